@@ -1,0 +1,5 @@
+#pragma once
+
+// Fields of the design state that hold the constant design tables.
+struct TableFields {
+};

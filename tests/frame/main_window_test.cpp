@@ -1,0 +1,16 @@
+#include "frame/gui/main_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(MainWindow, OpensOffscreenWithTitleAndDefaults)
+{
+    TForm1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("NORVICK VRK-System"));
+    EXPECT_EQ(window.State().PanelLength, 600.0f);
+    EXPECT_EQ(window.State().WindowSize[2], window.width());
+}
