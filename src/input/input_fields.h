@@ -52,6 +52,24 @@ struct InputFields {
     float BottomDetailF = 0;
 
     std::array<float, 8> EdgeSlopes{};  // numbered 0 to 7
+
+    // Geometry derived by the last sketch redraw of a hand-entered panel
+    // (see sketch_geometry.h); not stored in position files.
+    // Load-bearing corners as x, y pairs in its own frame: bottom left,
+    // top left, ridge or top middle, top right, bottom right.
+    std::array<float, 10> SketchOutlineKeys{};
+    // [0] top extent of the whole panel above the load-bearing bottom;
+    // [3..12] the facing-layer corners (same order) in the load-bearing frame.
+    std::array<float, 13> TsOutlineKeys{};
+    // atan |EdgeSlopes| of [0], [2] and [1], radians.
+    std::array<double, 3> EdgeSlopeAngles{};
+    // Pixel origins of the sketch views: [0]/[1] load-bearing frame and
+    // [2]/[3] facing frame of the front view, [4]/[5] section band,
+    // [6..13] detail column.
+    std::array<float, 14> SketchOrigins{};
+    // [0..3] imported-panel transform, [4..7] standard-panel offsets.
+    std::array<float, 8> SketchTransform{};
+
     float MoveStep = 0;
 
     // Additional load: [0] F in kN, [1] x, [2] y in the panel frame
