@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The texts that number input and name checks show. Each member carries the
+// name of its message-catalogue slot, so the catalogue can fill it; until
+// then InputTextsFor supplies the German and English wording.
+struct InputTexts {
+    QString ErrorCaption;
+    QString FormulaBracketsMessage;
+    QString ForbiddenCharactersMessage;
+    // A typed text whose number characters form no number (1.2.3, 5-3, --5)
+    // or a number too large to hold.
+    QString NumberNotValidMessage;
+    // A formula that takes a remainder by zero.
+    QString FormulaRemainderByZeroMessage;
+    // A formula whose value is no finite number (division by zero, a
+    // function outside its domain, an overflow).
+    QString FormulaNotFiniteMessage;
+};
+
+// languageFlag 1 is German, anything else English (as LanguageFlag).
+InputTexts InputTextsFor(int languageFlag);
