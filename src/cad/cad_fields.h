@@ -11,4 +11,5 @@ struct CadFields {
     std::array<int, 5> CadImportState{};
     std::array<QString, 2> CadImportXmlPath;  // [0] current, [1] previous import
     int ImportPartCount = 0;
+    int Cad3DImportActive = 0;  // 1 while a 3D import is active
 };

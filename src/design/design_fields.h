@@ -44,6 +44,7 @@ struct DesignFields {
     float BqWyHeightMargin = 0;
     float PinLengthMargin = 0;
     std::array<QString, 2> KrtDesignationTexts;
+    std::array<QString, 3> DlxTexts;  // article, embedded-part name, designation
 
     std::array<float, 2> AddedAnchorXY{};
     float AddedAnchorLength = 0;

@@ -20,6 +20,9 @@ public:
     const DesignState& State() const { return state_; }
     Prompts& UserPrompts() { return *prompts_; }
 
+    // Writes the texts of LanguageFlag into the catalogue and every window.
+    void SetLanguage();
+
 private:
     DesignState state_;
     std::unique_ptr<Prompts> prompts_;

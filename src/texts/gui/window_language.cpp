@@ -1,0 +1,65 @@
+#include "texts/gui/window_language.h"
+
+#include "frame/design_state.h"
+#include "texts/gui/window_text_applier.h"
+#include "texts/language_switch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+QMenu* MenuHolding(QAction* action)
+{
+    for (QObject* o : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu;
+    }
+    return qobject_cast<QMenu*>(action->parent());
+}
+
+// The chosen language item gets the check mark and is the default item.
+void MarkLanguageItem(QWidget* mainWindow, int language)
+{
+    auto* german = mainWindow->findChild<QAction*>(QStringLiteral("deutsch1"));
+    auto* english = mainWindow->findChild<QAction*>(QStringLiteral("englisch1"));
+    QAction* chosen = language == 1 ? german : english;
+    for (QAction* a : {german, english}) {
+        if (!a)
+            continue;
+        a->setCheckable(true);
+        a->setChecked(a == chosen);
+    }
+    if (chosen) {
+        if (QMenu* menu = MenuHolding(chosen))
+            menu->setDefaultAction(chosen);
+    }
+}
+
+}  // namespace
+
+void SetLanguage(QWidget* mainWindow, DesignState& state, const WindowTextTable& table)
+{
+    if (!mainWindow)
+        return;
+    if (state.LanguageFlag != 1 && state.LanguageFlag != 2)
+        return;
+    MarkLanguageItem(mainWindow, state.LanguageFlag);
+    SwitchCatalogueLanguage(state);
+
+    // The main window first, then the dialogs in the writers' order.
+    const QString mainName = TextFormName(mainWindow, table);
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (const QString& form : table.Forms()) {
+        if (form == mainName) {
+            ApplyWindowTexts(mainWindow, state, table);
+            continue;
+        }
+        for (QWidget* w : windows) {
+            if (w != mainWindow && TextFormName(w, table) == form)
+                ApplyWindowTexts(w, state, table);
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "texts/window_texts.h"
+
+class QWidget;
+struct DesignState;
+
+// The language switch of the main window: with LanguageFlag 1 (German) or
+// 2 (English) it moves the check and default marks of the menu items
+// "deutsch1" and "englisch1", fills the message catalogue, and writes the
+// texts of that language into the main window and into every open form the
+// table knows, in the table's form order. State-dependent texts follow the
+// state at this moment. Any other flag changes nothing. Redraws nothing.
+void SetLanguage(QWidget* mainWindow, DesignState& state,
+                 const WindowTextTable& table = WindowTextTable::Installed());

@@ -1,0 +1,158 @@
+#include "frame/design_state.h"
+#include "storage/text_codec.h"
+#include "texts/language_switch.h"
+#include "texts/message_catalogue.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList AllTexts(const MessageCatalogue& m)
+{
+    QStringList out;
+    for (const CatalogueSlot& slot : CatalogueSlots())
+        out.append(m.*slot.member);
+    return out;
+}
+
+}  // namespace
+
+TEST(MessageCatalogue, EmptyUntilTheFirstSwitch)
+{
+    DesignState state;
+    for (const QString& text : AllTexts(state.Messages))
+        EXPECT_TRUE(text.isEmpty());
+    EXPECT_EQ(state.Messages.Language, 0);
+}
+
+TEST(MessageCatalogue, EverySlotFilledFitsItsBufferAndIsWindows1252)
+{
+    // Every member of the struct is in the slot table exactly once.
+    EXPECT_EQ(sizeof(MessageCatalogue),
+              CatalogueSlots().size() * sizeof(QString) + alignof(MessageCatalogue));
+    QSet<QString> names;
+    for (const CatalogueSlot& slot : CatalogueSlots())
+        names.insert(QString::fromLatin1(slot.name));
+    EXPECT_EQ(names.size(), qsizetype(CatalogueSlots().size()));
+
+    for (int language : {1, 2}) {
+        MessageCatalogue m;
+        ASSERT_TRUE(FillMessageCatalogue(m, language));
+        for (const CatalogueSlot& slot : CatalogueSlots()) {
+            const QString text = m.*slot.member;
+            SCOPED_TRACE(std::string(slot.name) + " language " + std::to_string(language));
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_TRUE(IsCp1252Encodable(text));
+            EXPECT_FALSE(text.contains(QLatin1Char('%')));
+            if (slot.capacity > 0) {
+                EXPECT_LT(EncodeCp1252(text).size(), slot.capacity);
+            }
+        }
+    }
+}
+
+TEST(MessageCatalogue, CaptionsAsTheBoxesShowThem)
+{
+    MessageCatalogue m;
+    FillMessageCatalogue(m, 1);
+    EXPECT_EQ(m.ErrorCaption, QStringLiteral("Fehler"));
+    EXPECT_EQ(m.NoteCaption, QStringLiteral("Hinweis"));
+    EXPECT_EQ(m.WarningCaption, QStringLiteral("Warnung"));
+    FillMessageCatalogue(m, 2);
+    EXPECT_EQ(m.ErrorCaption, QStringLiteral("Error"));
+    EXPECT_EQ(m.NoteCaption, QStringLiteral("Information"));
+    EXPECT_EQ(m.WarningCaption, QStringLiteral("Warning"));
+}
+
+TEST(MessageCatalogue, BlanksAndSpecialCharactersKeptExactly)
+{
+    MessageCatalogue de;
+    MessageCatalogue en;
+    FillMessageCatalogue(de, 1);
+    FillMessageCatalogue(en, 2);
+    EXPECT_EQ(de.MainCaptionPositionPart, QStringLiteral(",  aktive Position - "));
+    EXPECT_EQ(en.MainCaptionPositionPart, QStringLiteral(",  active position - "));
+    EXPECT_EQ(de.OpeningSuffix, QString::fromUtf8(".  Öffnung"));
+    EXPECT_EQ(en.OpeningSuffix, QStringLiteral(" opening"));
+    EXPECT_EQ(de.MinTsHeightLabel, QString::fromUtf8(" Min. Tragschichthöhe "));
+    EXPECT_EQ(en.MinTsHeightLabel, QStringLiteral(" Min. load bearing layer height "));
+    EXPECT_EQ(de.UtilisationLabel, QStringLiteral("Ausnutzung: "));
+    EXPECT_EQ(en.RectOpeningSuffix, QStringLiteral(" rectangular opening"));
+    EXPECT_EQ(de.RectOpeningSuffix, QString::fromUtf8(". rechteckige Öffnung"));
+    // The German load-bearing layer text has no full stop, unlike its siblings.
+    EXPECT_TRUE(de.TsTooThinMessage.endsWith(QStringLiteral("10 cm sein")));
+    EXPECT_EQ(en.CadProgramPathPrompt,
+              QStringLiteral("Please select path of the TELVORO software (Standard: "
+                             "C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe)"));
+
+    // The forbidden-characters message lists the nine characters in order.
+    for (const QString& text : {de.ForbiddenCharactersMessage, en.ForbiddenCharactersMessage})
+        EXPECT_TRUE(text.contains(QStringLiteral("<>:\"/|*?'"))) << text.toStdString();
+    EXPECT_TRUE(de.ForbiddenCharactersMessage.startsWith(QStringLiteral("Sonderzeichen <>:")));
+    EXPECT_TRUE(en.ForbiddenCharactersMessage.endsWith(QStringLiteral("' in position name not allowed.")));
+
+    // The lightweight-concrete note: three lines joined by line feeds.
+    EXPECT_EQ(de.LightweightConcreteNote.count(QLatin1Char('\n')), 2);
+    EXPECT_TRUE(de.LightweightConcreteNote.endsWith(QString::fromUtf8("200 kg/m³")));
+    EXPECT_TRUE(en.LightweightConcreteNote.startsWith(
+        QStringLiteral("Lightweight concrete specification as per approval:\nreinforced")));
+}
+
+TEST(MessageCatalogue, NoDoubledOrTrailingBlanksBeyondTheDocumentedOnes)
+{
+    // The texts whose blanks the program shows on purpose.
+    const QSet<QString> withBlanks = {QStringLiteral("MainCaptionProjectPart"),
+                                      QStringLiteral("MainCaptionPositionPart"),
+                                      QStringLiteral("ProjectCaptionPrefix"),
+                                      QStringLiteral("BuildingProjectCaptionPrefix"),
+                                      QStringLiteral("OpeningSuffix"),
+                                      QStringLiteral("RectOpeningSuffix"),
+                                      QStringLiteral("RoundOpeningSuffix"),
+                                      QStringLiteral("PolygonOpeningSuffix"),
+                                      QStringLiteral("MinTsHeightLabel"),
+                                      QStringLiteral("UtilisationLabel"),
+                                      QStringLiteral("PinsLabel")};
+    static const QRegularExpression doubled(QStringLiteral("  |\\s$|^\\s"));
+    for (int language : {1, 2}) {
+        MessageCatalogue m;
+        FillMessageCatalogue(m, language);
+        for (const CatalogueSlot& slot : CatalogueSlots()) {
+            const QString name = QString::fromLatin1(slot.name);
+            const bool hasBlanks = doubled.match(m.*slot.member).hasMatch();
+            if (!withBlanks.contains(name)) {
+                EXPECT_FALSE(hasBlanks) << slot.name << " language " << language;
+            }
+        }
+    }
+}
+
+TEST(MessageCatalogue, GermanEnglishGermanGivesTheGermanTexts)
+{
+    MessageCatalogue once;
+    FillMessageCatalogue(once, 1);
+    MessageCatalogue switched;
+    FillMessageCatalogue(switched, 1);
+    FillMessageCatalogue(switched, 2);
+    EXPECT_NE(AllTexts(switched), AllTexts(once));
+    FillMessageCatalogue(switched, 1);
+    EXPECT_EQ(AllTexts(switched), AllTexts(once));
+    EXPECT_EQ(switched.Language, 1);
+}
+
+TEST(MessageCatalogue, OtherLanguageFlagChangesNothing)
+{
+    DesignState state;
+    state.LanguageFlag = 3;
+    EXPECT_EQ(SwitchCatalogueLanguage(state), 0);
+    EXPECT_TRUE(state.Messages.ErrorCaption.isEmpty());
+
+    state.LanguageFlag = 2;
+    EXPECT_EQ(SwitchCatalogueLanguage(state), 2);
+    state.LanguageFlag = 0;
+    EXPECT_EQ(SwitchCatalogueLanguage(state), 0);
+    EXPECT_EQ(state.Messages.ErrorCaption, QStringLiteral("Error"));
+    EXPECT_EQ(state.Messages.Language, 2);
+}

@@ -1,0 +1,302 @@
+#include "frame/design_state.h"
+#include "frame/paths.h"
+#include "storage/text_codec.h"
+#include "texts/language_switch.h"
+#include "texts/maker_contact.h"
+#include "texts/message_catalogue.h"
+#include "texts/window_texts.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const WindowTextTable& Table()
+{
+    static const WindowTextTable table = [] {
+        WindowTextTable t;
+        QString error;
+        EXPECT_TRUE(t.Load(Paths::ResourceFile(QStringLiteral("texts/window_texts.tsv")), &error))
+            << error.toStdString();
+        return t;
+    }();
+    return table;
+}
+
+// The text a form's control gets in a language, or nullopt when not set.
+std::optional<QString> TextOf(const QList<ResolvedText>& texts, const QString& control,
+                              const QString& property = QStringLiteral("Caption"))
+{
+    for (const ResolvedText& t : texts) {
+        if (t.control == control && t.property == property)
+            return t.text;
+    }
+    return std::nullopt;
+}
+
+QList<ResolvedText> Resolve(DesignState& state, const QString& form, int language)
+{
+    state.LanguageFlag = language;
+    SwitchCatalogueLanguage(state);
+    return FormTextsOfLastSwitch(state, form, Table());
+}
+
+}  // namespace
+
+TEST(WindowTexts, TableCoversEveryWindowInWriterOrder)
+{
+    const QStringList expected = {
+        "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",    "TForm6",    "TForm7",
+        "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12",   "TForm13",   "TForm14",
+        "TForm15", "TForm_FR", "TForm16", "TForm17", "TForm18",  "TForm19",   "TForm20",
+        "TForm21", "TForm22", "TForm23", "TForm24", "TGLViewer", "TForm_Bilder", "TDreiD_Import"};
+    EXPECT_EQ(Table().Forms(), expected);
+    EXPECT_GT(Table().Rows().size(), 700);
+}
+
+TEST(WindowTexts, ParseReportsMalformedLinesAndKeepsTheGoodOnes)
+{
+    WindowTextTable t;
+    QString error;
+    EXPECT_FALSE(t.Parse("# comment\nTForm2\t\tCaption\t\tA\\nB\tC\nbroken line\n", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("line 3")));
+    ASSERT_EQ(t.Rows().size(), 1);
+    EXPECT_EQ(t.Rows()[0].german, QStringLiteral("A\nB"));
+    EXPECT_FALSE(t.Load(QStringLiteral("/nonexistent/window_texts.tsv"), &error));
+    EXPECT_TRUE(t.Rows().isEmpty());
+}
+
+TEST(WindowTexts, EveryTextFilledAndWindows1252InBothLanguages)
+{
+    // Texts the windows show empty on purpose.
+    const QSet<QString> emptyOnPurpose = {"TForm5/GroupBox9", "TForm6/GroupBox4", "TForm7/Label4",
+                                          "TForm9/GroupBox1", "TForm9/GroupBox5", "TForm15/Label4"};
+    DesignState state;
+    state.ProjectHeader[1] = QStringLiteral("Halle");
+    state.CadDataPath = QStringLiteral("C:/cad");
+    state.DlxTexts[2] = QStringLiteral("ZR-04-180-A4");
+    state.ArticlePrefix = QStringLiteral("NV");
+    for (const QString& form : Table().Forms()) {
+        for (int language : {1, 2}) {
+            for (const ResolvedText& t : Resolve(state, form, language)) {
+                const QString where = form + QLatin1Char('/') + t.control;
+                SCOPED_TRACE((where + QLatin1Char(' ') + t.property).toStdString());
+                if (!emptyOnPurpose.contains(where)) {
+                    EXPECT_FALSE(t.text.isEmpty()) << language;
+                }
+                EXPECT_TRUE(IsCp1252Encodable(t.text));
+                EXPECT_FALSE(t.text.contains(QLatin1Char('{')));
+            }
+        }
+    }
+}
+
+TEST(WindowTexts, PlaceholdersAndConditionsAreKnown)
+{
+    DesignState state;
+    const TextContext context = MakeTextContext(state);
+    static const QRegularExpression placeholder(QStringLiteral("\\{(\\w+)\\}"));
+    for (const WindowTextRow& row : Table().Rows()) {
+        for (const QString& text : {row.german, row.english}) {
+            auto it = placeholder.globalMatch(text);
+            while (it.hasNext()) {
+                const QString name = it.next().captured(1);
+                EXPECT_TRUE(context.texts.contains(name) || FindCatalogueSlot(name))
+                    << name.toStdString();
+            }
+        }
+        if (!row.condition.isEmpty()) {
+            EXPECT_TRUE(context.values.contains(row.condition.section(QLatin1Char('='), 0, 0)))
+                << row.condition.toStdString();
+        }
+    }
+}
+
+TEST(WindowTexts, BlanksKeptExactly)
+{
+    DesignState state;
+    struct Case {
+        const char* form;
+        const char* control;
+        const char* property;
+        int language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"TForm1", "LangformF31", "Caption", 1, "Langform     F3"},
+        {"TForm1", "KurzformF21", "Caption", 2, "Short report    F2"},
+        {"TForm1", "TragschichtTS1", "Caption", 1, "Tragschicht     (TS)"},
+        {"TForm5", "TabSheet6", "Caption", 1, "  BQ; WY -"},
+        {"TForm5", "TabSheet6", "Caption", 2, " BQ; WY- "},
+        {"TForm5", "TabSheet7", "Caption", 1, "  KRT - "},
+        {"TForm5", "Label1", "Caption", 2, "Pin edge distance                       horizontal / vertical:"},
+        {"TForm20", "CheckBox0", "Caption", 1, "Alles markieren "},
+        {"TForm20", "CheckBox300", "Caption", 1, "Alles markieren"},
+        {"TForm21", "TerrainTexts[2]", "Field", 1, "Küstennah  (Mischprofil der GK I + II)"},
+        {"TForm24", "ProductionItems[1]", "Field", 1, " auf Kipptisch"},
+        {"TDreiD_Import", "Label2", "Caption", 2, "resp.  EC 2. A design with these values is not possible."},
+        {"TForm3", "RadioButton4", "Hint", 1, "U-Wert Berechnung der\n Gesamtfassade als Einzelplatte"},
+        {"TForm5", "BitBtn3", "Caption", 2, "Standard\nsettings"},
+        {"TForm12", "ListBox1", "Line[10]", 2, " "},
+        {"TForm12", "ListBox1", "Line[6]", 1,
+         " hingewiesen, dass es nicht möglich ist, Datenverarbeitungsprogramme  so zu entwickeln,"},
+    };
+    for (const Case& c : cases) {
+        const auto text = TextOf(Resolve(state, QString::fromLatin1(c.form), c.language),
+                                 QString::fromLatin1(c.control), QString::fromLatin1(c.property));
+        ASSERT_TRUE(text.has_value()) << c.form << " " << c.control;
+        EXPECT_EQ(*text, QString::fromUtf8(c.text)) << c.form << " " << c.control;
+    }
+}
+
+TEST(WindowTexts, StateDependentTextsFollowTheStateAtTheSwitch)
+{
+    DesignState state;
+    state.InputLocked = 1;
+    state.AddedAnchorActive = 1;
+    auto main = Resolve(state, QStringLiteral("TForm1"), 1);
+    EXPECT_EQ(TextOf(main, "SpeedButton25", "Hint"), QStringLiteral("Zur Bearbeitung freigeben"));
+    EXPECT_EQ(TextOf(main, "SpeedButton26", "Hint"), QStringLiteral("Zur Bearbeitung freigeben"));
+    EXPECT_EQ(TextOf(main, "SpeedButton19", "Hint"), QStringLiteral("Anker entfernen"));
+    main = Resolve(state, QStringLiteral("TForm1"), 2);
+    EXPECT_EQ(TextOf(main, "SpeedButton25", "Hint"), QStringLiteral("Unlock"));
+    EXPECT_EQ(TextOf(main, "SpeedButton19", "Hint"), QStringLiteral("Delete anchor"));
+
+    state.InputLocked = 0;
+    state.AddedAnchorActive = 0;
+    state.CadImportState[4] = 1;
+    state.Cad3DImportActive = 1;
+    main = Resolve(state, QStringLiteral("TForm1"), 1);
+    EXPECT_EQ(TextOf(main, "SpeedButton26", "Hint"), QStringLiteral("Bearbeitung sperren"));
+    EXPECT_EQ(TextOf(main, "SpeedButton19", "Hint"), QString::fromUtf8("Anker einfügen"));
+    EXPECT_EQ(TextOf(main, "SpeedButton42", "Hint"), QStringLiteral("2D-Import/Export beenden"));
+    EXPECT_EQ(TextOf(main, "SpeedButton39", "Hint"), QStringLiteral("3D-Import/Export beenden"));
+    state.Cad3DImportActive = 0;
+    main = Resolve(state, QStringLiteral("TForm1"), 2);
+    EXPECT_EQ(TextOf(main, "SpeedButton25", "Hint"), QStringLiteral("Lock"));
+    EXPECT_EQ(TextOf(main, "SpeedButton39", "Hint"), QStringLiteral("3D import from Telvoro"));
+
+    for (int arrangement : {1, 2, 3}) {
+        state.AnchorArrangement = arrangement;
+        const auto f5 = Resolve(state, QStringLiteral("TForm5"), 1);
+        EXPECT_EQ(TextOf(f5, "Label12"), QString::fromUtf8(arrangement == 3 ? "Stärke der Flachanker [mm]"
+                                                                            : "Stärke des Flachankers [mm]"));
+        EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm5"), 2), "Label20"),
+                  QString::fromUtf8(arrangement == 3 ? "Flat Anchors length [mm]" : "Flat Anchor length [mm]"));
+    }
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm5"), 1), "CheckBox2"),
+              QStringLiteral("DLX als Torsionsanker "));
+    state.DlxTexts[2] = QStringLiteral("ZR-05-200-A4");
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm5"), 2), "CheckBox2"),
+              QStringLiteral("DLX as Torsion anchor ZR-05-200-A4"));
+
+    // 3D view: bearing layer hidden, rear view, facing layer shown, full screen.
+    state.View3DShowBearingLayer = 0;
+    state.View3DToggles = {1, 0, 1};
+    auto gl = Resolve(state, QStringLiteral("TGLViewer"), 1);
+    EXPECT_EQ(TextOf(gl, "SpeedButton1", "Hint"), QStringLiteral("Tragschicht einblenden"));
+    EXPECT_EQ(TextOf(gl, "SpeedButton2", "Hint"), QString::fromUtf8("Rückansicht"));
+    EXPECT_EQ(TextOf(gl, "SpeedButton6", "Hint"), QStringLiteral("Vorsatzschicht ausblenden"));
+    EXPECT_EQ(TextOf(gl, "SpeedButton8", "Hint"), QStringLiteral("Vollbildmodus beenden"));
+    state.View3DToggles = {0, 1, 0};
+    gl = Resolve(state, QStringLiteral("TGLViewer"), 2);
+    EXPECT_EQ(TextOf(gl, "SpeedButton2", "Hint"), QStringLiteral("Front view"));
+    EXPECT_EQ(TextOf(gl, "SpeedButton6", "Hint"), QStringLiteral("Show facing layer"));
+    EXPECT_EQ(TextOf(gl, "SpeedButton8", "Hint"), QStringLiteral("Full screen"));
+}
+
+TEST(WindowTexts, TextsComposedFromTheState)
+{
+    DesignState state;
+    state.ProjectHeader[1] = QStringLiteral("Halle 3");
+    state.PositionName[0] = QStringLiteral("W7");
+    state.CadDataPath = QStringLiteral("D:/Telvoro/Daten");
+    state.ArticlePrefix = QStringLiteral("NV");
+    auto main = Resolve(state, QStringLiteral("TForm1"), 1);
+    EXPECT_EQ(TextOf(main, ""), QStringLiteral("NORVICK VRK-System: Bauvorhaben - Halle 3,  aktive Position - W7"));
+    EXPECT_EQ(TextOf(main, "TELVOROMORLANE1", "Hint"), QStringLiteral("D:/Telvoro/Daten"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm10"), 1), "Label6"),
+              QStringLiteral("Version 3.31.06 vom 09.2020"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm10"), 2), "Label6"),
+              QStringLiteral("Version 3.31.06 from 09.2020"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm12"), 2), "Label3"),
+              QStringLiteral("Sandwich Panel Anchor System V 3.31.06"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm20"), 1), "Label24"),
+              QString::fromUtf8("Flachanker Blechstärke 1,5 mm(Art.-Nr. NVWY...)"));
+
+    // The maker's data come from the replaceable resource file.
+    const QString mail = MakerContact::Installed().Value(QStringLiteral("MakerEmail"));
+    ASSERT_FALSE(mail.isEmpty());
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm_Bilder"), 2), "Label1"),
+              QStringLiteral("E-mail: ") + mail);
+
+    // Empty project and position: the fixed parts stay.
+    state.ProjectHeader[1].clear();
+    state.PositionName[0].clear();
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm1"), 2), ""),
+              QStringLiteral("NORVICK Sandwich Panel Anchor System: Building project - ,  active position - "));
+}
+
+TEST(WindowTexts, GermanOnlyWindowsShowGermanInEnglishInsteadOfNothing)
+{
+    DesignState state;
+    // A run started in English: the transport-anchor dialog still gets its
+    // texts and its lists are filled.
+    const auto f24 = Resolve(state, QStringLiteral("TForm24"), 2);
+    EXPECT_EQ(TextOf(f24, ""), QStringLiteral("Transportankereinstellungen"));
+    EXPECT_EQ(TextOf(f24, "TransportAnchorTypeNames[1]", "Field"), QString::fromUtf8("Kugelkopfanker gekröpft"));
+    EXPECT_EQ(TextOf(f24, "MaterialItems[4]", "Field"), QStringLiteral("feuerverzinkt"));
+    EXPECT_EQ(TextOf(f24, "FactorySlingItems[2]", "Field"), QStringLiteral(" Traverse"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm23"), 2), "RadioButton1"), QStringLiteral("manuell"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm14"), 2), "SelectPositionsText", "Field"),
+              QString::fromUtf8("Positionen auswählen"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm1"), 2), "Randkontrolle1"), QStringLiteral("Randkontrolle"));
+
+    // Every English row that falls back to German belongs to those windows.
+    for (const WindowTextRow& row : Table().Rows()) {
+        if (row.english != QLatin1String("@de"))
+            continue;
+        const bool popup6 = row.form == QLatin1String("TForm1")
+                            && QStringList{"Einstellungen2", "Zulagebewehrungdarstellen1", "Vermassung1",
+                                           "SchrittderVerschiebung5", "LagederTransportanker1",
+                                           "Ankerverknpfung2", "Randkontrolle1"}
+                                   .contains(row.control);
+        const bool selection = row.form == QLatin1String("TForm14") && row.control == QLatin1String("SelectPositionsText");
+        EXPECT_TRUE(popup6 || selection || row.form == QLatin1String("TForm23") || row.form == QLatin1String("TForm24"))
+            << row.form.toStdString() << " " << row.control.toStdString();
+    }
+}
+
+TEST(WindowTexts, LanguageOnlyRowsAndEmptyEnglishTexts)
+{
+    DesignState state;
+    // The quantity dialog's unit label is emptied in English, not left alone.
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm15"), 1), "Label4"), QString::fromUtf8("Stück"));
+    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm15"), 2), "Label4"), QString());
+    // The right corner box: German sets the width, English widens it to the left.
+    auto de = Resolve(state, QStringLiteral("TForm1"), 1);
+    auto en = Resolve(state, QStringLiteral("TForm1"), 2);
+    EXPECT_EQ(TextOf(de, "CheckBox4", "Width"), QStringLiteral("65"));
+    EXPECT_FALSE(TextOf(de, "CheckBox4", "WidthKeepRight").has_value());
+    EXPECT_FALSE(TextOf(en, "CheckBox4", "Width").has_value());
+    EXPECT_EQ(TextOf(en, "CheckBox4", "WidthKeepRight"), QStringLiteral("140"));
+    EXPECT_EQ(TextOf(en, "CheckBox3", "Width"), QStringLiteral("140"));
+    // Opening popups: the first item is named by the popup's own code.
+    EXPECT_FALSE(TextOf(de, "NumerAussparung").has_value());
+    // The undo and redo buttons keep their design hints.
+    EXPECT_FALSE(TextOf(en, "SpeedButton21", "Hint").has_value());
+    EXPECT_FALSE(TextOf(en, "Transportankerdefineiren1").has_value());
+    // The opening-field hints repeat per opening.
+    EXPECT_EQ(TextOf(de, "Edit64", "Hint"), QString::fromUtf8("Y-Koordinate der Öffnung"));
+    EXPECT_EQ(TextOf(de, "Edit67", "Hint"), QString::fromUtf8("Breite der Öffnung"));
+    EXPECT_EQ(TextOf(en, "Edit100", "Hint"), QStringLiteral("Diameter of the opening"));
+    EXPECT_EQ(TextOf(en, "Edit98", "Hint"), QStringLiteral("Y-coordinate of the opening"));
+}
+
+TEST(WindowTexts, NothingBeforeTheFirstSwitch)
+{
+    DesignState state;
+    EXPECT_TRUE(FormTextsOfLastSwitch(state, QStringLiteral("TForm2"), Table()).isEmpty());
+}
