@@ -8,7 +8,7 @@ namespace {
 bool IsForbidden(QChar c)
 {
     // Control characters have no place in a file name either.
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+    if (c.category() == QChar::Other_Control)
         return true;
     switch (c.unicode()) {
     case '<':

@@ -29,6 +29,9 @@ TEST(FileNames, CheckFileNameRejectsForbiddenAndControlCharacters)
         {QStringLiteral("a'b"), true},
         {QStringLiteral("a\tb"), true},
         {QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b"), true},
+        {QString(QStringLiteral("a")) + QChar(0x7F) + QStringLiteral("b"), true},
+        {QString(QStringLiteral("a")) + QChar(0x85) + QStringLiteral("b"), true},
+        {QString::fromUtf8("Wand Süd"), false},
     };
     for (const Case& c : cases) {
         RecordingPrompts prompts;
