@@ -90,6 +90,30 @@ TEST(WindowLanguage, MainMenusChangeCaptionOnASwitch)
     EXPECT_TRUE(german->isChecked());
 }
 
+// Every text and tooltip of the main window's menus and their items.
+QStringList MenuTexts(TForm1& window)
+{
+    QStringList out;
+    for (QAction* a : window.findChildren<QAction*>())
+        out << a->objectName() + QLatin1Char('=') + a->text() + QLatin1Char('|') + a->toolTip();
+    for (QMenu* m : window.findChildren<QMenu*>())
+        out << m->objectName() + QLatin1Char('=') + m->title();
+    out << window.windowTitle();
+    return out;
+}
+
+TEST(WindowLanguage, GermanEnglishGermanGivesTheTextsOfOneGermanRun)
+{
+    TForm1 once;
+    Switch(once, 1);
+    TForm1 twice;
+    Switch(twice, 1);
+    Switch(twice, 2);
+    EXPECT_NE(MenuTexts(twice), MenuTexts(once));
+    Switch(twice, 1);
+    EXPECT_EQ(MenuTexts(twice), MenuTexts(once));
+}
+
 TEST(WindowLanguage, LockHintsAfterASwitchWhileViewingOnly)
 {
     TForm1 window;
