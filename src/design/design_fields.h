@@ -4,10 +4,34 @@
 
 #include <array>
 
+// Outline of the facing layer that the design works on, in the facing
+// frame (cm, origin at its bottom left corner, y up); see panel_outline.h.
+// Corners: 0 bottom left, 1 top left, 2 top (ridge or middle), 3 top right,
+// 4 bottom right, 5 bottom middle.
+struct PanelCorners {
+    std::array<float, 6> X{};
+    std::array<float, 6> Y{};
+};
+
+struct PanelOutline {
+    // The facing outline as entered: 0 bottom left, 1 top left, 2 top
+    // middle or ridge, 3 top right, 4 bottom right.
+    std::array<float, 5> PanelPointX{};
+    std::array<float, 5> PanelPointY{};
+    float TotalHeight = 0;
+    PanelCorners VsCorners;
+    // Top left, top right (positive when falling to the right), bottom
+    // left, bottom right edge.
+    std::array<float, 4> OutlineSlopes{};
+    // 1 when the top corner lies on the load-bearing top edge.
+    int VsRidgeFound = 0;
+    std::array<float, 2> VsRidgePoint{};
+};
+
 // Fields of the design state that belong to the anchor, pin and thermal
 // design: settings of the design run and the concrete, wind and thermal
 // inputs. The results of a run are added beside them.
-struct DesignFields {
+struct DesignFields : PanelOutline {
     // Anchors and anchor design
     int AnchorSystem = 0;       // 1 KRT, 2 BQ-WY, 3 DLX
     int AnchorArrangement = 0;  // 1 BQ, 2 BQ-WY, 3 WY-WY
@@ -61,6 +85,24 @@ struct DesignFields {
     float DlxLengthPreset = 0;
     int DlxLengthComputed = 0;
     std::array<int, 3> ViewToggles{};
+
+    // Anchor slots (anchor_slot.h). Design positions in the facing frame.
+    std::array<float, 2> SleeveAnchorXY{};
+    std::array<float, 2> FlatAnchorXY{};
+    std::array<float, 2> FlatAnchor1XY{};
+    std::array<float, 2> FlatAnchor2XY{};
+    std::array<float, 2> FlatAnchor3XY{};
+    // Drawing positions of the overlays, 1-based in overlay order: slot 1,
+    // slot 2, slot 3, added anchor, slot 4.
+    std::array<std::array<float, 2>, 6> AnchorSlotXY{};
+    // Design loads (kN): sleeve anchor; WY, WY1, WY2; WY3; KRT torsion.
+    float SleeveAnchorShare = 0;
+    std::array<float, 3> FlatAnchorShare{};
+    float FlatAnchor3Share = 0;
+    float KrtTorsionShare = 0;
+    std::array<float, 5> AnchorGroupSize{};    // slots 1..4, 1 or 2 anchors
+    std::array<int, 5> AnchorDesignFailed{};   // sleeve anchor, WY, WY1, WY2, WY3
+    std::array<float, 2> KrtSize{};            // half length, half width of the KRT type chosen
 
     // Pins
     int PinType = 0;  // 1 connector pins, 2 clip-on pins, 3 connector stirrups

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+struct DesignState;
+
+// One anchor position of the panel. The state keeps the slots as parallel
+// fields (SleeveAnchorXY, FlatAnchorXY, ..., AnchorSlotXY, SlotRotated,
+// the load shares, AnchorGroupSize, AnchorDesignFailed, SlotSelected);
+// this gathers the fields of one slot for the arrangement in use.
+//
+// Slots: 1 = WY1 (the sleeve anchor in arrangements 1 and 2, the
+// load-bearing KRT pair), 2 = WY (the torsion anchor of KRT and DLX),
+// 3 = WY2, 4 = WY3, and 5 = the anchor added by hand.
+inline constexpr int kAddedAnchorSlot = 5;
+
+struct AnchorSlot {
+    int Slot = 0;
+    std::array<float, 2> DesignXY{};  // facing frame, cm
+    std::array<float, 2> DrawXY{};    // where the overlay is drawn
+    int Rotated = 0;                  // 1 = turned by 90 degrees
+    float Load = 0;                   // kN; 0 for the added anchor
+    float TorsionLoad = 0;            // KRT torsion anchor (slot 2) only
+    float GroupSize = 1;              // anchors in the group, 1 or 2
+    int DesignFailed = 0;             // 1 = no admissible size
+    int Selected = 0;                 // 1 while selected for moving
+};
+
+// Index of a slot in the overlay order of AnchorSlotXY and SlotSelected
+// (slot 1, 2, 3, added anchor, slot 4 -> 1..5); 0 for anything else.
+int OverlayIndex(int slot);
+
+// The design-position field of a slot in the current AnchorArrangement:
+// slot 1 is SleeveAnchorXY in arrangements 1 and 2, FlatAnchor1XY in 3.
+// nullptr for an unknown slot.
+std::array<float, 2>* AnchorDesignXY(DesignState& state, int slot);
+const std::array<float, 2>* AnchorDesignXY(const DesignState& state, int slot);
+
+// The fields of one slot; Slot stays 0 for an unknown slot number.
+AnchorSlot GetAnchorSlot(const DesignState& state, int slot);
