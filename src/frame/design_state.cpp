@@ -1,6 +1,7 @@
 #include "frame/design_state.h"
 
 #include "frame/number_format.h"
+#include "input/opening_records.h"
 
 #include <cmath>
 
@@ -294,6 +295,7 @@ void ResetDesignDefaults(DesignState& s)
     s.VsPenWidth = 1;
     s.OpeningPenWidth = 1;
     ResetGeometry(s);
+    ResetOpenings(s);
 
     // 3. Openings, pins, strengthenings, stock mode
     ResetAnchorsAndPins(s);

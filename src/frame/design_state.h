@@ -5,6 +5,7 @@
 #include "design/design_fields.h"
 #include "frame/frame_fields.h"
 #include "input/input_fields.h"
+#include "input/opening_fields.h"
 #include "settings/table_fields.h"
 #include "texts/text_fields.h"
 #include "transport/transport_fields.h"
@@ -19,6 +20,7 @@ struct DesignState : FrameFields,
                      TextFields,
                      TableFields,
                      InputFields,
+                     OpeningFields,
                      DesignFields,
                      CatalogueFields,
                      CadFields,

@@ -1,0 +1,487 @@
+#include "input/rect_opening_clipping.h"
+
+#include "frame/design_state.h"
+#include "input/opening_layers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool ValidIndex(int i)
+{
+    return i >= 1 && i <= kMaxOpeningsPerKind;
+}
+
+void Flag(RectOpeningOutline& o, std::initializer_list<int> segments)
+{
+    for (int j : segments)
+        o.Flags[size_t(j)] = kOnLayerEdge;
+}
+
+void SetPoint(RectOpeningOutline& o, int j, float x, float y)
+{
+    o.X[size_t(j)] = x;
+    o.Y[size_t(j)] = y;
+}
+
+// The edge counters of one layer's top.
+struct TopCounters {
+    int Left = 0;   // part left of the ridge
+    int Right = 0;  // part right of it
+    bool Ridge = false;
+};
+
+// A sloping edge over the span of the outline: its heights at x1 and x5,
+// the slope's magnitude (1.0 for a zero slope) as divisor, the slope as
+// multiplier, and which top counter a rising cut counts on.
+struct SlopeCut {
+    float T1 = 0;
+    float T5 = 0;
+    float Divisor = 1;
+    float Multiplier = 0;
+    int Selector = 0;  // 0 left top counter, 1 right
+};
+
+float DivisorOf(float slope)
+{
+    return slope == 0 ? 1.0f : std::fabs(slope);
+}
+
+void FlatTopCut(RectOpeningOutline& o, float yTop, float T)
+{
+    if (yTop >= T) {
+        o.Y[2] = T;
+        o.Y[3] = T;
+        o.Y[4] = T;
+        Flag(o, {2, 3, 6});
+    }
+}
+
+// Cut under a top rising to the right.
+void CutUnderRisingTop(RectOpeningOutline& o, float y, float H, const SlopeCut& c, const TopCounters& tc,
+                       std::array<int, 10>& counts)
+{
+    const float x1 = o.X[1], x5 = o.X[5];
+    if (y + H > c.T1 && y <= c.T1) {
+        // The line crosses the left side.
+        SetPoint(o, 2, x1, c.T1);
+        float dx = (y + H - c.T1) / c.Divisor;
+        if (dx > x5 - x1) {
+            dx = x5 - x1;
+            o.Y[4] = c.T1 + dx * c.Multiplier;
+            Flag(o, {3});
+        }
+        SetPoint(o, 3, x1 + dx, o.Y[4]);
+        Flag(o, {2, 6});
+    } else if (y > c.T1) {
+        // The line passes below the lower-left corner.
+        const float dx = (y - c.T1) / c.Divisor;
+        const float nx1 = x1 + dx;
+        o.X[1] = nx1;
+        SetPoint(o, 2, nx1, y);
+        o.X[6] = nx1;
+        Flag(o, {1, 2, 6});
+        if (y + H > c.T5) {
+            SetPoint(o, 3, nx1, y);
+            SetPoint(o, 4, x5, c.T5);
+            Flag(o, {1, 3});
+        } else {
+            // Measured back from x5, so an outline already cut at a side
+            // gets the crossing where the line really meets the top.
+            SetPoint(o, 3, x5 - (c.T5 - y - H) / c.Divisor, y + H);
+        }
+    }
+    ++counts[size_t(c.Selector == 0 ? tc.Left : tc.Right)];
+    if (!tc.Ridge)
+        ++counts[size_t(tc.Right)];
+}
+
+// Cut under a top falling to the right; the mirror image.
+void CutUnderFallingTop(RectOpeningOutline& o, float y, float H, const SlopeCut& c, const TopCounters& tc,
+                        std::array<int, 10>& counts)
+{
+    const float x1 = o.X[1], x5 = o.X[5];
+    if (y + H > c.T5 && y <= c.T5) {
+        // The line crosses the right side.
+        SetPoint(o, 4, x5, c.T5);
+        float dx = (y + H - c.T5) / c.Divisor;
+        if (dx > x5 - x1) {
+            dx = x5 - x1;
+            o.Y[2] = c.T5 + dx * c.Multiplier;
+        }
+        SetPoint(o, 3, o.X[4] - dx, o.Y[2]);
+        Flag(o, {3, 6});
+    } else if (y > c.T5) {
+        // The line passes below the lower-right corner. Points 4 and 5 meet
+        // on the new lower-right corner and point 6 stays on point 1, so
+        // the bottom side is segment 5 and the outline does not look cut
+        // at the bottom to the outline walks.
+        const float dx = (y - c.T5) / c.Divisor;
+        SetPoint(o, 4, x5 - dx, y);
+        SetPoint(o, 5, x5 - dx, y);
+        SetPoint(o, 6, o.X[1], o.Y[1]);
+        Flag(o, {3, 4});
+        if (y + H > c.T1) {
+            SetPoint(o, 2, x1, c.T1);
+            SetPoint(o, 3, x1, c.T1);
+            Flag(o, {2});
+        } else {
+            o.X[3] = o.X[2] + (c.T1 - y - H) / c.Divisor;
+        }
+    }
+    ++counts[size_t(tc.Right)];
+    if (!tc.Ridge)
+        ++counts[size_t(tc.Left)];
+}
+
+// Cut above a facing bottom rising to the right (s1 > 0).
+void CutAboveRisingBottom(RectOpeningOutline& o, float y, float H, float s1)
+{
+    const float x1 = o.X[1], x5 = o.X[5];
+    const float B1 = x1 * s1, B5 = x5 * s1;
+    if (y >= B1 && y + H >= B5) {
+        // The line crosses the bottom and the right side.
+        SetPoint(o, 5, x5, B5);
+        const float dx = std::min((B5 - std::max(y, 0.0f)) / s1, x5 - x1);
+        SetPoint(o, 6, x5 - dx, y);
+        Flag(o, {2, 5});
+    } else if (y < B1) {
+        // The line passes above the lower-left corner.
+        o.Y[1] = B1;
+        o.Y[6] = B1;
+        if (y + H > B5) {
+            SetPoint(o, 5, x5, B5);
+            Flag(o, {2, 5, 6});
+        } else {
+            // A triangle: the line leaves through the top side. Points 4
+            // and 5 take the crossing, so the top side stays segment 3 and
+            // the top walk of the outline does not take the opening.
+            const float xc = x1 + (y + H - B1) / s1;
+            SetPoint(o, 4, xc, y + H);
+            SetPoint(o, 5, xc, y + H);
+            Flag(o, {4, 5, 6});
+        }
+    } else {
+        // The line crosses the bottom side and the top side: the part above
+        // it is a quad whose right side collapses onto the top crossing;
+        // segment 5 runs down the edge to the bottom crossing.
+        const float xt = x1 + (y + H - B1) / s1;
+        const float xb = x1 + (y - B1) / s1;
+        SetPoint(o, 4, xt, y + H);
+        SetPoint(o, 5, xt, y + H);
+        SetPoint(o, 6, xb, y);
+        Flag(o, {2, 4, 5});
+    }
+}
+
+// Cut above a facing bottom falling to the right (s1 < 0).
+void CutAboveFallingBottom(RectOpeningOutline& o, float y, float H, float s1)
+{
+    const float x1 = o.X[1], x5 = o.X[5];
+    const float B1 = x1 * s1, B5 = x5 * s1;
+    bool cut = false;
+    if (y < B1 && B1 <= y + H) {
+        // The line crosses the left side.
+        SetPoint(o, 1, x1, B1);
+        const float dx = std::min((B1 - y) / (-s1), x5 - x1);
+        SetPoint(o, 6, x1 + dx, y);
+        Flag(o, {2, 6});
+        cut = true;
+    }
+    if (y < B5) {
+        // The line passes above the lower-right corner.
+        SetPoint(o, 5, x5, B5);
+        SetPoint(o, 6, x5, B5);
+        if (y + H > B1) {
+            o.Y[1] = B1;
+            Flag(o, {2, 5, 6});
+        } else {
+            o.X[1] += (B1 - y - H) / (-s1);
+            o.X[2] = o.X[1];
+            o.X[3] = o.X[1];
+            o.Y[1] = y + H;
+            Flag(o, {1, 2, 5, 6});
+        }
+        cut = true;
+    }
+    if (!cut) {
+        // The line crosses the top side and the bottom side: the left side
+        // collapses onto the top crossing; segment 6 runs up the edge from
+        // the bottom crossing.
+        const float xt = x1 + (B1 - y - H) / (-s1);
+        const float xb = x1 + (B1 - y) / (-s1);
+        SetPoint(o, 1, xt, y + H);
+        SetPoint(o, 2, xt, y + H);
+        SetPoint(o, 3, xt, y + H);
+        SetPoint(o, 6, xb, y);
+        Flag(o, {1, 2, 6});
+    }
+}
+
+// Top of a layer with a ridge inside the opening's span: the outline's top
+// becomes the roof line over the ridge.
+void RoofOverRidge(RectOpeningOutline& o, float yTop, float T1, float ridgeX, float apexY, float T5)
+{
+    if (yTop > T1 || yTop > T5) {
+        SetPoint(o, 2, o.X[1], T1);
+        SetPoint(o, 3, ridgeX, apexY);
+        SetPoint(o, 4, o.X[5], T5);
+        Flag(o, {2, 3, 6});
+    }
+}
+
+}  // namespace
+
+void ClipOpeningAtLeftEdges(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    auto cut = [](RectOpeningOutline& o, float edge) {
+        for (int j : {1, 2, 3, 6})
+            o.X[size_t(j)] = edge;
+        Flag(o, {1, 2, 6});
+    };
+    if (r.X <= s.VsOffsetLeft && r.InTs == 1) {
+        cut(r.TsOutline, s.VsOffsetLeft);
+        ++s.EdgeOpeningCounts[0];
+    }
+    if (r.X <= 0 && r.InVs == 1) {
+        cut(r.VsOutline, 0);
+        ++s.EdgeOpeningCounts[5];
+    }
+}
+
+void ClipOpeningAtRightEdges(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    auto cut = [](RectOpeningOutline& o, float edge) {
+        o.X[4] = edge;
+        o.X[5] = edge;
+        Flag(o, {2, 4, 6});
+    };
+    const float tsRight = s.VsOffsetLeft + s.PanelLength;
+    if (r.X + r.Length >= tsRight && r.InTs == 1) {
+        cut(r.TsOutline, tsRight);
+        ++s.EdgeOpeningCounts[3];
+    }
+    if (r.X + r.Length >= s.TotalLength && r.InVs == 1) {
+        cut(r.VsOutline, s.TotalLength);
+        ++s.EdgeOpeningCounts[8];
+    }
+}
+
+void ClipOpeningAtFacingTop(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    const LayerEdges e = GetLayerEdges(s);
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    RectOpeningOutline& o = r.VsOutline;
+    const float y = r.Y, H = r.Height, yTop = y + H;
+    const float x1 = o.X[1], x5 = o.X[5];
+    auto& counts = s.EdgeOpeningCounts;
+    const TopCounters tc{6, 7, e.VsRidge};
+
+    auto rising = [&](float T1, float T5, float slope, float multiplier, int selector) {
+        const SlopeCut c{T1, T5, DivisorOf(slope), multiplier, selector};
+        if (yTop > c.T1)
+            CutUnderRisingTop(o, y, H, c, tc, counts);
+    };
+    auto falling = [&](float T1, float T5, float slope) {
+        const SlopeCut c{T1, T5, DivisorOf(slope), slope, 0};
+        if (yTop > c.T5)
+            CutUnderFallingTop(o, y, H, c, tc, counts);
+    };
+
+    if (!e.VsRidge) {
+        const float T1 = e.B + e.Tl + x1 * e.S[0];
+        const float T5 = e.B + e.Tl + x5 * e.S[0];
+        if (e.Tl == e.Tr) {
+            if (yTop >= e.B + e.Tl) {
+                FlatTopCut(o, yTop, e.B + e.Tl);
+                ++counts[6];
+                ++counts[7];
+            }
+        } else if (e.Tl < e.Tr) {
+            rising(T1, T5, e.S[0], e.S[0], 0);
+        } else {
+            falling(T1, T5, e.S[2]);
+        }
+        return;
+    }
+
+    const float R = e.VsRidgeX;
+    if (x5 <= R) {
+        rising(e.B + e.Tl + x1 * e.S[0], e.B + e.Tl + x5 * e.S[0], e.S[0], e.S[0], 0);
+    } else if (x1 >= R) {
+        const float s2 = e.S[2];
+        if (e.Tk > e.Tr) {
+            const float ridgeTop = e.B + e.Tl + s.VsRidgeHeight;
+            falling(ridgeTop - (x1 - R) * s2, ridgeTop - (x5 - R) * s2, s2);
+        } else if (e.Tk == e.Tr) {
+            if (yTop >= e.B + e.Tk) {
+                FlatTopCut(o, yTop, e.B + e.Tk);
+                ++counts[7];
+            }
+        } else {
+            rising(e.B + e.Tk + (x1 - R) * (-s2), e.B + e.Tk + (x5 - R) * (-s2), s2, -s2, 1);
+        }
+    } else {
+        const float T1 = e.B + e.Tl + x1 * e.S[0];
+        const float T5 = e.B + e.Tl + s.VsRidgeHeight - (x5 - R) * e.S[2];
+        if (yTop > T1 || yTop > T5) {
+            RoofOverRidge(o, yTop, T1, R, e.B + e.Tk, T5);
+            ++counts[6];
+            ++counts[7];
+        }
+    }
+}
+
+void ClipOpeningAtBearingTop(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    const LayerEdges e = GetLayerEdges(s);
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    RectOpeningOutline& o = r.TsOutline;
+    const float y = r.Y, H = r.Height, yTop = y + H;
+    const float x1 = o.X[1], x5 = o.X[5];
+    auto& counts = s.EdgeOpeningCounts;
+    const TopCounters tc{1, 2, e.TsRidge};
+
+    auto rising = [&](float T1, float T5, float slope, float multiplier, int selector) {
+        const SlopeCut c{T1, T5, DivisorOf(slope), multiplier, selector};
+        if (yTop > c.T1)
+            CutUnderRisingTop(o, y, H, c, tc, counts);
+    };
+    auto falling = [&](float T1, float T5, float slope) {
+        const SlopeCut c{T1, T5, DivisorOf(slope), slope, 0};
+        if (yTop > c.T5)
+            CutUnderFallingTop(o, y, H, c, tc, counts);
+    };
+    auto flat = [&](float T) {
+        if (yTop >= T) {
+            FlatTopCut(o, yTop, T);
+            ++counts[1];
+            ++counts[2];
+        }
+    };
+    auto leftSlope = [&](float x) { return e.B + e.HL + (x - e.TsLeft) * e.S[4]; };
+
+    if (!e.TsRidge) {
+        if (e.HL == e.HR)
+            flat(e.B + e.HL);
+        else if (e.HL < e.HR)
+            rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
+        else
+            falling(leftSlope(x1), leftSlope(x5), e.S[6]);
+        return;
+    }
+
+    const float R = e.TsRidgeX;
+    const float s6 = e.S[6];
+    auto rightSlope = [&](float x) { return e.B + e.Apex - (x - R) * s6; };
+    if (x5 - e.TsLeft <= s.RidgeX) {
+        rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
+    } else if (x1 - e.TsLeft >= s.RidgeX) {
+        if (e.Apex > e.HR)
+            falling(rightSlope(x1), rightSlope(x5), s6);
+        else if (e.Apex == e.HR)
+            flat(e.B + e.Apex);
+        else
+            rising(rightSlope(x1), rightSlope(x5), s6, -s6, 1);
+    } else {
+        const float T1 = leftSlope(x1);
+        const float T5 = rightSlope(x5);
+        if (yTop > T1 || yTop > T5) {
+            RoofOverRidge(o, yTop, T1, R, e.B + e.Apex, T5);
+            ++counts[1];
+            ++counts[2];
+        }
+    }
+}
+
+void ClipOpeningAtFacingBottom(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    RectOpeningOutline& o = r.VsOutline;
+    const float y = r.Y, H = r.Height;
+    const float s1 = s.EdgeSlopes[1];
+    if (s.VsOffsetBottomLeft == s.VsOffsetBottomRight) {
+        if (y <= 0) {
+            o.Y[1] = 0;
+            o.Y[5] = 0;
+            o.Y[6] = 0;
+            Flag(o, {2, 5, 6});
+            ++s.EdgeOpeningCounts[9];
+        }
+    } else if (s.VsOffsetBottomLeft > s.VsOffsetBottomRight) {
+        if (s1 > 0 && y < o.X[5] * s1) {
+            CutAboveRisingBottom(o, y, H, s1);
+            ++s.EdgeOpeningCounts[9];
+        }
+    } else {
+        if (s1 < 0 && y < o.X[1] * s1) {
+            CutAboveFallingBottom(o, y, H, s1);
+            ++s.EdgeOpeningCounts[9];
+        }
+    }
+}
+
+void ClipOpeningAtBearingBottom(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    if (r.InTs != 1 || r.Y > s.VsOffsetBottomLeft)
+        return;
+    RectOpeningOutline& o = r.TsOutline;
+    const float B = s.VsOffsetBottomLeft;
+    o.Y[1] = B;
+    o.Y[5] = B;
+    o.Y[6] = B;
+    Flag(o, {5, 6});
+    ++s.EdgeOpeningCounts[4];
+}
+
+void ApplyFacingRevealFlags(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    RectOpeningOutline& o = s.RectOpenings[size_t(i)].VsOutline;
+    const int width = int(std::trunc(s.BottomDetailF));
+    for (int j = 1; j <= 6; ++j) {
+        int& flag = o.Flags[size_t(j)];
+        if (flag == kOnLayerEdge)
+            continue;
+        if (j <= 4 || s.BottomDetailOn == 1.0f)
+            flag = width;
+    }
+}
+
+void ClassifyAndClipRectOpening(DesignState& s, int i)
+{
+    if (!ValidIndex(i))
+        return;
+    RectOpening& r = s.RectOpenings[size_t(i)];
+    r.TsOutline.Flags.fill(0);
+    r.VsOutline.Flags.fill(0);
+    ClassifyRectOpeningLayers(s, i);
+    ClipOpeningAtLeftEdges(s, i);
+    ClipOpeningAtRightEdges(s, i);
+    if (r.InVs == 1) {
+        ClipOpeningAtFacingTop(s, i);
+        ClipOpeningAtFacingBottom(s, i);
+    }
+    if (r.InTs == 1) {
+        ClipOpeningAtBearingTop(s, i);
+        ClipOpeningAtBearingBottom(s, i);
+    }
+    ApplyFacingRevealFlags(s, i);
+}
