@@ -1,0 +1,405 @@
+#include "input/strengthening_profiles.h"
+
+#include "frame/design_state.h"
+#include "input/opening_records.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Corner {
+    float X = 0;
+    float Y = 0;
+};
+
+// Edge j runs from corner j to the next one (corner 4 back to corner 1).
+enum DrawnEdge : int { kEdge12 = 1, kEdge23 = 2, kEdge34 = 3, kEdge41 = 4 };
+
+// Appends quads to the strengthening list; a quad that finds the list full
+// is counted and left out.
+class QuadWriter {
+public:
+    explicit QuadWriter(DesignState& s) : m_s(s)
+    {
+        if (m_s.StrengtheningCount < 0)
+            m_s.StrengtheningCount = 0;
+    }
+
+    void Add(const std::array<Corner, 4>& corners, int drawnEdge, float depth)
+    {
+        if (m_s.StrengtheningCount >= kMaxStrengthenings) {
+            ++m_dropped;
+            return;
+        }
+        StrengtheningQuad& q = m_s.Strengthenings[size_t(++m_s.StrengtheningCount)];
+        q = StrengtheningQuad{};
+        for (size_t j = 1; j <= 4; ++j) {
+            q.X[j] = corners[j - 1].X;
+            q.Y[j] = corners[j - 1].Y;
+            q.EdgeMark[j] = int(j) == drawnEdge ? 0.0f : -1.0f;
+        }
+        q.Depth = depth;
+        q.PointCount = 4;
+    }
+
+    int Dropped() const { return m_dropped; }
+
+private:
+    DesignState& m_s;
+    int m_dropped = 0;
+};
+
+// Vertical extent of a strip of the given width (measured square to a
+// sloping edge). A sloping edge always has cos > 0; the guard only keeps a
+// broken angle from dividing by zero.
+float VerticalExtent(float width, double edgeAngle)
+{
+    const double c = std::cos(edgeAngle);
+    return c > 1e-9 ? float(double(width) / c) : width;
+}
+
+double TopLeftAngle(const DesignState& s)
+{
+    return s.EdgeSlopeAngles[0];
+}
+double TopRightAngle(const DesignState& s)
+{
+    return s.EdgeSlopeAngles[1];
+}
+double BottomAngle(const DesignState& s)
+{
+    return s.EdgeSlopeAngles[2];
+}
+
+// Facing top corners in the panel frame.
+float TopLeftY(const DesignState& s)
+{
+    return s.VsOffsetBottomLeft + s.HeightLeft + s.VsOffsetTopLeft;
+}
+float TopRightY(const DesignState& s)
+{
+    return s.VsOffsetBottomLeft + s.HeightRight + s.VsOffsetTopRight;
+}
+
+bool HasFacingRidge(const DesignState& s)
+{
+    return s.RidgeInVs == 1.0f;
+}
+
+// Where a corner return meets the bottom strengthening and the top
+// projection: the thicker member runs through, so the return stops short
+// of a strip at least as thick as its reach.
+float ReturnBottomOffset(const DesignState& s, float reach)
+{
+    if (s.BottomDetailC > s.VsThickness && s.BottomDetailC >= reach)
+        return VerticalExtent(s.BottomDetailD, BottomAngle(s));
+    return 0;
+}
+
+float ReturnTopOffset(const DesignState& s, float reach, double topAngle)
+{
+    if (s.BottomDetailA > s.VsThickness && s.BottomDetailA >= reach)
+        return VerticalExtent(s.BottomDetailB, topAngle);
+    return 0;
+}
+
+// The x range of the top or bottom strip of the given thickness: it stops
+// at a corner return that is at least as thick.
+struct Range {
+    float Start = 0;
+    float End = 0;
+};
+
+Range HorizontalStrip(const DesignState& s, float thickness)
+{
+    Range r{0, s.TotalLength};
+    if (s.CornerReturnLeft == 1 && thickness <= s.CornerReturnLeftWidth)
+        r.Start = s.CornerReturnLeftDepth;
+    if (s.CornerReturnRight == 1 && thickness <= s.CornerReturnRightWidth)
+        r.End = s.TotalLength - s.CornerReturnRightDepth;
+    return r;
+}
+
+// The stretch of the strip's edge that an opening takes away, as
+// coordinates along the strip.
+struct Cut {
+    float Near = 0;
+    float Far = 0;
+};
+
+// A piece of the strip between openings; AtStart / AtEnd when it reaches
+// the strip's own ends, where the quad follows the sloping layer edges.
+struct Piece {
+    float A = 0;
+    float B = 0;
+    bool AtStart = false;
+    bool AtEnd = false;
+};
+
+std::vector<Piece> PiecesBetweenCuts(Range strip, std::vector<Cut> cuts)
+{
+    std::stable_sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.Near < b.Near; });
+    std::vector<Piece> pieces;
+    float at = strip.Start;
+    bool atStart = true;
+    for (const Cut& c : cuts) {
+        if (c.Far <= at)
+            continue;  // within the cuts already passed
+        const float gapEnd = std::min(c.Near, strip.End);
+        if (gapEnd > at)
+            pieces.push_back({at, gapEnd, atStart, false});
+        at = c.Far;
+        atStart = false;
+    }
+    if (at < strip.End)
+        pieces.push_back({at, strip.End, atStart, true});
+    return pieces;
+}
+
+bool OnEdge(const RectOpeningOutline& o, int segment)
+{
+    return o.Flags[size_t(segment)] == kOnLayerEdge;
+}
+
+// Facing outlines of the rectangular openings that cut the facing layer.
+std::vector<const RectOpeningOutline*> FacingOutlines(const DesignState& s)
+{
+    std::vector<const RectOpeningOutline*> list;
+    for (int i = 1; i <= UsedRectOpenings(s); ++i) {
+        const RectOpening& r = s.RectOpenings[size_t(i)];
+        if (r.InVs == 1)
+            list.push_back(&r.VsOutline);
+    }
+    return list;
+}
+
+std::vector<Cut> LeftEdgeCuts(const DesignState& s)
+{
+    std::vector<Cut> cuts;
+    if (s.EdgeOpeningCounts[5] == 0)
+        return cuts;
+    for (const RectOpeningOutline* o : FacingOutlines(s)) {
+        if (OnEdge(*o, 1) && o->X[1] <= 0)
+            cuts.push_back({o->Y[1], o->Y[2]});
+    }
+    return cuts;
+}
+
+std::vector<Cut> RightEdgeCuts(const DesignState& s)
+{
+    std::vector<Cut> cuts;
+    if (s.EdgeOpeningCounts[8] == 0)
+        return cuts;
+    for (const RectOpeningOutline* o : FacingOutlines(s)) {
+        if (OnEdge(*o, 4) && o->X[5] >= s.TotalLength)
+            cuts.push_back({o->Y[5], o->Y[4]});
+    }
+    return cuts;
+}
+
+std::vector<Cut> BottomEdgeCuts(const DesignState& s)
+{
+    std::vector<Cut> cuts;
+    if (s.EdgeOpeningCounts[9] == 0)
+        return cuts;
+    // Under a bottom falling to the right the cut ends on point 6.
+    const bool falls = s.VsOffsetBottomLeft < s.VsOffsetBottomRight;
+    for (const RectOpeningOutline* o : FacingOutlines(s)) {
+        if (!OnEdge(*o, 5) && o->X[1] == o->X[6])
+            continue;
+        const float nearX = OnEdge(*o, 6) ? o->X[1] : o->X[6];
+        const float farX = falls ? o->X[6] : o->X[5];
+        cuts.push_back({nearX, farX});
+    }
+    return cuts;
+}
+
+// Openings cut at the top: from their first roof point to their last one.
+std::vector<Cut> TopEdgeCuts(const DesignState& s)
+{
+    std::vector<Cut> cuts;
+    if (s.EdgeOpeningCounts[6] == 0 && s.EdgeOpeningCounts[7] == 0)
+        return cuts;
+    for (const RectOpeningOutline* o : FacingOutlines(s)) {
+        if (!OnEdge(*o, 3) && o->X[2] == o->X[3])
+            continue;
+        const float nearX = OnEdge(*o, 2) ? o->X[1] : o->X[3];
+        const float farX = OnEdge(*o, 3) ? o->X[4] : o->X[3];
+        cuts.push_back({nearX, farX});
+    }
+    return cuts;
+}
+
+// The facing top and the projection's vertical extent on either side of
+// the ridge (the whole top is the left side without a ridge).
+struct TopLine {
+    float Yl = 0;
+    float SlopeLeft = 0;   // rise to the right, left of the ridge
+    float SlopeRight = 0;  // fall to the right, right of it
+    bool Ridge = false;
+    Corner RidgePoint;
+    float HeightLeft = 0;
+    float HeightRight = 0;
+
+    float At(float x) const
+    {
+        if (Ridge && x > RidgePoint.X)
+            return RidgePoint.Y - (x - RidgePoint.X) * SlopeRight;
+        return Yl + x * SlopeLeft;
+    }
+};
+
+TopLine FacingTop(const DesignState& s)
+{
+    TopLine t;
+    t.Yl = TopLeftY(s);
+    t.SlopeLeft = s.EdgeSlopes[0];
+    t.SlopeRight = s.EdgeSlopes[2];
+    t.Ridge = HasFacingRidge(s);
+    t.RidgePoint = {s.VsRidgeX, t.Yl + s.VsRidgeHeight};
+    t.HeightLeft = VerticalExtent(s.BottomDetailB, TopLeftAngle(s));
+    t.HeightRight = t.Ridge ? VerticalExtent(s.BottomDetailB, TopRightAngle(s)) : t.HeightLeft;
+    return t;
+}
+
+// A quad of the top projection from a to b on one side of the ridge.
+void AddTopQuad(QuadWriter& out, const TopLine& t, float a, float b, float depth)
+{
+    const bool rightSide = t.Ridge && a >= t.RidgePoint.X;
+    const float h = rightSide ? t.HeightRight : t.HeightLeft;
+    const Corner upperA{a, t.At(a)};
+    const Corner upperB = (t.Ridge && b == t.RidgePoint.X) ? t.RidgePoint : Corner{b, t.At(b)};
+    out.Add({{{a, upperA.Y - h}, upperA, upperB, {b, upperB.Y - h}}}, kEdge41, depth);
+}
+
+// The top projection along the pieces, split on the vertical through the
+// ridge.
+int AddTopPieces(DesignState& s, const std::vector<Piece>& pieces)
+{
+    const TopLine t = FacingTop(s);
+    const float depth = s.BottomDetailA - s.VsThickness;
+    QuadWriter out(s);
+    for (const Piece& p : pieces) {
+        const float r = t.RidgePoint.X;
+        if (t.Ridge && p.A < r && r < p.B) {
+            AddTopQuad(out, t, p.A, r, depth);
+            AddTopQuad(out, t, r, p.B, depth);
+        } else {
+            AddTopQuad(out, t, p.A, p.B, depth);
+        }
+    }
+    return out.Dropped();
+}
+
+}  // namespace
+
+void ClearStrengthenings(DesignState& s)
+{
+    s.StrengtheningCount = 0;
+    for (StrengtheningQuad& q : s.Strengthenings) {
+        q = StrengtheningQuad{};
+        q.PointCount = 4;
+    }
+}
+
+StrengtheningBuild BuildStrengtheningProfiles(DesignState& s)
+{
+    ClearStrengthenings(s);
+    int dropped = 0;
+    if (s.CornerReturnLeft == 1)
+        dropped += BuildLeftReturnProfile(s);
+    if (s.BottomDetailA > s.VsThickness)
+        dropped += BuildTopProjectionProfile(s);
+    if (s.CornerReturnRight == 1)
+        dropped += BuildRightReturnProfile(s);
+    if (s.BottomDetailC > s.VsThickness)
+        dropped += BuildBottomStrengtheningProfile(s);
+    return {s.StrengtheningCount, dropped};
+}
+
+int BuildLeftReturnProfile(DesignState& s)
+{
+    const float reach = s.CornerReturnLeftWidth;
+    const float w = s.CornerReturnLeftDepth;
+    const float bottom = ReturnBottomOffset(s, reach);
+    const float top = TopLeftY(s) - ReturnTopOffset(s, reach, TopLeftAngle(s));
+    // At the inner side the strip's ends follow the sloping bottom and top.
+    const float innerBottom = w * s.EdgeSlopes[1] + bottom;
+    const float innerTop = w * s.EdgeSlopes[0] + top;
+
+    QuadWriter out(s);
+    for (const Piece& p : PiecesBetweenCuts({bottom, top}, LeftEdgeCuts(s))) {
+        const float lower = p.AtStart ? innerBottom : p.A;
+        const float upper = p.AtEnd ? innerTop : p.B;
+        out.Add({{{0, p.A}, {0, p.B}, {w, upper}, {w, lower}}}, kEdge34, reach - s.VsThickness);
+    }
+    return out.Dropped();
+}
+
+int BuildRightReturnProfile(DesignState& s)
+{
+    const float reach = s.CornerReturnRightWidth;
+    const float w = s.CornerReturnRightDepth;
+    const float right = s.TotalLength;
+    const float inner = right - w;
+    const float offset = ReturnBottomOffset(s, reach);
+    const float bottom = right * s.EdgeSlopes[1] + offset;
+    const float top = TopRightY(s) - ReturnTopOffset(s, reach, TopRightAngle(s));
+    const float innerBottom = inner * s.EdgeSlopes[1] + offset;
+    const float innerTop = top + w * s.EdgeSlopes[2];
+
+    QuadWriter out(s);
+    for (const Piece& p : PiecesBetweenCuts({bottom, top}, RightEdgeCuts(s))) {
+        const float lower = p.AtStart ? innerBottom : p.A;
+        const float upper = p.AtEnd ? innerTop : p.B;
+        out.Add({{{inner, lower}, {inner, upper}, {right, p.B}, {right, p.A}}}, kEdge12, reach - s.VsThickness);
+    }
+    return out.Dropped();
+}
+
+int BuildBottomStrengtheningProfile(DesignState& s)
+{
+    const float slope = s.EdgeSlopes[1];
+    const float h = VerticalExtent(s.BottomDetailD, BottomAngle(s));
+    const float depth = s.BottomDetailC - s.VsThickness;
+
+    QuadWriter out(s);
+    for (const Piece& p : PiecesBetweenCuts(HorizontalStrip(s, s.BottomDetailC), BottomEdgeCuts(s))) {
+        const float ya = p.A * slope;
+        const float yb = p.B * slope;
+        out.Add({{{p.A, ya}, {p.A, ya + h}, {p.B, yb + h}, {p.B, yb}}}, kEdge23, depth);
+    }
+    return out.Dropped();
+}
+
+int BuildTopProjectionProfile(DesignState& s)
+{
+    const bool cutAtTop = s.EdgeOpeningCounts[6] != 0 || s.EdgeOpeningCounts[7] != 0;
+    if (HasFacingRidge(s) && cutAtTop)
+        return BuildRidgedTopProjectionProfile(s);
+
+    const Range strip = HorizontalStrip(s, s.BottomDetailA);
+    const TopLine t = FacingTop(s);
+    if (t.Ridge && strip.Start < t.RidgePoint.X && t.RidgePoint.X < strip.End) {
+        // Two quads meeting under the ridge; they share the corner that
+        // lies the left height below it.
+        const float depth = s.BottomDetailA - s.VsThickness;
+        const Corner ridge = t.RidgePoint;
+        const Corner ridgeLow{ridge.X, ridge.Y - t.HeightLeft};
+        const float ya = t.At(strip.Start);
+        const float yb = t.At(strip.End);
+        QuadWriter out(s);
+        out.Add({{{strip.Start, ya - t.HeightLeft}, {strip.Start, ya}, ridge, ridgeLow}}, kEdge41, depth);
+        out.Add({{ridgeLow, ridge, {strip.End, yb}, {strip.End, yb - t.HeightRight}}}, kEdge41, depth);
+        return out.Dropped();
+    }
+    return AddTopPieces(s, PiecesBetweenCuts(strip, TopEdgeCuts(s)));
+}
+
+int BuildRidgedTopProjectionProfile(DesignState& s)
+{
+    return AddTopPieces(s, PiecesBetweenCuts(HorizontalStrip(s, s.BottomDetailA), TopEdgeCuts(s)));
+}
