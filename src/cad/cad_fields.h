@@ -1,11 +1,14 @@
 #pragma once
 
+#include "cad/import_model.h"
+
 #include <QString>
 
 #include <array>
 
-// Fields of the design state that belong to the CAD exchange.
-struct CadFields {
+// Fields of the design state that belong to the CAD exchange, with the
+// import model (an imported element or the hand-entered panel as one part).
+struct CadFields : ImportModel {
     // [0] imported-panel mode, [1] current imported element (0-based),
     // [2] CAD round trip active, [4] 2D import active
     std::array<int, 5> CadImportState{};

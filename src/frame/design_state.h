@@ -3,6 +3,7 @@
 #include "cad/cad_fields.h"
 #include "catalogue/catalogue_fields.h"
 #include "design/design_fields.h"
+#include "design/weight_fields.h"
 #include "frame/frame_fields.h"
 #include "input/input_fields.h"
 #include "input/opening_fields.h"
@@ -22,6 +23,7 @@ struct DesignState : FrameFields,
                      InputFields,
                      OpeningFields,
                      DesignFields,
+                     WeightFields,
                      CatalogueFields,
                      CadFields,
                      TransportFields,
