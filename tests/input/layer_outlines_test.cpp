@@ -1,3 +1,4 @@
+#include "input/layer_outlines.h"
 #include "input/opening_geometry.h"
 #include "opening_test_panel.h"
 
@@ -204,6 +205,44 @@ TEST(LayerOutlines, SlopingBottomCutsAreWalkedAlongTheEdge)
     // The top is untouched by the bottom cut.
     EXPECT_EQ(s.EdgeOpeningCounts[6] + s.EdgeOpeningCounts[7], 0);
     EXPECT_NEAR(s.EdgeLengthSums[0], std::hypot(200.0f, 10.0f) + std::hypot(320.0f, 16.0f), 1e-2);
+}
+
+TEST(LayerOutlines, LoadBearingOutlineInItsOwnFrame)
+{
+    // The load-bearing layer starts 20 cm right of the facing layer and
+    // 10 cm above its bottom; an opening at x = 0 cuts both left edges.
+    DesignState s = NewPanel();
+    s.VsOffsetLeft = 20;
+    s.VsOffsetBottomLeft = 10;
+    s.VsOffsetBottomRight = 10;
+    AddRect(s, 0, 110, 60, 50);
+    UpdateOpeningGeometry(s);
+    ExpectPoints(s.LayerOutlines.Ts,
+                 {{0, 0}, {0, 100}, {0, 150, true}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0}},
+                 "load-bearing");
+    ExpectPoints(s.LayerOutlines.Vs,
+                 {{0, 0}, {0, 110}, {0, 160, true}, {0, 310}, {620, 310}, {620, 0}, {620, 0, true}, {0, 0}},
+                 "facing");
+}
+
+TEST(LayerOutlines, AnOutlineNeverHoldsMoreThan61Points)
+{
+    // Ten made-up cuts that each break the left side, the top and the right
+    // side: more pieces than an outline holds.
+    DesignState s = NewPanel();
+    s.RectOpeningCount = 10;
+    s.EdgeOpeningCounts = {0, 0, 0, 0, 0, 10, 10, 10, 10, 0};
+    for (int i = 1; i <= 10; ++i) {
+        RectOpening& r = s.RectOpenings[size_t(i)];
+        RectOpeningOutline& o = r.VsOutline;
+        const float y = 20.0f * i, x = 50.0f * i;
+        o.X = {0, 0, 0, x, x + 10, 600, 0};
+        o.Y = {0, y, y + 10, 300, y + 10, y, y};
+        o.Flags = {0, -1, 0, -1, -1, 0, 0};
+        r.InVs = 1;
+    }
+    BuildFacingOutline(s);
+    EXPECT_EQ(s.LayerOutlines.Vs.Count, kMaxOutlinePoints);
 }
 
 }  // namespace
