@@ -1,9 +1,10 @@
 #include "frame/gui/main_window.h"
-#include "frame/paths.h"
+#include "frame/gui/program_resources.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
@@ -22,7 +23,14 @@ int main(int argc, char** argv)
         return 1;
 
     QApplication::setApplicationDisplayName(QStringLiteral("NORVICK VRK-System"));
-    TForm1 window;
+    auto resources = LoadProgramResources();
+    if (!resources) {
+        QMessageBox::critical(nullptr, QStringLiteral("NORVICK VRK-System"),
+                              QStringLiteral("Die Programmdaten sind beschädigt. / The program data are damaged.\n\n") +
+                                  resources.error().ToString());
+        return 2;
+    }
+    TForm1 window(std::move(*resources));
     window.showMaximized();
     return app.exec();
 }

@@ -1,12 +1,12 @@
 #include "design/anchor_slot.h"
 
-#include "frame/design_state.h"
+#include "model/design_state.h"
 
 namespace {
 
 bool SleeveArrangement(const DesignState& s)
 {
-    return s.AnchorArrangement == 1 || s.AnchorArrangement == 2;
+    return s.Input.AnchorArrangement == ArrangementCode::Bq || s.Input.AnchorArrangement == ArrangementCode::BqWy;
 }
 
 }  // namespace
@@ -31,15 +31,15 @@ const std::array<float, 2>* AnchorDesignXY(const DesignState& s, int slot)
 {
     switch (slot) {
     case 1:
-        return SleeveArrangement(s) ? &s.SleeveAnchorXY : &s.FlatAnchor1XY;
+        return SleeveArrangement(s) ? &s.Results.SleeveAnchorXY : &s.Results.FlatAnchor1XY;
     case 2:
-        return &s.FlatAnchorXY;
+        return &s.Results.FlatAnchorXY;
     case 3:
-        return &s.FlatAnchor2XY;
+        return &s.Results.FlatAnchor2XY;
     case 4:
-        return &s.FlatAnchor3XY;
+        return &s.Results.FlatAnchor3XY;
     case kAddedAnchorSlot:
-        return &s.AddedAnchorXY;
+        return &s.Input.AddedAnchorXY;
     default:
         return nullptr;
     }
@@ -59,31 +59,32 @@ AnchorSlot GetAnchorSlot(const DesignState& s, int slot)
     a.Slot = slot;
     a.DesignXY = *xy;
     const int overlay = OverlayIndex(slot);
-    a.DrawXY = s.AnchorSlotXY[overlay];
-    a.Selected = s.SlotSelected[overlay];
+    a.DrawXY = s.View.AnchorSlotXY[overlay];
+    a.Selected = s.View.SlotSelected[overlay];
     if (slot == kAddedAnchorSlot) {
-        a.Rotated = s.AddedAnchorAngle == 90.0f ? 1 : 0;
+        a.Rotated = s.Input.AddedAnchorAngle == 90.0f ? 1 : 0;
         return a;
     }
-    a.Rotated = s.SlotRotated[slot];
-    a.GroupSize = s.AnchorGroupSize[slot];
+    const AnchorResults& r = s.Results;
+    a.Rotated = s.Input.SlotRotated[slot];
+    a.GroupSize = r.AnchorGroupSize[slot];
     switch (slot) {
     case 1:
-        a.Load = SleeveArrangement(s) ? s.SleeveAnchorShare : s.FlatAnchorShare[1];
-        a.DesignFailed = s.AnchorDesignFailed[SleeveArrangement(s) ? 0 : 2];
+        a.Load = SleeveArrangement(s) ? r.SleeveAnchorShare : r.FlatAnchorShare[1];
+        a.DesignFailed = r.AnchorDesignFailed[SleeveArrangement(s) ? 0 : 2];
         break;
     case 2:
-        a.Load = s.FlatAnchorShare[0];
-        a.TorsionLoad = s.KrtTorsionShare;
-        a.DesignFailed = s.AnchorDesignFailed[1];
+        a.Load = r.FlatAnchorShare[0];
+        a.TorsionLoad = r.KrtTorsionShare;
+        a.DesignFailed = r.AnchorDesignFailed[1];
         break;
     case 3:
-        a.Load = s.FlatAnchorShare[2];
-        a.DesignFailed = s.AnchorDesignFailed[3];
+        a.Load = r.FlatAnchorShare[2];
+        a.DesignFailed = r.AnchorDesignFailed[3];
         break;
     case 4:
-        a.Load = s.FlatAnchor3Share;
-        a.DesignFailed = s.AnchorDesignFailed[4];
+        a.Load = r.FlatAnchor3Share;
+        a.DesignFailed = r.AnchorDesignFailed[4];
         break;
     }
     return a;

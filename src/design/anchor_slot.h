@@ -31,10 +31,13 @@ struct AnchorSlot {
 int OverlayIndex(int slot);
 
 // The design-position field of a slot in the current AnchorArrangement:
-// slot 1 is SleeveAnchorXY in arrangements 1 and 2, FlatAnchor1XY in 3.
+// slot 1 is SleeveAnchorXY in arrangements 1 and 2, FlatAnchor1XY in 3;
+// slots 1 to 4 are design results, the added anchor is entered by hand.
 // nullptr for an unknown slot.
 std::array<float, 2>* AnchorDesignXY(DesignState& state, int slot);
 const std::array<float, 2>* AnchorDesignXY(const DesignState& state, int slot);
 
-// The fields of one slot; Slot stays 0 for an unknown slot number.
+// The fields of one slot, gathered from the input (arrangement, turns),
+// the results (positions, loads) and the view (overlay position,
+// selection); Slot stays 0 for an unknown slot number.
 AnchorSlot GetAnchorSlot(const DesignState& state, int slot);

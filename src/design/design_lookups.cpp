@@ -1,9 +1,8 @@
 #include "design/design_lookups.h"
 
-#include "frame/design_state.h"
 #include "settings/krt_tables.h"
 
-float GetLargestAnchorLoad(const DesignState& s)
+float GetLargestAnchorLoad(const AnchorResults& s)
 {
     float largest = s.SleeveAnchorShare;
     for (float load : {s.FlatAnchorShare[0], s.FlatAnchorShare[1], s.FlatAnchorShare[2], s.FlatAnchor3Share}) {
@@ -13,13 +12,12 @@ float GetLargestAnchorLoad(const DesignState& s)
     return largest;
 }
 
-bool SelectSandwichAnchorDimensions(DesignState& state, int type)
+std::optional<std::array<float, 2>> SelectSandwichAnchorDimensions(const KrtTables& tables, int type, int heightIndex)
 {
-    const auto record = LookUpKrtGeometry(state, type, state.KrtHeightIndex);
+    const auto record = LookUpKrtGeometry(tables, type, heightIndex);
     if (!record)
-        return false;
-    state.KrtSize = {record->HalfLength, record->HalfWidth};
-    return true;
+        return std::nullopt;
+    return std::array<float, 2>{record->HalfLength, record->HalfWidth};
 }
 
 float MinOfFour(float a, float b, float c, float d)

@@ -1,17 +1,22 @@
 #pragma once
 
-struct DesignState;
+#include "model/design_results.h"
+#include "model/design_tables.h"
+
+#include <array>
+#include <optional>
 
 // Small lookups that many design steps share.
 
 // The largest of the anchor loads SleeveAnchorShare, FlatAnchorShare (WY,
 // WY1, WY2) and FlatAnchor3Share, in kN.
-float GetLargestAnchorLoad(const DesignState& state);
+float GetLargestAnchorLoad(const AnchorResults& anchors);
 
-// KrtSize := half length and half width of KRT type 1..4 at the current
-// KrtHeightIndex. Returns false and leaves KrtSize as it was for another
-// type or a height the type does not reach.
-bool SelectSandwichAnchorDimensions(DesignState& state, int type);
+// Half length and half width of KRT type 1..4 at a height index (the
+// design keeps them as KrtSize); empty for another type or a height the
+// type does not reach.
+std::optional<std::array<float, 2>> SelectSandwichAnchorDimensions(const KrtTables& tables, int type,
+                                                                   int heightIndex);
 
 // The least / largest of four values, taken from d back to a.
 float MinOfFour(float a, float b, float c, float d);

@@ -1,49 +1,21 @@
 #include "design/facing_weight.h"
 
-#include "frame/design_state.h"
-#include "frame/length_units.h"
-#include "frame/number_format.h"
+#include "base/number_format.h"
+#include "geometry/angles.h"
+#include "geometry/polygon.h"
+#include "input/opening_records.h"
+#include "model/design_state.h"
+#include "model/length_units.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-struct Point {
-    double x;
-    double y;
-};
+using Point = Point2D;
 
-struct Moments {
-    double area = 0;  // signed
-    double cx = 0;
-    double cy = 0;
-};
-
-// Signed area and centroid of a closed polygon (last point joined to the
-// first); the centroid is (0, 0) for a polygon without area.
-Moments PolygonMoments(const std::vector<Point>& p)
-{
-    Moments m;
-    const size_t n = p.size();
-    if (n < 3)
-        return m;
-    double a = 0, sx = 0, sy = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const Point& p0 = p[k];
-        const Point& p1 = p[(k + 1) % n];
-        const double c = p0.x * p1.y - p1.x * p0.y;
-        a += c;
-        sx += c * (p0.x + p1.x);
-        sy += c * (p0.y + p1.y);
-    }
-    m.area = a / 2;
-    if (m.area != 0) {
-        m.cx = sx / 6 / m.area;
-        m.cy = sy / 6 / m.area;
-    }
-    return m;
-}
+// Lengths are held in cm, so volumes come in cm3.
+constexpr float kCm3PerM3 = 1000000.0f;
 
 // Volume and first moments of a body built from prisms.
 struct Sums {
@@ -73,20 +45,20 @@ struct Sums {
     }
     void AddPolygon(const std::vector<Point>& p, double t, double z)
     {
-        const Moments m = PolygonMoments(p);
-        Add(m.area, t, m.cx, m.cy, z);
+        const PolygonMoments m = ComputePolygonMoments(p);
+        Add(m.Area, t, m.Centroid.x, m.Centroid.y, z);
     }
 };
 
 void AddQuadMatched(Sums& sums, const std::vector<Point>& quad, double t, double z)
 {
-    const Moments m = PolygonMoments(quad);
-    sums.AddMatched(m.area, t, m.cx, m.cy, z);
+    const PolygonMoments m = ComputePolygonMoments(quad);
+    sums.AddMatched(m.Area, t, m.Centroid.x, m.Centroid.y, z);
 }
 
 }  // namespace
 
-float RoundToDisplay(const DesignState& s, float cm)
+float RoundToDisplay(const UnitSettings& s, float cm)
 {
     const QString text = FormatFixedFile(ToDisplay(s, cm), s.DisplayPrecision + 1, s.DisplayDigits);
     bool ok = false;
@@ -94,8 +66,10 @@ float RoundToDisplay(const DesignState& s, float cm)
     return ok ? FromDisplay(s, float(shown)) : cm;
 }
 
-void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges& joints)
+WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData& d, const WeightResults& previous,
+                                       bool withJoints, const JointEdges& joints)
 {
+    WeightResults out = previous;
     const double t = s.VsThickness;
     Sums sums;
     double visible = 0;
@@ -103,17 +77,17 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
     // 1. The facing outline.
     {
         std::vector<Point> outline;
-        const OutlinePolygon& vs = s.LayerOutlines.Vs;
+        const OutlinePolygon& vs = d.LayerOutlines.Vs;
         for (int i = 1; i <= std::min(vs.Count, kMaxOutlinePoints); ++i)
             outline.push_back({vs.X[size_t(i)], vs.Y[size_t(i)]});
-        const Moments m = PolygonMoments(outline);
-        sums.Add(m.area, t, m.cx, m.cy, t / 2);
-        visible += std::fabs(m.area);
+        const PolygonMoments m = ComputePolygonMoments(outline);
+        sums.Add(m.Area, t, m.Centroid.x, m.Centroid.y, t / 2);
+        visible += std::fabs(m.Area);
     }
 
     // 3. Strengthenings add with their depth.
-    for (int q = 1; q <= std::min(s.StrengtheningCount, kMaxStrengthenings); ++q) {
-        const StrengtheningQuad& sq = s.Strengthenings[size_t(q)];
+    for (int q = 1; q <= std::min(d.StrengtheningCount, kMaxStrengthenings); ++q) {
+        const StrengtheningQuad& sq = d.Strengthenings[size_t(q)];
         std::vector<Point> quad;
         for (int j = 1; j <= std::min(sq.PointCount, 21); ++j)
             quad.push_back({sq.X[size_t(j)], sq.Y[size_t(j)]});
@@ -123,21 +97,21 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
     const double revealDepth = s.BottomDetailE;
     const double revealWidth = s.BottomDetailF;
     const double h = revealWidth / 2;
-    const int rectCount = std::clamp(s.RectOpeningCount, 0, kMaxOpeningsPerKind);
-    const int roundCount = std::clamp(s.RoundOpeningCount, 0, kMaxOpeningsPerKind);
-    const int polyCount = std::clamp(s.PolyOpeningCount, 0, kMaxOpeningsPerKind);
+    const int rectCount = UsedRectOpenings(s);
+    const int roundCount = UsedRoundOpenings(s);
+    const int polyCount = UsedPolygonOpenings(s);
 
     // 4. Rectangular openings cut the facing layer.
     for (int i = 1; i <= rectCount; ++i) {
-        const RectOpening& r = s.RectOpenings[size_t(i)];
+        const RectOpeningCut& r = d.RectOpeningCuts[size_t(i)];
         if (r.InVs != 1)
             continue;
         std::vector<Point> p;
         for (int j = 1; j <= 6; ++j)
             p.push_back({r.VsOutline.X[size_t(j)], r.VsOutline.Y[size_t(j)]});
-        const Moments m = PolygonMoments(p);
-        sums.Remove(m.area, t, m.cx, m.cy, t / 2);
-        visible -= std::fabs(m.area);
+        const PolygonMoments m = ComputePolygonMoments(p);
+        sums.Remove(m.Area, t, m.Centroid.x, m.Centroid.y, t / 2);
+        visible -= std::fabs(m.Area);
     }
 
     // 5. Reveals of rectangular openings: a strip along every segment that
@@ -145,7 +119,7 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
     if (rectCount > 0 && revealDepth != 0) {
         const double z = revealDepth / 2 + t;
         for (int i = 1; i <= rectCount; ++i) {
-            const RectOpening& r = s.RectOpenings[size_t(i)];
+            const RectOpeningCut& r = d.RectOpeningCuts[size_t(i)];
             if (r.InVs != 1)
                 continue;
             const auto& X = r.VsOutline.X;
@@ -168,24 +142,24 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
     // 6. Round openings: their polygons run the other way round, so adding
     // them with their sign takes their volume away.
     for (int i = 1; i <= roundCount; ++i) {
-        const RoundOpening& r = s.RoundOpenings[size_t(i)];
+        const RoundOpeningCut& r = d.RoundOpeningCuts[size_t(i)];
         if (r.InVs != 1)
             continue;
         std::vector<Point> p;
         for (int j = 1; j <= kRoundPolygonPoints; ++j)
             p.push_back({r.VsPolygon.X[size_t(j)], r.VsPolygon.Y[size_t(j)]});
-        const Moments m = PolygonMoments(p);
-        sums.Add(m.area, t, m.cx, m.cy, t / 2);
-        visible -= std::fabs(m.area);
+        const PolygonMoments m = ComputePolygonMoments(p);
+        sums.Add(m.Area, t, m.Centroid.x, m.Centroid.y, t / 2);
+        visible -= std::fabs(m.Area);
     }
 
     // 7. Reveals of round openings: a ring of 36 quads.
     if (roundCount > 0 && revealDepth != 0) {
         const double z = revealDepth / 2 + t;
-        const double toRad = s.Pi / 180.0;
+        const double toRad = kPi / 180.0;
         for (int i = 1; i <= roundCount; ++i) {
             const RoundOpening& r = s.RoundOpenings[size_t(i)];
-            if (r.InVs != 1)
+            if (d.RoundOpeningCuts[size_t(i)].InVs != 1)
                 continue;
             const double step = std::fabs(double(r.EndAngle) - r.StartAngle) / 36;
             const double ri = r.Diameter / 2.0;
@@ -213,11 +187,11 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
     };
     for (int i = 1; i <= polyCount; ++i) {
         const PolygonOpening& po = s.PolyOpenings[size_t(i)];
-        if (po.InVs != 1)
+        if (d.PolyOpeningCuts[size_t(i)].InVs != 1)
             continue;
-        const Moments m = PolygonMoments(polygonOf(po));
-        sums.RemoveMatched(m.area, t, m.cx, m.cy, t / 2);
-        visible -= std::fabs(m.area);
+        const PolygonMoments m = ComputePolygonMoments(polygonOf(po));
+        sums.RemoveMatched(m.Area, t, m.Centroid.x, m.Centroid.y, t / 2);
+        visible -= std::fabs(m.Area);
     }
 
     // 9. Reveals of polygonal openings: a strip outside every edge.
@@ -225,7 +199,7 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
         const double z = revealDepth / 2 + t;
         for (int i = 1; i <= polyCount; ++i) {
             const PolygonOpening& po = s.PolyOpenings[size_t(i)];
-            if (po.InVs != 1)
+            if (d.PolyOpeningCuts[size_t(i)].InVs != 1)
                 continue;
             const std::vector<Point> p = polygonOf(po);
             for (size_t j = 0; j < p.size(); ++j) {
@@ -234,25 +208,24 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
                 const double dx = b.x - a.x, dy = b.y - a.y;
                 if (dx == 0 && dy == 0)
                     continue;
-                const double theta = std::atan2(dy, dx) - s.Pi / 2;
+                const double theta = std::atan2(dy, dx) - kPi / 2;
                 const Point o{-revealWidth * std::cos(theta), revealWidth * std::sin(theta)};
                 AddQuadMatched(sums, {a, {a.x + o.x, a.y + o.y}, {b.x + o.x, b.y + o.y}, b}, revealDepth, z);
             }
         }
     }
 
-    // 10.-13. Lengths are in cm, so the volume divisor is that of cm3 to m3.
-    s.VolumeUnitDivisor = 1000000.0f;
-    float cx = s.FacingLayerCentroid[0];
-    float cy = s.FacingLayerCentroid[1];
-    float cz = s.FacingLayerCentroid[2];
+    // 10.-13.
+    float cx = previous.FacingLayerCentroid[0];
+    float cy = previous.FacingLayerCentroid[1];
+    float cz = previous.FacingLayerCentroid[2];
     if (sums.V != 0) {
         cx = float(sums.Mx / sums.V);
         cy = float(sums.My / sums.V);
         cz = float(sums.Mz / sums.V);
     }
-    s.FacingLayerVolume = std::fabs(sums.V);
-    float g = float(s.FacingLayerVolume * s.ConcreteUnitWeight / s.VolumeUnitDivisor);
+    out.FacingLayerVolume = std::fabs(sums.V);
+    float g = float(out.FacingLayerVolume * s.ConcreteUnitWeight / kCm3PerM3);
 
     // 14. The additional load (never negative, see the load field); the
     // combined centre needs a positive total.
@@ -264,24 +237,34 @@ void ComputeFacingLayerWeight(DesignState& s, bool withJoints, const JointEdges&
     g += f;
 
     // 15. Rounded as displayed.
-    s.FacingLayerCentroid = {RoundToDisplay(s, cx), RoundToDisplay(s, cy), RoundToDisplay(s, cz)};
-    s.FacingLayerWeight[0] = g;
+    out.FacingLayerCentroid = {RoundToDisplay(s, cx), RoundToDisplay(s, cy), RoundToDisplay(s, cz)};
+    out.FacingLayerWeight[0] = g;
 
     // 16. Area in m2 (the lengths are cm).
     double area = visible * 0.0001;
-    s.JointLengthArea[2] = float(area);
-    s.JointLengthArea[3] = float(area);
+    out.JointLengthArea[2] = float(area);
+    out.JointLengthArea[3] = float(area);
 
-    // 18. Corner returns, joint lengths and a fresh design run.
+    // 18. Corner returns and joint lengths.
     if (withJoints) {
+        const auto& sums4 = d.EdgeLengthSums;
         if (s.CornerReturnLeft == 1)
-            area += double(s.EdgeLengthSums[2]) * s.CornerReturnLeftWidth * 0.0001;
+            area += double(sums4[2]) * s.CornerReturnLeftWidth * 0.0001;
         if (s.CornerReturnRight == 1)
-            area += double(s.EdgeLengthSums[3]) * s.CornerReturnRightWidth * 0.0001;
-        s.JointLengthArea[2] = float(area);
-        s.JointLengthArea[0] = 0.01f * ((joints.top ? s.EdgeLengthSums[1] : 0) + (joints.bottom ? s.EdgeLengthSums[0] : 0));
-        s.JointLengthArea[1] = 0.01f * ((joints.left ? s.EdgeLengthSums[2] : 0) + (joints.right ? s.EdgeLengthSums[3] : 0));
-        s.DesignPass = 1;
-        s.FacingLayerWeight[1] = g;
+            area += double(sums4[3]) * s.CornerReturnRightWidth * 0.0001;
+        out.JointLengthArea[2] = float(area);
+        out.JointLengthArea[0] = 0.01f * ((joints.top ? sums4[1] : 0) + (joints.bottom ? sums4[0] : 0));
+        out.JointLengthArea[1] = 0.01f * ((joints.left ? sums4[2] : 0) + (joints.right ? sums4[3] : 0));
+        out.FacingLayerWeight[1] = g;
     }
+    return out;
+}
+
+void UpdateFacingLayerWeight(DesignState& state, bool withJoints, const JointEdges& joints)
+{
+    static_cast<WeightResults&>(state.Results) =
+        ComputeFacingLayerWeight(state.Input, state.Derived, state.Results, withJoints, joints);
+    // A calculation starts the design afresh.
+    if (withJoints)
+        state.Results.DesignPass = 1;
 }

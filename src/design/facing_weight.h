@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/derived_data.h"
+#include "model/design_results.h"
+#include "model/position_input.h"
+
 struct DesignState;
 
 // Which joint check boxes of the input view are ticked (top, bottom,
@@ -12,14 +16,19 @@ struct JointEdges {
 };
 
 // Volume, weight, centre of gravity and visible area of the facing layer
-// of the hand-entered panel, with the additional load; results in
-// FacingLayerVolume, FacingLayerWeight, FacingLayerCentroid and
-// JointLengthArea. Reads the outlines, openings and strengthenings that the
-// last geometry pass built. `withJoints` (the calculation commands) also
-// adds the corner returns to the area, computes the joint lengths and
-// marks the next design run as a first run.
-void ComputeFacingLayerWeight(DesignState& state, bool withJoints, const JointEdges& joints = {});
+// of the hand-entered panel, with the additional load. Reads the outlines,
+// openings and strengthenings that the last geometry pass built. A zero
+// volume keeps the previous centre. `withJoints` (the calculation
+// commands) also adds the corner returns to the area and computes the
+// joint lengths; without it they and the weight of the previous
+// calculation keep their previous values.
+WeightResults ComputeFacingLayerWeight(const PositionInput& input, const DerivedData& derived,
+                                       const WeightResults& previous, bool withJoints, const JointEdges& joints = {});
+
+// Writes the weight results; with joints it also marks the next design run
+// as a first run.
+void UpdateFacingLayerWeight(DesignState& state, bool withJoints, const JointEdges& joints = {});
 
 // Rounds a centre-of-gravity coordinate (cm) to what the display shows:
 // precision DisplayPrecision + 1, DisplayDigits decimals, in the display unit.
-float RoundToDisplay(const DesignState& state, float cm);
+float RoundToDisplay(const UnitSettings& units, float cm);

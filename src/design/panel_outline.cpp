@@ -1,7 +1,6 @@
 #include "design/panel_outline.h"
 
-#include "frame/design_state.h"
-#include "input/segment_intersection.h"
+#include "geometry/segment_intersection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +37,14 @@ float TruncateToFourDecimals(float y)
     return std::trunc(y * 10000.0f) / 10000.0f + 0.0f;
 }
 
-PanelOutline ComputePanelOutline(const DesignState& s)
+PanelOutline ComputePanelOutline(const PanelInput& s, const SketchGeometry& sketch, const PanelOutline& previous)
 {
-    PanelOutline out = static_cast<const PanelOutline&>(s);
-    const auto& K = s.SketchOutlineKeys;
-    const auto& e = s.EdgeSlopes;
+    PanelOutline out = previous;
+    const auto& K = sketch.SketchOutlineKeys;
+    const auto& e = sketch.EdgeSlopes;
     const bool vsRidge = s.RidgeInVs != 0.0f;
     const bool tsRidge = s.RidgeInTs != 0.0f;
-    const float total = s.TotalLength;
+    const float total = sketch.TotalLength;
     const float b = s.VsOffsetBottomLeft;
     const float ox = std::max(s.VsOffsetLeft, 0.0f);
 
@@ -203,7 +202,7 @@ PanelOutline ComputePanelOutline(const DesignState& s)
     return out;
 }
 
-void UpdatePanelOutline(DesignState& state)
+void UpdatePanelOutline(const PanelInput& panel, DerivedData& derived)
 {
-    static_cast<PanelOutline&>(state) = ComputePanelOutline(state);
+    static_cast<PanelOutline&>(derived) = ComputePanelOutline(panel, derived, derived);
 }

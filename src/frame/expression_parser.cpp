@@ -1,6 +1,6 @@
 #include "frame/expression_parser.h"
 
-#include "frame/prompts.h"
+#include "base/prompts.h"
 
 #include <algorithm>
 #include <array>
@@ -48,23 +48,23 @@ private:
 
 }  // namespace
 
-MathParser::MathParser(Prompts& prompts) : Prompts_(prompts) {}
+MathParser::MathParser(Prompts& prompts) : prompts_(prompts) {}
 
 MathParser::~MathParser() = default;
 
 void MathParser::ReportSyntaxError()
 {
     // One message per parse: the first error ends it.
-    if (Failed_)
+    if (failed_)
         return;
-    Failed_ = true;
-    TokenKind_ = Token::Invalid;
-    Prompts_.Message(SyntaxErrorText, SyntaxErrorCaption, PromptIcon::Error);
+    failed_ = true;
+    tokenKind_ = Token::Invalid;
+    prompts_.Message(SyntaxErrorText, SyntaxErrorCaption, PromptIcon::Error);
 }
 
 bool MathParser::EnterNesting()
 {
-    if (Nesting_ > MaxNesting) {
+    if (nesting_ > MaxNesting) {
         ReportSyntaxError();
         return false;
     }
@@ -73,52 +73,52 @@ bool MathParser::EnterNesting()
 
 bool MathParser::NextToken()
 {
-    if (Failed_)
+    if (failed_)
         return false;
-    const int length = int(Text_.size());
+    const int length = int(text_.size());
     // Only the space is skipped; a tab is a character outside the alphabet.
-    while (ScanPosition_ < length && Text_.at(ScanPosition_) == QLatin1Char(' '))
-        ++ScanPosition_;
-    TokenText_.clear();
-    if (ScanPosition_ >= length) {
-        TokenKind_ = Token::End;
+    while (scanPosition_ < length && text_.at(scanPosition_) == QLatin1Char(' '))
+        ++scanPosition_;
+    tokenText_.clear();
+    if (scanPosition_ >= length) {
+        tokenKind_ = Token::End;
         return true;
     }
 
-    const QChar c = Text_.at(ScanPosition_);
+    const QChar c = text_.at(scanPosition_);
     switch (c.unicode()) {
-    case '+': TokenKind_ = Token::Plus; break;
-    case '-': TokenKind_ = Token::Minus; break;
-    case '*': TokenKind_ = Token::Star; break;
-    case '/': TokenKind_ = Token::Slash; break;
-    case '%': TokenKind_ = Token::Percent; break;
-    case '^': TokenKind_ = Token::Caret; break;
+    case '+': tokenKind_ = Token::Plus; break;
+    case '-': tokenKind_ = Token::Minus; break;
+    case '*': tokenKind_ = Token::Star; break;
+    case '/': tokenKind_ = Token::Slash; break;
+    case '%': tokenKind_ = Token::Percent; break;
+    case '^': tokenKind_ = Token::Caret; break;
     case '(':
-    case '[': TokenKind_ = Token::OpenBracket; break;
+    case '[': tokenKind_ = Token::OpenBracket; break;
     case ')':
-    case ']': TokenKind_ = Token::CloseBracket; break;
+    case ']': tokenKind_ = Token::CloseBracket; break;
     default: {
-        const int start = ScanPosition_;
+        const int start = scanPosition_;
         if (IsAsciiLetter(c)) {
-            while (ScanPosition_ < length && IsAsciiLetter(Text_.at(ScanPosition_)))
-                ++ScanPosition_;
-            if (ScanPosition_ - start > MaxTokenLength) {
+            while (scanPosition_ < length && IsAsciiLetter(text_.at(scanPosition_)))
+                ++scanPosition_;
+            if (scanPosition_ - start > MaxTokenLength) {
                 ReportSyntaxError();
                 return false;
             }
-            TokenText_ = Text_.mid(start, ScanPosition_ - start).toLower();
-            if (TokenText_ == QLatin1String("pi")) {
-                TokenKind_ = Token::ConstPi;
+            tokenText_ = text_.mid(start, scanPosition_ - start).toLower();
+            if (tokenText_ == QLatin1String("pi")) {
+                tokenKind_ = Token::ConstPi;
                 return true;
             }
-            if (TokenText_ == QLatin1String("e")) {
-                TokenKind_ = Token::ConstE;
+            if (tokenText_ == QLatin1String("e")) {
+                tokenKind_ = Token::ConstE;
                 return true;
             }
             for (size_t i = 0; i < kFunctionNames.size(); ++i) {
-                if (TokenText_ == QLatin1String(kFunctionNames[i])) {
-                    TokenKind_ = Token::Function;
-                    TokenOp_ = OpSin + int(i);
+                if (tokenText_ == QLatin1String(kFunctionNames[i])) {
+                    tokenKind_ = Token::Function;
+                    tokenOp_ = OpSin + int(i);
                     return true;
                 }
             }
@@ -126,33 +126,33 @@ bool MathParser::NextToken()
             return false;
         }
         if (IsAsciiDigit(c) || c == QLatin1Char('.')) {
-            while (ScanPosition_ < length && IsAsciiDigit(Text_.at(ScanPosition_)))
-                ++ScanPosition_;
-            if (ScanPosition_ < length && Text_.at(ScanPosition_) == QLatin1Char('.')) {
-                ++ScanPosition_;
-                while (ScanPosition_ < length && IsAsciiDigit(Text_.at(ScanPosition_)))
-                    ++ScanPosition_;
+            while (scanPosition_ < length && IsAsciiDigit(text_.at(scanPosition_)))
+                ++scanPosition_;
+            if (scanPosition_ < length && text_.at(scanPosition_) == QLatin1Char('.')) {
+                ++scanPosition_;
+                while (scanPosition_ < length && IsAsciiDigit(text_.at(scanPosition_)))
+                    ++scanPosition_;
             }
-            if (ScanPosition_ - start > MaxTokenLength) {
+            if (scanPosition_ - start > MaxTokenLength) {
                 ReportSyntaxError();
                 return false;
             }
-            TokenText_ = Text_.mid(start, ScanPosition_ - start);
-            const std::string digits = TokenText_.toStdString();
+            tokenText_ = text_.mid(start, scanPosition_ - start);
+            const std::string digits = tokenText_.toStdString();
             // "." alone is 0; at most 79 characters cannot leave the range
             // of a double, so the conversion always succeeds otherwise.
-            TokenValue_ = 0.0;
+            tokenValue_ = 0.0;
             if (digits != ".")
-                std::from_chars(digits.data(), digits.data() + digits.size(), TokenValue_);
-            TokenKind_ = Token::Number;
+                std::from_chars(digits.data(), digits.data() + digits.size(), tokenValue_);
+            tokenKind_ = Token::Number;
             return true;
         }
         ReportSyntaxError();
         return false;
     }
     }
-    TokenText_ = QString(c);
-    ++ScanPosition_;
+    tokenText_ = QString(c);
+    ++scanPosition_;
     return true;
 }
 
@@ -178,41 +178,41 @@ std::unique_ptr<TParserNode> MathParser::AddNode(double value, std::unique_ptr<T
 
 bool MathParser::Parse(const QString& text)
 {
-    Root_.reset();
-    Text_ = text;
-    ScanPosition_ = 0;
-    TokenText_.clear();
-    TokenKind_ = Token::End;
-    Nesting_ = 0;
-    Failed_ = false;
+    root_.reset();
+    text_ = text;
+    scanPosition_ = 0;
+    tokenText_.clear();
+    tokenKind_ = Token::End;
+    nesting_ = 0;
+    failed_ = false;
 
     if (!NextToken())
         return false;
-    if (TokenKind_ == Token::End) {  // empty formula
+    if (tokenKind_ == Token::End) {  // empty formula
         ReportSyntaxError();
         return false;
     }
     std::unique_ptr<TParserNode> tree = ParseExpression();
     if (!tree)
         return false;
-    if (TokenKind_ != Token::End) {  // text left over
+    if (tokenKind_ != Token::End) {  // text left over
         ReportSyntaxError();
         return false;
     }
-    Root_ = std::move(tree);
+    root_ = std::move(tree);
     return true;
 }
 
 std::unique_ptr<TParserNode> MathParser::ParseExpression()
 {
-    NestingScope scope(Nesting_);
+    NestingScope scope(nesting_);
     if (!EnterNesting())
         return nullptr;
     std::unique_ptr<TParserNode> left = ParseTerm();
     if (!left)
         return nullptr;
-    while (TokenKind_ == Token::Plus || TokenKind_ == Token::Minus) {
-        const int op = TokenKind_ == Token::Plus ? OpAdd : OpSubtract;
+    while (tokenKind_ == Token::Plus || tokenKind_ == Token::Minus) {
+        const int op = tokenKind_ == Token::Plus ? OpAdd : OpSubtract;
         if (!NextToken())
             return nullptr;
         std::unique_ptr<TParserNode> right = ParseTerm();
@@ -230,10 +230,10 @@ std::unique_ptr<TParserNode> MathParser::ParseTerm()
     std::unique_ptr<TParserNode> left = ParsePower();
     if (!left)
         return nullptr;
-    while (TokenKind_ == Token::Star || TokenKind_ == Token::Slash
-           || TokenKind_ == Token::Percent) {
-        const int op = TokenKind_ == Token::Star    ? OpMultiply
-                       : TokenKind_ == Token::Slash ? OpDivide
+    while (tokenKind_ == Token::Star || tokenKind_ == Token::Slash
+           || tokenKind_ == Token::Percent) {
+        const int op = tokenKind_ == Token::Star    ? OpMultiply
+                       : tokenKind_ == Token::Slash ? OpDivide
                                                     : OpRemainder;
         if (!NextToken())
             return nullptr;
@@ -250,13 +250,13 @@ std::unique_ptr<TParserNode> MathParser::ParseTerm()
 // Right-associative: 2^3^2 is 2^9.
 std::unique_ptr<TParserNode> MathParser::ParsePower()
 {
-    NestingScope scope(Nesting_);
+    NestingScope scope(nesting_);
     if (!EnterNesting())
         return nullptr;
     std::unique_ptr<TParserNode> base = ParseSigned();
     if (!base)
         return nullptr;
-    if (TokenKind_ != Token::Caret)
+    if (tokenKind_ != Token::Caret)
         return base;
     if (!NextToken())
         return nullptr;
@@ -269,12 +269,12 @@ std::unique_ptr<TParserNode> MathParser::ParsePower()
 // One optional sign, binding tighter than "^": -2^2 is (-2)^2.
 std::unique_ptr<TParserNode> MathParser::ParseSigned()
 {
-    if (TokenKind_ == Token::Plus) {
+    if (tokenKind_ == Token::Plus) {
         if (!NextToken())
             return nullptr;
         return ParseCall();
     }
-    if (TokenKind_ == Token::Minus) {
+    if (tokenKind_ == Token::Minus) {
         if (!NextToken())
             return nullptr;
         std::unique_ptr<TParserNode> operand = ParseCall();
@@ -287,9 +287,9 @@ std::unique_ptr<TParserNode> MathParser::ParseSigned()
 
 std::unique_ptr<TParserNode> MathParser::ParseCall()
 {
-    if (TokenKind_ != Token::Function)
+    if (tokenKind_ != Token::Function)
         return ParsePrimary();
-    const int op = TokenOp_;
+    const int op = tokenOp_;
     // The number input supplies no variables, so x(i) has nothing to read.
     if (op == OpVariable) {
         ReportSyntaxError();
@@ -297,7 +297,7 @@ std::unique_ptr<TParserNode> MathParser::ParseCall()
     }
     if (!NextToken())
         return nullptr;
-    if (TokenKind_ != Token::OpenBracket) {
+    if (tokenKind_ != Token::OpenBracket) {
         ReportSyntaxError();
         return nullptr;
     }
@@ -306,7 +306,7 @@ std::unique_ptr<TParserNode> MathParser::ParseCall()
     std::unique_ptr<TParserNode> argument = ParseExpression();
     if (!argument)
         return nullptr;
-    if (TokenKind_ != Token::CloseBracket) {
+    if (tokenKind_ != Token::CloseBracket) {
         ReportSyntaxError();
         return nullptr;
     }
@@ -317,14 +317,14 @@ std::unique_ptr<TParserNode> MathParser::ParseCall()
 
 std::unique_ptr<TParserNode> MathParser::ParsePrimary()
 {
-    switch (TokenKind_) {
+    switch (tokenKind_) {
     case Token::OpenBracket: {
         if (!NextToken())
             return nullptr;
         std::unique_ptr<TParserNode> inner = ParseExpression();
         if (!inner)
             return nullptr;
-        if (TokenKind_ != Token::CloseBracket) {
+        if (tokenKind_ != Token::CloseBracket) {
             ReportSyntaxError();
             return nullptr;
         }
@@ -335,9 +335,9 @@ std::unique_ptr<TParserNode> MathParser::ParsePrimary()
     case Token::ConstE:
     case Token::ConstPi:
     case Token::Number: {
-        const double value = TokenKind_ == Token::ConstE    ? std::exp(1.0)
-                             : TokenKind_ == Token::ConstPi ? kPi
-                                                            : TokenValue_;
+        const double value = tokenKind_ == Token::ConstE    ? std::exp(1.0)
+                             : tokenKind_ == Token::ConstPi ? kPi
+                                                            : tokenValue_;
         std::unique_ptr<TParserNode> leaf = AddNode(value, nullptr, nullptr);
         if (!NextToken())
             return nullptr;
@@ -351,16 +351,16 @@ std::unique_ptr<TParserNode> MathParser::ParsePrimary()
 
 MathParser::Evaluation MathParser::Evaluate()
 {
-    RemainderByZero_ = false;
-    Result_ = Root_ ? EvaluateNode(*Root_) : 0.0;
-    if (RemainderByZero_)
-        Result_ = 0.0;
-    return Evaluation{Result_, RemainderByZero_};
+    remainderByZero_ = false;
+    result_ = root_ ? EvaluateNode(*root_) : 0.0;
+    if (remainderByZero_)
+        result_ = 0.0;
+    return Evaluation{result_, remainderByZero_};
 }
 
 double MathParser::EvaluateNode(const TParserNode& node)
 {
-    if (RemainderByZero_)
+    if (remainderByZero_)
         return 0.0;
     if (!node.Left && !node.Right)
         return node.Value;
@@ -377,7 +377,7 @@ double MathParser::EvaluateNode(const TParserNode& node)
         const double left = std::trunc(a);
         const double right = std::trunc(b());
         if (right == 0.0) {
-            RemainderByZero_ = true;
+            remainderByZero_ = true;
             return 0.0;
         }
         return std::fmod(left, right);

@@ -63,13 +63,13 @@ public:
     // Evaluates the tree of the last successful parse (0 without one).
     Evaluation Evaluate();
 
-    const TParserNode* Root() const { return Root_.get(); }
-    double Result() const { return Result_; }
+    const TParserNode* Root() const { return root_.get(); }
+    double Result() const { return result_; }
 
 private:
     enum class Token : std::uint8_t {
         Plus, Minus, Star, Slash, Percent, Caret,
-        Function,  // sin ... sqrt and x; the code is in TokenOp_
+        Function,  // sin ... sqrt and x; the code is in tokenOp_
         OpenBracket, CloseBracket, ConstE, ConstPi, Number, End, Invalid,
     };
 
@@ -86,16 +86,16 @@ private:
     void ReportSyntaxError();
     bool EnterNesting();
 
-    Prompts& Prompts_;
-    std::unique_ptr<TParserNode> Root_;
-    QString Text_;
-    QString TokenText_;
-    Token TokenKind_ = Token::End;
-    int TokenOp_ = 0;
-    double TokenValue_ = 0.0;
-    int ScanPosition_ = 0;
-    int Nesting_ = 0;
-    bool Failed_ = false;
-    bool RemainderByZero_ = false;
-    double Result_ = 0.0;
+    Prompts& prompts_;
+    std::unique_ptr<TParserNode> root_;
+    QString text_;
+    QString tokenText_;
+    Token tokenKind_ = Token::End;
+    int tokenOp_ = 0;
+    double tokenValue_ = 0.0;
+    int scanPosition_ = 0;
+    int nesting_ = 0;
+    bool failed_ = false;
+    bool remainderByZero_ = false;
+    double result_ = 0.0;
 };

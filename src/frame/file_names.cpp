@@ -1,7 +1,7 @@
 #include "frame/file_names.h"
 
 #include "frame/number_input.h"
-#include "frame/prompts.h"
+#include "base/prompts.h"
 
 namespace {
 

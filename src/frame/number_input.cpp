@@ -1,8 +1,8 @@
 #include "frame/number_input.h"
 
 #include "frame/expression_parser.h"
-#include "frame/number_format.h"
-#include "frame/prompts.h"
+#include "base/number_format.h"
+#include "base/prompts.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,31 +1,13 @@
 #pragma once
 
-#include "design/design_fields.h"
-#include "input/opening_fields.h"
+#include "geometry/point.h"
+#include "geometry/polygon.h"
 #include "input/sketch_geometry.h"
-
-#include <span>
-
-struct DesignState;
+#include "model/derived_data.h"
+#include "model/position_input.h"
 
 // Which opening lies under a point of the input sketch, and whether a point
 // lies in the part of the facing layer that pins may occupy.
-
-struct AreaPoint {
-    double x = 0;
-    double y = 0;
-};
-
-// Points closer than this to an edge or a vertex of a polygon count as lying
-// on it (and so inside): one thousandth of a pixel or of a centimetre,
-// well below what a click or a pin position can tell apart, well above the
-// rounding of float coordinates.
-inline constexpr double kOnEdgeTolerance = 1e-3;
-
-// Ray-parity test of a closed polygon (the edge from the last point back to
-// the first included). A point on an edge or a vertex counts as inside; an
-// empty polygon contains nothing.
-bool IsPointInPolygon(std::span<const AreaPoint> polygon, AreaPoint p);
 
 // The front-view mapping of the panel frame onto the sketch: screen x =
 // x * SketchScale[0] + SketchOrigins[2], screen y = SketchOrigins[3] -
@@ -37,30 +19,31 @@ struct FrontViewMapping {
     float OriginY = 0;
 
     // In float, as the sketch draws: a click on a drawn border pixel hits.
-    AreaPoint ToScreen(float x, float y) const
+    Point2D ToScreen(float x, float y) const
     {
         return {x * ScaleX + OriginX, OriginY - y * ScaleY};
     }
 };
 
 FrontViewMapping FrontViewMappingOf(const SketchLayout& layout);
-// The mapping the last sketch redraw left in the state.
-FrontViewMapping FrontViewMappingOf(const DesignState& state);
+// The mapping the last sketch redraw left.
+FrontViewMapping FrontViewMappingOf(const ScreenLayout& screen);
 
 // Point tests of one opening in the panel frame (cm); edges included.
 // Round openings are tested on their facing-layer polygon as last traced
 // (only the visible part of a circle cut at a facing edge); polygons with
 // fewer than 3 or more than 20 vertices contain nothing.
 bool IsPointInRectOpening(const RectOpening& opening, float x, float y);
-bool IsPointInRoundOpening(const RoundOpening& opening, float x, float y);
+bool IsPointInRoundOpening(const RoundOpeningCut& opening, float x, float y);
 bool IsPointInPolygonOpening(const PolygonOpening& opening, float x, float y);
 
 // The opening of a kind under a point of the sketch (screen pixels, the
 // openings mapped by `mapping`): the highest number among the openings that
 // contain it, 0 when none does.
-int HitTestRectOpening(const DesignState& state, const FrontViewMapping& mapping, ScreenPointF p);
-int HitTestRoundOpening(const DesignState& state, const FrontViewMapping& mapping, ScreenPointF p);
-int HitTestPolygonOpening(const DesignState& state, const FrontViewMapping& mapping, ScreenPointF p);
+int HitTestRectOpening(const OpeningInput& openings, const FrontViewMapping& mapping, Point2F p);
+int HitTestRoundOpening(const OpeningInput& openings, const OpeningGeometry& geometry, const FrontViewMapping& mapping,
+                        Point2F p);
+int HitTestPolygonOpening(const OpeningInput& openings, const FrontViewMapping& mapping, Point2F p);
 
 // Whether a point (cm, panel frame) lies in the facing-layer outline the
 // design works on (corners 0 bottom left, 1 top left, 2 top middle or
@@ -68,5 +51,3 @@ int HitTestPolygonOpening(const DesignState& state, const FrontViewMapping& mapp
 // horizontal and vertical edge distances less 0.5 cm; on its border counts
 // as inside.
 bool IsPointInPinArea(const PanelCorners& corners, float x, float y, float edgeX, float edgeY);
-// The same on the state's VsCorners as the last panel outline left them.
-bool IsPointInPinArea(const DesignState& state, float x, float y, float edgeX, float edgeY);

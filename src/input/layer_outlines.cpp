@@ -1,6 +1,6 @@
 #include "input/layer_outlines.h"
 
-#include "frame/design_state.h"
+#include "geometry/point.h"
 #include "input/opening_records.h"
 #include "input/sketch_geometry.h"
 
@@ -10,10 +10,7 @@
 
 namespace {
 
-struct Point {
-    float X = 0;
-    float Y = 0;
-};
+using Point = Point2F;
 
 // One layer as the walk sees it, in the outline's own frame.
 struct WalkLayer {
@@ -38,23 +35,23 @@ enum class Side { None, Bottom, Top, Left, Right };
 
 class OutlineWriter {
 public:
-    OutlineWriter(OutlinePolygon& polygon, std::array<float, 4>* sums) : m_p(polygon), m_sums(sums) {}
+    OutlineWriter(OutlinePolygon& polygon, std::array<float, 4>* sums) : polygon_(polygon), sums_(sums) {}
 
-    void SetSide(Side side) { m_side = side; }
+    void SetSide(Side side) { side_ = side; }
 
     // Draws to the point and adds the piece to the side's sum.
     void Append(Point q)
     {
         if (!Add(q, 0.0f))
             return;
-        if (m_sums == nullptr || m_p.Count < 2)
+        if (sums_ == nullptr || polygon_.Count < 2)
             return;
-        const float px = m_p.X[size_t(m_p.Count - 1)], py = m_p.Y[size_t(m_p.Count - 1)];
-        switch (m_side) {
-        case Side::Bottom: (*m_sums)[0] += std::hypot(q.X - px, q.Y - py); break;
-        case Side::Top: (*m_sums)[1] += std::hypot(q.X - px, q.Y - py); break;
-        case Side::Left: (*m_sums)[2] += std::fabs(q.Y - py); break;
-        case Side::Right: (*m_sums)[3] += std::fabs(q.Y - py); break;
+        const float px = polygon_.X[size_t(polygon_.Count - 1)], py = polygon_.Y[size_t(polygon_.Count - 1)];
+        switch (side_) {
+        case Side::Bottom: (*sums_)[0] += std::hypot(q.x - px, q.y - py); break;
+        case Side::Top: (*sums_)[1] += std::hypot(q.x - px, q.y - py); break;
+        case Side::Left: (*sums_)[2] += std::fabs(q.y - py); break;
+        case Side::Right: (*sums_)[3] += std::fabs(q.y - py); break;
         case Side::None: break;
         }
     }
@@ -65,18 +62,18 @@ private:
     // An outline holds 61 points; a point beyond is refused.
     bool Add(Point q, float pen)
     {
-        if (m_p.Count >= kMaxOutlinePoints)
+        if (polygon_.Count >= kMaxOutlinePoints)
             return false;
-        const size_t k = size_t(++m_p.Count);
-        m_p.X[k] = q.X;
-        m_p.Y[k] = q.Y;
-        m_p.PenFlag[k] = pen;
+        const size_t k = size_t(++polygon_.Count);
+        polygon_.X[k] = q.x;
+        polygon_.Y[k] = q.y;
+        polygon_.PenFlag[k] = pen;
         return true;
     }
 
-    OutlinePolygon& m_p;
-    std::array<float, 4>* m_sums;
-    Side m_side = Side::None;
+    OutlinePolygon& polygon_;
+    std::array<float, 4>* sums_;
+    Side side_ = Side::None;
 };
 
 // One opening taken on a side: where the side's line enters its cut and
@@ -95,11 +92,11 @@ struct OutlineView {
     bool OnEdge(int j) const { return Flags[size_t(j)] == kOnLayerEdge; }
 };
 
-std::vector<OutlineView> OpeningsInLayer(const DesignState& s, const WalkLayer& w)
+std::vector<OutlineView> OpeningsInLayer(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w)
 {
     std::vector<OutlineView> list;
-    for (int i = 1; i <= UsedRectOpenings(s); ++i) {
-        const RectOpening& r = s.RectOpenings[size_t(i)];
+    for (int i = 1; i <= UsedRectOpenings(in); ++i) {
+        const RectOpeningCut& r = g.RectOpeningCuts[size_t(i)];
         if ((w.Facing ? r.InVs : r.InTs) != 1)
             continue;
         const RectOpeningOutline& o = w.Facing ? r.VsOutline : r.TsOutline;
@@ -117,14 +114,15 @@ void SortAlongSide(std::vector<Take>& takes)
     std::stable_sort(takes.begin(), takes.end(), [](const Take& a, const Take& b) { return a.EntryAt < b.EntryAt; });
 }
 
-void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::array<float, 4>* sums)
+void Build(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w, OutlinePolygon& poly,
+           std::array<float, 4>* sums)
 {
     poly = OutlinePolygon{};
     if (sums != nullptr)
         sums->fill(0);
     OutlineWriter out(poly, sums);
-    const auto& counts = s.EdgeOpeningCounts;
-    const std::vector<OutlineView> openings = OpeningsInLayer(s, w);
+    const auto& counts = g.EdgeOpeningCounts;
+    const std::vector<OutlineView> openings = OpeningsInLayer(in, g, w);
 
     out.Append({0, 0});
 
@@ -135,8 +133,8 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
     } else {
         std::vector<Take> takes;
         for (const OutlineView& v : openings) {
-            if (v.OnEdge(1) && v.P[1].X <= 0 && v.P[1].Y < w.TopLeft)
-                takes.push_back({{0, v.P[1].Y}, {0, v.P[2].Y}, v.P[1].Y, v.P[2].Y, false});
+            if (v.OnEdge(1) && v.P[1].x <= 0 && v.P[1].y < w.TopLeft)
+                takes.push_back({{0, v.P[1].y}, {0, v.P[2].y}, v.P[1].y, v.P[2].y, false});
         }
         SortAlongSide(takes);
         float last = 0;
@@ -160,33 +158,33 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
             out.Append(w.RidgePoint);
         out.Append(topRight);
     } else {
-        const float E = w.Ridge ? w.RidgePoint.X : w.Width;
+        const float E = w.Ridge ? w.RidgePoint.x : w.Width;
         std::vector<Take> takes;
         for (const OutlineView& v : openings) {
-            if (!v.OnEdge(3) && v.P[2].X == v.P[3].X)
+            if (!v.OnEdge(3) && v.P[2].x == v.P[3].x)
                 continue;
             const Point exitDefault = v.OnEdge(3) ? v.P[4] : v.P[3];
-            if (w.Ridge && v.P[1].X >= E && counts[size_t(w.TopR)] != 0) {
+            if (w.Ridge && v.P[1].x >= E && counts[size_t(w.TopR)] != 0) {
                 Take t;
                 t.RightPart = true;
                 if (w.RidgeAboveTopRight) {
                     t.Entry = v.P[3];
                     t.Exit = v.P[4];
                 } else {
-                    const float x = v.P[1].X;
-                    t.Entry = {x, (x - w.RidgePoint.X) * (-w.RightRoofSlope) + w.RidgePoint.Y};
+                    const float x = v.P[1].x;
+                    t.Entry = {x, (x - w.RidgePoint.x) * (-w.RightRoofSlope) + w.RidgePoint.y};
                     t.Exit = exitDefault;
                 }
-                t.EntryAt = t.Entry.X;
-                t.ExitAt = t.Exit.X;
+                t.EntryAt = t.Entry.x;
+                t.ExitAt = t.Exit.x;
                 takes.push_back(t);
-            } else if (v.P[1].X <= E && counts[size_t(w.TopL)] != 0) {
-                const float x = v.OnEdge(2) ? v.P[1].X : v.P[3].X;
+            } else if (v.P[1].x <= E && counts[size_t(w.TopL)] != 0) {
+                const float x = v.OnEdge(2) ? v.P[1].x : v.P[3].x;
                 Take t;
                 t.Entry = {x, x * w.LeftRoofSlope + w.TopLeft};
                 t.Exit = exitDefault;
-                t.EntryAt = t.Entry.X;
-                t.ExitAt = t.Exit.X;
+                t.EntryAt = t.Entry.x;
+                t.ExitAt = t.Exit.x;
                 takes.push_back(t);
             }
         }
@@ -197,7 +195,7 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
             if (t.ExitAt <= last)
                 continue;
             if (t.RightPart) {
-                if (w.Ridge && last < w.RidgePoint.X)
+                if (w.Ridge && last < w.RidgePoint.x)
                     out.Append(w.RidgePoint);
                 rightUsed = true;
             }
@@ -206,7 +204,7 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
             out.Lift(t.Exit);
             last = t.ExitAt;
         }
-        if (w.Ridge && !rightUsed && last < w.RidgePoint.X)
+        if (w.Ridge && !rightUsed && last < w.RidgePoint.x)
             out.Append(w.RidgePoint);
         if (last < w.Width)
             out.Append(topRight);
@@ -221,11 +219,11 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
         out.Lift(w.BottomRight);
         std::vector<Take> takes;
         for (const OutlineView& v : openings) {
-            if (v.OnEdge(4) && v.P[5].X >= w.Width && v.P[5].Y <= w.TopRight)
-                takes.push_back({{w.Width, v.P[5].Y}, {w.Width, v.P[4].Y}, v.P[5].Y, v.P[4].Y, false});
+            if (v.OnEdge(4) && v.P[5].x >= w.Width && v.P[5].y <= w.TopRight)
+                takes.push_back({{w.Width, v.P[5].y}, {w.Width, v.P[4].y}, v.P[5].y, v.P[4].y, false});
         }
         SortAlongSide(takes);
-        float last = w.BottomRight.Y;
+        float last = w.BottomRight.y;
         bool first = true;
         for (const Take& t : takes) {
             if (t.ExitAt <= last)
@@ -253,13 +251,13 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
         out.Lift({0, 0});
         std::vector<Take> takes;
         for (const OutlineView& v : openings) {
-            if (!v.OnEdge(5) && v.P[1].X == v.P[6].X)
+            if (!v.OnEdge(5) && v.P[1].x == v.P[6].x)
                 continue;
             Take t;
             t.Entry = v.OnEdge(6) ? v.P[1] : v.P[6];
             t.Exit = w.BottomFalls ? v.P[6] : v.P[5];
-            t.EntryAt = t.Entry.X;
-            t.ExitAt = t.Exit.X;
+            t.EntryAt = t.Entry.x;
+            t.ExitAt = t.Exit.x;
             takes.push_back(t);
         }
         SortAlongSide(takes);
@@ -279,31 +277,33 @@ void Build(const DesignState& s, const WalkLayer& w, OutlinePolygon& poly, std::
 
 }  // namespace
 
-void BuildFacingOutline(DesignState& s)
+void BuildFacingOutline(const PanelInput& s, const OpeningInput& openings, const SketchGeometry& sketch,
+                        OpeningGeometry& g)
 {
     WalkLayer w;
     w.Facing = true;
-    w.Width = s.TotalLength;
+    w.Width = sketch.TotalLength;
     const float B = s.VsOffsetBottomLeft;
-    const FacingKeyHeights keys = GetFacingKeyHeights(s);
+    const FacingKeyHeights keys = GetFacingKeyHeights(sketch);
     w.TopLeft = B + keys.Left;
     w.TopRight = B + keys.Right;
     w.Ridge = s.RidgeInVs == 1.0f;
     w.RidgePoint = {s.VsRidgeX, w.TopLeft + s.VsRidgeHeight};
-    w.LeftRoofSlope = s.EdgeSlopes[0];
-    w.RightRoofSlope = s.EdgeSlopes[2];
+    w.LeftRoofSlope = sketch.EdgeSlopes[0];
+    w.RightRoofSlope = sketch.EdgeSlopes[2];
     w.RidgeAboveTopRight = keys.Ridge > keys.Right;
-    w.BottomRight = {s.TotalLength, s.TotalLength * s.EdgeSlopes[1]};
+    w.BottomRight = {sketch.TotalLength, sketch.TotalLength * sketch.EdgeSlopes[1]};
     w.BottomFalls = s.VsOffsetBottomLeft < s.VsOffsetBottomRight;
     w.Left = 5;
     w.TopL = 6;
     w.TopR = 7;
     w.Right = 8;
     w.Bottom = 9;
-    Build(s, w, s.LayerOutlines.Vs, &s.EdgeLengthSums);
+    Build(openings, g, w, g.LayerOutlines.Vs, &g.EdgeLengthSums);
 }
 
-void BuildBearingOutline(DesignState& s)
+void BuildBearingOutline(const PanelInput& s, const OpeningInput& openings, const SketchGeometry& sketch,
+                         OpeningGeometry& g)
 {
     WalkLayer w;
     w.Facing = false;
@@ -314,8 +314,8 @@ void BuildBearingOutline(DesignState& s)
     w.TopRight = s.HeightRight;
     w.Ridge = s.RidgeInTs == 1.0f;
     w.RidgePoint = {s.RidgeX, s.HeightLeft + s.RidgeHeight};
-    w.LeftRoofSlope = s.EdgeSlopes[4];
-    w.RightRoofSlope = s.EdgeSlopes[6];
+    w.LeftRoofSlope = sketch.EdgeSlopes[4];
+    w.RightRoofSlope = sketch.EdgeSlopes[6];
     const float apex = w.Ridge ? s.HeightLeft + s.RidgeHeight : s.HeightLeft + (s.HeightRight - s.HeightLeft) / 2;
     w.RidgeAboveTopRight = apex > s.HeightRight;
     w.BottomRight = {s.PanelLength, 0};
@@ -326,5 +326,5 @@ void BuildBearingOutline(DesignState& s)
     w.TopR = 2;
     w.Right = 3;
     w.Bottom = 4;
-    Build(s, w, s.LayerOutlines.Ts, nullptr);
+    Build(openings, g, w, g.LayerOutlines.Ts, nullptr);
 }

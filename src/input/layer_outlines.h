@@ -1,6 +1,7 @@
 #pragma once
 
-struct DesignState;
+#include "model/derived_data.h"
+#include "model/position_input.h"
 
 // The point lists of the two layer outlines (LayerOutlines), broken where a
 // rectangular opening cuts into a layer edge: the pen is lifted (-1.0) to
@@ -12,6 +13,8 @@ struct DesignState;
 // passed adds nothing.
 
 // Facing layer, panel frame; also sets EdgeLengthSums.
-void BuildFacingOutline(DesignState& state);
+void BuildFacingOutline(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                        OpeningGeometry& geometry);
 // Load-bearing layer in its own frame (lower-left corner at 0, 0).
-void BuildBearingOutline(DesignState& state);
+void BuildBearingOutline(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                         OpeningGeometry& geometry);

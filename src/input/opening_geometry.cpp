@@ -1,32 +1,35 @@
 #include "input/opening_geometry.h"
 
-#include "frame/design_state.h"
 #include "input/layer_outlines.h"
 #include "input/opening_layers.h"
 #include "input/opening_records.h"
 #include "input/rect_opening_clipping.h"
 #include "input/round_opening_polygons.h"
 #include "input/sketch_geometry.h"
+#include "model/design_state.h"
 
 namespace {
 
-void UpdateRectOpenings(DesignState& s)
+void UpdateRectOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
 {
-    if (s.RectOpeningCount == 0)
+    if (in.RectOpeningCount == 0)
         return;
-    ClearUnusedRectOpeningSlots(s);
-    for (int i = 1; i <= s.RectOpeningCount; ++i)
-        ClassifyAndClipRectOpening(s, i);
-    RemoveRectOpeningsInNoLayer(s);
+    ClearUnusedRectOpeningSlots(in);
+    for (int i = 1; i <= in.RectOpeningCount; ++i)
+        ClassifyAndClipRectOpening(panel, sketch, in.RectOpenings[size_t(i)], g.RectOpeningCuts[size_t(i)],
+                                   g.EdgeOpeningCounts);
+    RemoveRectOpeningsInNoLayer(in, g);
 }
 
-void UpdateRoundOpenings(DesignState& s)
+void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
 {
-    if (s.RoundOpeningCount == 0)
+    if (in.RoundOpeningCount == 0)
         return;
-    ClearUnusedRoundOpeningSlots(s);
-    for (int i = 1; i <= s.RoundOpeningCount; ++i) {
-        RoundOpening& o = s.RoundOpenings[size_t(i)];
+    ClearUnusedRoundOpeningSlots(in);
+    const LayerEdges edges = GetLayerEdges(panel, sketch);
+    for (int i = 1; i <= in.RoundOpeningCount; ++i) {
+        RoundOpening& o = in.RoundOpenings[size_t(i)];
+        RoundOpeningCut& cut = g.RoundOpeningCuts[size_t(i)];
         // Judge the opening where it is now: a full circle on its whole
         // circle (its stored angles are the cuts of the last pass), an arc
         // on the angles the user gave.
@@ -34,51 +37,54 @@ void UpdateRoundOpenings(DesignState& s)
             o.StartAngle = 0;
             o.EndAngle = 360;
         }
-        TraceRoundOpening(o, s.Pi, o.VsPolygon);
-        o.TsPolygon = o.VsPolygon;
-        ClassifyRoundOpeningLayers(s, i);
-        if (o.FullCircle == 1 && o.InVs == 1)
-            ClipRoundOpeningToFacingLayer(s, i);
-        if (o.FullCircle == 1 && o.InTs == 1)
-            ClipRoundOpeningToBearingLayer(s, i);
+        TraceRoundOpening(o, cut.VsPolygon);
+        cut.TsPolygon = cut.VsPolygon;
+        ClassifyRoundOpeningLayers(edges, o, cut);
+        if (o.FullCircle == 1 && cut.InVs == 1)
+            ClipRoundOpeningToFacingLayer(panel, edges, o, cut, g.RingQuads);
+        if (o.FullCircle == 1 && cut.InTs == 1)
+            ClipRoundOpeningToBearingLayer(edges, o, cut);
     }
-    RemoveRoundOpeningsInNoLayer(s);
+    RemoveRoundOpeningsInNoLayer(in, g);
 }
 
-void UpdatePolygonOpenings(DesignState& s)
+void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch,
+                           OpeningGeometry& g)
 {
-    if (s.PolyOpeningCount == 0)
+    if (in.PolyOpeningCount == 0)
         return;
-    ClearUnusedPolygonOpeningSlots(s);
-    for (int i = 1; i <= s.PolyOpeningCount; ++i)
-        ClassifyPolygonOpeningLayers(s, i);
-    RemovePolygonOpeningsInNoLayer(s);
+    ClearUnusedPolygonOpeningSlots(in);
+    const LayerEdges edges = GetLayerEdges(panel, sketch);
+    for (int i = 1; i <= in.PolyOpeningCount; ++i)
+        ClassifyPolygonOpeningLayers(edges, in.PolyOpenings[size_t(i)], g.PolyOpeningCuts[size_t(i)]);
+    RemovePolygonOpeningsInNoLayer(in, g);
 }
 
 }  // namespace
 
-void UpdateOpeningLayers(DesignState& s)
+void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
 {
     // A count the lists cannot hold (a damaged file) is cut to what they hold.
-    s.RectOpeningCount = UsedRectOpenings(s);
-    s.RoundOpeningCount = UsedRoundOpenings(s);
-    s.PolyOpeningCount = UsedPolygonOpenings(s);
-    s.EdgeOpeningCounts.fill(0);
-    s.RingQuads.clear();
-    UpdateRectOpenings(s);
-    UpdateRoundOpenings(s);
-    UpdatePolygonOpenings(s);
+    in.RectOpeningCount = UsedRectOpenings(in);
+    in.RoundOpeningCount = UsedRoundOpenings(in);
+    in.PolyOpeningCount = UsedPolygonOpenings(in);
+    g.EdgeOpeningCounts.fill(0);
+    g.RingQuads.clear();
+    UpdateRectOpenings(panel, in, sketch, g);
+    UpdateRoundOpenings(panel, in, sketch, g);
+    UpdatePolygonOpenings(panel, in, sketch, g);
 }
 
-void BuildLayerOutlines(DesignState& s)
+void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& in, const SketchGeometry& sketch,
+                        OpeningGeometry& g)
 {
-    BuildFacingOutline(s);
-    BuildBearingOutline(s);
+    BuildFacingOutline(panel, in, sketch, g);
+    BuildBearingOutline(panel, in, sketch, g);
 }
 
 void UpdateOpeningGeometry(DesignState& s)
 {
-    UpdateSketchGeometry(s);
-    UpdateOpeningLayers(s);
-    BuildLayerOutlines(s);
+    UpdateSketchGeometry(s.Input, s.Derived);
+    UpdateOpeningLayers(s.Input, s.Input, s.Derived, s.Derived);
+    BuildLayerOutlines(s.Input, s.Input, s.Derived, s.Derived);
 }

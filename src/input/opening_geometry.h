@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/derived_data.h"
+#include "model/position_input.h"
+
 struct DesignState;
 
 // The geometry of the openings against the two layers, recomputed from the
@@ -8,12 +11,15 @@ struct DesignState;
 
 // Layer membership and cuts of every opening, kind by kind (rectangular,
 // round, polygonal); openings that lie in neither layer are dropped from
-// their list. Zeroes and recounts EdgeOpeningCounts and starts the
-// reveal-ring list afresh with the rings of the round openings.
-void UpdateOpeningLayers(DesignState& state);
+// their list, and the cut angles of full circles are stored with them.
+// Zeroes and recounts EdgeOpeningCounts and starts the reveal-ring list
+// afresh with the rings of the round openings.
+void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& openings, const SketchGeometry& sketch,
+                         OpeningGeometry& geometry);
 
 // Both layer outlines from the clipped rectangles.
-void BuildLayerOutlines(DesignState& state);
+void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                        OpeningGeometry& geometry);
 
 // The one call: the key points and slopes of the sketch geometry, then
 // UpdateOpeningLayers and BuildLayerOutlines.

@@ -1,20 +1,9 @@
 #include "input/opening_layers.h"
 
-#include "frame/design_state.h"
 #include "input/opening_records.h"
 #include "input/sketch_geometry.h"
 
 namespace {
-
-bool AllowsBearing(int layer)
-{
-    return layer == kLayerBoth || layer == kLayerBearingOnly;
-}
-
-bool AllowsFacing(int layer)
-{
-    return layer == kLayerBoth || layer == kLayerFacingOnly;
-}
 
 void WriteRectOutline(RectOpeningOutline& o, const RectOpening& r, bool cuts)
 {
@@ -123,19 +112,15 @@ bool PolygonInLayer(const PolygonOpening& p, float leftEdge, float rightEdge, Bo
     return left < 2 && right < 2 && bottom < 2 && top < 2;
 }
 
-bool ValidIndex(int i)
-{
-    return i >= 1 && i <= kMaxOpeningsPerKind;
-}
-
 }  // namespace
 
-LayerEdges GetLayerEdges(const DesignState& s)
+LayerEdges GetLayerEdges(const PanelInput& s, const SketchGeometry& sketch)
 {
     LayerEdges e;
     e.B = s.VsOffsetBottomLeft;
-    e.VsRight = s.TotalLength;
-    const FacingKeyHeights keys = GetFacingKeyHeights(s);
+    e.VsBottomRises = s.VsOffsetBottomLeft > s.VsOffsetBottomRight;
+    e.VsRight = sketch.TotalLength;
+    const FacingKeyHeights keys = GetFacingKeyHeights(sketch);
     e.Tl = keys.Left;
     e.Tr = keys.Right;
     e.Tk = keys.Ridge;
@@ -149,7 +134,7 @@ LayerEdges GetLayerEdges(const DesignState& s)
     e.TsRidge = s.RidgeInTs == 1.0f;
     e.TsRidgeX = s.VsOffsetLeft + s.RidgeX;
     for (int k = 0; k < 8; ++k)
-        e.S[k] = s.EdgeSlopes[size_t(k)];
+        e.S[k] = sketch.EdgeSlopes[size_t(k)];
     return e;
 }
 
@@ -176,51 +161,39 @@ float BearingTopAt(const LayerEdges& e, float x)
     return e.B + e.HR + (e.TsRight - x) * e.S[6];
 }
 
-void ClassifyRectOpeningLayers(DesignState& s, int i)
+void ClassifyRectOpeningLayers(const LayerEdges& e, const RectOpening& r, RectOpeningCut& cut)
 {
-    if (!ValidIndex(i))
-        return;
-    const LayerEdges e = GetLayerEdges(s);
-    RectOpening& r = s.RectOpenings[size_t(i)];
-    const bool ts = AllowsBearing(r.Layer) && RectInBearing(e, r);
-    r.InTs = ts ? 1 : 0;
-    WriteRectOutline(r.TsOutline, r, ts);
-    const bool vs = AllowsFacing(r.Layer) && RectInFacing(e, r, s.VsOffsetBottomLeft > s.VsOffsetBottomRight);
-    r.InVs = vs ? 1 : 0;
-    WriteRectOutline(r.VsOutline, r, vs);
+    const bool ts = CutsBearing(r.Layer) && RectInBearing(e, r);
+    cut.InTs = ts ? 1 : 0;
+    WriteRectOutline(cut.TsOutline, r, ts);
+    const bool vs = CutsFacing(r.Layer) && RectInFacing(e, r, e.VsBottomRises);
+    cut.InVs = vs ? 1 : 0;
+    WriteRectOutline(cut.VsOutline, r, vs);
 }
 
-void ClassifyRoundOpeningLayers(DesignState& s, int i)
+void ClassifyRoundOpeningLayers(const LayerEdges& e, const RoundOpening& r, RoundOpeningCut& cut)
 {
-    if (!ValidIndex(i))
-        return;
-    const LayerEdges e = GetLayerEdges(s);
-    RoundOpening& r = s.RoundOpenings[size_t(i)];
-    r.InTs = AllowsBearing(r.Layer) && RoundInBearing(e, r.TsPolygon) ? 1 : 0;
-    r.InVs = AllowsFacing(r.Layer) && RoundInFacing(e, r.VsPolygon) ? 1 : 0;
+    cut.InTs = CutsBearing(r.Layer) && RoundInBearing(e, cut.TsPolygon) ? 1 : 0;
+    cut.InVs = CutsFacing(r.Layer) && RoundInFacing(e, cut.VsPolygon) ? 1 : 0;
 }
 
-void ClassifyPolygonOpeningLayers(DesignState& s, int i)
+void ClassifyPolygonOpeningLayers(const LayerEdges& e, const PolygonOpening& p, PolygonOpeningCut& cut)
 {
-    if (!ValidIndex(i))
-        return;
-    const LayerEdges e = GetLayerEdges(s);
-    PolygonOpening& p = s.PolyOpenings[size_t(i)];
     // Without 3 to 20 vertices there is no area that could cut a layer
     // (and nothing beyond vertex 20 to read).
     if (!HasValidVertexCount(p)) {
-        p.InTs = 0;
-        p.InVs = 0;
+        cut.InTs = 0;
+        cut.InVs = 0;
         return;
     }
-    const bool ts = AllowsBearing(p.Layer) &&
+    const bool ts = CutsBearing(p.Layer) &&
                     PolygonInLayer(
                         p, e.TsLeft, e.TsRight, [&](float) { return e.B; },
                         [&](float x) { return BearingTopAt(e, x); });
-    const bool vs = AllowsFacing(p.Layer) &&
+    const bool vs = CutsFacing(p.Layer) &&
                     PolygonInLayer(
                         p, 0.0f, e.VsRight, [&](float x) { return FacingBottomAt(e, x); },
                         [&](float x) { return FacingTopAt(e, x); });
-    p.InTs = ts ? 1 : 0;
-    p.InVs = vs ? 1 : 0;
+    cut.InTs = ts ? 1 : 0;
+    cut.InVs = vs ? 1 : 0;
 }

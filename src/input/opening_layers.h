@@ -1,11 +1,13 @@
 #pragma once
 
-struct DesignState;
+#include "model/derived_data.h"
+#include "model/position_input.h"
 
 // The edges of both layers in the panel frame, as the opening geometry
 // reads them. Heights include the load-bearing bottom offset B.
 struct LayerEdges {
     float B = 0;         // VsOffsetBottomLeft: bottom of the load-bearing layer
+    bool VsBottomRises = false;  // VsOffsetBottomLeft > VsOffsetBottomRight
     // Facing layer
     float VsRight = 0;   // TotalLength
     float Tl = 0;        // top-left height above the load-bearing bottom
@@ -25,7 +27,7 @@ struct LayerEdges {
     float S[8] = {};
 };
 
-LayerEdges GetLayerEdges(const DesignState& state);
+LayerEdges GetLayerEdges(const PanelInput& panel, const SketchGeometry& sketch);
 
 // Height of the facing bottom edge at x.
 float FacingBottomAt(const LayerEdges& e, float x);
@@ -34,10 +36,10 @@ float FacingBottomAt(const LayerEdges& e, float x);
 float FacingTopAt(const LayerEdges& e, float x);
 float BearingTopAt(const LayerEdges& e, float x);
 
-// Layer membership of one opening (1 to 10). Sets its in-facing and
-// in-load-bearing flags; the rectangle also gets both six-point outlines
-// (full rectangle in a layer it cuts, collapsed to its corner otherwise).
-// Round openings are judged on their two polygons as they stand.
-void ClassifyRectOpeningLayers(DesignState& state, int i);
-void ClassifyRoundOpeningLayers(DesignState& state, int i);
-void ClassifyPolygonOpeningLayers(DesignState& state, int i);
+// Layer membership of one opening. Sets its in-facing and in-load-bearing
+// flags; the rectangle also gets both six-point outlines (full rectangle in
+// a layer it cuts, collapsed to its corner otherwise). Round openings are
+// judged on their two polygons as they stand.
+void ClassifyRectOpeningLayers(const LayerEdges& edges, const RectOpening& opening, RectOpeningCut& cut);
+void ClassifyRoundOpeningLayers(const LayerEdges& edges, const RoundOpening& opening, RoundOpeningCut& cut);
+void ClassifyPolygonOpeningLayers(const LayerEdges& edges, const PolygonOpening& opening, PolygonOpeningCut& cut);

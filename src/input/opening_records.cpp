@@ -1,7 +1,5 @@
 #include "input/opening_records.h"
 
-#include "frame/design_state.h"
-
 #include <algorithm>
 
 namespace {
@@ -12,20 +10,23 @@ int Clamped(int count)
 }
 
 // Moves the openings that lie in at least one layer to the front, in their
-// order. The whole record moves, so the derived polygons, clipped outlines
-// and the full-circle flag stay with their opening.
-template <typename Opening, typename SetMarks>
-int Compact(std::array<Opening, kOpeningSlots>& list, int& count, SetMarks setMarks)
+// order. The entered record and its cut move together, so the derived
+// polygons, clipped outlines and the full-circle flag stay with their
+// opening.
+template <typename Opening, typename Cut, typename SetMarks>
+int Compact(std::array<Opening, kOpeningSlots>& list, std::array<Cut, kOpeningSlots>& cuts, int& count,
+            SetMarks setMarks)
 {
     const int n = Clamped(count);
     int kept = 0;
     for (int i = 1; i <= n; ++i) {
-        Opening& o = list[size_t(i)];
-        if (o.InVs == 0 && o.InTs == 0)
+        if (cuts[size_t(i)].InVs == 0 && cuts[size_t(i)].InTs == 0)
             continue;
         ++kept;
-        if (kept != i)
-            list[size_t(kept)] = o;
+        if (kept != i) {
+            list[size_t(kept)] = list[size_t(i)];
+            cuts[size_t(kept)] = cuts[size_t(i)];
+        }
     }
     const int dropped = n - kept;
     if (dropped == 0)
@@ -49,96 +50,71 @@ void ClearUnused(std::array<Opening, kOpeningSlots>& list, int count)
 
 }  // namespace
 
-void ResetOpenings(DesignState& s)
-{
-    s.RectOpeningCount = 0;
-    s.RoundOpeningCount = 0;
-    s.PolyOpeningCount = 0;
-    s.OpeningTableKind = 0;
-    s.EdgeOpeningCounts.fill(0);
-    s.RectDimsOn = 1;
-    s.RoundDimsOn = 1;
-    s.PolyDimsOn = 1;
-
-    s.RectOpenings.fill(RectOpening{});
-    s.RoundOpenings.fill(RoundOpening{});
-    s.PolyOpenings.fill(PolygonOpening{});
-    // Slot 0 is the template of a new opening.
-    s.RoundOpenings[0].Diameter = 100;
-    s.RoundOpenings[0].StartAngle = 0;
-    s.RoundOpenings[0].EndAngle = 360;
-    s.PolyOpenings[0].X = 100;
-    s.PolyOpenings[0].Y = 100;
-
-    s.StrengtheningCount = 0;
-    s.Strengthenings.fill(StrengtheningQuad{});
-    s.RingQuads.clear();
-    s.LayerOutlines = LayerOutlines{};
-    s.EdgeLengthSums.fill(0);
-}
-
 bool HasValidVertexCount(const PolygonOpening& opening)
 {
     return opening.VertexCount >= kMinPolygonVertices && opening.VertexCount <= kMaxPolygonVertices;
 }
 
-bool SetPolygonOpeningVertices(DesignState& s, int i, std::span<const PolygonVertex> vertices)
+bool SetPolygonOpeningVertices(OpeningInput& openings, int i, std::span<const Point2F> vertices)
 {
     const int n = int(vertices.size());
     if (i < 1 || i > kMaxOpeningsPerKind || n < kMinPolygonVertices || n > kMaxPolygonVertices)
         return false;
-    PolygonOpening& o = s.PolyOpenings[size_t(i)];
+    PolygonOpening& o = openings.PolyOpenings[size_t(i)];
     o.VertexX.fill(0);
     o.VertexY.fill(0);
     for (int k = 1; k <= n; ++k) {
-        o.VertexX[size_t(k)] = vertices[size_t(k - 1)].X;
-        o.VertexY[size_t(k)] = vertices[size_t(k - 1)].Y;
+        o.VertexX[size_t(k)] = vertices[size_t(k - 1)].x;
+        o.VertexY[size_t(k)] = vertices[size_t(k - 1)].y;
     }
     o.VertexCount = n;
     return true;
 }
 
-int RemoveRectOpeningsInNoLayer(DesignState& s)
+int RemoveRectOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g)
 {
-    return Compact(s.RectOpenings, s.RectOpeningCount, [](RectOpening& o, float m) { o.Marks.fill(m); });
+    return Compact(in.RectOpenings, g.RectOpeningCuts, in.RectOpeningCount,
+                   [](RectOpening& o, float m) { o.Marks.fill(m); });
 }
 
-int RemoveRoundOpeningsInNoLayer(DesignState& s)
+int RemoveRoundOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g)
 {
-    return Compact(s.RoundOpenings, s.RoundOpeningCount, [](RoundOpening& o, float m) { o.Marks.fill(m); });
+    return Compact(in.RoundOpenings, g.RoundOpeningCuts, in.RoundOpeningCount,
+                   [](RoundOpening& o, float m) { o.Marks.fill(m); });
 }
 
-int RemovePolygonOpeningsInNoLayer(DesignState& s)
+int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g)
 {
-    return Compact(s.PolyOpenings, s.PolyOpeningCount, [](PolygonOpening& o, float m) { o.Marks.fill(m); });
+    return Compact(in.PolyOpenings, g.PolyOpeningCuts, in.PolyOpeningCount,
+                   [](PolygonOpening& o, float m) { o.Marks.fill(m); });
 }
 
-void ClearUnusedRectOpeningSlots(DesignState& s)
+void ClearUnusedRectOpeningSlots(OpeningInput& in)
 {
-    ClearUnused(s.RectOpenings, s.RectOpeningCount);
+    ClearUnused(in.RectOpenings, in.RectOpeningCount);
 }
 
-void ClearUnusedRoundOpeningSlots(DesignState& s)
+void ClearUnusedRoundOpeningSlots(OpeningInput& in)
 {
-    ClearUnused(s.RoundOpenings, s.RoundOpeningCount);
+    ClearUnused(in.RoundOpenings, in.RoundOpeningCount);
 }
 
-void ClearUnusedPolygonOpeningSlots(DesignState& s)
+void ClearUnusedPolygonOpeningSlots(OpeningInput& in)
 {
-    ClearUnused(s.PolyOpenings, s.PolyOpeningCount);
+    ClearUnused(in.PolyOpenings, in.PolyOpeningCount);
 }
 
-int UsedRectOpenings(const DesignState& s)
+int UsedRectOpenings(const OpeningInput& in)
 {
-    return Clamped(s.RectOpeningCount);
+    return Clamped(in.RectOpeningCount);
 }
 
-int UsedRoundOpenings(const DesignState& s)
+int UsedRoundOpenings(const OpeningInput& in)
 {
-    return Clamped(s.RoundOpeningCount);
+    return Clamped(in.RoundOpeningCount);
 }
 
-int UsedPolygonOpenings(const DesignState& s)
+int UsedPolygonOpenings(const OpeningInput& in)
 {
-    return Clamped(s.PolyOpeningCount);
+    return Clamped(in.PolyOpeningCount);
 }

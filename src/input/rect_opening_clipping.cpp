@@ -1,17 +1,11 @@
 #include "input/rect_opening_clipping.h"
 
-#include "frame/design_state.h"
 #include "input/opening_layers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-bool ValidIndex(int i)
-{
-    return i >= 1 && i <= kMaxOpeningsPerKind;
-}
 
 void Flag(RectOpeningOutline& o, std::initializer_list<int> segments)
 {
@@ -60,7 +54,7 @@ void FlatTopCut(RectOpeningOutline& o, float yTop, float T)
 
 // Cut under a top rising to the right.
 void CutUnderRisingTop(RectOpeningOutline& o, float y, float H, const SlopeCut& c, const TopCounters& tc,
-                       std::array<int, 10>& counts)
+                       EdgeCounts& counts)
 {
     const float x1 = o.X[1], x5 = o.X[5];
     if (y + H > c.T1 && y <= c.T1) {
@@ -99,7 +93,7 @@ void CutUnderRisingTop(RectOpeningOutline& o, float y, float H, const SlopeCut& 
 
 // Cut under a top falling to the right; the mirror image.
 void CutUnderFallingTop(RectOpeningOutline& o, float y, float H, const SlopeCut& c, const TopCounters& tc,
-                        std::array<int, 10>& counts)
+                        EdgeCounts& counts)
 {
     const float x1 = o.X[1], x5 = o.X[5];
     if (y + H > c.T5 && y <= c.T5) {
@@ -233,57 +227,50 @@ void RoofOverRidge(RectOpeningOutline& o, float yTop, float T1, float ridgeX, fl
 
 }  // namespace
 
-void ClipOpeningAtLeftEdges(DesignState& s, int i)
+void ClipOpeningAtLeftEdges(const PanelInput& s, const SketchGeometry&, const RectOpening& r, RectOpeningCut& c,
+                            EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
-        return;
-    RectOpening& r = s.RectOpenings[size_t(i)];
     auto cut = [](RectOpeningOutline& o, float edge) {
         for (int j : {1, 2, 3, 6})
             o.X[size_t(j)] = edge;
         Flag(o, {1, 2, 6});
     };
-    if (r.X <= s.VsOffsetLeft && r.InTs == 1) {
-        cut(r.TsOutline, s.VsOffsetLeft);
-        ++s.EdgeOpeningCounts[0];
+    if (r.X <= s.VsOffsetLeft && c.InTs == 1) {
+        cut(c.TsOutline, s.VsOffsetLeft);
+        ++counts[0];
     }
-    if (r.X <= 0 && r.InVs == 1) {
-        cut(r.VsOutline, 0);
-        ++s.EdgeOpeningCounts[5];
+    if (r.X <= 0 && c.InVs == 1) {
+        cut(c.VsOutline, 0);
+        ++counts[5];
     }
 }
 
-void ClipOpeningAtRightEdges(DesignState& s, int i)
+void ClipOpeningAtRightEdges(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,
+                             RectOpeningCut& c, EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
-        return;
-    RectOpening& r = s.RectOpenings[size_t(i)];
     auto cut = [](RectOpeningOutline& o, float edge) {
         o.X[4] = edge;
         o.X[5] = edge;
         Flag(o, {2, 4, 6});
     };
     const float tsRight = s.VsOffsetLeft + s.PanelLength;
-    if (r.X + r.Length >= tsRight && r.InTs == 1) {
-        cut(r.TsOutline, tsRight);
-        ++s.EdgeOpeningCounts[3];
+    if (r.X + r.Length >= tsRight && c.InTs == 1) {
+        cut(c.TsOutline, tsRight);
+        ++counts[3];
     }
-    if (r.X + r.Length >= s.TotalLength && r.InVs == 1) {
-        cut(r.VsOutline, s.TotalLength);
-        ++s.EdgeOpeningCounts[8];
+    if (r.X + r.Length >= sketch.TotalLength && c.InVs == 1) {
+        cut(c.VsOutline, sketch.TotalLength);
+        ++counts[8];
     }
 }
 
-void ClipOpeningAtFacingTop(DesignState& s, int i)
+void ClipOpeningAtFacingTop(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,
+                            RectOpeningCut& cut, EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
-        return;
-    const LayerEdges e = GetLayerEdges(s);
-    RectOpening& r = s.RectOpenings[size_t(i)];
-    RectOpeningOutline& o = r.VsOutline;
+    const LayerEdges e = GetLayerEdges(s, sketch);
+    RectOpeningOutline& o = cut.VsOutline;
     const float y = r.Y, H = r.Height, yTop = y + H;
     const float x1 = o.X[1], x5 = o.X[5];
-    auto& counts = s.EdgeOpeningCounts;
     const TopCounters tc{6, 7, e.VsRidge};
 
     auto rising = [&](float T1, float T5, float slope, float multiplier, int selector) {
@@ -341,16 +328,13 @@ void ClipOpeningAtFacingTop(DesignState& s, int i)
     }
 }
 
-void ClipOpeningAtBearingTop(DesignState& s, int i)
+void ClipOpeningAtBearingTop(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,
+                             RectOpeningCut& cut, EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
-        return;
-    const LayerEdges e = GetLayerEdges(s);
-    RectOpening& r = s.RectOpenings[size_t(i)];
-    RectOpeningOutline& o = r.TsOutline;
+    const LayerEdges e = GetLayerEdges(s, sketch);
+    RectOpeningOutline& o = cut.TsOutline;
     const float y = r.Y, H = r.Height, yTop = y + H;
     const float x1 = o.X[1], x5 = o.X[5];
-    auto& counts = s.EdgeOpeningCounts;
     const TopCounters tc{1, 2, e.TsRidge};
 
     auto rising = [&](float T1, float T5, float slope, float multiplier, int selector) {
@@ -405,56 +389,50 @@ void ClipOpeningAtBearingTop(DesignState& s, int i)
     }
 }
 
-void ClipOpeningAtFacingBottom(DesignState& s, int i)
+void ClipOpeningAtFacingBottom(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,
+                               RectOpeningCut& cut, EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
-        return;
-    RectOpening& r = s.RectOpenings[size_t(i)];
-    RectOpeningOutline& o = r.VsOutline;
+    RectOpeningOutline& o = cut.VsOutline;
     const float y = r.Y, H = r.Height;
-    const float s1 = s.EdgeSlopes[1];
+    const float s1 = sketch.EdgeSlopes[1];
     if (s.VsOffsetBottomLeft == s.VsOffsetBottomRight) {
         if (y <= 0) {
             o.Y[1] = 0;
             o.Y[5] = 0;
             o.Y[6] = 0;
             Flag(o, {2, 5, 6});
-            ++s.EdgeOpeningCounts[9];
+            ++counts[9];
         }
     } else if (s.VsOffsetBottomLeft > s.VsOffsetBottomRight) {
         if (s1 > 0 && y < o.X[5] * s1) {
             CutAboveRisingBottom(o, y, H, s1);
-            ++s.EdgeOpeningCounts[9];
+            ++counts[9];
         }
     } else {
         if (s1 < 0 && y < o.X[1] * s1) {
             CutAboveFallingBottom(o, y, H, s1);
-            ++s.EdgeOpeningCounts[9];
+            ++counts[9];
         }
     }
 }
 
-void ClipOpeningAtBearingBottom(DesignState& s, int i)
+void ClipOpeningAtBearingBottom(const PanelInput& s, const SketchGeometry&, const RectOpening& r, RectOpeningCut& cut,
+                                EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
+    if (cut.InTs != 1 || r.Y > s.VsOffsetBottomLeft)
         return;
-    RectOpening& r = s.RectOpenings[size_t(i)];
-    if (r.InTs != 1 || r.Y > s.VsOffsetBottomLeft)
-        return;
-    RectOpeningOutline& o = r.TsOutline;
+    RectOpeningOutline& o = cut.TsOutline;
     const float B = s.VsOffsetBottomLeft;
     o.Y[1] = B;
     o.Y[5] = B;
     o.Y[6] = B;
     Flag(o, {5, 6});
-    ++s.EdgeOpeningCounts[4];
+    ++counts[4];
 }
 
-void ApplyFacingRevealFlags(DesignState& s, int i)
+void ApplyFacingRevealFlags(const PanelInput& s, RectOpeningCut& cut)
 {
-    if (!ValidIndex(i))
-        return;
-    RectOpeningOutline& o = s.RectOpenings[size_t(i)].VsOutline;
+    RectOpeningOutline& o = cut.VsOutline;
     const int width = int(std::trunc(s.BottomDetailF));
     for (int j = 1; j <= 6; ++j) {
         int& flag = o.Flags[size_t(j)];
@@ -465,23 +443,21 @@ void ApplyFacingRevealFlags(DesignState& s, int i)
     }
 }
 
-void ClassifyAndClipRectOpening(DesignState& s, int i)
+void ClassifyAndClipRectOpening(const PanelInput& panel, const SketchGeometry& sketch, const RectOpening& r,
+                                RectOpeningCut& cut, EdgeCounts& counts)
 {
-    if (!ValidIndex(i))
-        return;
-    RectOpening& r = s.RectOpenings[size_t(i)];
-    r.TsOutline.Flags.fill(0);
-    r.VsOutline.Flags.fill(0);
-    ClassifyRectOpeningLayers(s, i);
-    ClipOpeningAtLeftEdges(s, i);
-    ClipOpeningAtRightEdges(s, i);
-    if (r.InVs == 1) {
-        ClipOpeningAtFacingTop(s, i);
-        ClipOpeningAtFacingBottom(s, i);
+    cut.TsOutline.Flags.fill(0);
+    cut.VsOutline.Flags.fill(0);
+    ClassifyRectOpeningLayers(GetLayerEdges(panel, sketch), r, cut);
+    ClipOpeningAtLeftEdges(panel, sketch, r, cut, counts);
+    ClipOpeningAtRightEdges(panel, sketch, r, cut, counts);
+    if (cut.InVs == 1) {
+        ClipOpeningAtFacingTop(panel, sketch, r, cut, counts);
+        ClipOpeningAtFacingBottom(panel, sketch, r, cut, counts);
     }
-    if (r.InTs == 1) {
-        ClipOpeningAtBearingTop(s, i);
-        ClipOpeningAtBearingBottom(s, i);
+    if (cut.InTs == 1) {
+        ClipOpeningAtBearingTop(panel, sketch, r, cut, counts);
+        ClipOpeningAtBearingBottom(panel, sketch, r, cut, counts);
     }
-    ApplyFacingRevealFlags(s, i);
+    ApplyFacingRevealFlags(panel, cut);
 }

@@ -1,7 +1,6 @@
 #include "input/round_opening_polygons.h"
 
-#include "frame/design_state.h"
-#include "input/opening_layers.h"
+#include "geometry/angles.h"
 #include "input/opening_records.h"
 
 #include <algorithm>
@@ -10,11 +9,6 @@
 namespace {
 
 constexpr int kArcSteps = 36;
-
-bool ValidIndex(int i)
-{
-    return i >= 1 && i <= kMaxOpeningsPerKind;
-}
 
 // One layer's edges as the cut-angle cases see them: vertical left and
 // right sides, a straight bottom and a top of one slope or two slopes
@@ -33,9 +27,8 @@ struct CutEdges {
     double ApexY = 0;
 };
 
-CutEdges FacingCutEdges(const DesignState& s)
+CutEdges FacingCutEdges(const LayerEdges& e)
 {
-    const LayerEdges e = GetLayerEdges(s);
     CutEdges c;
     c.Left = 0;
     c.Right = e.VsRight;
@@ -51,9 +44,8 @@ CutEdges FacingCutEdges(const DesignState& s)
     return c;
 }
 
-CutEdges BearingCutEdges(const DesignState& s)
+CutEdges BearingCutEdges(const LayerEdges& e)
 {
-    const LayerEdges e = GetLayerEdges(s);
     CutEdges c;
     c.Left = e.TsLeft;
     c.Right = e.TsRight;
@@ -72,8 +64,9 @@ CutEdges BearingCutEdges(const DesignState& s)
 // The cases are tried in order: left side, right side, bottom alone, top;
 // within the side cases a crossing of the top or the bottom narrows the
 // arc further and moves the closing point to that corner.
-RoundCut ComputeCut(const CutEdges& c, const RoundOpening& o, double pi)
+RoundCut ComputeCut(const CutEdges& c, const RoundOpening& o)
 {
+    const double pi = kPi;
     const double toDeg = 180.0 / pi;
     const double toRad = pi * (1.0 / 180);
     const double cx = o.X, cy = o.Y;
@@ -165,20 +158,20 @@ RoundCut ComputeCut(const CutEdges& c, const RoundOpening& o, double pi)
     return cut;
 }
 
-void ApplyCut(RoundOpening& o, const RoundCut& cut, RoundOpeningPolygon& polygon, double pi)
+void ApplyCut(RoundOpening& o, const RoundCut& cut, RoundOpeningPolygon& polygon)
 {
     o.StartAngle = float(cut.StartAngle);
     o.EndAngle = float(cut.EndAngle);
-    TraceRoundOpening(o, pi, polygon);
+    TraceRoundOpening(o, polygon);
     if (cut.ClosesOnEdge) {
         polygon.X[kRoundPolygonPoints] = cut.ClosingX;
         polygon.Y[kRoundPolygonPoints] = cut.ClosingY;
     }
 }
 
-void AppendRing(DesignState& s, const RoundOpening& o)
+void AppendRing(const PanelInput& s, const RoundOpening& o, std::vector<RingQuad>& rings)
 {
-    const double pi = s.Pi;
+    const double pi = kPi;
     const double toRad = pi * (1.0 / 180);
     const double start = o.StartAngle, end = o.EndAngle;
     const double step = std::fabs(end - start) / kArcSteps;
@@ -191,14 +184,15 @@ void AppendRing(DesignState& s, const RoundOpening& o)
         RingQuad q;
         q.X = {0, px(r, a), px(r, a + step), px(outer, a + step), px(outer, a)};
         q.Y = {0, py(r, a), py(r, a + step), py(outer, a + step), py(outer, a)};
-        s.RingQuads.push_back(q);
+        rings.push_back(q);
     }
 }
 
 }  // namespace
 
-void TraceRoundOpening(const RoundOpening& o, double pi, RoundOpeningPolygon& p)
+void TraceRoundOpening(const RoundOpening& o, RoundOpeningPolygon& p)
 {
+    const double pi = kPi;
     const double toRad = pi * (1.0 / 180);
     const double start = o.StartAngle, end = o.EndAngle;
     // Always counter-clockwise from the start angle, whatever the sign of
@@ -214,57 +208,47 @@ void TraceRoundOpening(const RoundOpening& o, double pi, RoundOpeningPolygon& p)
     p.Y[kRoundPolygonPoints] = p.Y[kArcSteps + 1];
 }
 
-void ApproximateRoundOpenings(DesignState& s)
+void ApproximateRoundOpenings(const OpeningInput& in, OpeningGeometry& g)
 {
-    for (int i = 1; i <= UsedRoundOpenings(s); ++i) {
-        RoundOpening& o = s.RoundOpenings[size_t(i)];
-        TraceRoundOpening(o, s.Pi, o.VsPolygon);
-        o.TsPolygon = o.VsPolygon;
+    for (int i = 1; i <= UsedRoundOpenings(in); ++i) {
+        RoundOpeningCut& cut = g.RoundOpeningCuts[size_t(i)];
+        TraceRoundOpening(in.RoundOpenings[size_t(i)], cut.VsPolygon);
+        cut.TsPolygon = cut.VsPolygon;
     }
 }
 
-void TraceSelectedRoundOpeningFacing(DesignState& s, int i)
+void TraceSelectedRoundOpeningFacing(const PanelInput& panel, const RoundOpening& o, RoundOpeningCut& cut,
+                                     std::vector<RingQuad>& rings)
 {
-    if (!ValidIndex(i))
-        return;
-    RoundOpening& o = s.RoundOpenings[size_t(i)];
-    TraceRoundOpening(o, s.Pi, o.VsPolygon);
-    if (s.BottomDetailE != 0)
-        AppendRing(s, o);
+    TraceRoundOpening(o, cut.VsPolygon);
+    if (panel.BottomDetailE != 0)
+        AppendRing(panel, o, rings);
 }
 
-void TraceSelectedRoundOpeningBearing(DesignState& s, int i)
+void TraceSelectedRoundOpeningBearing(const RoundOpening& o, RoundOpeningCut& cut)
 {
-    if (!ValidIndex(i))
-        return;
-    RoundOpening& o = s.RoundOpenings[size_t(i)];
-    TraceRoundOpening(o, s.Pi, o.TsPolygon);
+    TraceRoundOpening(o, cut.TsPolygon);
 }
 
-RoundCut ComputeFacingCut(const DesignState& s, const RoundOpening& o)
+RoundCut ComputeFacingCut(const LayerEdges& e, const RoundOpening& o)
 {
-    return ComputeCut(FacingCutEdges(s), o, s.Pi);
+    return ComputeCut(FacingCutEdges(e), o);
 }
 
-RoundCut ComputeBearingCut(const DesignState& s, const RoundOpening& o)
+RoundCut ComputeBearingCut(const LayerEdges& e, const RoundOpening& o)
 {
-    return ComputeCut(BearingCutEdges(s), o, s.Pi);
+    return ComputeCut(BearingCutEdges(e), o);
 }
 
-void ClipRoundOpeningToFacingLayer(DesignState& s, int i)
+void ClipRoundOpeningToFacingLayer(const PanelInput& panel, const LayerEdges& e, RoundOpening& o,
+                                   RoundOpeningCut& cut, std::vector<RingQuad>& rings)
 {
-    if (!ValidIndex(i))
-        return;
-    RoundOpening& o = s.RoundOpenings[size_t(i)];
-    ApplyCut(o, ComputeFacingCut(s, o), o.VsPolygon, s.Pi);
-    if (s.BottomDetailE != 0)
-        AppendRing(s, o);
+    ApplyCut(o, ComputeFacingCut(e, o), cut.VsPolygon);
+    if (panel.BottomDetailE != 0)
+        AppendRing(panel, o, rings);
 }
 
-void ClipRoundOpeningToBearingLayer(DesignState& s, int i)
+void ClipRoundOpeningToBearingLayer(const LayerEdges& e, RoundOpening& o, RoundOpeningCut& cut)
 {
-    if (!ValidIndex(i))
-        return;
-    RoundOpening& o = s.RoundOpenings[size_t(i)];
-    ApplyCut(o, ComputeBearingCut(s, o), o.TsPolygon, s.Pi);
+    ApplyCut(o, ComputeBearingCut(e, o), cut.TsPolygon);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "input/opening_fields.h"
+#include "input/opening_layers.h"
+#include "model/derived_data.h"
+#include "model/position_input.h"
 
-struct DesignState;
+#include <vector>
 
 // Polygons of the round openings and their cut angles at the layer edges.
 // Each round opening is worked on as a 38-point polygon per layer: points
@@ -10,16 +12,17 @@ struct DesignState;
 // angle over |end - start|, point 38 the closing point.
 
 // Traces the arc of an opening into a polygon; point 38 repeats point 37.
-void TraceRoundOpening(const RoundOpening& opening, double pi, RoundOpeningPolygon& polygon);
+void TraceRoundOpening(const RoundOpening& opening, RoundOpeningPolygon& polygon);
 
 // Writes the same uncut polygon into both copies of every round opening.
-void ApproximateRoundOpenings(DesignState& state);
+void ApproximateRoundOpenings(const OpeningInput& openings, OpeningGeometry& geometry);
 
-// Traces the facing copy of round opening i from its current angles and,
+// Traces the facing copy of a round opening from its current angles and,
 // when the panel has reveals (BottomDetailE != 0), appends its 36 ring quads.
-void TraceSelectedRoundOpeningFacing(DesignState& state, int i);
-// Traces the load-bearing copy of round opening i (no ring).
-void TraceSelectedRoundOpeningBearing(DesignState& state, int i);
+void TraceSelectedRoundOpeningFacing(const PanelInput& panel, const RoundOpening& opening, RoundOpeningCut& cut,
+                                     std::vector<RingQuad>& rings);
+// Traces the load-bearing copy of a round opening (no ring).
+void TraceSelectedRoundOpeningBearing(const RoundOpening& opening, RoundOpeningCut& cut);
 
 // The part of a full circle inside a layer: the arc from StartAngle to
 // EndAngle and the closing point on the layer edge (or the arc's end).
@@ -31,12 +34,13 @@ struct RoundCut {
     float ClosingY = 0;
 };
 
-RoundCut ComputeFacingCut(const DesignState& state, const RoundOpening& opening);
-RoundCut ComputeBearingCut(const DesignState& state, const RoundOpening& opening);
+RoundCut ComputeFacingCut(const LayerEdges& edges, const RoundOpening& opening);
+RoundCut ComputeBearingCut(const LayerEdges& edges, const RoundOpening& opening);
 
-// Computes the cut of round opening i against the layer, stores the cut
-// angles as its start and end angles, traces that layer's copy and stores
-// the closing point as point 38. The facing trace appends one ring only,
-// for the final arc.
-void ClipRoundOpeningToFacingLayer(DesignState& state, int i);
-void ClipRoundOpeningToBearingLayer(DesignState& state, int i);
+// Computes the cut of a full-circle round opening against the layer,
+// stores the cut angles as its start and end angles, traces that layer's
+// copy and stores the closing point as point 38. The facing trace appends
+// one ring only, for the final arc.
+void ClipRoundOpeningToFacingLayer(const PanelInput& panel, const LayerEdges& edges, RoundOpening& opening,
+                                   RoundOpeningCut& cut, std::vector<RingQuad>& rings);
+void ClipRoundOpeningToBearingLayer(const LayerEdges& edges, RoundOpening& opening, RoundOpeningCut& cut);

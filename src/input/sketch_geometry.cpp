@@ -1,18 +1,16 @@
 #include "input/sketch_geometry.h"
 
-#include "frame/design_state.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool HasTsRidge(const DesignState& s)
+bool HasTsRidge(const PanelInput& s)
 {
     return s.RidgeInTs != 0.0f;
 }
 
-bool HasVsRidge(const DesignState& s)
+bool HasVsRidge(const PanelInput& s)
 {
     return s.RidgeInVs != 0.0f;
 }
@@ -25,7 +23,7 @@ float GuardedRatio(float num, float den, float previous)
 
 }  // namespace
 
-SketchKeyPoints ComputeSketchKeyPoints(const DesignState& s)
+SketchKeyPoints ComputeSketchKeyPoints(const PanelInput& s)
 {
     SketchKeyPoints k;
 
@@ -78,11 +76,11 @@ SketchKeyPoints ComputeSketchKeyPoints(const DesignState& s)
     return k;
 }
 
-EdgeSlopeSet ComputeEdgeSlopes(const DesignState& s, const SketchKeyPoints& k)
+EdgeSlopeSet ComputeEdgeSlopes(const PanelInput& s, const SketchKeyPoints& k, const std::array<float, 8>& previous)
 {
     EdgeSlopeSet out;
     auto& e = out.EdgeSlopes;
-    e = s.EdgeSlopes;
+    e = previous;
 
     const float total = k.TotalLength;
     const float topLeft = k.TsOutlineKeys[6];
@@ -116,38 +114,39 @@ EdgeSlopeSet ComputeEdgeSlopes(const DesignState& s, const SketchKeyPoints& k)
     return out;
 }
 
-void UpdateSketchGeometry(DesignState& state)
+void UpdateSketchGeometry(const PanelInput& panel, SketchGeometry& sketch)
 {
-    const SketchKeyPoints keys = ComputeSketchKeyPoints(state);
-    state.SketchOutlineKeys = keys.SketchOutlineKeys;
-    state.TotalLength = keys.TotalLength;
-    state.TsOutlineKeys = keys.TsOutlineKeys;
+    const SketchKeyPoints keys = ComputeSketchKeyPoints(panel);
+    sketch.SketchOutlineKeys = keys.SketchOutlineKeys;
+    sketch.TotalLength = keys.TotalLength;
+    sketch.TsOutlineKeys = keys.TsOutlineKeys;
 
-    const EdgeSlopeSet slopes = ComputeEdgeSlopes(state, keys);
-    state.EdgeSlopes = slopes.EdgeSlopes;
-    state.EdgeSlopeAngles = slopes.EdgeSlopeAngles;
+    const EdgeSlopeSet slopes = ComputeEdgeSlopes(panel, keys, sketch.EdgeSlopes);
+    sketch.EdgeSlopes = slopes.EdgeSlopes;
+    sketch.EdgeSlopeAngles = slopes.EdgeSlopeAngles;
 }
 
-FacingKeyHeights GetFacingKeyHeights(const DesignState& state)
+FacingKeyHeights GetFacingKeyHeights(const SketchGeometry& sketch)
 {
-    return {state.TsOutlineKeys[6], state.TsOutlineKeys[10], state.TsOutlineKeys[8]};
+    return {sketch.TsOutlineKeys[6], sketch.TsOutlineKeys[10], sketch.TsOutlineKeys[8]};
 }
 
-SketchLayout ComputeSketchLayout(const DesignState& s, const std::array<int, 6>& d)
+SketchLayout ComputeSketchLayout(const PositionInput& s, const SketchGeometry& sketch, const ScreenLayout& screen,
+                                 const std::array<int, 6>& d)
 {
     SketchLayout out;
     auto& scale = out.SketchScale;
     auto& o = out.SketchOrigins;
-    const auto& m = s.SketchMargins;
-    scale = s.SketchScale;
-    o = s.SketchOrigins;
-    out.SketchTransform = s.SketchTransform;
+    const auto& m = screen.SketchMargins;
+    scale = screen.SketchScale;
+    o = screen.SketchOrigins;
+    out.SketchTransform = screen.SketchTransform;
 
     // Front view: true to scale or up to 20 % wider, never taller.
     const float extentX = s.PanelLength + std::max(s.VsOffsetLeft, 0.0f) + std::max(s.VsOffsetRight, 0.0f);
     const float width = static_cast<float>(d[5] - d[0] - m[0] - m[1]);
     const float below = std::max({0.0f, s.VsOffsetBottomLeft, s.VsOffsetBottomRight});
-    const float above = s.TsOutlineKeys[0];
+    const float above = sketch.TsOutlineKeys[0];
     const float height = static_cast<float>(d[4] - d[1] - m[2] - m[3]);
     scale[0] = GuardedRatio(width, extentX, scale[0]);
     scale[1] = GuardedRatio(height, below + above, scale[1]);
@@ -202,28 +201,26 @@ SketchLayout ComputeSketchLayout(const DesignState& s, const std::array<int, 6>&
     return out;
 }
 
-void UpdateSketchLayout(DesignState& state)
+void UpdateSketchLayout(const PositionInput& input, const SketchGeometry& sketch, ScreenLayout& screen)
 {
-    const SketchLayout layout = ComputeSketchLayout(state, state.DrawArea);
-    state.SketchScale = layout.SketchScale;
-    state.SketchOrigins = layout.SketchOrigins;
+    const SketchLayout layout = ComputeSketchLayout(input, sketch, screen, screen.DrawArea);
+    screen.SketchScale = layout.SketchScale;
+    screen.SketchOrigins = layout.SketchOrigins;
     for (int i = 4; i <= 7; ++i)
-        state.SketchTransform[i] = layout.SketchTransform[i];
+        screen.SketchTransform[i] = layout.SketchTransform[i];
 }
 
-ScreenPointF FacingToScreen(const DesignState& state, float x, float y)
+Point2F FacingToScreen(const ScreenLayout& screen, float x, float y)
 {
-    return {x * state.SketchScale[0] + state.SketchOrigins[2],
-            state.SketchOrigins[3] - y * state.SketchScale[1]};
+    return {x * screen.SketchScale[0] + screen.SketchOrigins[2], screen.SketchOrigins[3] - y * screen.SketchScale[1]};
 }
 
-ScreenPointF BearingToScreen(const DesignState& state, float x, float y)
+Point2F BearingToScreen(const ScreenLayout& screen, float x, float y)
 {
-    return {x * state.SketchScale[0] + state.SketchOrigins[0],
-            state.SketchOrigins[1] - y * state.SketchScale[1]};
+    return {x * screen.SketchScale[0] + screen.SketchOrigins[0], screen.SketchOrigins[1] - y * screen.SketchScale[1]};
 }
 
-PixelPoint ToPixel(ScreenPointF p)
+Point2I ToPixel(Point2F p)
 {
     return {static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y))};
 }

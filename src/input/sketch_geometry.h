@@ -1,15 +1,18 @@
 #pragma once
 
-#include <array>
+#include "geometry/point.h"
+#include "model/derived_data.h"
+#include "model/position_input.h"
+#include "model/view_state.h"
 
-struct DesignState;
+#include <array>
 
 // Geometry derived from the panel input of a hand-entered panel: the key
 // points of both layer outlines, the slopes of their sloping edges and the
 // scales and pixel origins of the three sketch views. Every sketch redraw
 // recomputes them in this order (key points, slopes, layout); openings,
 // the panel outline, the pin layout and the hit tests read what the last
-// redraw left in the state.
+// redraw left in SketchGeometry and ScreenLayout.
 //
 // Two frames: the load-bearing frame has its origin at the bottom left
 // corner of the load-bearing layer; the facing frame (openings, anchors,
@@ -25,7 +28,7 @@ struct SketchKeyPoints {
     std::array<float, 13> TsOutlineKeys{};
 };
 
-SketchKeyPoints ComputeSketchKeyPoints(const DesignState& state);
+SketchKeyPoints ComputeSketchKeyPoints(const PanelInput& panel);
 
 struct EdgeSlopeSet {
     // [0] facing top left of the ridge (rise), [1] facing bottom (rise),
@@ -37,13 +40,14 @@ struct EdgeSlopeSet {
     std::array<double, 3> EdgeSlopeAngles{};
 };
 
-// A slope whose divisor is 0 (zero length, ridge at a panel end) keeps the
-// value it has in state.EdgeSlopes.
-EdgeSlopeSet ComputeEdgeSlopes(const DesignState& state, const SketchKeyPoints& keys);
+// A slope whose divisor is 0 (zero length, ridge at a panel end) keeps its
+// previous value.
+EdgeSlopeSet ComputeEdgeSlopes(const PanelInput& panel, const SketchKeyPoints& keys,
+                               const std::array<float, 8>& previous);
 
 // Writes SketchOutlineKeys, TotalLength, TsOutlineKeys, EdgeSlopes and
 // EdgeSlopeAngles.
-void UpdateSketchGeometry(DesignState& state);
+void UpdateSketchGeometry(const PanelInput& panel, SketchGeometry& sketch);
 
 // The facing-layer top heights, measured from the load-bearing bottom, as
 // the last update left them: left end, right end, ridge (or middle).
@@ -52,7 +56,7 @@ struct FacingKeyHeights {
     float Right = 0;
     float Ridge = 0;
 };
-FacingKeyHeights GetFacingKeyHeights(const DesignState& state);
+FacingKeyHeights GetFacingKeyHeights(const SketchGeometry& sketch);
 
 struct SketchLayout {
     // Pixels per cm: [0] x and [1] y of the front view, [2] section band,
@@ -66,27 +70,20 @@ struct SketchLayout {
     std::array<float, 8> SketchTransform{};
 };
 
-// Scales and origins for the drawing area given as DrawArea (left, top,
+// Scales and origins for the drawing area given as drawArea (left, top,
 // right, bottom, bottom of the front-view band, right of the front-view
-// column). Reads TsOutlineKeys[0], so it runs after the key points. A zero
-// extent or a zero wall thickness keeps that scale as the state has it.
-SketchLayout ComputeSketchLayout(const DesignState& state, const std::array<int, 6>& drawArea);
+// column), with the margins of `screen`. Reads TsOutlineKeys[0], so it runs
+// after the key points. A zero extent or a zero wall thickness keeps that
+// scale as `screen` has it.
+SketchLayout ComputeSketchLayout(const PositionInput& input, const SketchGeometry& sketch,
+                                 const ScreenLayout& screen, const std::array<int, 6>& drawArea);
 
 // Writes SketchScale, SketchOrigins and SketchTransform[4..7] for
-// state.DrawArea (SketchTransform[0..3] are kept).
-void UpdateSketchLayout(DesignState& state);
+// screen.DrawArea (SketchTransform[0..3] are kept).
+void UpdateSketchLayout(const PositionInput& input, const SketchGeometry& sketch, ScreenLayout& screen);
 
 // Screen mapping of the front view (y grows downwards on screen).
-struct ScreenPointF {
-    float x = 0;
-    float y = 0;
-};
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-};
-
-ScreenPointF FacingToScreen(const DesignState& state, float x, float y);
-ScreenPointF BearingToScreen(const DesignState& state, float x, float y);
+Point2F FacingToScreen(const ScreenLayout& screen, float x, float y);
+Point2F BearingToScreen(const ScreenLayout& screen, float x, float y);
 // Pixel positions truncate toward zero.
-PixelPoint ToPixel(ScreenPointF p);
+Point2I ToPixel(Point2F p);

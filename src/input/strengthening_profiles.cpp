@@ -1,6 +1,6 @@
 #include "input/strengthening_profiles.h"
 
-#include "frame/design_state.h"
+#include "geometry/point.h"
 #include "input/opening_records.h"
 
 #include <algorithm>
@@ -10,10 +10,15 @@
 
 namespace {
 
-struct Corner {
-    float X = 0;
-    float Y = 0;
+// What the strips read, and the list they write.
+struct Strips {
+    const PanelInput& Panel;
+    const OpeningInput& Openings;
+    const SketchGeometry& Sketch;
+    OpeningGeometry& Geometry;
 };
+
+using Corner = Point2F;
 
 // Edge j runs from corner j to the next one (corner 4 back to corner 1).
 enum DrawnEdge : int { kEdge12 = 1, kEdge23 = 2, kEdge34 = 3, kEdge41 = 4 };
@@ -22,34 +27,34 @@ enum DrawnEdge : int { kEdge12 = 1, kEdge23 = 2, kEdge34 = 3, kEdge41 = 4 };
 // is counted and left out.
 class QuadWriter {
 public:
-    explicit QuadWriter(DesignState& s) : m_s(s)
+    explicit QuadWriter(OpeningGeometry& geometry) : geometry_(geometry)
     {
-        if (m_s.StrengtheningCount < 0)
-            m_s.StrengtheningCount = 0;
+        if (geometry_.StrengtheningCount < 0)
+            geometry_.StrengtheningCount = 0;
     }
 
     void Add(const std::array<Corner, 4>& corners, int drawnEdge, float depth)
     {
-        if (m_s.StrengtheningCount >= kMaxStrengthenings) {
-            ++m_dropped;
+        if (geometry_.StrengtheningCount >= kMaxStrengthenings) {
+            ++dropped_;
             return;
         }
-        StrengtheningQuad& q = m_s.Strengthenings[size_t(++m_s.StrengtheningCount)];
+        StrengtheningQuad& q = geometry_.Strengthenings[size_t(++geometry_.StrengtheningCount)];
         q = StrengtheningQuad{};
         for (size_t j = 1; j <= 4; ++j) {
-            q.X[j] = corners[j - 1].X;
-            q.Y[j] = corners[j - 1].Y;
+            q.X[j] = corners[j - 1].x;
+            q.Y[j] = corners[j - 1].y;
             q.EdgeMark[j] = int(j) == drawnEdge ? 0.0f : -1.0f;
         }
         q.Depth = depth;
         q.PointCount = 4;
     }
 
-    int Dropped() const { return m_dropped; }
+    int Dropped() const { return dropped_; }
 
 private:
-    DesignState& m_s;
-    int m_dropped = 0;
+    OpeningGeometry& geometry_;
+    int dropped_ = 0;
 };
 
 // Vertical extent of a strip of the given width (measured square to a
@@ -61,48 +66,48 @@ float VerticalExtent(float width, double edgeAngle)
     return c > 1e-9 ? float(double(width) / c) : width;
 }
 
-double TopLeftAngle(const DesignState& s)
+double TopLeftAngle(const Strips& s)
 {
-    return s.EdgeSlopeAngles[0];
+    return s.Sketch.EdgeSlopeAngles[0];
 }
-double TopRightAngle(const DesignState& s)
+double TopRightAngle(const Strips& s)
 {
-    return s.EdgeSlopeAngles[1];
+    return s.Sketch.EdgeSlopeAngles[1];
 }
-double BottomAngle(const DesignState& s)
+double BottomAngle(const Strips& s)
 {
-    return s.EdgeSlopeAngles[2];
+    return s.Sketch.EdgeSlopeAngles[2];
 }
 
 // Facing top corners in the panel frame.
-float TopLeftY(const DesignState& s)
+float TopLeftY(const Strips& s)
 {
-    return s.VsOffsetBottomLeft + s.HeightLeft + s.VsOffsetTopLeft;
+    return s.Panel.VsOffsetBottomLeft + s.Panel.HeightLeft + s.Panel.VsOffsetTopLeft;
 }
-float TopRightY(const DesignState& s)
+float TopRightY(const Strips& s)
 {
-    return s.VsOffsetBottomLeft + s.HeightRight + s.VsOffsetTopRight;
+    return s.Panel.VsOffsetBottomLeft + s.Panel.HeightRight + s.Panel.VsOffsetTopRight;
 }
 
-bool HasFacingRidge(const DesignState& s)
+bool HasFacingRidge(const Strips& s)
 {
-    return s.RidgeInVs == 1.0f;
+    return s.Panel.RidgeInVs == 1.0f;
 }
 
 // Where a corner return meets the bottom strengthening and the top
 // projection: the thicker member runs through, so the return stops short
 // of a strip at least as thick as its reach.
-float ReturnBottomOffset(const DesignState& s, float reach)
+float ReturnBottomOffset(const Strips& s, float reach)
 {
-    if (s.BottomDetailC > s.VsThickness && s.BottomDetailC >= reach)
-        return VerticalExtent(s.BottomDetailD, BottomAngle(s));
+    if (s.Panel.BottomDetailC > s.Panel.VsThickness && s.Panel.BottomDetailC >= reach)
+        return VerticalExtent(s.Panel.BottomDetailD, BottomAngle(s));
     return 0;
 }
 
-float ReturnTopOffset(const DesignState& s, float reach, double topAngle)
+float ReturnTopOffset(const Strips& s, float reach, double topAngle)
 {
-    if (s.BottomDetailA > s.VsThickness && s.BottomDetailA >= reach)
-        return VerticalExtent(s.BottomDetailB, topAngle);
+    if (s.Panel.BottomDetailA > s.Panel.VsThickness && s.Panel.BottomDetailA >= reach)
+        return VerticalExtent(s.Panel.BottomDetailB, topAngle);
     return 0;
 }
 
@@ -113,13 +118,13 @@ struct Range {
     float End = 0;
 };
 
-Range HorizontalStrip(const DesignState& s, float thickness)
+Range HorizontalStrip(const Strips& s, float thickness)
 {
-    Range r{0, s.TotalLength};
-    if (s.CornerReturnLeft == 1 && thickness <= s.CornerReturnLeftWidth)
-        r.Start = s.CornerReturnLeftDepth;
-    if (s.CornerReturnRight == 1 && thickness <= s.CornerReturnRightWidth)
-        r.End = s.TotalLength - s.CornerReturnRightDepth;
+    Range r{0, s.Sketch.TotalLength};
+    if (s.Panel.CornerReturnLeft == 1 && thickness <= s.Panel.CornerReturnLeftWidth)
+        r.Start = s.Panel.CornerReturnLeftDepth;
+    if (s.Panel.CornerReturnRight == 1 && thickness <= s.Panel.CornerReturnRightWidth)
+        r.End = s.Sketch.TotalLength - s.Panel.CornerReturnRightDepth;
     return r;
 }
 
@@ -165,21 +170,21 @@ bool OnEdge(const RectOpeningOutline& o, int segment)
 }
 
 // Facing outlines of the rectangular openings that cut the facing layer.
-std::vector<const RectOpeningOutline*> FacingOutlines(const DesignState& s)
+std::vector<const RectOpeningOutline*> FacingOutlines(const Strips& s)
 {
     std::vector<const RectOpeningOutline*> list;
-    for (int i = 1; i <= UsedRectOpenings(s); ++i) {
-        const RectOpening& r = s.RectOpenings[size_t(i)];
+    for (int i = 1; i <= UsedRectOpenings(s.Openings); ++i) {
+        const RectOpeningCut& r = s.Geometry.RectOpeningCuts[size_t(i)];
         if (r.InVs == 1)
             list.push_back(&r.VsOutline);
     }
     return list;
 }
 
-std::vector<Cut> LeftEdgeCuts(const DesignState& s)
+std::vector<Cut> LeftEdgeCuts(const Strips& s)
 {
     std::vector<Cut> cuts;
-    if (s.EdgeOpeningCounts[5] == 0)
+    if (s.Geometry.EdgeOpeningCounts[5] == 0)
         return cuts;
     for (const RectOpeningOutline* o : FacingOutlines(s)) {
         if (OnEdge(*o, 1) && o->X[1] <= 0)
@@ -188,25 +193,25 @@ std::vector<Cut> LeftEdgeCuts(const DesignState& s)
     return cuts;
 }
 
-std::vector<Cut> RightEdgeCuts(const DesignState& s)
+std::vector<Cut> RightEdgeCuts(const Strips& s)
 {
     std::vector<Cut> cuts;
-    if (s.EdgeOpeningCounts[8] == 0)
+    if (s.Geometry.EdgeOpeningCounts[8] == 0)
         return cuts;
     for (const RectOpeningOutline* o : FacingOutlines(s)) {
-        if (OnEdge(*o, 4) && o->X[5] >= s.TotalLength)
+        if (OnEdge(*o, 4) && o->X[5] >= s.Sketch.TotalLength)
             cuts.push_back({o->Y[5], o->Y[4]});
     }
     return cuts;
 }
 
-std::vector<Cut> BottomEdgeCuts(const DesignState& s)
+std::vector<Cut> BottomEdgeCuts(const Strips& s)
 {
     std::vector<Cut> cuts;
-    if (s.EdgeOpeningCounts[9] == 0)
+    if (s.Geometry.EdgeOpeningCounts[9] == 0)
         return cuts;
     // Under a bottom falling to the right the cut ends on point 6.
-    const bool falls = s.VsOffsetBottomLeft < s.VsOffsetBottomRight;
+    const bool falls = s.Panel.VsOffsetBottomLeft < s.Panel.VsOffsetBottomRight;
     for (const RectOpeningOutline* o : FacingOutlines(s)) {
         if (!OnEdge(*o, 5) && o->X[1] == o->X[6])
             continue;
@@ -218,10 +223,10 @@ std::vector<Cut> BottomEdgeCuts(const DesignState& s)
 }
 
 // Openings cut at the top: from their first roof point to their last one.
-std::vector<Cut> TopEdgeCuts(const DesignState& s)
+std::vector<Cut> TopEdgeCuts(const Strips& s)
 {
     std::vector<Cut> cuts;
-    if (s.EdgeOpeningCounts[6] == 0 && s.EdgeOpeningCounts[7] == 0)
+    if (s.Geometry.EdgeOpeningCounts[6] == 0 && s.Geometry.EdgeOpeningCounts[7] == 0)
         return cuts;
     for (const RectOpeningOutline* o : FacingOutlines(s)) {
         if (!OnEdge(*o, 3) && o->X[2] == o->X[3])
@@ -246,44 +251,44 @@ struct TopLine {
 
     float At(float x) const
     {
-        if (Ridge && x > RidgePoint.X)
-            return RidgePoint.Y - (x - RidgePoint.X) * SlopeRight;
+        if (Ridge && x > RidgePoint.x)
+            return RidgePoint.y - (x - RidgePoint.x) * SlopeRight;
         return Yl + x * SlopeLeft;
     }
 };
 
-TopLine FacingTop(const DesignState& s)
+TopLine FacingTop(const Strips& s)
 {
     TopLine t;
     t.Yl = TopLeftY(s);
-    t.SlopeLeft = s.EdgeSlopes[0];
-    t.SlopeRight = s.EdgeSlopes[2];
+    t.SlopeLeft = s.Sketch.EdgeSlopes[0];
+    t.SlopeRight = s.Sketch.EdgeSlopes[2];
     t.Ridge = HasFacingRidge(s);
-    t.RidgePoint = {s.VsRidgeX, t.Yl + s.VsRidgeHeight};
-    t.HeightLeft = VerticalExtent(s.BottomDetailB, TopLeftAngle(s));
-    t.HeightRight = t.Ridge ? VerticalExtent(s.BottomDetailB, TopRightAngle(s)) : t.HeightLeft;
+    t.RidgePoint = {s.Panel.VsRidgeX, t.Yl + s.Panel.VsRidgeHeight};
+    t.HeightLeft = VerticalExtent(s.Panel.BottomDetailB, TopLeftAngle(s));
+    t.HeightRight = t.Ridge ? VerticalExtent(s.Panel.BottomDetailB, TopRightAngle(s)) : t.HeightLeft;
     return t;
 }
 
 // A quad of the top projection from a to b on one side of the ridge.
 void AddTopQuad(QuadWriter& out, const TopLine& t, float a, float b, float depth)
 {
-    const bool rightSide = t.Ridge && a >= t.RidgePoint.X;
+    const bool rightSide = t.Ridge && a >= t.RidgePoint.x;
     const float h = rightSide ? t.HeightRight : t.HeightLeft;
     const Corner upperA{a, t.At(a)};
-    const Corner upperB = (t.Ridge && b == t.RidgePoint.X) ? t.RidgePoint : Corner{b, t.At(b)};
-    out.Add({{{a, upperA.Y - h}, upperA, upperB, {b, upperB.Y - h}}}, kEdge41, depth);
+    const Corner upperB = (t.Ridge && b == t.RidgePoint.x) ? t.RidgePoint : Corner{b, t.At(b)};
+    out.Add({{{a, upperA.y - h}, upperA, upperB, {b, upperB.y - h}}}, kEdge41, depth);
 }
 
 // The top projection along the pieces, split on the vertical through the
 // ridge.
-int AddTopPieces(DesignState& s, const std::vector<Piece>& pieces)
+int AddTopPieces(Strips& s, const std::vector<Piece>& pieces)
 {
     const TopLine t = FacingTop(s);
-    const float depth = s.BottomDetailA - s.VsThickness;
-    QuadWriter out(s);
+    const float depth = s.Panel.BottomDetailA - s.Panel.VsThickness;
+    QuadWriter out(s.Geometry);
     for (const Piece& p : pieces) {
-        const float r = t.RidgePoint.X;
+        const float r = t.RidgePoint.x;
         if (t.Ridge && p.A < r && r < p.B) {
             AddTopQuad(out, t, p.A, r, depth);
             AddTopQuad(out, t, r, p.B, depth);
@@ -294,80 +299,75 @@ int AddTopPieces(DesignState& s, const std::vector<Piece>& pieces)
     return out.Dropped();
 }
 
-}  // namespace
+int LeftReturn(Strips& s);
+int RightReturn(Strips& s);
+int BottomStrengthening(Strips& s);
+int TopProjection(Strips& s);
+int RidgedTopProjection(Strips& s);
 
-void ClearStrengthenings(DesignState& s)
+StrengtheningBuild BuildAll(Strips& s)
 {
-    s.StrengtheningCount = 0;
-    for (StrengtheningQuad& q : s.Strengthenings) {
-        q = StrengtheningQuad{};
-        q.PointCount = 4;
-    }
-}
-
-StrengtheningBuild BuildStrengtheningProfiles(DesignState& s)
-{
-    ClearStrengthenings(s);
+    ClearStrengthenings(s.Geometry);
     int dropped = 0;
-    if (s.CornerReturnLeft == 1)
-        dropped += BuildLeftReturnProfile(s);
-    if (s.BottomDetailA > s.VsThickness)
-        dropped += BuildTopProjectionProfile(s);
-    if (s.CornerReturnRight == 1)
-        dropped += BuildRightReturnProfile(s);
-    if (s.BottomDetailC > s.VsThickness)
-        dropped += BuildBottomStrengtheningProfile(s);
-    return {s.StrengtheningCount, dropped};
+    if (s.Panel.CornerReturnLeft == 1)
+        dropped += LeftReturn(s);
+    if (s.Panel.BottomDetailA > s.Panel.VsThickness)
+        dropped += TopProjection(s);
+    if (s.Panel.CornerReturnRight == 1)
+        dropped += RightReturn(s);
+    if (s.Panel.BottomDetailC > s.Panel.VsThickness)
+        dropped += BottomStrengthening(s);
+    return {s.Geometry.StrengtheningCount, dropped};
 }
 
-int BuildLeftReturnProfile(DesignState& s)
+int LeftReturn(Strips& s)
 {
-    const float reach = s.CornerReturnLeftWidth;
-    const float w = s.CornerReturnLeftDepth;
+    const float reach = s.Panel.CornerReturnLeftWidth;
+    const float w = s.Panel.CornerReturnLeftDepth;
     const float bottom = ReturnBottomOffset(s, reach);
     const float top = TopLeftY(s) - ReturnTopOffset(s, reach, TopLeftAngle(s));
     // At the inner side the strip's ends follow the sloping bottom and top.
-    const float innerBottom = w * s.EdgeSlopes[1] + bottom;
-    const float innerTop = w * s.EdgeSlopes[0] + top;
+    const float innerBottom = w * s.Sketch.EdgeSlopes[1] + bottom;
+    const float innerTop = w * s.Sketch.EdgeSlopes[0] + top;
 
-    QuadWriter out(s);
+    QuadWriter out(s.Geometry);
     for (const Piece& p : PiecesBetweenCuts({bottom, top}, LeftEdgeCuts(s))) {
         const float lower = p.AtStart ? innerBottom : p.A;
         const float upper = p.AtEnd ? innerTop : p.B;
-        out.Add({{{0, p.A}, {0, p.B}, {w, upper}, {w, lower}}}, kEdge34, reach - s.VsThickness);
+        out.Add({{{0, p.A}, {0, p.B}, {w, upper}, {w, lower}}}, kEdge34, reach - s.Panel.VsThickness);
     }
     return out.Dropped();
 }
 
-int BuildRightReturnProfile(DesignState& s)
+int RightReturn(Strips& s)
 {
-    const float reach = s.CornerReturnRightWidth;
-    const float w = s.CornerReturnRightDepth;
-    const float right = s.TotalLength;
+    const float reach = s.Panel.CornerReturnRightWidth;
+    const float w = s.Panel.CornerReturnRightDepth;
+    const float right = s.Sketch.TotalLength;
     const float inner = right - w;
     const float offset = ReturnBottomOffset(s, reach);
-    const float bottom = right * s.EdgeSlopes[1] + offset;
+    const float bottom = right * s.Sketch.EdgeSlopes[1] + offset;
     const float top = TopRightY(s) - ReturnTopOffset(s, reach, TopRightAngle(s));
-    const float innerBottom = inner * s.EdgeSlopes[1] + offset;
-    const float innerTop = top + w * s.EdgeSlopes[2];
+    const float innerBottom = inner * s.Sketch.EdgeSlopes[1] + offset;
+    const float innerTop = top + w * s.Sketch.EdgeSlopes[2];
 
-    QuadWriter out(s);
+    QuadWriter out(s.Geometry);
     for (const Piece& p : PiecesBetweenCuts({bottom, top}, RightEdgeCuts(s))) {
         const float lower = p.AtStart ? innerBottom : p.A;
         const float upper = p.AtEnd ? innerTop : p.B;
-        out.Add({{{inner, lower}, {inner, upper}, {right, p.B}, {right, p.A}}}, kEdge12, reach - s.VsThickness);
+        out.Add({{{inner, lower}, {inner, upper}, {right, p.B}, {right, p.A}}}, kEdge12, reach - s.Panel.VsThickness);
     }
     return out.Dropped();
 }
 
-int BuildBottomStrengtheningProfile(DesignState& s)
+int BottomStrengthening(Strips& s)
 {
-    const float slope = s.EdgeSlopes[1];
-    const float h = VerticalExtent(s.BottomDetailD, BottomAngle(s));
-    const float depth = s.BottomDetailC - s.VsThickness;
+    const float slope = s.Sketch.EdgeSlopes[1];
+    const float h = VerticalExtent(s.Panel.BottomDetailD, BottomAngle(s));
+    const float depth = s.Panel.BottomDetailC - s.Panel.VsThickness;
 
-    QuadWriter out(s);
-    for (const Piece& p : PiecesBetweenCuts(HorizontalStrip(s, s.BottomDetailC), BottomEdgeCuts(s))) {
+    QuadWriter out(s.Geometry);
+    for (const Piece& p : PiecesBetweenCuts(HorizontalStrip(s, s.Panel.BottomDetailC), BottomEdgeCuts(s))) {
         const float ya = p.A * slope;
         const float yb = p.B * slope;
         out.Add({{{p.A, ya}, {p.A, ya + h}, {p.B, yb + h}, {p.B, yb}}}, kEdge23, depth);
@@ -375,23 +375,23 @@ int BuildBottomStrengtheningProfile(DesignState& s)
     return out.Dropped();
 }
 
-int BuildTopProjectionProfile(DesignState& s)
+int TopProjection(Strips& s)
 {
-    const bool cutAtTop = s.EdgeOpeningCounts[6] != 0 || s.EdgeOpeningCounts[7] != 0;
+    const bool cutAtTop = s.Geometry.EdgeOpeningCounts[6] != 0 || s.Geometry.EdgeOpeningCounts[7] != 0;
     if (HasFacingRidge(s) && cutAtTop)
-        return BuildRidgedTopProjectionProfile(s);
+        return RidgedTopProjection(s);
 
-    const Range strip = HorizontalStrip(s, s.BottomDetailA);
+    const Range strip = HorizontalStrip(s, s.Panel.BottomDetailA);
     const TopLine t = FacingTop(s);
-    if (t.Ridge && strip.Start < t.RidgePoint.X && t.RidgePoint.X < strip.End) {
+    if (t.Ridge && strip.Start < t.RidgePoint.x && t.RidgePoint.x < strip.End) {
         // Two quads meeting under the ridge; they share the corner that
         // lies the left height below it.
-        const float depth = s.BottomDetailA - s.VsThickness;
+        const float depth = s.Panel.BottomDetailA - s.Panel.VsThickness;
         const Corner ridge = t.RidgePoint;
-        const Corner ridgeLow{ridge.X, ridge.Y - t.HeightLeft};
+        const Corner ridgeLow{ridge.x, ridge.y - t.HeightLeft};
         const float ya = t.At(strip.Start);
         const float yb = t.At(strip.End);
-        QuadWriter out(s);
+        QuadWriter out(s.Geometry);
         out.Add({{{strip.Start, ya - t.HeightLeft}, {strip.Start, ya}, ridge, ridgeLow}}, kEdge41, depth);
         out.Add({{ridgeLow, ridge, {strip.End, yb}, {strip.End, yb - t.HeightRight}}}, kEdge41, depth);
         return out.Dropped();
@@ -399,7 +399,60 @@ int BuildTopProjectionProfile(DesignState& s)
     return AddTopPieces(s, PiecesBetweenCuts(strip, TopEdgeCuts(s)));
 }
 
-int BuildRidgedTopProjectionProfile(DesignState& s)
+int RidgedTopProjection(Strips& s)
 {
-    return AddTopPieces(s, PiecesBetweenCuts(HorizontalStrip(s, s.BottomDetailA), TopEdgeCuts(s)));
+    return AddTopPieces(s, PiecesBetweenCuts(HorizontalStrip(s, s.Panel.BottomDetailA), TopEdgeCuts(s)));
+}
+
+}  // namespace
+
+void ClearStrengthenings(OpeningGeometry& geometry)
+{
+    geometry.StrengtheningCount = 0;
+    for (StrengtheningQuad& q : geometry.Strengthenings) {
+        q = StrengtheningQuad{};
+        q.PointCount = 4;
+    }
+}
+
+StrengtheningBuild BuildStrengtheningProfiles(const PanelInput& panel, const OpeningInput& openings,
+                                              const SketchGeometry& sketch, OpeningGeometry& geometry)
+{
+    Strips s{panel, openings, sketch, geometry};
+    return BuildAll(s);
+}
+
+int BuildLeftReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                           OpeningGeometry& geometry)
+{
+    Strips s{panel, openings, sketch, geometry};
+    return LeftReturn(s);
+}
+
+int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                            OpeningGeometry& geometry)
+{
+    Strips s{panel, openings, sketch, geometry};
+    return RightReturn(s);
+}
+
+int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings,
+                                    const SketchGeometry& sketch, OpeningGeometry& geometry)
+{
+    Strips s{panel, openings, sketch, geometry};
+    return BottomStrengthening(s);
+}
+
+int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                              OpeningGeometry& geometry)
+{
+    Strips s{panel, openings, sketch, geometry};
+    return TopProjection(s);
+}
+
+int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings,
+                                    const SketchGeometry& sketch, OpeningGeometry& geometry)
+{
+    Strips s{panel, openings, sketch, geometry};
+    return RidgedTopProjection(s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-struct DesignState;
+#include "model/derived_data.h"
+#include "model/position_input.h"
 
 // The strips along the edges of the facing layer where it is thicker than
 // VsThickness (left and right corner returns, top projection, bottom
@@ -24,22 +25,28 @@ struct StrengtheningBuild {
 
 // StrengtheningCount := 0 and every slot emptied (depth 0, point count 4,
 // corners and edge marks 0).
-void ClearStrengthenings(DesignState& state);
+void ClearStrengthenings(OpeningGeometry& geometry);
 
 // Clears the list, then builds each strip that is present: the left corner
 // return (CornerReturnLeft = 1), the top projection (BottomDetailA >
 // VsThickness), the right corner return (CornerReturnRight = 1) and the
 // bottom strengthening (BottomDetailC > VsThickness).
-StrengtheningBuild BuildStrengtheningProfiles(DesignState& state);
+StrengtheningBuild BuildStrengtheningProfiles(const PanelInput& panel, const OpeningInput& openings,
+                                              const SketchGeometry& sketch, OpeningGeometry& geometry);
 
 // One strip each, appended after the quads already in the list. Each
 // returns the number of its quads that found no room.
-int BuildLeftReturnProfile(DesignState& state);
-int BuildRightReturnProfile(DesignState& state);
-int BuildBottomStrengtheningProfile(DesignState& state);
+int BuildLeftReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                           OpeningGeometry& geometry);
+int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                            OpeningGeometry& geometry);
+int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings,
+                                    const SketchGeometry& sketch, OpeningGeometry& geometry);
 // Hands a ridged facing layer with openings cut at its top to
 // BuildRidgedTopProjectionProfile.
-int BuildTopProjectionProfile(DesignState& state);
+int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                              OpeningGeometry& geometry);
 // The top projection of a ridged facing layer, no quad crossing the
 // vertical through the ridge.
-int BuildRidgedTopProjectionProfile(DesignState& state);
+int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings,
+                                    const SketchGeometry& sketch, OpeningGeometry& geometry);

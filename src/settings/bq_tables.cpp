@@ -1,6 +1,5 @@
 #include "settings/bq_tables.h"
 
-#include "frame/design_state.h"
 
 namespace {
 
@@ -33,61 +32,67 @@ bool InRange(int facingClass, int insulationClass)
 
 }  // namespace
 
-TableLoadResult LoadBqTables(DesignState& state, const QString& folder)
+Expected<void> LoadBqTables(DesignTables& tables, const QString& folder)
 {
     using D = TableDimension;
-    TableReader reader(folder);
     const D facing = D::Range(1, kBqLastFacingClass);
     const D facing6 = D::Range(1, 6);
     const D classes = D::Range(kC1, kC2);
     const D diameters = D::Range(1, kSleeveDiameterCount);
-    const DesignTable leverArm = reader.Read("SleeveAnchorLeverArm", TableKind::Float, {facing, classes, diameters});
-    const DesignTable embedment = reader.Read("SleeveAnchorEmbedment", TableKind::Float, {facing6, classes});
-    const DesignTable cover = reader.Read("SleeveAnchorCover", TableKind::Float, {facing6, classes});
-    const DesignTable steelLever = reader.Read("SleeveAnchorSteelLeverArm", TableKind::Float, {classes});
-    const DesignTable nrdCa = reader.Read("SleeveAnchorNRdCa", TableKind::Float, {facing, classes, diameters});
-    const DesignTable mrdCa = reader.Read("SleeveAnchorMRdCa", TableKind::Float, {facing, classes, diameters});
-    const DesignTable vrdP = reader.Read("SleeveAnchorVRdP", TableKind::Float, {facing, classes, diameters});
-    const DesignTable mrdP = reader.Read("SleeveAnchorMRdP", TableKind::Float, {facing, classes, diameters});
-    const DesignTable nrdS = reader.Read("SleeveAnchorNRdS", TableKind::Float, {classes, diameters});
-    const DesignTable vrdS = reader.Read("SleeveAnchorVRdS", TableKind::Float, {classes, diameters});
-    const DesignTable mrdS = reader.Read("SleeveAnchorMRdS", TableKind::Float, {classes, diameters});
-    const DesignTable height = reader.Read("SleeveAnchorHeightTable", TableKind::Float, {facing, classes});
-    const DesignTable rebarLength = reader.Read("SleeveAnchorRebarLength", TableKind::Float, {diameters});
-    const DesignTable rebarCount = reader.Read("SleeveAnchorRebarCount", TableKind::Int, {diameters});
-    const DesignTable rebarDiameter = reader.Read("SleeveAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)});
-    const DesignTable edge = reader.Read("SleeveAnchorEdgeDistance", TableKind::Float, {diameters});
-    if (!reader.Ok())
-        return {reader.Error()};
+    const auto files = ReadTables(folder, {
+                                              {"SleeveAnchorLeverArm", TableKind::Float, {facing, classes, diameters}},
+                                              {"SleeveAnchorEmbedment", TableKind::Float, {facing6, classes}},
+                                              {"SleeveAnchorCover", TableKind::Float, {facing6, classes}},
+                                              {"SleeveAnchorSteelLeverArm", TableKind::Float, {classes}},
+                                              {"SleeveAnchorNRdCa", TableKind::Float, {facing, classes, diameters}},
+                                              {"SleeveAnchorMRdCa", TableKind::Float, {facing, classes, diameters}},
+                                              {"SleeveAnchorVRdP", TableKind::Float, {facing, classes, diameters}},
+                                              {"SleeveAnchorMRdP", TableKind::Float, {facing, classes, diameters}},
+                                              {"SleeveAnchorNRdS", TableKind::Float, {classes, diameters}},
+                                              {"SleeveAnchorVRdS", TableKind::Float, {classes, diameters}},
+                                              {"SleeveAnchorMRdS", TableKind::Float, {classes, diameters}},
+                                              {"SleeveAnchorHeightTable", TableKind::Float, {facing, classes}},
+                                              {"SleeveAnchorRebarLength", TableKind::Float, {diameters}},
+                                              {"SleeveAnchorRebarCount", TableKind::Int, {diameters}},
+                                              {"SleeveAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}},
+                                              {"SleeveAnchorEdgeDistance", TableKind::Float, {diameters}},
+                                          });
+    if (!files)
+        return Unexpected{files.error()};
+    const TableSet& f = *files;
 
-    ToFacingGrid(leverArm, state.SleeveAnchorLeverArm);
-    for (int f = 1; f <= 6; ++f)
+    BqTables bq;
+    ToFacingGrid(f["SleeveAnchorLeverArm"], bq.SleeveAnchorLeverArm);
+    for (int fc = 1; fc <= 6; ++fc)
         for (int c = kC1; c <= kC2; ++c) {
-            state.SleeveAnchorEmbedment[f][c] = embedment.Float({f, c});
-            state.SleeveAnchorCover[f][c] = cover.Float({f, c});
+            bq.SleeveAnchorEmbedment[fc][c] = f["SleeveAnchorEmbedment"].Float({fc, c});
+            bq.SleeveAnchorCover[fc][c] = f["SleeveAnchorCover"].Float({fc, c});
         }
     for (int c = kC1; c <= kC2; ++c)
-        state.SleeveAnchorSteelLeverArm[c] = steelLever.Float({c});
-    ToFacingGrid(nrdCa, state.SleeveAnchorNRdCa);
-    ToFacingGrid(mrdCa, state.SleeveAnchorMRdCa);
-    ToFacingGrid(vrdP, state.SleeveAnchorVRdP);
-    ToFacingGrid(mrdP, state.SleeveAnchorMRdP);
-    ToSteelGrid(nrdS, state.SleeveAnchorNRdS);
-    ToSteelGrid(vrdS, state.SleeveAnchorVRdS);
-    ToSteelGrid(mrdS, state.SleeveAnchorMRdS);
-    for (int f = 1; f <= kBqLastFacingClass; ++f)
+        bq.SleeveAnchorSteelLeverArm[c] = f["SleeveAnchorSteelLeverArm"].Float({c});
+    ToFacingGrid(f["SleeveAnchorNRdCa"], bq.SleeveAnchorNRdCa);
+    ToFacingGrid(f["SleeveAnchorMRdCa"], bq.SleeveAnchorMRdCa);
+    ToFacingGrid(f["SleeveAnchorVRdP"], bq.SleeveAnchorVRdP);
+    ToFacingGrid(f["SleeveAnchorMRdP"], bq.SleeveAnchorMRdP);
+    ToSteelGrid(f["SleeveAnchorNRdS"], bq.SleeveAnchorNRdS);
+    ToSteelGrid(f["SleeveAnchorVRdS"], bq.SleeveAnchorVRdS);
+    ToSteelGrid(f["SleeveAnchorMRdS"], bq.SleeveAnchorMRdS);
+    for (int fc = 1; fc <= kBqLastFacingClass; ++fc)
         for (int c = kC1; c <= kC2; ++c)
-            state.SleeveAnchorHeightTable[f][c] = height.Float({f, c});
+            bq.SleeveAnchorHeightTable[fc][c] = f["SleeveAnchorHeightTable"].Float({fc, c});
+    // The flat-anchor edge rows belong to the WY loader.
+    bq.BqWyLayoutTables = tables.BqWyLayoutTables;
     for (int d = 1; d <= kSleeveDiameterCount; ++d) {
-        state.SleeveAnchorRebarLength[d] = rebarLength.Float({d});
-        state.SleeveAnchorRebarCount[d] = rebarCount.Int({d});
-        state.BqWyLayoutTables.SleeveAnchorEdgeDistance[d] = edge.Float({d});
+        bq.SleeveAnchorRebarLength[d] = f["SleeveAnchorRebarLength"].Float({d});
+        bq.SleeveAnchorRebarCount[d] = f["SleeveAnchorRebarCount"].Int({d});
+        bq.BqWyLayoutTables.SleeveAnchorEdgeDistance[d] = f["SleeveAnchorEdgeDistance"].Float({d});
     }
-    state.SleeveAnchorRebarDiameter = rebarDiameter.Int({1});
+    bq.SleeveAnchorRebarDiameter = f["SleeveAnchorRebarDiameter"].Int({1});
+    static_cast<BqTables&>(tables) = bq;
     return {};
 }
 
-std::optional<float> LookUpSleeveAnchor(const TableFields& tables, SleeveAnchorTable table,
+std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTable table,
                                         int facingClass, int insulationClass, int d)
 {
     if (!InRange(facingClass, insulationClass) || d < 1 || d > kSleeveDiameterCount)
@@ -103,7 +108,7 @@ std::optional<float> LookUpSleeveAnchor(const TableFields& tables, SleeveAnchorT
     return (*grid)[facingClass][insulationClass][d];
 }
 
-std::optional<float> LookUpSleeveAnchorSteel(const TableFields& tables,
+std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables,
                                              SleeveAnchorSteelTable table, int insulationClass, int d)
 {
     if (insulationClass < kC1 || insulationClass > kC2 || d < 1 || d > kSleeveDiameterCount)
@@ -117,7 +122,7 @@ std::optional<float> LookUpSleeveAnchorSteel(const TableFields& tables,
     return (*grid)[insulationClass][d];
 }
 
-std::optional<float> LookUpSleeveAnchorHeight(const TableFields& tables, int facingClass,
+std::optional<float> LookUpSleeveAnchorHeight(const BqTables& tables, int facingClass,
                                               int insulationClass)
 {
     if (!InRange(facingClass, insulationClass))

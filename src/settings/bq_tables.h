@@ -1,11 +1,9 @@
 #pragma once
 
-#include "settings/table_fields.h"
+#include "model/design_tables.h"
 #include "settings/table_files.h"
 
 #include <optional>
-
-struct DesignState;
 
 // Sleeve anchor of the BQ-WY system: resistances, lever arms, embedment,
 // cover, heights and reinforcement by facing class 1..4 (1..6 for h_nom and
@@ -17,9 +15,10 @@ inline constexpr int kBqLastInsulationClass = 15;
 inline constexpr int kBqLastFacingClass = 4;
 inline constexpr int kSleeveDiameterCount = 10;
 
-// Writes every sleeve-anchor table and the sleeve-anchor edge distances,
-// nothing else. On a missing or damaged file nothing is changed.
-TableLoadResult LoadBqTables(DesignState& state, const QString& folder = DesignTableFolder());
+// Reads every sleeve-anchor table and the sleeve-anchor edge distances
+// into `tables`, nothing else. On a missing or damaged file nothing is
+// changed.
+Expected<void> LoadBqTables(DesignTables& tables, const QString& folder = DesignTableFolder());
 
 // Which sleeve-anchor table a bounded read addresses.
 enum class SleeveAnchorTable { LeverArm, NRdCa, MRdCa, VRdP, MRdP };
@@ -27,10 +26,10 @@ enum class SleeveAnchorSteelTable { NRdS, VRdS, MRdS };
 
 // Bounded reads: empty outside facing class 1..4, insulation class 3..15
 // and d 1..10.
-std::optional<float> LookUpSleeveAnchor(const TableFields& tables, SleeveAnchorTable table,
+std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTable table,
                                         int facingClass, int insulationClass, int d);
-std::optional<float> LookUpSleeveAnchorSteel(const TableFields& tables,
+std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables,
                                              SleeveAnchorSteelTable table, int insulationClass,
                                              int d);
-std::optional<float> LookUpSleeveAnchorHeight(const TableFields& tables, int facingClass,
+std::optional<float> LookUpSleeveAnchorHeight(const BqTables& tables, int facingClass,
                                               int insulationClass);

@@ -1,16 +1,7 @@
 #include "settings/concrete_kind.h"
 
-#include "frame/design_state.h"
-#include "settings/dlx_tables.h"
-#include "settings/pin_tables.h"
-#include "settings/wy_tables.h"
-
 namespace {
 
-constexpr int kAnchorSystemKrt = 1;
-constexpr int kAnchorSystemBqWy = 2;
-constexpr int kAnchorSystemDlx = 3;
-constexpr int kArrangementWyWy = 3;
 // Density that lightweight concrete's moduli are scaled against (kg/m3).
 constexpr float kReferenceDensity = 2200.0f;
 
@@ -23,49 +14,44 @@ QStringList ConcreteClassNames(bool lightweight)
     return {"C30/37", "C35/45", "C40/50", "C45/55", "C50/60"};
 }
 
-ConcreteKindOutcome ApplyConcreteKind(DesignState& state)
+ConcreteKindOutcome ApplyConcreteKind(PositionInput& input)
 {
     ConcreteKindOutcome outcome;
-    const bool lightweight = state.LightweightConcrete != 0;
+    const bool lightweight = input.LightweightConcrete == ConcreteKind::Lightweight;
     outcome.ConcreteClasses = ConcreteClassNames(lightweight);
     if (lightweight) {
-        // eta_E = (rho / 2200)^2, kept in single precision
-        const float f = state.ConcreteDensity / kReferenceDensity;
-        const float factor = f * f;
-        for (int i = 1; i <= 5; ++i)
-            state.ConcreteModulus[i] = factor * state.ConcreteModulusNormal[i];
-        if (state.AnchorSystem != kAnchorSystemDlx)
-            state.DlxTorsionChoice = 0;
-        state.TorsionAnchorMode = 1;
-        state.PinType = 1;
-        if (state.AnchorSystem == kAnchorSystemKrt) {
-            state.AnchorSystem = kAnchorSystemBqWy;
+        if (input.AnchorSystem != AnchorSystemCode::Dlx)
+            input.DlxTorsionChoice = 0;
+        input.TorsionAnchorMode = 1;
+        input.PinType = PinTypeCode::ConnectorPin;
+        if (input.AnchorSystem == AnchorSystemCode::Krt) {
+            input.AnchorSystem = AnchorSystemCode::BqWy;
             outcome.SwitchedKrtToBqWy = true;
         }
-        state.AnchorArrangement = kArrangementWyWy;
-        SelectFlatAnchorLightweightSet(state);
+        input.AnchorArrangement = ArrangementCode::WyWy;
     } else {
-        state.ConcreteUnitWeight = 25.0f;
-        for (int i = 1; i <= 5; ++i)
-            state.ConcreteModulus[i] = state.ConcreteModulusNormal[i];
-        SelectFlatAnchorNormalSet(state);
+        input.ConcreteUnitWeight = 25.0f;
     }
-    SelectDlxTableSet(state);
-    SelectPinTableSet(state);
 
-    const int position = state.ConcreteClassIndex - 1;
+    const int position = input.ConcreteClassIndex - 1;
     if (position >= 0 && position < outcome.ConcreteClasses.size()) {
         outcome.SelectedClass = position;
-        state.ConcreteGrade = outcome.ConcreteClasses[position];
+        input.ConcreteGrade = outcome.ConcreteClasses[position];
     } else {
-        state.ConcreteGrade.clear();
+        input.ConcreteGrade.clear();
     }
     return outcome;
 }
 
-std::optional<float> LookUpConcreteModulus(const DesignState& state)
+std::optional<float> LookUpConcreteModulus(const ConcreteAndWindTables& tables, const ConcreteInput& concrete)
 {
-    if (state.ConcreteClassIndex < 1 || state.ConcreteClassIndex > 5)
+    const int i = concrete.ConcreteClassIndex;
+    if (i < 1 || i > 5)
         return std::nullopt;
-    return state.ConcreteModulus[state.ConcreteClassIndex];
+    if (concrete.LightweightConcrete != ConcreteKind::Lightweight)
+        return tables.ConcreteModulusNormal[size_t(i)];
+    // eta_E = (rho / 2200)^2, kept in single precision
+    const float f = concrete.ConcreteDensity / kReferenceDensity;
+    const float factor = f * f;
+    return factor * tables.ConcreteModulusNormal[size_t(i)];
 }

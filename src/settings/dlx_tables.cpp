@@ -1,6 +1,5 @@
 #include "settings/dlx_tables.h"
 
-#include "frame/design_state.h"
 
 namespace {
 
@@ -24,58 +23,42 @@ void ToEmax(const DesignTable& t, DlxEmaxGrid& out)
 
 }  // namespace
 
-TableLoadResult LoadDlxTables(DesignState& state, const QString& folder)
+Expected<void> LoadDlxTables(DesignTables& tables, const QString& folder)
 {
     using D = TableDimension;
-    TableReader reader(folder);
     const std::vector<D> nrdDims = {D::Range(kDlxFirstRow, kDlxLastRow), D::Range(1, kDiameters),
                                     D::Range(1, kFacingClasses)};
     const std::vector<D> emaxDims = {D::Range(kDlxFirstRow, kDlxLastRow), D::Range(1, kDiameters)};
-    const DesignTable nrdNormal = reader.Read("DlxNRdNormal", TableKind::Float, nrdDims);
-    const DesignTable nrdLight = reader.Read("DlxNRdLightweight", TableKind::Float, nrdDims);
-    const DesignTable emaxNormal = reader.Read("DlxEmaxNormal", TableKind::Float, emaxDims);
-    const DesignTable emaxLight = reader.Read("DlxEmaxLightweight", TableKind::Float, emaxDims);
-    const DesignTable embedment =
-        reader.Read("DlxEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"})});
-    if (!reader.Ok())
-        return {reader.Error()};
-
-    ToNRd(nrdNormal, state.DlxNRdNormal);
-    ToNRd(nrdLight, state.DlxNRdLightweight);
-    ToEmax(emaxNormal, state.DlxEmaxSources.Normal);
-    ToEmax(emaxLight, state.DlxEmaxSources.Lightweight);
-    state.DlxEmbedment.Facing = embedment.Float({1});
-    state.DlxEmbedment.Bearing = embedment.Float({2});
-    SelectDlxTableSet(state);
+    const auto files = ReadTables(folder, {
+                                              {"DlxNRdNormal", TableKind::Float, nrdDims},
+                                              {"DlxNRdLightweight", TableKind::Float, nrdDims},
+                                              {"DlxEmaxNormal", TableKind::Float, emaxDims},
+                                              {"DlxEmaxLightweight", TableKind::Float, emaxDims},
+                                              {"DlxEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"})}},
+                                          });
+    if (!files)
+        return Unexpected{files.error()};
+    const TableSet& f = *files;
+    ToNRd(f["DlxNRdNormal"], tables.Normal.DlxNRdTable);
+    ToNRd(f["DlxNRdLightweight"], tables.Lightweight.DlxNRdTable);
+    ToEmax(f["DlxEmaxNormal"], tables.Normal.DlxEmaxTable);
+    ToEmax(f["DlxEmaxLightweight"], tables.Lightweight.DlxEmaxTable);
+    tables.DlxEmbedment.Facing = f["DlxEmbedment"].Float({1});
+    tables.DlxEmbedment.Bearing = f["DlxEmbedment"].Float({2});
     return {};
 }
 
-void SelectDlxTableSet(DesignState& state)
-{
-    const bool lightweight = state.LightweightConcrete == 1;
-    const DlxNRdGrid& nrd = lightweight ? state.DlxNRdLightweight : state.DlxNRdNormal;
-    const DlxEmaxGrid& emax = lightweight ? state.DlxEmaxSources.Lightweight : state.DlxEmaxSources.Normal;
-    for (int row = 1; row <= kDlxLastRow; ++row) {
-        for (int d = 1; d <= kDiameters; ++d) {
-            state.DlxEmaxTable[row][d] = emax[row][d];
-            for (int f = 1; f <= kFacingClasses; ++f)
-                state.DlxNRdTable[row][d][f] = nrd[row][d][f];
-        }
-    }
-}
-
-std::optional<float> LookUpDlxNRd(const TableFields& tables, int row, int diameterIndex,
-                                  int facingClass)
+std::optional<float> LookUpDlxNRd(const ConcreteTableSet& set, int row, int diameterIndex, int facingClass)
 {
     if (row < kDlxFirstRow || row > kDlxLastRow || diameterIndex < 1 || diameterIndex > kDiameters ||
         facingClass < 1 || facingClass > kFacingClasses)
         return std::nullopt;
-    return tables.DlxNRdTable[row][diameterIndex][facingClass];
+    return set.DlxNRdTable[row][diameterIndex][facingClass];
 }
 
-std::optional<float> LookUpDlxEmax(const TableFields& tables, int row, int diameterIndex)
+std::optional<float> LookUpDlxEmax(const ConcreteTableSet& set, int row, int diameterIndex)
 {
     if (row < kDlxFirstRow || row > kDlxLastRow || diameterIndex < 1 || diameterIndex > kDiameters)
         return std::nullopt;
-    return tables.DlxEmaxTable[row][diameterIndex];
+    return set.DlxEmaxTable[row][diameterIndex];
 }

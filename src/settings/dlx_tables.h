@@ -1,11 +1,9 @@
 #pragma once
 
-#include "settings/table_fields.h"
+#include "model/design_tables.h"
 #include "settings/table_files.h"
 
 #include <optional>
-
-struct DesignState;
 
 // DLX pin anchors (4, 5, 6 mm): design resistance N_Rd by insulation row,
 // diameter index and facing class, and the largest distance E_max by
@@ -14,19 +12,12 @@ struct DesignState;
 inline constexpr int kDlxFirstRow = 3;
 inline constexpr int kDlxLastRow = 40;
 
-// Fills both N_Rd sources, both E_max sources and `DlxEmbedment`, then
-// selects the set for `LightweightConcrete`. On a missing or damaged file
-// nothing is changed.
-TableLoadResult LoadDlxTables(DesignState& state, const QString& folder = DesignTableFolder());
+// Reads N_Rd and E_max of both concrete kinds into the two sets, and
+// `DlxEmbedment`. On a missing or damaged file nothing is changed.
+Expected<void> LoadDlxTables(DesignTables& tables, const QString& folder = DesignTableFolder());
 
-// Copies the source set that matches `LightweightConcrete` into
-// `DlxNRdTable` and `DlxEmaxTable` (rows 1..40, diameters 1..3, facing
-// classes 1..6).
-void SelectDlxTableSet(DesignState& state);
-
-// Bounded reads of the working tables: empty outside rows 3..40, diameter
+// Bounded reads of a concrete set: empty outside rows 3..40, diameter
 // index 1..3 and facing class 1..6. A resistance of 0 (6 mm in a 7 cm
 // facing layer) means the anchor is not available.
-std::optional<float> LookUpDlxNRd(const TableFields& tables, int row, int diameterIndex,
-                                  int facingClass);
-std::optional<float> LookUpDlxEmax(const TableFields& tables, int row, int diameterIndex);
+std::optional<float> LookUpDlxNRd(const ConcreteTableSet& set, int row, int diameterIndex, int facingClass);
+std::optional<float> LookUpDlxEmax(const ConcreteTableSet& set, int row, int diameterIndex);

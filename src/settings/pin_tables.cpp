@@ -1,9 +1,5 @@
 #include "settings/pin_tables.h"
 
-#include "frame/design_state.h"
-
-#include <algorithm>
-
 namespace {
 
 constexpr int kFirstRow = 3;
@@ -26,6 +22,15 @@ void ToRows(const DesignTable& t, PinRowGrid& out)
                 out[c][row][step] = t.Float({c, row, step});
 }
 
+bool CapacityComplete(const DesignTable& t, bool lightweight)
+{
+    for (int c = 0; c < kPinClassCount; ++c)
+        for (int step = 1; step <= PinStepCount(c, lightweight); ++step)
+            if (!t.Given({c, step}))
+                return false;
+    return true;
+}
+
 // Every row of a class up to its last row must give each of its steps.
 bool RowsComplete(const DesignTable& t, bool lightweight)
 {
@@ -37,9 +42,30 @@ bool RowsComplete(const DesignTable& t, bool lightweight)
     return true;
 }
 
-QString Incomplete(const QString& name)
+void StoreSet(ConcreteTableSet& set, ConcreteKind kind, const PinCapacityGrid& capacity, const PinRowGrid& distance,
+              const PinRowGrid& blocked)
 {
-    return QStringLiteral("Design table \"%1\": rows are missing").arg(name);
+    set.Kind = kind;
+    const bool lightweight = kind == ConcreteKind::Lightweight;
+    for (int c = 0; c < kPinClassCount; ++c) {
+        const int steps = PinStepCount(c, lightweight);
+        for (int step = 1; step <= kPinMaxSteps; ++step)
+            set.PinCapacityTable[c][step] = step <= steps ? capacity[c][step] : 0.0f;
+        for (int row = 0; row <= 40; ++row) {
+            const bool inTable = row >= kFirstRow && row <= kLastRows[c];
+            for (int step = 1; step <= kPinMaxSteps; ++step) {
+                const bool exists = inTable && step <= steps;
+                set.PinDistanceTable[c][row][step] = exists ? distance[c][row][step] : 0.0f;
+                set.PinStepBlocked[c][row][step] = exists ? blocked[c][row][step] : 1.0f;
+            }
+        }
+    }
+}
+
+bool InTable(const ConcreteTableSet& set, int pinClass, int row, int step)
+{
+    return ValidClass(pinClass) && row >= kFirstRow && row <= kLastRows[pinClass] && step >= 1 &&
+           step <= PinStepCount(pinClass, set.Lightweight());
 }
 
 }  // namespace
@@ -58,94 +84,67 @@ int PinStepCount(int pinClass, bool lightweight)
     return lightweight ? 6 : 7;
 }
 
-PinTableSources ReadPinTableSources(TableReader& reader)
+Expected<PinTableSources> ReadPinTableSources(const QString& folder)
 {
     using D = TableDimension;
     const std::vector<D> capacityDims = {D::Range(0, 2), D::Range(1, kPinMaxSteps)};
     const std::vector<D> rowDims = {D::Range(0, 2), D::Range(kFirstRow, 40), D::Range(1, kPinMaxSteps)};
+    const auto sparse = TableFill::Sparse;
+    const auto files = ReadTables(folder, {
+                                              {"PinCapacityTableNormal", TableKind::Float, capacityDims, sparse},
+                                              {"PinCapacityTableLightweight", TableKind::Float, capacityDims, sparse},
+                                              {"PinDistanceTableNormal", TableKind::Float, rowDims, sparse},
+                                              {"PinDistanceTableLightweight", TableKind::Float, rowDims, sparse},
+                                              {"PinStepBlockedNormal", TableKind::Int, rowDims, sparse},
+                                              {"PinStepBlockedLightweight", TableKind::Int, rowDims, sparse},
+                                          });
+    if (!files)
+        return Unexpected{files.error()};
+    const TableSet& f = *files;
+    for (const auto& [name, lightweight] : {std::pair{"PinCapacityTableNormal", false},
+                                            std::pair{"PinCapacityTableLightweight", true}})
+        if (!CapacityComplete(f[name], lightweight))
+            return TableContentError(name, QStringLiteral("rows are missing"));
+    for (const auto& [name, lightweight] :
+         {std::pair{"PinDistanceTableNormal", false}, std::pair{"PinDistanceTableLightweight", true},
+          std::pair{"PinStepBlockedNormal", false}, std::pair{"PinStepBlockedLightweight", true}})
+        if (!RowsComplete(f[name], lightweight))
+            return TableContentError(name, QStringLiteral("rows are missing"));
+
     PinTableSources s;
-    const auto capacity = [&](const char* name, bool lightweight, PinCapacityGrid& out) {
-        const DesignTable t = reader.Read(name, TableKind::Float, capacityDims, TableFill::Sparse);
-        for (int c = 0; reader.Ok() && c < kPinClassCount; ++c)
-            for (int step = 1; step <= PinStepCount(c, lightweight); ++step)
-                if (!t.Given({c, step})) {
-                    reader.Fail(Incomplete(name));
-                    break;
-                }
-        ToCapacity(t, out);
-    };
-    const auto rows = [&](const char* name, TableKind kind, bool lightweight, PinRowGrid& out) {
-        const DesignTable t = reader.Read(name, kind, rowDims, TableFill::Sparse);
-        if (reader.Ok() && !RowsComplete(t, lightweight))
-            reader.Fail(Incomplete(name));
-        ToRows(t, out);
-    };
-    capacity("PinCapacityTableNormal", false, s.CapacityNormal);
-    capacity("PinCapacityTableLightweight", true, s.CapacityLightweight);
-    rows("PinDistanceTableNormal", TableKind::Float, false, s.DistanceNormal);
-    rows("PinDistanceTableLightweight", TableKind::Float, true, s.DistanceLightweight);
-    rows("PinStepBlockedNormal", TableKind::Int, false, s.BlockedNormal);
-    rows("PinStepBlockedLightweight", TableKind::Int, true, s.BlockedLightweight);
+    ToCapacity(f["PinCapacityTableNormal"], s.CapacityNormal);
+    ToCapacity(f["PinCapacityTableLightweight"], s.CapacityLightweight);
+    ToRows(f["PinDistanceTableNormal"], s.DistanceNormal);
+    ToRows(f["PinDistanceTableLightweight"], s.DistanceLightweight);
+    ToRows(f["PinStepBlockedNormal"], s.BlockedNormal);
+    ToRows(f["PinStepBlockedLightweight"], s.BlockedLightweight);
     return s;
 }
 
-void StorePinTableSources(DesignState& state, const PinTableSources& sources)
+void StorePinTables(DesignTables& tables, const PinTableSources& s)
 {
-    state.PinCapacityTableNormal = sources.CapacityNormal;
-    state.PinCapacityTableLightweight = sources.CapacityLightweight;
-    for (int c = 0; c < kPinClassCount; ++c) {
-        const int last = std::min(state.PinMaxInsulation[c], kLastRows[c]);
-        for (int row = kFirstRow; row <= last; ++row) {
-            state.PinDistanceTableNormal[c][row] = sources.DistanceNormal[c][row];
-            state.PinDistanceTableLightweight[c][row] = sources.DistanceLightweight[c][row];
-            state.PinStepBlockedNormal[c][row] = sources.BlockedNormal[c][row];
-            state.PinStepBlockedLightweight[c][row] = sources.BlockedLightweight[c][row];
-        }
-    }
+    StoreSet(tables.Normal, ConcreteKind::Normal, s.CapacityNormal, s.DistanceNormal, s.BlockedNormal);
+    StoreSet(tables.Lightweight, ConcreteKind::Lightweight, s.CapacityLightweight, s.DistanceLightweight,
+             s.BlockedLightweight);
 }
 
-void SelectPinTableSet(DesignState& state)
+std::optional<float> LookUpPinCapacity(const ConcreteTableSet& set, int pinClass, int step)
 {
-    const bool lightweight = state.LightweightConcrete == 1;
-    const PinCapacityGrid& capacity =
-        lightweight ? state.PinCapacityTableLightweight : state.PinCapacityTableNormal;
-    const PinRowGrid& distance =
-        lightweight ? state.PinDistanceTableLightweight : state.PinDistanceTableNormal;
-    const PinRowGrid& blocked = lightweight ? state.PinStepBlockedLightweight : state.PinStepBlockedNormal;
-    for (int c = 0; c < kPinClassCount; ++c) {
-        const int steps = PinStepCount(c, lightweight);
-        for (int step = 1; step <= kPinMaxSteps; ++step)
-            state.PinCapacityTable[c][step] = step <= steps ? capacity[c][step] : 0.0f;
-        for (int row = 0; row <= 40; ++row) {
-            const bool inTable = row >= kFirstRow && row <= kLastRows[c];
-            for (int step = 1; step <= kPinMaxSteps; ++step) {
-                const bool exists = inTable && step <= steps;
-                state.PinDistanceTable[c][row][step] = exists ? distance[c][row][step] : 0.0f;
-                state.PinStepBlocked[c][row][step] = exists ? blocked[c][row][step] : 1.0f;
-            }
-        }
-    }
-}
-
-std::optional<float> LookUpPinCapacity(const DesignState& state, int pinClass, int step)
-{
-    if (!ValidClass(pinClass) || step < 1 || step > PinStepCount(pinClass, state.LightweightConcrete == 1))
+    if (!ValidClass(pinClass) || step < 1 || step > PinStepCount(pinClass, set.Lightweight()))
         return std::nullopt;
-    return state.PinCapacityTable[pinClass][step];
+    return set.PinCapacityTable[pinClass][step];
 }
 
-std::optional<float> LookUpPinDistance(const DesignState& state, int pinClass, int row, int step)
+std::optional<float> LookUpPinDistance(const ConcreteTableSet& set, int pinClass, int row, int step)
 {
-    if (!ValidClass(pinClass) || row < kFirstRow || row > kLastRows[pinClass] || step < 1 ||
-        step > PinStepCount(pinClass, state.LightweightConcrete == 1))
+    if (!InTable(set, pinClass, row, step))
         return std::nullopt;
-    return state.PinDistanceTable[pinClass][row][step];
+    return set.PinDistanceTable[pinClass][row][step];
 }
 
-bool IsPinStepUsable(const DesignState& state, int pinClass, int row, int step)
+bool IsPinStepUsable(const ConcreteTableSet& set, int pinClass, int row, int step)
 {
-    if (!ValidClass(pinClass) || row < kFirstRow || row > kLastRows[pinClass] || step < 1 ||
-        step > PinStepCount(pinClass, state.LightweightConcrete == 1))
+    if (!InTable(set, pinClass, row, step))
         return false;
-    return state.PinStepBlocked[pinClass][row][step] == 0.0f;
+    return set.PinStepBlocked[pinClass][row][step] == 0.0f;
 }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "settings/table_fields.h"
+#include "model/design_tables.h"
 #include "settings/table_files.h"
 
 #include <optional>
 
-struct DesignState;
-
 // Pin resistance tables by pin diameter class 0..2 (4, 5, 6 mm), insulation
-// row (whole cm) and capacity step. The working tables follow the concrete
-// kind; the sources are read at start by LoadKrtTables.
+// row (whole cm) and capacity step, one set per concrete kind (read at start
+// with the KRT tables).
 
 inline constexpr int kPinClassCount = 3;
 inline constexpr int kPinMaxSteps = 7;
@@ -22,8 +20,7 @@ int PinLastRow(int pinClass);
 // 5 mm; 7 for 6 mm in normal and 6 in lightweight concrete.
 int PinStepCount(int pinClass, bool lightweight);
 
-// The sources as read from the table files, before they are put into the
-// design state.
+// The tables as read from the files.
 struct PinTableSources {
     PinCapacityGrid CapacityNormal{};
     PinCapacityGrid CapacityLightweight{};
@@ -33,25 +30,21 @@ struct PinTableSources {
     PinRowGrid BlockedLightweight{};
 };
 
-// Reads the six pin table files; on failure the reader keeps the error.
-PinTableSources ReadPinTableSources(TableReader& reader);
+// Reads the six pin table files of `folder`.
+Expected<PinTableSources> ReadPinTableSources(const QString& folder);
 
-// Writes the sources into the design state, rows up to `PinMaxInsulation`
-// of each class (never beyond the class's last row).
-void StorePinTableSources(DesignState& state, const PinTableSources& sources);
+// Writes the pin tables of both concrete sets. Steps a class does not have
+// in a kind, and rows outside the class's rows 3 .. last row, become "not
+// admissible": resistance 0, distance 0 and blocked, so no value of the
+// other kind is ever readable.
+void StorePinTables(DesignTables& tables, const PinTableSources& sources);
 
-// Copies the source set that matches `LightweightConcrete` into the working
-// tables. Steps a class does not have in that set, and rows above the
-// class's last row, become "not admissible": resistance 0, distance 0 and
-// blocked, so no stale value of the other set stays readable.
-void SelectPinTableSet(DesignState& state);
-
-// Bounded reads of the working tables; empty outside the class, the rows
-// 3 .. last row and the steps of the current concrete kind.
-std::optional<float> LookUpPinCapacity(const DesignState& state, int pinClass, int step);
-std::optional<float> LookUpPinDistance(const DesignState& state, int pinClass, int row, int step);
+// Bounded reads of a set; empty outside the class, the rows 3 .. last row
+// and the steps of the set's concrete kind.
+std::optional<float> LookUpPinCapacity(const ConcreteTableSet& set, int pinClass, int step);
+std::optional<float> LookUpPinDistance(const ConcreteTableSet& set, int pinClass, int row, int step);
 
 // Whether a capacity step may be used at an insulation row. Outside the
 // table (a row above the class's last row, an unknown step) it may not, so
 // the pin check moves on as for a row with every step blocked.
-bool IsPinStepUsable(const DesignState& state, int pinClass, int row, int step);
+bool IsPinStepUsable(const ConcreteTableSet& set, int pinClass, int row, int step);

@@ -1,21 +1,26 @@
 #include "settings/table_files.h"
 
-#include "frame/paths.h"
+#include "base/paths.h"
+#include "base/text_lines.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cctype>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
-QString TableError(const QString& name, int line, const QString& what)
+// Whole numbers of int tables (and of float files read as int tables) stay
+// well inside 32 bits.
+constexpr double kLargestWholeValue = 1e9;
+
+Unexpected TableError(const QString& name, int line, const QString& what)
 {
-    if (line > 0)
-        return QStringLiteral("Design table \"%1\", line %2: %3").arg(name).arg(line).arg(what);
-    return QStringLiteral("Design table \"%1\": %2").arg(name, what);
+    return Fail(TableFileName(name), line, what);
 }
 
 std::optional<double> ParseNumber(const QByteArray& token)
@@ -79,6 +84,11 @@ QList<QByteArray> Tokens(const QByteArray& line)
     return out;
 }
 
+QString RangeText(const TableDimension& dim)
+{
+    return dim.Names.isEmpty() ? QStringLiteral("%1..%2").arg(dim.First).arg(dim.Last) : dim.Names.join(',');
+}
+
 }  // namespace
 
 std::optional<std::size_t> DesignTable::Offset(std::initializer_list<int> index) const
@@ -91,7 +101,7 @@ std::optional<std::size_t> DesignTable::Offset(std::initializer_list<int> index)
         const TableDimension& dim = dims_[d++];
         if (i < dim.First || i > dim.Last)
             return std::nullopt;
-        offset = offset * dim.Extent() + (i - dim.First);
+        offset = offset * size_t(dim.Extent()) + size_t(i - dim.First);
     }
     return offset;
 }
@@ -118,22 +128,22 @@ int DesignTable::NameIndex(int dim, const QString& name) const
 {
     if (dim < 0 || dim >= DimensionCount())
         return 0;
-    return dims_[dim].Names.indexOf(name) + 1;
+    return dims_[size_t(dim)].Names.indexOf(name) + 1;
 }
 
-std::optional<DesignTable> ParseDesignTable(const QString& name, const QByteArray& text,
-                                            QString* error)
+QString TableFileName(const QString& name)
+{
+    return name + QStringLiteral(".tbl");
+}
+
+Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& text, TableKind as)
 {
     DesignTable table;
     table.name_ = name;
     bool headerSeen = false;
-    std::vector<float> floatCheck;
-    int lineNo = 0;
-    for (QByteArray line : text.split('\n')) {
-        ++lineNo;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QByteArray trimmed = line.trimmed();
+    for (const TextLine& textLine : ReadTextLines(QString::fromLatin1(text))) {
+        const int lineNo = textLine.Number;
+        const QByteArray trimmed = textLine.Text.toLatin1().trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith('#'))
             continue;
         if (!headerSeen) {
@@ -142,27 +152,22 @@ std::optional<DesignTable> ParseDesignTable(const QString& name, const QByteArra
                 table.kind_ = TableKind::Float;
             else if (tokens.front() == "int")
                 table.kind_ = TableKind::Int;
-            else {
-                *error = TableError(name, lineNo, QStringLiteral("expected \"float\" or \"int\" and the dimensions"));
-                return std::nullopt;
-            }
-            if (tokens.size() < 2) {
-                *error = TableError(name, lineNo, QStringLiteral("no dimensions"));
-                return std::nullopt;
-            }
+            else
+                return TableError(name, lineNo, QStringLiteral("expected \"float\" or \"int\" and the dimensions"));
+            if (tokens.size() < 2)
+                return TableError(name, lineNo, QStringLiteral("no dimensions"));
             std::size_t cells = 1;
             for (int i = 1; i < tokens.size(); ++i) {
                 const auto dim = ParseDimension(tokens[i]);
-                if (!dim) {
-                    *error = TableError(name, lineNo, QStringLiteral("bad dimension \"%1\"").arg(QString::fromLatin1(tokens[i])));
-                    return std::nullopt;
-                }
+                if (!dim)
+                    return TableError(name, lineNo,
+                                      QStringLiteral("bad dimension \"%1\"").arg(QString::fromLatin1(tokens[i])));
+                // Checked before the product can grow past the limit, so it
+                // can never wrap round.
+                if (size_t(dim->Extent()) > kMaxTableCells / cells)
+                    return TableError(name, lineNo, QStringLiteral("table too large"));
+                cells *= size_t(dim->Extent());
                 table.dims_.push_back(*dim);
-                cells *= dim->Extent();
-            }
-            if (cells > 100000) {
-                *error = TableError(name, lineNo, QStringLiteral("table too large"));
-                return std::nullopt;
             }
             table.values_.assign(cells, 0.0);
             table.given_.assign(cells, false);
@@ -170,129 +175,108 @@ std::optional<DesignTable> ParseDesignTable(const QString& name, const QByteArra
             continue;
         }
         const int colon = trimmed.indexOf(':');
-        if (colon < 0) {
-            *error = TableError(name, lineNo, QStringLiteral("a row needs its indices, \":\" and values"));
-            return std::nullopt;
-        }
+        if (colon < 0)
+            return TableError(name, lineNo, QStringLiteral("a row needs its indices, \":\" and values"));
         const QList<QByteArray> keys = Tokens(trimmed.left(colon));
         const QList<QByteArray> values = Tokens(trimmed.mid(colon + 1));
-        if (keys.size() != static_cast<int>(table.dims_.size())) {
-            *error = TableError(name, lineNo, QStringLiteral("expected %1 indices before \":\"").arg(table.dims_.size()));
-            return std::nullopt;
-        }
-        if (values.isEmpty()) {
-            *error = TableError(name, lineNo, QStringLiteral("no values"));
-            return std::nullopt;
-        }
+        if (keys.size() != static_cast<int>(table.dims_.size()))
+            return TableError(name, lineNo, QStringLiteral("expected %1 indices before \":\"").arg(table.dims_.size()));
+        if (values.isEmpty())
+            return TableError(name, lineNo, QStringLiteral("no values"));
         std::vector<int> index;
         for (int d = 0; d < keys.size(); ++d) {
-            const TableDimension& dim = table.dims_[d];
+            const TableDimension& dim = table.dims_[size_t(d)];
             int i = 0;
-            if (!dim.Names.isEmpty()) {
+            if (!dim.Names.isEmpty())
                 i = dim.Names.indexOf(QString::fromLatin1(keys[d])) + 1;
-            } else if (const auto parsed = ParseIndex(keys[d])) {
+            else if (const auto parsed = ParseIndex(keys[d]))
                 i = *parsed;
-            } else {
+            else
                 i = dim.First - 1;
-            }
-            if (i < dim.First || i > dim.Last) {
-                *error = TableError(name, lineNo, QStringLiteral("index \"%1\" outside %2")
-                                                .arg(QString::fromLatin1(keys[d]))
-                                                .arg(dim.Names.isEmpty()
-                                                         ? QStringLiteral("%1..%2").arg(dim.First).arg(dim.Last)
-                                                         : dim.Names.join(',')));
-                return std::nullopt;
-            }
+            if (i < dim.First || i > dim.Last)
+                return TableError(name, lineNo,
+                                  QStringLiteral("index \"%1\" outside %2")
+                                      .arg(QString::fromLatin1(keys[d]), RangeText(dim)));
             index.push_back(i);
         }
         const TableDimension& lastDim = table.dims_.back();
-        if (index.back() + values.size() - 1 > lastDim.Last) {
-            *error = TableError(name, lineNo, QStringLiteral("too many values for the range"));
-            return std::nullopt;
-        }
+        if (qsizetype(index.back()) + values.size() - 1 > qsizetype(lastDim.Last))
+            return TableError(name, lineNo, QStringLiteral("too many values for the range"));
         std::size_t base = 0;
         for (std::size_t d = 0; d < index.size(); ++d)
-            base = base * table.dims_[d].Extent() + (index[d] - table.dims_[d].First);
+            base = base * size_t(table.dims_[d].Extent()) + size_t(index[d] - table.dims_[d].First);
         for (int v = 0; v < values.size(); ++v) {
+            const QString token = QString::fromLatin1(values[v]);
             const auto number = ParseNumber(values[v]);
-            if (!number) {
-                *error = TableError(name, lineNo, QStringLiteral("\"%1\" is not a number").arg(QString::fromLatin1(values[v])));
-                return std::nullopt;
-            }
-            if (table.kind_ == TableKind::Int && (*number != std::trunc(*number) || std::fabs(*number) > 1e9)) {
-                *error = TableError(name, lineNo, QStringLiteral("\"%1\" is not a whole number").arg(QString::fromLatin1(values[v])));
-                return std::nullopt;
-            }
-            const std::size_t offset = base + v;
-            if (table.given_[offset]) {
-                *error = TableError(name, lineNo, QStringLiteral("cell given twice"));
-                return std::nullopt;
-            }
+            if (!number)
+                return TableError(name, lineNo, QStringLiteral("\"%1\" is not a number").arg(token));
+            const bool whole = table.kind_ == TableKind::Int || as == TableKind::Int;
+            if (whole && (*number != std::trunc(*number) || std::fabs(*number) > kLargestWholeValue))
+                return TableError(name, lineNo, QStringLiteral("\"%1\" is not a whole number").arg(token));
+            if (table.kind_ == TableKind::Float && std::fabs(*number) > double(FLT_MAX))
+                return TableError(name, lineNo, QStringLiteral("\"%1\" is too large").arg(token));
+            const std::size_t offset = base + size_t(v);
+            if (table.given_[offset])
+                return TableError(name, lineNo, QStringLiteral("cell given twice"));
             table.given_[offset] = true;
             table.values_[offset] = *number;
         }
     }
-    if (!headerSeen) {
-        *error = TableError(name, 0, QStringLiteral("the file holds no table"));
-        return std::nullopt;
+    if (!headerSeen)
+        return TableError(name, 0, QStringLiteral("the file holds no table"));
+    return table;
+}
+
+Expected<DesignTable> ReadDesignTable(const QString& folder, const QString& name, TableKind kind,
+                                      std::vector<TableDimension> dims, TableFill fill)
+{
+    QFile file(QDir(folder).filePath(TableFileName(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        return TableError(name, 0, QStringLiteral("cannot read %1 (%2)")
+                                       .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    auto table = ParseDesignTable(name, file.read(4 * 1024 * 1024), kind);
+    if (!table)
+        return table;
+    if (table->DimensionCount() != static_cast<int>(dims.size()))
+        return TableError(name, 0, QStringLiteral("expected %1 dimensions, found %2")
+                                       .arg(dims.size())
+                                       .arg(table->DimensionCount()));
+    for (std::size_t d = 0; d < dims.size(); ++d) {
+        if (!(table->Dimension(int(d)) == dims[d]))
+            return TableError(name, 0, QStringLiteral("dimension %1 should be %2").arg(d + 1).arg(RangeText(dims[d])));
+    }
+    if (fill == TableFill::Complete) {
+        for (bool given : table->given_) {
+            if (!given)
+                return TableError(name, 0, QStringLiteral("rows are missing"));
+        }
     }
     return table;
 }
 
-DesignTable TableReader::Read(const QString& name, TableKind kind,
-                              std::vector<TableDimension> dims, TableFill fill)
+const DesignTable& TableSet::operator[](const QString& name) const
 {
-    if (!Ok())
-        return {};
-    QFile file(QDir(folder_).filePath(name + QStringLiteral(".tbl")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        error_ = TableError(name, 0, QStringLiteral("cannot read %1 (%2)")
-                                   .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
-        return {};
+    const auto it = tables_.constFind(name);
+    if (it == tables_.constEnd())
+        throw std::logic_error("table not read: " + name.toStdString());
+    return *it;
+}
+
+Expected<TableSet> ReadTables(const QString& folder, const std::vector<TableRequest>& requests)
+{
+    TableSet set;
+    for (const TableRequest& r : requests) {
+        auto table = ReadDesignTable(folder, r.Name, r.Kind, r.Dims, r.Fill);
+        if (!table)
+            return Unexpected{table.error()};
+        set.Insert(std::move(*table));
     }
-    const QByteArray text = file.read(4 * 1024 * 1024);
-    QString error;
-    auto table = ParseDesignTable(name, text, &error);
-    if (!table) {
-        error_ = error;
-        return {};
-    }
-    // The file must describe the table the program expects, so that a
-    // shifted or swapped file cannot put values into the wrong cells.
-    if (table->DimensionCount() != static_cast<int>(dims.size())) {
-        error_ = TableError(name, 0, QStringLiteral("expected %1 dimensions, found %2")
-                                   .arg(dims.size()).arg(table->DimensionCount()));
-        return {};
-    }
-    for (std::size_t d = 0; d < dims.size(); ++d) {
-        if (!(table->Dimension(static_cast<int>(d)) == dims[d])) {
-            const TableDimension& want = dims[d];
-            error_ = TableError(name, 0, QStringLiteral("dimension %1 should be %2")
-                                       .arg(d + 1)
-                                       .arg(want.Names.isEmpty()
-                                                ? QStringLiteral("%1..%2").arg(want.First).arg(want.Last)
-                                                : want.Names.join(',')));
-            return {};
-        }
-    }
-    if (kind == TableKind::Int && table->kind_ != TableKind::Int) {
-        // A float file for an int table passes when every value is whole.
-        for (std::size_t i = 0; i < table->values_.size(); ++i) {
-            if (table->values_[i] != std::trunc(table->values_[i])) {
-                error_ = TableError(name, 0, QStringLiteral("whole numbers expected"));
-                return {};
-            }
-        }
-    }
-    if (fill == TableFill::Complete) {
-        for (bool given : table->given_) {
-            if (!given) {
-                error_ = TableError(name, 0, QStringLiteral("rows are missing"));
-                return {};
-            }
-        }
-    }
-    return *table;
+    return set;
+}
+
+Unexpected TableContentError(const QString& name, const QString& what)
+{
+    return TableError(name, 0, what);
 }
 
 QString DesignTableFolder()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/result.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +22,10 @@
 //                               the values, filling the last dimension upwards
 // Numbers use "." as decimal separator. A cell not given holds 0; a cell
 // given twice, an index outside its range, a value that is not a number
-// (or not whole in an int table) make the file damaged.
+// (or not whole in an int table), a number the table's kind cannot hold and
+// a table of more than kMaxTableCells cells make the file damaged.
+
+inline constexpr std::size_t kMaxTableCells = 100000;
 
 // One dimension of a table: a range of indices, or names that stand for
 // the indices 1..n in their order.
@@ -47,7 +53,7 @@ class DesignTable {
 public:
     const QString& Name() const { return name_; }
     int DimensionCount() const { return static_cast<int>(dims_.size()); }
-    const TableDimension& Dimension(int i) const { return dims_[i]; }
+    const TableDimension& Dimension(int i) const { return dims_[size_t(i)]; }
 
     // The cell at the given indices (named dimensions: the name's position
     // 1..n). Indices outside the dimensions give 0.
@@ -59,9 +65,9 @@ public:
     int NameIndex(int dim, const QString& name) const;
 
 private:
-    friend std::optional<DesignTable> ParseDesignTable(const QString&, const QByteArray&,
-                                                       QString*);
-    friend class TableReader;
+    friend Expected<DesignTable> ParseDesignTable(const QString&, const QByteArray&, TableKind);
+    friend Expected<DesignTable> ReadDesignTable(const QString&, const QString&, TableKind,
+                                                 std::vector<TableDimension>, TableFill);
     std::optional<std::size_t> Offset(std::initializer_list<int> index) const;
 
     QString name_;
@@ -71,45 +77,46 @@ private:
     std::vector<bool> given_;
 };
 
-// Parses the text of a table file. On failure returns nothing and puts a
-// message naming the file and line into *error.
-std::optional<DesignTable> ParseDesignTable(const QString& name, const QByteArray& text,
-                                            QString* error);
+// The file name of a table: "<Name>.tbl".
+QString TableFileName(const QString& name);
 
-// Reads the table files of one folder and checks each against the shape
-// the program expects. The first failure is kept; later reads of a failed
-// reader do nothing, so a loader can read all its files and ask once.
-class TableReader {
+// Parses the text of table `name`; an error names the file and the line.
+// Read as an int table (`as` Int), every value must be a whole number an
+// int holds, whatever kind the file says it is.
+Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& text, TableKind as = TableKind::Float);
+
+// Reads "<name>.tbl" of `folder` and checks it against the shape the
+// program expects (kind, dimensions, and with Complete every cell given),
+// so that a shifted or swapped file cannot put values into the wrong cells.
+Expected<DesignTable> ReadDesignTable(const QString& folder, const QString& name, TableKind kind,
+                                      std::vector<TableDimension> dims, TableFill fill = TableFill::Complete);
+
+// What a loader asks for: one table file and its expected shape.
+struct TableRequest {
+    QString Name;
+    TableKind Kind = TableKind::Float;
+    std::vector<TableDimension> Dims;
+    TableFill Fill = TableFill::Complete;
+};
+
+// The tables of one loader, by name.
+class TableSet {
 public:
-    explicit TableReader(QString folder) : folder_(std::move(folder)) {}
-
-    // Reads "<name>.tbl". Returns an empty table (all cells 0) after a
-    // failure, so callers never see a half-read file.
-    DesignTable Read(const QString& name, TableKind kind, std::vector<TableDimension> dims,
-                     TableFill fill = TableFill::Complete);
-
-    bool Ok() const { return error_.isEmpty(); }
-    const QString& Error() const { return error_; }
-
-    // Records a fault a loader found in the contents; the first one stays.
-    void Fail(const QString& error)
-    {
-        if (Ok())
-            error_ = error;
-    }
+    // A table that was read; asking for another is a fault of the loader.
+    const DesignTable& operator[](const QString& name) const;
+    void Insert(DesignTable table) { tables_.insert(table.Name(), std::move(table)); }
 
 private:
-    QString folder_;
-    QString error_;
+    QHash<QString, DesignTable> tables_;
 };
+
+// Reads every requested table; the first missing or damaged file is the
+// error.
+Expected<TableSet> ReadTables(const QString& folder, const std::vector<TableRequest>& requests);
+
+// A fault a loader found in the contents of a table it read.
+Unexpected TableContentError(const QString& name, const QString& what);
 
 // The folder the program's tables are read from: "tables" in the resource
 // folder.
 QString DesignTableFolder();
-
-// Result of a table loader: empty error when every table was read. A
-// loader that fails leaves the design state as it was.
-struct TableLoadResult {
-    QString Error;
-    bool Ok() const { return Error.isEmpty(); }
-};

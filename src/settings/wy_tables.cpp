@@ -1,6 +1,5 @@
 #include "settings/wy_tables.h"
 
-#include "frame/design_state.h"
 
 namespace {
 
@@ -57,99 +56,87 @@ bool LengthsComplete(const DesignTable& t)
 
 }  // namespace
 
-TableLoadResult LoadFlatAnchorTables(DesignState& state, const QString& folder)
+Expected<void> LoadFlatAnchorTables(DesignTables& tables, const QString& folder)
 {
     using D = TableDimension;
-    TableReader reader(folder);
     const D lengths10 = D::Range(1, 10);
     const D thickness = D::Range(1, kT);
     const D classes = D::Range(kC1, kC2);
     const std::vector<D> concreteDims = {D::Named(kConcreteNames), thickness, lengths10};
     const std::vector<D> valueDims = {D::Named({"FlatAnchorVRdP", "FlatAnchorMRdP"}), thickness};
     const std::vector<D> steelDims = {classes, thickness, lengths10};
-
-    const DesignTable edge = reader.Read("FlatAnchorEdgeDistance", TableKind::Float,
-                                         {D::Named({"Along", "Across"}), lengths10});
-    const DesignTable concreteNormal =
-        reader.Read("FlatAnchorConcreteNormal", TableKind::Float, concreteDims, TableFill::Sparse);
-    const DesignTable concreteLight =
-        reader.Read("FlatAnchorConcreteLightweight", TableKind::Float, concreteDims, TableFill::Sparse);
-    const DesignTable valuesNormal = reader.Read("FlatAnchorThicknessValuesNormal", TableKind::Float, valueDims);
-    const DesignTable valuesLight = reader.Read("FlatAnchorThicknessValuesLightweight", TableKind::Float, valueDims);
-    const DesignTable nrdS = reader.Read("FlatAnchorNRdS", TableKind::Float, steelDims, TableFill::Sparse);
-    const DesignTable vrdS = reader.Read("FlatAnchorVRdS", TableKind::Float, steelDims, TableFill::Sparse);
-    const DesignTable mrdS = reader.Read("FlatAnchorMRdS", TableKind::Float, steelDims, TableFill::Sparse);
-    const DesignTable leverArm = reader.Read("FlatAnchorLeverArm", TableKind::Float, {classes});
-    const DesignTable steelLever = reader.Read("FlatAnchorSteelLeverArm", TableKind::Float, {classes});
-    const DesignTable height = reader.Read("FlatAnchorHeightTable", TableKind::Float, {classes});
-    const DesignTable distance = reader.Read("BqWyDistanceTable", TableKind::Float,
-                                             {D::Range(0, kT), classes}, TableFill::Sparse);
-    const DesignTable hnomCnom = reader.Read("FlatAnchorHnomCnom", TableKind::Float, {D::Named({"HNom", "CNom"})});
-    const DesignTable rebarLength = reader.Read("FlatAnchorRebarLength", TableKind::Float, {D::Range(1, 1)});
-    const DesignTable rebarCount =
-        reader.Read("FlatAnchorRebarCount", TableKind::Int, {lengths10}, TableFill::Sparse);
-    const DesignTable rebarDiameter = reader.Read("FlatAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)});
-    if (!reader.Ok())
-        return {reader.Error()};
-    for (const DesignTable* table : {&concreteNormal, &concreteLight, &nrdS, &vrdS, &mrdS})
-        if (!LengthsComplete(*table))
-            return {QStringLiteral("Design table \"%1\": rows are missing").arg(table->Name())};
+    const auto sparse = TableFill::Sparse;
+    const auto files = ReadTables(
+        folder, {
+                    {"FlatAnchorEdgeDistance", TableKind::Float, {D::Named({"Along", "Across"}), lengths10}},
+                    {"FlatAnchorConcreteNormal", TableKind::Float, concreteDims, sparse},
+                    {"FlatAnchorConcreteLightweight", TableKind::Float, concreteDims, sparse},
+                    {"FlatAnchorThicknessValuesNormal", TableKind::Float, valueDims},
+                    {"FlatAnchorThicknessValuesLightweight", TableKind::Float, valueDims},
+                    {"FlatAnchorNRdS", TableKind::Float, steelDims, sparse},
+                    {"FlatAnchorVRdS", TableKind::Float, steelDims, sparse},
+                    {"FlatAnchorMRdS", TableKind::Float, steelDims, sparse},
+                    {"FlatAnchorLeverArm", TableKind::Float, {classes}},
+                    {"FlatAnchorSteelLeverArm", TableKind::Float, {classes}},
+                    {"FlatAnchorHeightTable", TableKind::Float, {classes}},
+                    {"BqWyDistanceTable", TableKind::Float, {D::Range(0, kT), classes}, sparse},
+                    {"FlatAnchorHnomCnom", TableKind::Float, {D::Named({"HNom", "CNom"})}},
+                    {"FlatAnchorRebarLength", TableKind::Float, {D::Range(1, 1)}},
+                    {"FlatAnchorRebarCount", TableKind::Int, {lengths10}, sparse},
+                    {"FlatAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}},
+                });
+    if (!files)
+        return Unexpected{files.error()};
+    const TableSet& f = *files;
+    for (const char* name : {"FlatAnchorConcreteNormal", "FlatAnchorConcreteLightweight", "FlatAnchorNRdS",
+                             "FlatAnchorVRdS", "FlatAnchorMRdS"})
+        if (!LengthsComplete(f[name]))
+            return TableContentError(name, QStringLiteral("rows are missing"));
+    const DesignTable& distance = f["BqWyDistanceTable"];
     for (int tt = 0; tt <= kT; ++tt)
         for (int c = kC1; c <= (tt == 0 ? kDistanceRowT0Last : kC2); ++c)
             if (!distance.Given({tt, c}))
-                return {QStringLiteral("Design table \"BqWyDistanceTable\": rows are missing")};
+                return TableContentError(distance.Name(), QStringLiteral("rows are missing"));
     for (int j = kJ1; j <= kJ2; ++j)
-        if (!rebarCount.Given({j}))
-            return {QStringLiteral("Design table \"FlatAnchorRebarCount\": rows are missing")};
+        if (!f["FlatAnchorRebarCount"].Given({j}))
+            return TableContentError("FlatAnchorRebarCount", QStringLiteral("rows are missing"));
 
+    WyTables wy;
+    BqWyLayoutRows layout = tables.BqWyLayoutTables;  // the sleeve-anchor row belongs to the BQ loader
     for (int j = 1; j <= 10; ++j) {
-        state.BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[j] = edge.Float({1, j});
-        state.BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[j] = edge.Float({2, j});
-        state.FlatAnchorRebarCount[j] = rebarCount.Int({j});
+        layout.FlatAnchorEdgeDistanceAlong[j] = f["FlatAnchorEdgeDistance"].Float({1, j});
+        layout.FlatAnchorEdgeDistanceAcross[j] = f["FlatAnchorEdgeDistance"].Float({2, j});
+        wy.FlatAnchorRebarCount[j] = f["FlatAnchorRebarCount"].Int({j});
     }
-    state.FlatAnchorTablesLightweight = ToConcreteSet(concreteLight, valuesLight);
-    state.FlatAnchorTables = ToConcreteSet(concreteNormal, valuesNormal);
-    SaveFlatAnchorNormalSet(state);
-    ToSteelGrid(nrdS, state.FlatAnchorNRdS);
-    ToSteelGrid(vrdS, state.FlatAnchorVRdS);
-    ToSteelGrid(mrdS, state.FlatAnchorMRdS);
+    ToSteelGrid(f["FlatAnchorNRdS"], wy.FlatAnchorNRdS);
+    ToSteelGrid(f["FlatAnchorVRdS"], wy.FlatAnchorVRdS);
+    ToSteelGrid(f["FlatAnchorMRdS"], wy.FlatAnchorMRdS);
     for (int c = kC1; c <= kC2; ++c) {
-        state.FlatAnchorLeverArm[c] = leverArm.Float({c});
-        state.FlatAnchorSteelLeverArm[c] = steelLever.Float({c});
-        state.FlatAnchorHeightTable[c] = height.Float({c});
+        wy.FlatAnchorLeverArm[c] = f["FlatAnchorLeverArm"].Float({c});
+        wy.FlatAnchorSteelLeverArm[c] = f["FlatAnchorSteelLeverArm"].Float({c});
+        wy.FlatAnchorHeightTable[c] = f["FlatAnchorHeightTable"].Float({c});
         for (int tt = 0; tt <= kT; ++tt)
-            state.BqWyDistanceTable[tt][c] = distance.Float({tt, c});
+            wy.BqWyDistanceTable[tt][c] = distance.Float({tt, c});
     }
-    state.FlatAnchorHnomCnom[0] = hnomCnom.Float({1});
-    state.FlatAnchorHnomCnom[1] = hnomCnom.Float({2});
-    state.FlatAnchorRebarLength = rebarLength.Float({1});
-    state.FlatAnchorRebarDiameter = rebarDiameter.Int({1});
+    wy.FlatAnchorHnomCnom[0] = f["FlatAnchorHnomCnom"].Float({1});
+    wy.FlatAnchorHnomCnom[1] = f["FlatAnchorHnomCnom"].Float({2});
+    wy.FlatAnchorRebarLength = f["FlatAnchorRebarLength"].Float({1});
+    wy.FlatAnchorRebarDiameter = f["FlatAnchorRebarDiameter"].Int({1});
+
+    static_cast<WyTables&>(tables) = wy;
+    tables.BqWyLayoutTables = layout;
+    tables.Normal.FlatAnchorTables = ToConcreteSet(f["FlatAnchorConcreteNormal"], f["FlatAnchorThicknessValuesNormal"]);
+    tables.Lightweight.FlatAnchorTables =
+        ToConcreteSet(f["FlatAnchorConcreteLightweight"], f["FlatAnchorThicknessValuesLightweight"]);
     return {};
 }
 
-// The sets hold only the cells t 1..3, j 1..10 and their element 0 is never
-// written, so a whole copy moves exactly the cells of one set.
-void SaveFlatAnchorNormalSet(DesignState& state)
-{
-    state.FlatAnchorTablesNormal = state.FlatAnchorTables;
-}
-
-void SelectFlatAnchorNormalSet(DesignState& state)
-{
-    state.FlatAnchorTables = state.FlatAnchorTablesNormal;
-}
-
-void SelectFlatAnchorLightweightSet(DesignState& state)
-{
-    state.FlatAnchorTables = state.FlatAnchorTablesLightweight;
-}
-
-std::optional<float> LookUpFlatAnchorConcrete(const TableFields& tables,
-                                              FlatAnchorConcreteTable table, int t, int j)
+std::optional<float> LookUpFlatAnchorConcrete(const ConcreteTableSet& concrete, FlatAnchorConcreteTable table,
+                                              int t, int j)
 {
     if (!ValidTJ(t, j))
         return std::nullopt;
-    const FlatAnchorConcreteSet& set = tables.FlatAnchorTables;
+    const FlatAnchorConcreteSet& set = concrete.FlatAnchorTables;
     switch (table) {
     case FlatAnchorConcreteTable::MRdCa: return set.FlatAnchorMRdCa[t][j];
     case FlatAnchorConcreteTable::NRdCi: return set.FlatAnchorNRdCi[t][j];
@@ -160,8 +147,8 @@ std::optional<float> LookUpFlatAnchorConcrete(const TableFields& tables,
     return std::nullopt;
 }
 
-std::optional<float> LookUpFlatAnchorSteel(const TableFields& tables, FlatAnchorSteelTable table,
-                                           int c, int t, int j)
+std::optional<float> LookUpFlatAnchorSteel(const WyTables& tables, FlatAnchorSteelTable table, int c, int t,
+                                           int j)
 {
     if (c < kC1 || c > kC2 || !ValidTJ(t, j))
         return std::nullopt;
@@ -173,7 +160,7 @@ std::optional<float> LookUpFlatAnchorSteel(const TableFields& tables, FlatAnchor
     return std::nullopt;
 }
 
-std::optional<float> LookUpBqWyDistance(const TableFields& tables, int t, int c)
+std::optional<float> LookUpBqWyDistance(const WyTables& tables, int t, int c)
 {
     if (t < 0 || t > kT || c < kC1 || c > (t == 0 ? kDistanceRowT0Last : kC2))
         return std::nullopt;

@@ -1,37 +1,40 @@
 #include "texts/composed_texts.h"
 
-#include "frame/design_state.h"
-#include "frame/number_format.h"
+#include "base/number_format.h"
+#include "model/message_catalogue.h"
 
-QString MainWindowCaption(const DesignState& state)
+QString MainWindowCaption(const ProjectInput& project, const MessageCatalogue& m)
 {
-    const MessageCatalogue& m = state.Messages;
-    return m.MainCaptionProjectPart + state.ProjectHeader[1] + m.MainCaptionPositionPart
-           + state.PositionName[0];
+    return m.MainCaptionProjectPart + project.ProjectHeader[1] + m.MainCaptionPositionPart + project.PositionName[0];
 }
 
-QString LockButtonHint(const DesignState& state)
+QString LockButtonHint(const UiState& ui, const MessageCatalogue& m)
 {
-    return state.InputLocked == 1 ? state.Messages.UnlockEditingHint : state.Messages.LockEditingHint;
+    return ui.InputLocked == 1 ? m.UnlockEditingHint : m.LockEditingHint;
 }
 
-QString AddedAnchorButtonHint(const DesignState& state)
+QString AddedAnchorButtonHint(const AnchorInput& anchors, const MessageCatalogue& m)
 {
-    return state.AddedAnchorActive == 1 ? state.Messages.RemoveAnchorHint : state.Messages.AddAnchorHint;
+    return anchors.AddedAnchorActive == 1 ? m.RemoveAnchorHint : m.AddAnchorHint;
 }
 
-QString ProjectDialogCaption(const DesignState& state)
+QString ProjectDialogCaption(const SessionSettings& session, const MessageCatalogue& m)
 {
-    return state.Messages.ProjectCaptionPrefix + state.ProjectFilePath;
+    return m.ProjectCaptionPrefix + session.ProjectFilePath;
 }
 
-QString PositionDialogCaption(const DesignState& state)
+QString PositionDialogCaption(const ProjectInput& project, const MessageCatalogue& m)
 {
-    return state.Messages.BuildingProjectCaptionPrefix + state.ProjectHeader[1];
+    return m.BuildingProjectCaptionPrefix + project.ProjectHeader[1];
 }
 
-QString TsTooLowText(const DesignState& state, float requiredHeightCm)
+QString TsTooLowText(const MessageCatalogue& m, float requiredHeightCm)
 {
-    return state.Messages.TsTooLowMessage + state.Messages.MinTsHeightLabel + QStringLiteral(">= ")
-           + FormatFixed(requiredHeightCm, 15, 1) + QStringLiteral(" cm.");
+    return m.TsTooLowMessage + m.MinTsHeightLabel + QStringLiteral(">= ") + FormatFixed(requiredHeightCm, 15, 1) +
+           QStringLiteral(" cm.");
+}
+
+QString ExtraLoadText(const PositionInput& input)
+{
+    return QStringLiteral("F=") + FormatFixed(input.ExtraLoad[0], input.DisplayPrecision, 1) + QStringLiteral(" kN");
 }

@@ -1,30 +1,36 @@
 #pragma once
 
+#include "model/position_input.h"
+#include "model/view_state.h"
+
 #include <QString>
 
-struct DesignState;
+struct MessageCatalogue;
 
 // Texts joined from catalogue slots and the state. The operations that
 // change the state (lock toggle, added anchor, opening a position) take
 // their texts from here too, so a switch and a toggle always agree.
 
 // Building project and position name between the two caption parts.
-QString MainWindowCaption(const DesignState& state);
+QString MainWindowCaption(const ProjectInput& project, const MessageCatalogue& messages);
 
 // Hint of the two lock buttons: the unlock text while the position is shown
 // for viewing only (InputLocked 1), else the lock text.
-QString LockButtonHint(const DesignState& state);
+QString LockButtonHint(const UiState& ui, const MessageCatalogue& messages);
 
 // Hint of the add/remove anchor button: remove while an anchor was added by
 // hand (AddedAnchorActive 1), else add.
-QString AddedAnchorButtonHint(const DesignState& state);
+QString AddedAnchorButtonHint(const AnchorInput& anchors, const MessageCatalogue& messages);
 
 // Caption of the project data dialog: prefix and project file path.
-QString ProjectDialogCaption(const DesignState& state);
+QString ProjectDialogCaption(const SessionSettings& session, const MessageCatalogue& messages);
 
 // Caption of the position dialogs: prefix and building project.
-QString PositionDialogCaption(const DesignState& state);
+QString PositionDialogCaption(const ProjectInput& project, const MessageCatalogue& messages);
 
 // The "load-bearing layer too low" message with the required height in cm,
 // one decimal: text, label, ">= ", height, " cm.".
-QString TsTooLowText(const DesignState& state, float requiredHeightCm);
+QString TsTooLowText(const MessageCatalogue& messages, float requiredHeightCm);
+
+// The text of the additional-load field: "F=" + F with one decimal + " kN".
+QString ExtraLoadText(const PositionInput& input);

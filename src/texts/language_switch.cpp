@@ -1,15 +1,17 @@
 #include "texts/language_switch.h"
 
-#include "frame/design_state.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
 #include "texts/message_catalogue.h"
 
-int SwitchCatalogueLanguage(DesignState& state)
+int SwitchCatalogueLanguage(MessageCatalogue& catalogue, int languageFlag)
 {
-    return FillMessageCatalogue(state.Messages, state.LanguageFlag) ? state.LanguageFlag : 0;
+    return FillMessageCatalogue(catalogue, languageFlag) ? languageFlag : 0;
 }
 
-QList<ResolvedText> FormTextsOfLastSwitch(const DesignState& state, const QString& form,
-                                          const WindowTextTable& table)
+QList<ResolvedText> FormTextsOfLastSwitch(const DesignState& state, const DesignContext& context,
+                                          const TextResources& texts, const QString& form)
 {
-    return ResolveFormTexts(table, form, state.Messages.Language, MakeTextContext(state));
+    return ResolveFormTexts(texts.WindowTexts, form, context.Messages.Language,
+                            MakeTextContext(state, context, texts.Maker));
 }

@@ -1,36 +1,27 @@
 #include "texts/maker_contact.h"
 
-#include "frame/paths.h"
+#include "base/text_lines.h"
 
 #include <QFile>
 
-MakerContact MakerContact::Parse(const QByteArray& utf8)
+Expected<MakerContact> MakerContact::Parse(const QByteArray& utf8, const QString& source)
 {
     MakerContact contact;
-    const QString text = QString::fromUtf8(utf8);
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+    for (const TextLine& line : ReadTextLines(QString::fromUtf8(utf8))) {
+        if (line.Text.trimmed().isEmpty() || line.Text.startsWith(u'#'))
             continue;
-        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        const qsizetype tab = line.Text.indexOf(u'\t');
         if (tab <= 0)
-            continue;
-        contact.values_.insert(line.left(tab), line.mid(tab + 1));
+            return Fail(source, line.Number, QStringLiteral("expected a key, a tab and the value"));
+        contact.values_.insert(line.Text.left(tab), line.Text.mid(tab + 1));
     }
     return contact;
 }
 
-MakerContact MakerContact::Load(const QString& path)
+Expected<MakerContact> MakerContact::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return Parse(file.readAll());
-}
-
-const MakerContact& MakerContact::Installed()
-{
-    static const MakerContact contact = Load(Paths::ResourceFile(QStringLiteral("texts/maker_contact.tsv")));
-    return contact;
+        return Fail(path, 0, file.errorString());
+    return Parse(file.readAll(), path);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QHash>
 #include <QString>
 
@@ -9,13 +11,10 @@
 // can be replaced without a new build.
 class MakerContact {
 public:
-    // Reads "key<TAB>value" lines; '#' starts a comment line. A missing
-    // file gives an empty set.
-    static MakerContact Load(const QString& path);
-    static MakerContact Parse(const QByteArray& utf8);
-
-    // The data of the installed resource file, read once.
-    static const MakerContact& Installed();
+    // "key<TAB>value" lines; '#' starts a comment line, blank lines are
+    // skipped. A line without a key and a tab is an error naming it.
+    static Expected<MakerContact> Parse(const QByteArray& utf8, const QString& source);
+    static Expected<MakerContact> Load(const QString& path);
 
     QString Value(const QString& key) const { return values_.value(key); }
     const QHash<QString, QString>& Values() const { return values_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/prompts.h"
+#include "base/prompts.h"
 
 #include <QString>
 

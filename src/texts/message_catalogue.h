@@ -1,99 +1,10 @@
 #pragma once
 
+#include "model/message_catalogue.h"
+
 #include <QString>
 
 #include <vector>
-
-// The language-dependent texts that message boxes, captions, hints and
-// labels show. The language switch is the only writer; every reader names
-// the slot it needs. All slots are empty until the first switch.
-struct MessageCatalogue {
-    // Message captions (and the long-panel note)
-    QString ErrorCaption;
-    QString NoteCaption;
-    QString WarningCaption;
-    QString PanelLengthNote;
-
-    // Layer thickness messages (error boxes on leaving a thickness field)
-    QString VsTooThinMessage;
-    QString VsTooThickMessage;
-    QString InsulationTooThinMessage;
-    QString InsulationTooThick25Message;
-    QString InsulationTooThick40Message;
-    QString TsTooThinMessage;
-
-    // Other fixed messages
-    QString AnchorsInOnePointMessage;
-    QString SaveActivePositionQuestion;
-    QString BlanksInPathMessage;
-    QString NoPositionsYetMessage;
-    QString VsTooHeavyJointMessage;
-    QString VsTooHeavyOtherSystemMessage;
-    QString AnchorTooFarMessage;
-    QString PanelTooLargeMessage;
-    QString ProjectPathTooLongMessage;
-    QString OnlyWyWyPossibleMessage;
-    QString VsTooHeavyBqWyMessage;
-    QString VsTooHeavyNoTurnMessage;
-    QString TwoTransverseAnchorsQuestion;
-    QString CadProgramPathPrompt;
-    QString FormulaBracketsMessage;
-    QString PinCapacityExceededMessage;
-    QString SystemChangedForSpaceMessage;
-    QString ImportTooManyLayersMessage;
-
-    // Changes of the load-bearing system
-    QString SystemChangeBqToBqWyMessage;
-    QString SystemChangeBqToWyWyMessage;
-    QString SystemChangeBqToKrtMessage;
-    QString SystemChangeBqWyToKrtMessage;
-    QString SystemChangeKrtToBqWyMessage;
-    QString SystemChangeKrtToWyWyMessage;
-    QString SystemChangeBqWyToWyWyMessage;
-    QString SystemChangeWyWyToKrtMessage;
-    QString SystemChangeWyWyToBqWyMessage;
-
-    // Composed and longer messages
-    QString PinDiameter6Message;
-    QString DlxDiameter6Message;
-    QString EdgeDistanceWaiverWarning;
-    QString HjAnchorDeadWeightNote;
-    QString ForbiddenCharactersMessage;
-    QString CadPathMissingMessage;
-    QString ImportMaxSixLayersMessage;
-    QString TsTooLowMessage;
-    QString MinTsHeightLabel;
-
-    // Notes
-    QString LightweightConcreteNote;
-
-    // Captions, hints and labels
-    QString StockCalculationInactiveMessage;
-    QString NoConcreteGradeMessage;
-    QString ConcreteStandardTitle;
-    QString LightweightAggregateStandardTitle;
-    QString RectOpeningSuffix;
-    QString RoundOpeningSuffix;
-    QString PolygonOpeningSuffix;
-    QString MainCaptionProjectPart;
-    QString MainCaptionPositionPart;
-    QString AddAnchorHint;
-    QString RemoveAnchorHint;
-    QString ProjectCaptionPrefix;
-    QString BuildingProjectCaptionPrefix;
-    QString LockEditingHint;
-    QString UnlockEditingHint;
-    QString OpeningSuffix;
-    QString UtilisationLabel;
-    QString AddedAnchorLabel;
-    QString PinsLabel;
-    QString ConcreteGradeLabel;
-    QString TurnPanelLabel;
-    QString WindZoneLabel;
-
-    // The language of the last fill: 0 before the first, 1 German, 2 English.
-    int Language = 0;
-};
 
 // One slot of the catalogue with its texts. Capacity is the buffer size the
 // text must fit (at most Capacity - 1 characters); 0 for free-length strings.

@@ -1,13 +1,13 @@
 #include "texts/window_texts.h"
 
-#include "frame/design_state.h"
-#include "frame/paths.h"
+#include "base/text_lines.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
 #include "texts/maker_contact.h"
 #include "texts/message_catalogue.h"
 
 #include <QFile>
 #include <QSet>
-#include <QtDebug>
 
 namespace {
 
@@ -37,83 +37,56 @@ QString Unescape(const QString& cell)
 
 }  // namespace
 
-bool WindowTextTable::Parse(const QByteArray& utf8, QString* error)
+Expected<WindowTextTable> WindowTextTable::Parse(const QByteArray& utf8, const QString& source)
 {
-    rows_.clear();
-    forms_.clear();
-    bool ok = true;
-    const QStringList lines = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines.at(n);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+    WindowTextTable table;
+    for (const TextLine& line : ReadTextLines(QString::fromUtf8(utf8))) {
+        if (line.Text.isEmpty() || line.Text.startsWith(u'#'))
             continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        if (cells.size() != 6 || cells.at(0).isEmpty() || cells.at(2).isEmpty()) {
-            if (ok && error)
-                *error = QStringLiteral("line %1: expected six tab-separated cells").arg(n + 1);
-            ok = false;
-            continue;
-        }
+        const QStringList cells = line.Text.split(u'\t');
+        if (cells.size() != 6 || cells.at(0).isEmpty() || cells.at(2).isEmpty())
+            return Fail(source, line.Number, QStringLiteral("expected six tab-separated cells"));
         WindowTextRow row{cells.at(0), cells.at(1), cells.at(2), cells.at(3), Unescape(cells.at(4)),
                           Unescape(cells.at(5))};
-        if (!forms_.contains(row.form))
-            forms_.append(row.form);
-        rows_.append(row);
+        if (!table.forms_.contains(row.form))
+            table.forms_.append(row.form);
+        table.rows_.append(row);
     }
-    return ok;
-}
-
-bool WindowTextTable::Load(const QString& path, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1").arg(path);
-        rows_.clear();
-        forms_.clear();
-        return false;
-    }
-    return Parse(file.readAll(), error);
-}
-
-const WindowTextTable& WindowTextTable::Installed()
-{
-    static const WindowTextTable table = [] {
-        WindowTextTable t;
-        QString error;
-        // Without the table the windows keep their design texts; the
-        // message catalogue does not depend on it.
-        if (!t.Load(Paths::ResourceFile(QStringLiteral("texts/window_texts.tsv")), &error))
-            qWarning("window texts: %s", qPrintable(error));
-        return t;
-    }();
     return table;
 }
 
-TextContext MakeTextContext(const DesignState& state)
+Expected<WindowTextTable> WindowTextTable::Load(const QString& path)
 {
-    TextContext c;
-    c.values.insert(QStringLiteral("InputLocked"), state.InputLocked);
-    c.values.insert(QStringLiteral("AddedAnchorActive"), state.AddedAnchorActive);
-    c.values.insert(QStringLiteral("Cad2DImportActive"), state.CadImportState[4]);
-    c.values.insert(QStringLiteral("Cad3DImportActive"), state.Cad3DImportActive);
-    c.values.insert(QStringLiteral("AnchorArrangement"), state.AnchorArrangement);
-    c.values.insert(QStringLiteral("View3DShowBearingLayer"), state.View3DShowBearingLayer);
-    c.values.insert(QStringLiteral("View3DFacingLayer"), state.View3DToggles[0]);
-    c.values.insert(QStringLiteral("View3DFrontView"), state.View3DToggles[1]);
-    c.values.insert(QStringLiteral("View3DFullScreen"), state.View3DToggles[2]);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(path, 0, file.errorString());
+    return Parse(file.readAll(), path);
+}
 
-    c.texts = MakerContact::Installed().Values();
-    c.texts.insert(QStringLiteral("BuildingProject"), state.ProjectHeader[1]);
-    c.texts.insert(QStringLiteral("PositionName"), state.PositionName[0]);
-    c.texts.insert(QStringLiteral("DlxDesignation"), state.DlxTexts[2]);
-    c.texts.insert(QStringLiteral("ProgramVersion"), state.ProgramVersionText[0]);
-    c.texts.insert(QStringLiteral("ReleaseDate"), state.ProgramVersionText[1]);
-    c.texts.insert(QStringLiteral("CadDataPath"), state.CadDataPath);
-    c.texts.insert(QStringLiteral("ArticlePrefix"), state.ArticlePrefix);
-    c.catalogue = &state.Messages;
+TextContext MakeTextContext(const DesignState& state, const DesignContext& context, const MakerContact& maker)
+{
+    const PositionInput& in = state.Input;
+    const ViewState& view = state.View;
+    TextContext c;
+    c.values.insert(QStringLiteral("InputLocked"), view.InputLocked);
+    c.values.insert(QStringLiteral("AddedAnchorActive"), in.AddedAnchorActive);
+    c.values.insert(QStringLiteral("Cad2DImportActive"), view.CadImportState[4]);
+    c.values.insert(QStringLiteral("Cad3DImportActive"), view.Cad3DImportActive);
+    c.values.insert(QStringLiteral("AnchorArrangement"), static_cast<int>(in.AnchorArrangement));
+    c.values.insert(QStringLiteral("View3DShowBearingLayer"), view.View3DShowBearingLayer);
+    c.values.insert(QStringLiteral("View3DFacingLayer"), view.View3DToggles[0]);
+    c.values.insert(QStringLiteral("View3DFrontView"), view.View3DToggles[1]);
+    c.values.insert(QStringLiteral("View3DFullScreen"), view.View3DToggles[2]);
+
+    c.texts = maker.Values();
+    c.texts.insert(QStringLiteral("BuildingProject"), in.ProjectHeader[1]);
+    c.texts.insert(QStringLiteral("PositionName"), in.PositionName[0]);
+    c.texts.insert(QStringLiteral("DlxDesignation"), state.Results.DlxTexts[2]);
+    c.texts.insert(QStringLiteral("ProgramVersion"), context.Constants.VersionText);
+    c.texts.insert(QStringLiteral("ReleaseDate"), context.Constants.ReleaseText);
+    c.texts.insert(QStringLiteral("CadDataPath"), view.CadDataPath);
+    c.texts.insert(QStringLiteral("ArticlePrefix"), view.ArticlePrefix);
+    c.catalogue = &context.Messages;
     return c;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "base/result.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+struct DesignContext;
 struct DesignState;
 struct MessageCatalogue;
+class MakerContact;
 
 // The German and English texts of every window, read from the resource file
 // "texts/window_texts.tsv". A row names the form, the control (empty for
@@ -32,13 +36,9 @@ struct WindowTextRow {
 
 class WindowTextTable {
 public:
-    // Reads the table; false with a message naming the line when a line is
-    // malformed (the good lines are kept).
-    bool Parse(const QByteArray& utf8, QString* error = nullptr);
-    bool Load(const QString& path, QString* error = nullptr);
-
-    // The table of the installed resource file, read once.
-    static const WindowTextTable& Installed();
+    // Reads the table; a malformed line is an error naming it.
+    static Expected<WindowTextTable> Parse(const QByteArray& utf8, const QString& source);
+    static Expected<WindowTextTable> Load(const QString& path);
 
     const QList<WindowTextRow>& Rows() const { return rows_; }
     // Forms in the order of their first row: the order of the writers.
@@ -59,8 +59,9 @@ struct TextContext {
 
 // The context for the current state: the state words of the lock, anchor,
 // import and 3D-view toggles, the anchor arrangement, the caption parts,
-// the version, the CAD data path, the article prefix and the maker's data.
-TextContext MakeTextContext(const DesignState& state);
+// the version, the CAD data path, the article prefix, the maker's data and
+// the message catalogue of the design context.
+TextContext MakeTextContext(const DesignState& state, const DesignContext& context, const MakerContact& maker);
 
 // One text to put into a control.
 struct ResolvedText {

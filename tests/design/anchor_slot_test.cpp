@@ -1,32 +1,32 @@
 #include "design/anchor_slot.h"
-#include "frame/design_state.h"
+#include "model/design_state.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Distinct values in every slot field, so a mix-up shows.
-DesignState FilledState(int arrangement)
+DesignState FilledState(ArrangementCode arrangement)
 {
     DesignState s;
-    s.AnchorArrangement = arrangement;
-    s.SleeveAnchorXY = {10, 11};
-    s.FlatAnchor1XY = {20, 21};
-    s.FlatAnchorXY = {30, 31};
-    s.FlatAnchor2XY = {40, 41};
-    s.FlatAnchor3XY = {50, 51};
-    s.AddedAnchorXY = {60, 61};
+    s.Input.AnchorArrangement = arrangement;
+    s.Results.SleeveAnchorXY = {10, 11};
+    s.Results.FlatAnchor1XY = {20, 21};
+    s.Results.FlatAnchorXY = {30, 31};
+    s.Results.FlatAnchor2XY = {40, 41};
+    s.Results.FlatAnchor3XY = {50, 51};
+    s.Input.AddedAnchorXY = {60, 61};
     for (int i = 1; i <= 5; ++i)
-        s.AnchorSlotXY[i] = {100.0f + i, 200.0f + i};
-    s.SlotSelected = {0, 1, 0, 1, 0, 1};  // slot 1, slot 3, slot 4
-    s.SlotRotated = {0, 0, 1, 0, 1, 0};
-    s.SleeveAnchorShare = 1.5f;
-    s.FlatAnchorShare = {2.5f, 3.5f, 4.5f};
-    s.FlatAnchor3Share = 5.5f;
-    s.KrtTorsionShare = 0.75f;
-    s.AnchorGroupSize = {0, 2, 1, 1, 2};
-    s.AnchorDesignFailed = {1, 0, 0, 1, 0};
-    s.AddedAnchorAngle = 90;
+        s.View.AnchorSlotXY[i] = {100.0f + i, 200.0f + i};
+    s.View.SlotSelected = {0, 1, 0, 1, 0, 1};  // slot 1, slot 3, slot 4
+    s.Input.SlotRotated = {0, 0, 1, 0, 1, 0};
+    s.Results.SleeveAnchorShare = 1.5f;
+    s.Results.FlatAnchorShare = {2.5f, 3.5f, 4.5f};
+    s.Results.FlatAnchor3Share = 5.5f;
+    s.Results.KrtTorsionShare = 0.75f;
+    s.Results.AnchorGroupSize = {0, 2, 1, 1, 2};
+    s.Results.AnchorDesignFailed = {1, 0, 0, 1, 0};
+    s.Input.AddedAnchorAngle = 90;
     return s;
 }
 
@@ -43,14 +43,14 @@ TEST(AnchorSlot, OverlayOrderPutsTheAddedAnchorBeforeSlotFour)
 
 TEST(AnchorSlot, SlotOneFollowsTheArrangement)
 {
-    for (int arrangement : {1, 2}) {
+    for (ArrangementCode arrangement : {ArrangementCode::Bq, ArrangementCode::BqWy}) {
         const DesignState s = FilledState(arrangement);
         const AnchorSlot a = GetAnchorSlot(s, 1);
         EXPECT_EQ(a.DesignXY[0], 10.0f);
         EXPECT_EQ(a.Load, 1.5f);          // sleeve anchor
         EXPECT_EQ(a.DesignFailed, 1);     // sleeve anchor verdict
     }
-    DesignState s = FilledState(3);
+    DesignState s = FilledState(ArrangementCode::WyWy);
     const AnchorSlot a = GetAnchorSlot(s, 1);
     EXPECT_EQ(a.DesignXY[0], 20.0f);
     EXPECT_EQ(a.Load, 3.5f);              // WY1
@@ -61,13 +61,13 @@ TEST(AnchorSlot, SlotOneFollowsTheArrangement)
 
     // The design position is writable through the slot.
     (*AnchorDesignXY(s, 1))[1] = 99;
-    EXPECT_EQ(s.FlatAnchor1XY[1], 99.0f);
-    EXPECT_EQ(s.SleeveAnchorXY[1], 11.0f);
+    EXPECT_EQ(s.Results.FlatAnchor1XY[1], 99.0f);
+    EXPECT_EQ(s.Results.SleeveAnchorXY[1], 11.0f);
 }
 
 TEST(AnchorSlot, OtherSlots)
 {
-    const DesignState s = FilledState(3);
+    const DesignState s = FilledState(ArrangementCode::WyWy);
     const AnchorSlot two = GetAnchorSlot(s, 2);
     EXPECT_EQ(two.DesignXY[0], 30.0f);
     EXPECT_EQ(two.Load, 2.5f);

@@ -1,6 +1,6 @@
 #include "design/panel_outline.h"
-#include "frame/design_state.h"
 #include "input/sketch_geometry.h"
+#include "model/design_state.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-struct PanelInput {
+struct PanelCase {
     float length = 600, heightLeft = 300, heightRight = 300;
     float ridgeInTs = 0, ridgeX = 0, ridgeHeight = 0;
     float ridgeInVs = 0, vsRidgeX = 0, vsRidgeHeight = 0;
@@ -17,29 +17,29 @@ struct PanelInput {
 };
 
 // Sets the inputs and runs the sketch update the outline relies on.
-void Prepare(DesignState& s, const PanelInput& p)
+void Prepare(DesignState& s, const PanelCase& p)
 {
-    s.PanelLength = p.length;
-    s.HeightLeft = p.heightLeft;
-    s.HeightRight = p.heightRight;
-    s.RidgeInTs = p.ridgeInTs;
-    s.RidgeX = p.ridgeX;
-    s.RidgeHeight = p.ridgeHeight;
-    s.RidgeInVs = p.ridgeInVs;
-    s.VsRidgeX = p.vsRidgeX;
-    s.VsRidgeHeight = p.vsRidgeHeight;
-    s.VsOffsetLeft = p.offLeft;
-    s.VsOffsetRight = p.offRight;
-    s.VsOffsetBottomLeft = p.offBottomLeft;
-    s.VsOffsetBottomRight = p.offBottomRight;
-    s.VsOffsetTopLeft = p.offTopLeft;
-    s.VsOffsetTopRight = p.offTopRight;
-    UpdateSketchGeometry(s);
+    s.Input.PanelLength = p.length;
+    s.Input.HeightLeft = p.heightLeft;
+    s.Input.HeightRight = p.heightRight;
+    s.Input.RidgeInTs = p.ridgeInTs;
+    s.Input.RidgeX = p.ridgeX;
+    s.Input.RidgeHeight = p.ridgeHeight;
+    s.Input.RidgeInVs = p.ridgeInVs;
+    s.Input.VsRidgeX = p.vsRidgeX;
+    s.Input.VsRidgeHeight = p.vsRidgeHeight;
+    s.Input.VsOffsetLeft = p.offLeft;
+    s.Input.VsOffsetRight = p.offRight;
+    s.Input.VsOffsetBottomLeft = p.offBottomLeft;
+    s.Input.VsOffsetBottomRight = p.offBottomRight;
+    s.Input.VsOffsetTopLeft = p.offTopLeft;
+    s.Input.VsOffsetTopRight = p.offTopRight;
+    UpdateSketchGeometry(s.Input, s.Derived);
 }
 
 struct OutlineCase {
     std::string name;
-    PanelInput in;
+    PanelCase in;
     std::array<float, 6> x, y;  // corners 0..5
     std::array<float, 4> slopes;
     int ridgeFound;
@@ -127,22 +127,22 @@ TEST(PanelOutline, CornersAndSlopesOfPanelTable)
         SCOPED_TRACE(c.name);
         DesignState s;
         Prepare(s, c.in);
-        s.VsRidgePoint = {-1, -1};
-        UpdatePanelOutline(s);
+        s.Derived.VsRidgePoint = {-1, -1};
+        UpdatePanelOutline(s.Input, s.Derived);
         for (int i = 0; i < 6; ++i) {
-            EXPECT_NEAR(s.VsCorners.X[i], c.x[i], 2e-3f) << "x" << i;
-            EXPECT_NEAR(s.VsCorners.Y[i], c.y[i], 2e-4f) << "y" << i;
+            EXPECT_NEAR(s.Derived.VsCorners.X[i], c.x[i], 2e-3f) << "x" << i;
+            EXPECT_NEAR(s.Derived.VsCorners.Y[i], c.y[i], 2e-4f) << "y" << i;
         }
         for (int i = 0; i < 4; ++i)
-            EXPECT_NEAR(s.OutlineSlopes[i], c.slopes[i], 1e-5f) << "slope " << i;
-        EXPECT_EQ(s.VsRidgeFound, c.ridgeFound);
+            EXPECT_NEAR(s.Derived.OutlineSlopes[i], c.slopes[i], 1e-5f) << "slope " << i;
+        EXPECT_EQ(s.Derived.VsRidgeFound, c.ridgeFound);
         if (c.ridgeFound) {
-            EXPECT_FLOAT_EQ(s.VsRidgePoint[0], s.VsCorners.X[2]);
-            EXPECT_FLOAT_EQ(s.VsRidgePoint[1], s.VsCorners.Y[2]);
+            EXPECT_FLOAT_EQ(s.Derived.VsRidgePoint[0], s.Derived.VsCorners.X[2]);
+            EXPECT_FLOAT_EQ(s.Derived.VsRidgePoint[1], s.Derived.VsCorners.Y[2]);
         } else {
-            EXPECT_EQ(s.VsRidgePoint[0], -1.0f);  // left alone
+            EXPECT_EQ(s.Derived.VsRidgePoint[0], -1.0f);  // left alone
         }
-        EXPECT_NEAR(s.TotalHeight, c.totalHeight, 1e-4f);
+        EXPECT_NEAR(s.Derived.TotalHeight, c.totalHeight, 1e-4f);
     }
 }
 
@@ -151,22 +151,22 @@ TEST(PanelOutline, EnteredPoints)
     DesignState s;
     Prepare(s, {.ridgeInVs = 1, .vsRidgeX = 250, .vsRidgeHeight = 40, .offLeft = 10, .offRight = 20,
                 .offBottomLeft = 5, .offBottomRight = 11, .offTopLeft = 8, .offTopRight = -4});
-    UpdatePanelOutline(s);
+    UpdatePanelOutline(s.Input, s.Derived);
     // Total length 630; bottom falls by 6 over it.
     const std::array<float, 5> x = {0, 0, 250, 630, 630};
     const std::array<float, 5> y = {0, 313, 353, 301, -6};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FLOAT_EQ(s.PanelPointX[i], x[i]) << i;
-        EXPECT_NEAR(s.PanelPointY[i], y[i], 1e-4f) << i;
+        EXPECT_FLOAT_EQ(s.Derived.PanelPointX[i], x[i]) << i;
+        EXPECT_NEAR(s.Derived.PanelPointY[i], y[i], 1e-4f) << i;
     }
-    EXPECT_NEAR(s.TotalHeight, 359, 1e-4f);
+    EXPECT_NEAR(s.Derived.TotalHeight, 359, 1e-4f);
 
     // Without a facing ridge the top point is the middle of the top edge.
-    s.RidgeInVs = 0;
-    UpdateSketchGeometry(s);
-    UpdatePanelOutline(s);
-    EXPECT_FLOAT_EQ(s.PanelPointX[2], 315);
-    EXPECT_FLOAT_EQ(s.PanelPointY[2], 307);
+    s.Input.RidgeInVs = 0;
+    UpdateSketchGeometry(s.Input, s.Derived);
+    UpdatePanelOutline(s.Input, s.Derived);
+    EXPECT_FLOAT_EQ(s.Derived.PanelPointX[2], 315);
+    EXPECT_FLOAT_EQ(s.Derived.PanelPointY[2], 307);
 }
 
 TEST(PanelOutline, CornerHeightsKeepFourDecimals)
@@ -179,28 +179,28 @@ TEST(PanelOutline, CornerHeightsKeepFourDecimals)
 
     DesignState s;
     Prepare(s, {.length = 100, .heightLeft = 12.34567f, .heightRight = 12.34567f});
-    UpdatePanelOutline(s);
-    EXPECT_FLOAT_EQ(s.VsCorners.Y[1], 12.3456f);
-    EXPECT_FLOAT_EQ(s.VsCorners.Y[3], 12.3456f);
+    UpdatePanelOutline(s.Input, s.Derived);
+    EXPECT_FLOAT_EQ(s.Derived.VsCorners.Y[1], 12.3456f);
+    EXPECT_FLOAT_EQ(s.Derived.VsCorners.Y[3], 12.3456f);
     // The entered points are not rounded.
-    EXPECT_FLOAT_EQ(s.PanelPointY[1], 12.34567f);
+    EXPECT_FLOAT_EQ(s.Derived.PanelPointY[1], 12.34567f);
 }
 
 TEST(PanelOutline, DegenerateInputGivesFiniteOutline)
 {
-    for (PanelInput in : {PanelInput{.length = 0}, PanelInput{.length = 0, .heightLeft = 0, .heightRight = 0},
-                          PanelInput{.ridgeInTs = 1, .ridgeX = 0, .ridgeHeight = 50},
-                          PanelInput{.ridgeInVs = 1, .vsRidgeX = 600, .vsRidgeHeight = 50}}) {
+    for (PanelCase in : {PanelCase{.length = 0}, PanelCase{.length = 0, .heightLeft = 0, .heightRight = 0},
+                         PanelCase{.ridgeInTs = 1, .ridgeX = 0, .ridgeHeight = 50},
+                         PanelCase{.ridgeInVs = 1, .vsRidgeX = 600, .vsRidgeHeight = 50}}) {
         DesignState s;
         Prepare(s, in);
-        UpdatePanelOutline(s);
+        UpdatePanelOutline(s.Input, s.Derived);
         for (int i = 0; i < 6; ++i) {
-            EXPECT_TRUE(std::isfinite(s.VsCorners.X[i]));
-            EXPECT_TRUE(std::isfinite(s.VsCorners.Y[i]));
+            EXPECT_TRUE(std::isfinite(s.Derived.VsCorners.X[i]));
+            EXPECT_TRUE(std::isfinite(s.Derived.VsCorners.Y[i]));
         }
-        for (float v : s.OutlineSlopes)
+        for (float v : s.Derived.OutlineSlopes)
             EXPECT_TRUE(std::isfinite(v));
-        EXPECT_TRUE(std::isfinite(s.TotalHeight));
+        EXPECT_TRUE(std::isfinite(s.Derived.TotalHeight));
     }
 }
 

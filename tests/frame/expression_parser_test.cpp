@@ -1,5 +1,5 @@
 #include "frame/expression_parser.h"
-#include "frame/recording_prompts.h"
+#include "base/recording_prompts.h"
 
 #include <gtest/gtest.h>
 

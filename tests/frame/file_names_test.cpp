@@ -1,6 +1,6 @@
 #include "frame/file_names.h"
+#include "base/recording_prompts.h"
 #include "frame/input_texts.h"
-#include "frame/recording_prompts.h"
 
 #include <gtest/gtest.h>
 

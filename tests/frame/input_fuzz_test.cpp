@@ -1,9 +1,9 @@
+#include "base/number_format.h"
+#include "base/recording_prompts.h"
 #include "frame/expression_parser.h"
 #include "frame/file_names.h"
 #include "frame/input_texts.h"
-#include "frame/number_format.h"
 #include "frame/number_input.h"
-#include "frame/recording_prompts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "frame/gui/main_window.h"
+#include "support/shipped_resources.h"
 
 #include <QApplication>
 #include <QTest>
@@ -7,10 +8,10 @@
 
 TEST(MainWindow, OpensOffscreenWithTitleAndDefaults)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("NORVICK VRK-System"));
-    EXPECT_EQ(window.State().PanelLength, 600.0f);
-    EXPECT_EQ(window.State().WindowSize[2], window.width());
+    EXPECT_EQ(window.State().Input.PanelLength, 600.0f);
+    EXPECT_EQ(window.State().View.WindowSize[2], window.width());
 }

@@ -1,8 +1,8 @@
+#include "frame/number_input.h"
+#include "base/number_format.h"
+#include "base/recording_prompts.h"
 #include "frame/expression_parser.h"
 #include "frame/input_texts.h"
-#include "frame/number_format.h"
-#include "frame/number_input.h"
-#include "frame/recording_prompts.h"
 
 #include <gtest/gtest.h>
 

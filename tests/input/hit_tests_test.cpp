@@ -1,5 +1,6 @@
-#include "frame/design_state.h"
+#include "geometry/polygon.h"
 #include "input/hit_tests.h"
+#include "model/design_state.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +13,19 @@ namespace {
 
 struct PolygonCase {
     std::string name;
-    std::vector<AreaPoint> polygon;
-    AreaPoint point;
+    std::vector<Point2D> polygon;
+    Point2D point;
     bool inside;
 };
 
-const std::vector<AreaPoint> kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const std::vector<Point2D> kSquare{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 // An L: the notch is the upper right quarter of a 20 x 20 square.
-const std::vector<AreaPoint> kEll{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+const std::vector<Point2D> kEll{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
 // Seen from (0, 0) its first edge spans the +x direction, so the ray
 // through its middle points at 22.2 degrees; that ray leaves the left box
 // at x = 10, enters the right part at x = 20 and leaves it at x = 30, an
 // edge whose span does not wrap round 0 degrees.
-const std::vector<AreaPoint> kHook{{10, -1}, {10, 12}, {20, 12}, {20, -1}, {30, 2}, {30, 14}, {-10, 14}, {-10, -1}};
+const std::vector<Point2D> kHook{{10, -1}, {10, 12}, {20, 12}, {20, -1}, {30, 2}, {30, 14}, {-10, 14}, {-10, -1}};
 
 TEST(PointInPolygon, InsideOutsideAndBorder)
 {
@@ -51,41 +52,48 @@ TEST(PointInPolygon, InsideOutsideAndBorder)
 TEST(PointInPolygon, EmptyOrDegeneratePolygonHoldsNothing)
 {
     EXPECT_FALSE(IsPointInPolygon({}, {0, 0}));
-    const std::vector<AreaPoint> single{{4, 4}};
+    const std::vector<Point2D> single{{4, 4}};
     EXPECT_FALSE(IsPointInPolygon(single, {5, 5}));
     EXPECT_TRUE(IsPointInPolygon(single, {4, 4}));
 }
 
-// A round opening's facing polygon traced by hand: points 1 to 37 from the
-// start angle in 36 steps, point 38 the closing point.
-RoundOpening TracedCircle(float cx, float cy, float d, double start, double end, AreaPoint closing)
+// A round opening and its facing polygon traced by hand: points 1 to 37
+// from the start angle in 36 steps, point 38 the closing point.
+struct TracedRound {
+    RoundOpening opening;
+    RoundOpeningCut cut;
+};
+
+TracedRound TracedCircle(float cx, float cy, float d, double start, double end, Point2D closing)
 {
-    RoundOpening o;
+    TracedRound r;
+    RoundOpening& o = r.opening;
     o.X = cx;
     o.Y = cy;
     o.Diameter = d;
     o.StartAngle = float(start);
     o.EndAngle = float(end);
+    RoundOpeningPolygon& p = r.cut.VsPolygon;
     const double step = std::fabs(end - start) / 36.0;
     for (size_t j = 1; j <= 37; ++j) {
         const double a = (start + double(j - 1) * step) * std::numbers::pi / 180.0;
-        o.VsPolygon.X[j] = float(cx + d / 2 * std::cos(a));
-        o.VsPolygon.Y[j] = float(cy + d / 2 * std::sin(a));
+        p.X[j] = float(cx + d / 2 * std::cos(a));
+        p.Y[j] = float(cy + d / 2 * std::sin(a));
     }
-    o.VsPolygon.X[38] = float(closing.x);
-    o.VsPolygon.Y[38] = float(closing.y);
-    o.TsPolygon = o.VsPolygon;
-    return o;
+    p.X[38] = float(closing.x);
+    p.Y[38] = float(closing.y);
+    r.cut.TsPolygon = p;
+    return r;
 }
 
-RoundOpening FullCircle(float cx, float cy, float d)
+TracedRound FullCircle(float cx, float cy, float d)
 {
     return TracedCircle(cx, cy, d, 0, 360, {cx + d / 2, cy});
 }
 
 TEST(RoundOpeningPoint, TestsThePolygonNotTheCircle)
 {
-    const RoundOpening o = FullCircle(200, 150, 100);
+    const RoundOpeningCut o = FullCircle(200, 150, 100).cut;
     struct Case {
         const char* name;
         float x, y;
@@ -109,7 +117,7 @@ TEST(RoundOpeningPoint, CircleCutAtTheLeftEdgeIsHitOnlyOnItsVisiblePart)
 {
     // Centre on the left facing edge: the arc runs from -90 to 90 degrees
     // and closes on (0, cy - r).
-    const RoundOpening o = TracedCircle(0, 150, 100, -90, 90, {0, 100});
+    const RoundOpeningCut o = TracedCircle(0, 150, 100, -90, 90, {0, 100}).cut;
     EXPECT_TRUE(IsPointInRoundOpening(o, 10, 150));
     EXPECT_TRUE(IsPointInRoundOpening(o, 0, 150));   // on the cut
     EXPECT_FALSE(IsPointInRoundOpening(o, -10, 150));  // inside the circle, beyond the edge
@@ -166,7 +174,7 @@ TEST(PolygonOpeningPoint, InvalidVertexCountHoldsNothing)
 // pixel (60, 500).
 const FrontViewMapping kMapping{1.2f, 1.0f, 60, 500};
 
-ScreenPointF Screen(float x, float y)
+Point2F Screen(float x, float y)
 {
     return {x * 1.2f + 60, 500 - y};
 }
@@ -174,73 +182,76 @@ ScreenPointF Screen(float x, float y)
 TEST(SketchHitTest, RectanglesHitOnTheirBorderAndTheHigherNumberWins)
 {
     DesignState s;
-    s.RectOpeningCount = 2;
-    s.RectOpenings[1].X = 100;
-    s.RectOpenings[1].Y = 50;
-    s.RectOpenings[1].Length = 100;
-    s.RectOpenings[1].Height = 100;
-    s.RectOpenings[2].X = 150;
-    s.RectOpenings[2].Y = 100;
-    s.RectOpenings[2].Length = 100;
-    s.RectOpenings[2].Height = 100;
+    s.Input.RectOpeningCount = 2;
+    s.Input.RectOpenings[1].X = 100;
+    s.Input.RectOpenings[1].Y = 50;
+    s.Input.RectOpenings[1].Length = 100;
+    s.Input.RectOpenings[1].Height = 100;
+    s.Input.RectOpenings[2].X = 150;
+    s.Input.RectOpenings[2].Y = 100;
+    s.Input.RectOpenings[2].Length = 100;
+    s.Input.RectOpenings[2].Height = 100;
 
     // Opening 1 spans pixels x 180..300, y 350..450.
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, {180, 450}), 1);  // lower left corner
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, {200, 350}), 1);  // on its top edge
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, {179, 400}), 0);
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, {240, 451}), 0);
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, Screen(175, 125)), 2);  // the overlap
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, Screen(240, 190)), 2);
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, {180, 450}), 1);  // lower left corner
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, {200, 350}), 1);  // on its top edge
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, {179, 400}), 0);
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, {240, 451}), 0);
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, Screen(175, 125)), 2);  // the overlap
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, Screen(240, 190)), 2);
 
     // Openings above the count are not tested.
-    s.RectOpeningCount = 1;
-    EXPECT_EQ(HitTestRectOpening(s, kMapping, Screen(240, 190)), 0);
+    s.Input.RectOpeningCount = 1;
+    EXPECT_EQ(HitTestRectOpening(s.Input, kMapping, Screen(240, 190)), 0);
 }
 
 TEST(SketchHitTest, RoundOpeningsOverlapAndTheHigherNumberWins)
 {
     DesignState s;
-    s.RoundOpeningCount = 2;
-    s.RoundOpenings[1] = FullCircle(200, 150, 100);
-    s.RoundOpenings[2] = FullCircle(260, 150, 100);
-    EXPECT_EQ(HitTestRoundOpening(s, kMapping, Screen(170, 150)), 1);
-    EXPECT_EQ(HitTestRoundOpening(s, kMapping, Screen(230, 150)), 2);
-    EXPECT_EQ(HitTestRoundOpening(s, kMapping, Screen(300, 150)), 2);
-    EXPECT_EQ(HitTestRoundOpening(s, kMapping, Screen(200, 260)), 0);
-    EXPECT_EQ(HitTestRoundOpening(s, kMapping, Screen(250, 150)), 2);  // point 1 of opening 1, inside 2
+    s.Input.RoundOpeningCount = 2;
+    const TracedRound first = FullCircle(200, 150, 100), second = FullCircle(260, 150, 100);
+    s.Input.RoundOpenings[1] = first.opening;
+    s.Derived.RoundOpeningCuts[1] = first.cut;
+    s.Input.RoundOpenings[2] = second.opening;
+    s.Derived.RoundOpeningCuts[2] = second.cut;
+    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(170, 150)), 1);
+    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(230, 150)), 2);
+    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(300, 150)), 2);
+    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(200, 260)), 0);
+    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(250, 150)), 2);  // point 1 of opening 1, inside 2
 }
 
 TEST(SketchHitTest, PolygonVertexInScreenPixelsCountsAsInside)
 {
     DesignState s;
-    s.PolyOpeningCount = 1;
-    s.PolyOpenings[1] = Hexagon();
-    EXPECT_EQ(HitTestPolygonOpening(s, kMapping, Screen(125, 110)), 1);  // vertex 3
-    EXPECT_EQ(HitTestPolygonOpening(s, kMapping, Screen(150, 80)), 1);
-    EXPECT_EQ(HitTestPolygonOpening(s, kMapping, Screen(110, 106)), 0);
+    s.Input.PolyOpeningCount = 1;
+    s.Input.PolyOpenings[1] = Hexagon();
+    EXPECT_EQ(HitTestPolygonOpening(s.Input, kMapping, Screen(125, 110)), 1);  // vertex 3
+    EXPECT_EQ(HitTestPolygonOpening(s.Input, kMapping, Screen(150, 80)), 1);
+    EXPECT_EQ(HitTestPolygonOpening(s.Input, kMapping, Screen(110, 106)), 0);
 
-    s.PolyOpenings[1].VertexCount = 0;
-    EXPECT_EQ(HitTestPolygonOpening(s, kMapping, Screen(150, 80)), 0);
+    s.Input.PolyOpenings[1].VertexCount = 0;
+    EXPECT_EQ(HitTestPolygonOpening(s.Input, kMapping, Screen(150, 80)), 0);
 }
 
 TEST(SketchHitTest, MappingComesFromTheStateOrTheLayout)
 {
     DesignState s;
-    s.SketchScale = {1.2f, 1.0f, 0, 0, 0};
-    s.SketchOrigins[2] = 60;
-    s.SketchOrigins[3] = 500;
-    const FrontViewMapping m = FrontViewMappingOf(s);
+    s.View.SketchScale = {1.2f, 1.0f, 0, 0, 0};
+    s.View.SketchOrigins[2] = 60;
+    s.View.SketchOrigins[3] = 500;
+    const FrontViewMapping m = FrontViewMappingOf(s.View);
     EXPECT_EQ(m.ScaleX, 1.2f);
     EXPECT_EQ(m.ScaleY, 1.0f);
     EXPECT_EQ(m.OriginX, 60);
     EXPECT_EQ(m.OriginY, 500);
-    const AreaPoint p = m.ToScreen(100, 50);
+    const Point2D p = m.ToScreen(100, 50);
     EXPECT_DOUBLE_EQ(p.x, 180);
     EXPECT_DOUBLE_EQ(p.y, 450);
 
     SketchLayout layout;
-    layout.SketchScale = s.SketchScale;
-    layout.SketchOrigins = s.SketchOrigins;
+    layout.SketchScale = s.View.SketchScale;
+    layout.SketchOrigins = s.View.SketchOrigins;
     const FrontViewMapping fromLayout = FrontViewMappingOf(layout);
     EXPECT_EQ(fromLayout.ScaleX, m.ScaleX);
     EXPECT_EQ(fromLayout.ScaleY, m.ScaleY);
@@ -297,9 +308,9 @@ TEST(PinArea, HorizontalAndVerticalDistancesApplyToTheirSides)
 TEST(PinArea, ReadsTheStatesOutlineCorners)
 {
     DesignState s;
-    s.VsCorners = Gable();
-    EXPECT_TRUE(IsPointInPinArea(s, 300, 389, 10.5f, 10.5f));
-    EXPECT_FALSE(IsPointInPinArea(s, 300, 391, 10.5f, 10.5f));
+    s.Derived.VsCorners = Gable();
+    EXPECT_TRUE(IsPointInPinArea(s.Derived.VsCorners, 300, 389, 10.5f, 10.5f));
+    EXPECT_FALSE(IsPointInPinArea(s.Derived.VsCorners, 300, 391, 10.5f, 10.5f));
 }
 
 }  // namespace

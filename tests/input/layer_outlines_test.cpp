@@ -32,9 +32,9 @@ TEST(LayerOutlines, PanelWithoutOpenings)
     DesignState s = NewPanel();
     UpdateOpeningGeometry(s);
     const std::vector<Pt> expected = {{0, 0}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0}};
-    ExpectPoints(s.LayerOutlines.Vs, expected, "facing");
-    ExpectPoints(s.LayerOutlines.Ts, expected, "load-bearing");
-    EXPECT_EQ(s.EdgeLengthSums, (std::array<float, 4>{600, 600, 300, 300}));
+    ExpectPoints(s.Derived.LayerOutlines.Vs, expected, "facing");
+    ExpectPoints(s.Derived.LayerOutlines.Ts, expected, "load-bearing");
+    EXPECT_EQ(s.Derived.EdgeLengthSums, (std::array<float, 4>{600, 600, 300, 300}));
 }
 
 TEST(LayerOutlines, PanelWithoutOpeningsWithRidgeAndOffsets)
@@ -42,22 +42,22 @@ TEST(LayerOutlines, PanelWithoutOpeningsWithRidgeAndOffsets)
     // Facing ridge 30 high at x = 300; the facing layer reaches 20 cm past
     // the load-bearing layer on the left and 10 cm below it on the left.
     DesignState s = NewPanel();
-    s.RidgeInVs = 1;
-    s.VsRidgeX = 300;
-    s.VsRidgeHeight = 30;
-    s.VsOffsetLeft = 20;
-    s.VsOffsetBottomLeft = 10;
+    s.Input.RidgeInVs = 1;
+    s.Input.VsRidgeX = 300;
+    s.Input.VsRidgeHeight = 30;
+    s.Input.VsOffsetLeft = 20;
+    s.Input.VsOffsetBottomLeft = 10;
     UpdateOpeningGeometry(s);
     // Facing: 620 long, top at 10 + 300, bottom rising to 10 at the right.
-    ExpectPoints(s.LayerOutlines.Vs,
+    ExpectPoints(s.Derived.LayerOutlines.Vs,
                  {{0, 0}, {0, 310}, {300, 340}, {620, 310}, {620, 10}, {620, 10, true}, {0, 0}}, "facing");
     const float roof = std::hypot(300.0f, 30.0f) + std::hypot(320.0f, 30.0f);
-    EXPECT_NEAR(s.EdgeLengthSums[1], roof, 1e-2);
-    EXPECT_NEAR(s.EdgeLengthSums[0], std::hypot(620.0f, 10.0f), 1e-2);
-    EXPECT_NEAR(s.EdgeLengthSums[2], 310, kTol);
-    EXPECT_NEAR(s.EdgeLengthSums[3], 300, kTol);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[1], roof, 1e-2);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[0], std::hypot(620.0f, 10.0f), 1e-2);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[2], 310, kTol);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[3], 300, kTol);
     // The load-bearing outline in its own frame.
-    ExpectPoints(s.LayerOutlines.Ts, {{0, 0}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0}},
+    ExpectPoints(s.Derived.LayerOutlines.Ts, {{0, 0}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0}},
                  "load-bearing");
 }
 
@@ -68,9 +68,9 @@ TEST(LayerOutlines, DoorAtTheBottom)
     UpdateOpeningGeometry(s);
     const std::vector<Pt> expected = {{0, 0},         {0, 300},       {600, 300}, {600, 0},  {600, 0, true},
                                       {0, 0, true}, {200, 0}, {300, 0, true}, {600, 0}};
-    ExpectPoints(s.LayerOutlines.Vs, expected, "facing");
-    ExpectPoints(s.LayerOutlines.Ts, expected, "load-bearing");
-    EXPECT_NEAR(s.EdgeLengthSums[0], 500, kTol);
+    ExpectPoints(s.Derived.LayerOutlines.Vs, expected, "facing");
+    ExpectPoints(s.Derived.LayerOutlines.Ts, expected, "load-bearing");
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[0], 500, kTol);
 }
 
 TEST(LayerOutlines, OverlappingOpeningsAtTheLeftEdgeInEitherOrder)
@@ -90,11 +90,11 @@ TEST(LayerOutlines, OverlappingOpeningsAtTheLeftEdgeInEitherOrder)
             AddRect(s, -10, 50, 60, 100);
         }
         UpdateOpeningGeometry(s);
-        ASSERT_GE(s.LayerOutlines.Vs.Count, 5);
-        OutlinePolygon left = s.LayerOutlines.Vs;
+        ASSERT_GE(s.Derived.LayerOutlines.Vs.Count, 5);
+        OutlinePolygon left = s.Derived.LayerOutlines.Vs;
         left.Count = 5;
         ExpectPoints(left, expected, bottomUp ? "bottom up" : "top down");
-        EXPECT_NEAR(s.EdgeLengthSums[2], 130, kTol) << bottomUp;
+        EXPECT_NEAR(s.Derived.EdgeLengthSums[2], 130, kTol) << bottomUp;
     }
 }
 
@@ -103,7 +103,7 @@ TEST(LayerOutlines, OpeningCutAtTheLeftFromTheBottomUp)
     DesignState s = NewPanel();
     AddRect(s, -10, -10, 60, 100);
     UpdateOpeningGeometry(s);
-    ExpectPoints(s.LayerOutlines.Vs,
+    ExpectPoints(s.Derived.LayerOutlines.Vs,
                  {{0, 0},
                   {0, 90, true},
                   {0, 300},
@@ -114,8 +114,8 @@ TEST(LayerOutlines, OpeningCutAtTheLeftFromTheBottomUp)
                   {50, 0, true},
                   {600, 0}},
                  "facing");
-    EXPECT_NEAR(s.EdgeLengthSums[2], 210, kTol);
-    EXPECT_NEAR(s.EdgeLengthSums[0], 550, kTol);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[2], 210, kTol);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[0], 550, kTol);
 }
 
 TEST(LayerOutlines, OpeningsUnderARoofBreakTheTop)
@@ -123,13 +123,13 @@ TEST(LayerOutlines, OpeningsUnderARoofBreakTheTop)
     // Facing ridge 30 high at x = 300 (slopes 0.1). One window under the
     // left slope reaching above it, one spanning the ridge.
     DesignState s = NewPanel();
-    s.RidgeInVs = 1;
-    s.VsRidgeX = 300;
-    s.VsRidgeHeight = 30;
-    AddRect(s, 100, 250, 50, 100, kLayerFacingOnly);   // roof 310 .. 315
-    AddRect(s, 250, 280, 100, 60, kLayerFacingOnly);  // roof 325, 330, 325
+    s.Input.RidgeInVs = 1;
+    s.Input.VsRidgeX = 300;
+    s.Input.VsRidgeHeight = 30;
+    AddRect(s, 100, 250, 50, 100, OpeningLayer::FacingOnly);   // roof 310 .. 315
+    AddRect(s, 250, 280, 100, 60, OpeningLayer::FacingOnly);  // roof 325, 330, 325
     UpdateOpeningGeometry(s);
-    ExpectPoints(s.LayerOutlines.Vs,
+    ExpectPoints(s.Derived.LayerOutlines.Vs,
                  {{0, 0},
                   {0, 300},
                   {100, 310},
@@ -148,10 +148,10 @@ TEST(LayerOutlines, WindowAtTheRightEdgeUnderAFallingTop)
     // Top falling from 400 to 300; the window runs over the right edge and
     // above the roof: the right side is drawn up to its lower end.
     DesignState s = NewPanel();
-    s.HeightLeft = 400;
-    AddRect(s, 540, 200, 80, 150, kLayerFacingOnly);  // roof 310 at x = 540
+    s.Input.HeightLeft = 400;
+    AddRect(s, 540, 200, 80, 150, OpeningLayer::FacingOnly);  // roof 310 at x = 540
     UpdateOpeningGeometry(s);
-    ExpectPoints(s.LayerOutlines.Vs,
+    ExpectPoints(s.Derived.LayerOutlines.Vs,
                  {{0, 0},
                   {0, 400},
                   {540, 310},
@@ -163,7 +163,7 @@ TEST(LayerOutlines, WindowAtTheRightEdgeUnderAFallingTop)
                   {600, 0, true},
                   {0, 0}},
                  "facing");
-    EXPECT_NEAR(s.EdgeLengthSums[3], 200, kTol);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[3], 200, kTol);
 }
 
 TEST(LayerOutlines, LeftSideStaysWhenTheCutOpeningDropsBelowTheRoof)
@@ -172,15 +172,15 @@ TEST(LayerOutlines, LeftSideStaysWhenTheCutOpeningDropsBelowTheRoof)
     // bottom lies above the roof at x = 0: the cut moves it away from the
     // edge, so the whole left side is drawn.
     DesignState s = NewPanel();
-    s.HeightRight = 400;
-    AddRect(s, -30, 305, 90, 4, kLayerFacingOnly);
+    s.Input.HeightRight = 400;
+    AddRect(s, -30, 305, 90, 4, OpeningLayer::FacingOnly);
     UpdateOpeningGeometry(s);
-    EXPECT_EQ(s.EdgeOpeningCounts[5], 1);
-    ASSERT_GE(s.LayerOutlines.Vs.Count, 2);
-    EXPECT_EQ(s.LayerOutlines.Vs.X[2], 0);
-    EXPECT_EQ(s.LayerOutlines.Vs.Y[2], 300);
-    EXPECT_EQ(s.LayerOutlines.Vs.PenFlag[2], 0);
-    EXPECT_NEAR(s.EdgeLengthSums[2], 300, kTol);
+    EXPECT_EQ(s.Derived.EdgeOpeningCounts[5], 1);
+    ASSERT_GE(s.Derived.LayerOutlines.Vs.Count, 2);
+    EXPECT_EQ(s.Derived.LayerOutlines.Vs.X[2], 0);
+    EXPECT_EQ(s.Derived.LayerOutlines.Vs.Y[2], 300);
+    EXPECT_EQ(s.Derived.LayerOutlines.Vs.PenFlag[2], 0);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[2], 300, kTol);
 }
 
 TEST(LayerOutlines, SlopingBottomCutsAreWalkedAlongTheEdge)
@@ -188,10 +188,10 @@ TEST(LayerOutlines, SlopingBottomCutsAreWalkedAlongTheEdge)
     // Bottom rising to the right (y = 0.05 x). The opening's part below the
     // edge is cut away between x = 200 (y = 10) and x = 280 (y = 14).
     DesignState s = NewPanel();
-    s.VsOffsetBottomLeft = 30;
-    AddRect(s, 100, 10, 200, 4, kLayerFacingOnly);
+    s.Input.VsOffsetBottomLeft = 30;
+    AddRect(s, 100, 10, 200, 4, OpeningLayer::FacingOnly);
     UpdateOpeningGeometry(s);
-    const OutlinePolygon& o = s.LayerOutlines.Vs;
+    const OutlinePolygon& o = s.Derived.LayerOutlines.Vs;
     ASSERT_EQ(o.Count, 9);
     EXPECT_EQ(o.PenFlag[6], -1.0f);  // lifted to (0, 0)
     EXPECT_NEAR(o.X[7], 200, kTol);
@@ -203,8 +203,8 @@ TEST(LayerOutlines, SlopingBottomCutsAreWalkedAlongTheEdge)
     EXPECT_NEAR(o.X[9], 600, kTol);
     EXPECT_NEAR(o.Y[9], 30, kTol);
     // The top is untouched by the bottom cut.
-    EXPECT_EQ(s.EdgeOpeningCounts[6] + s.EdgeOpeningCounts[7], 0);
-    EXPECT_NEAR(s.EdgeLengthSums[0], std::hypot(200.0f, 10.0f) + std::hypot(320.0f, 16.0f), 1e-2);
+    EXPECT_EQ(s.Derived.EdgeOpeningCounts[6] + s.Derived.EdgeOpeningCounts[7], 0);
+    EXPECT_NEAR(s.Derived.EdgeLengthSums[0], std::hypot(200.0f, 10.0f) + std::hypot(320.0f, 16.0f), 1e-2);
 }
 
 TEST(LayerOutlines, LoadBearingOutlineInItsOwnFrame)
@@ -212,15 +212,15 @@ TEST(LayerOutlines, LoadBearingOutlineInItsOwnFrame)
     // The load-bearing layer starts 20 cm right of the facing layer and
     // 10 cm above its bottom; an opening at x = 0 cuts both left edges.
     DesignState s = NewPanel();
-    s.VsOffsetLeft = 20;
-    s.VsOffsetBottomLeft = 10;
-    s.VsOffsetBottomRight = 10;
+    s.Input.VsOffsetLeft = 20;
+    s.Input.VsOffsetBottomLeft = 10;
+    s.Input.VsOffsetBottomRight = 10;
     AddRect(s, 0, 110, 60, 50);
     UpdateOpeningGeometry(s);
-    ExpectPoints(s.LayerOutlines.Ts,
+    ExpectPoints(s.Derived.LayerOutlines.Ts,
                  {{0, 0}, {0, 100}, {0, 150, true}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0}},
                  "load-bearing");
-    ExpectPoints(s.LayerOutlines.Vs,
+    ExpectPoints(s.Derived.LayerOutlines.Vs,
                  {{0, 0}, {0, 110}, {0, 160, true}, {0, 310}, {620, 310}, {620, 0}, {620, 0, true}, {0, 0}},
                  "facing");
 }
@@ -230,19 +230,19 @@ TEST(LayerOutlines, AnOutlineNeverHoldsMoreThan61Points)
     // Ten made-up cuts that each break the left side, the top and the right
     // side: more pieces than an outline holds.
     DesignState s = NewPanel();
-    s.RectOpeningCount = 10;
-    s.EdgeOpeningCounts = {0, 0, 0, 0, 0, 10, 10, 10, 10, 0};
+    s.Input.RectOpeningCount = 10;
+    s.Derived.EdgeOpeningCounts = {0, 0, 0, 0, 0, 10, 10, 10, 10, 0};
     for (int i = 1; i <= 10; ++i) {
-        RectOpening& r = s.RectOpenings[size_t(i)];
-        RectOpeningOutline& o = r.VsOutline;
+        RectOpeningCut& cut = s.Derived.RectOpeningCuts[size_t(i)];
+        RectOpeningOutline& o = cut.VsOutline;
         const float y = 20.0f * i, x = 50.0f * i;
         o.X = {0, 0, 0, x, x + 10, 600, 0};
         o.Y = {0, y, y + 10, 300, y + 10, y, y};
         o.Flags = {0, -1, 0, -1, -1, 0, 0};
-        r.InVs = 1;
+        cut.InVs = 1;
     }
-    BuildFacingOutline(s);
-    EXPECT_EQ(s.LayerOutlines.Vs.Count, kMaxOutlinePoints);
+    BuildFacingOutline(s.Input, s.Input, s.Derived, s.Derived);
+    EXPECT_EQ(s.Derived.LayerOutlines.Vs.Count, kMaxOutlinePoints);
 }
 
 }  // namespace

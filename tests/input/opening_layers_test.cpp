@@ -9,10 +9,18 @@
 
 namespace {
 
+// Layer membership of opening slot i as the panel's edges stand.
+const RectOpeningCut& ClassifyRect(DesignState& s, int i)
+{
+    RectOpeningCut& cut = s.Derived.RectOpeningCuts[size_t(i)];
+    ClassifyRectOpeningLayers(GetLayerEdges(s.Input, s.Derived), s.Input.RectOpenings[size_t(i)], cut);
+    return cut;
+}
+
 struct RectCase {
     const char* name;
     float x, y, length, height;
-    int layer;
+    OpeningLayer layer;
     int inTs, inVs;
 };
 
@@ -20,40 +28,36 @@ struct RectCase {
 TEST(RectOpeningMembership, FlatPanel)
 {
     const std::vector<RectCase> cases = {
-        {"inside", 100, 100, 50, 50, kLayerBoth, 1, 1},
-        {"touches left edge from outside", -50, 100, 50, 50, kLayerBoth, 0, 0},
-        {"touches right edge from outside", 600, 100, 50, 50, kLayerBoth, 0, 0},
-        {"touches bottom from below", 100, -50, 50, 50, kLayerBoth, 0, 0},
-        {"sits on the top", 100, 300, 50, 50, kLayerBoth, 0, 0},
-        {"crosses the top", 100, 280, 50, 50, kLayerBoth, 1, 1},
-        {"facing only", 100, 100, 50, 50, kLayerFacingOnly, 0, 1},
-        {"load-bearing only", 100, 100, 50, 50, kLayerBearingOnly, 1, 0},
+        {"inside", 100, 100, 50, 50, OpeningLayer::Both, 1, 1},
+        {"touches left edge from outside", -50, 100, 50, 50, OpeningLayer::Both, 0, 0},
+        {"touches right edge from outside", 600, 100, 50, 50, OpeningLayer::Both, 0, 0},
+        {"touches bottom from below", 100, -50, 50, 50, OpeningLayer::Both, 0, 0},
+        {"sits on the top", 100, 300, 50, 50, OpeningLayer::Both, 0, 0},
+        {"crosses the top", 100, 280, 50, 50, OpeningLayer::Both, 1, 1},
+        {"facing only", 100, 100, 50, 50, OpeningLayer::FacingOnly, 0, 1},
+        {"load-bearing only", 100, 100, 50, 50, OpeningLayer::BearingOnly, 1, 0},
     };
     for (const RectCase& c : cases) {
         DesignState s = NewPanel();
-        const int i = AddRect(s, c.x, c.y, c.length, c.height, c.layer);
-        ClassifyRectOpeningLayers(s, i);
-        const RectOpening& r = s.RectOpenings[size_t(i)];
-        EXPECT_EQ(r.InTs, c.inTs) << c.name;
-        EXPECT_EQ(r.InVs, c.inVs) << c.name;
+        const RectOpeningCut& cut = ClassifyRect(s, AddRect(s, c.x, c.y, c.length, c.height, c.layer));
+        EXPECT_EQ(cut.InTs, c.inTs) << c.name;
+        EXPECT_EQ(cut.InVs, c.inVs) << c.name;
     }
 }
 
 TEST(RectOpeningMembership, OutlineOfALayerNotCutCollapsesToTheCorner)
 {
     DesignState s = NewPanel();
-    const int i = AddRect(s, 100, 120, 50, 40, kLayerFacingOnly);
-    ClassifyRectOpeningLayers(s, i);
-    const RectOpening& r = s.RectOpenings[size_t(i)];
+    const RectOpeningCut& cut = ClassifyRect(s, AddRect(s, 100, 120, 50, 40, OpeningLayer::FacingOnly));
     for (size_t j = 1; j <= 6; ++j) {
-        EXPECT_EQ(r.TsOutline.X[j], 100) << j;
-        EXPECT_EQ(r.TsOutline.Y[j], 120) << j;
+        EXPECT_EQ(cut.TsOutline.X[j], 100) << j;
+        EXPECT_EQ(cut.TsOutline.Y[j], 120) << j;
     }
     const std::array<float, 7> xs{0, 100, 100, 100, 150, 150, 100};
     const std::array<float, 7> ys{0, 120, 160, 160, 160, 120, 120};
     for (size_t j = 1; j <= 6; ++j) {
-        EXPECT_EQ(r.VsOutline.X[j], xs[j]) << j;
-        EXPECT_EQ(r.VsOutline.Y[j], ys[j]) << j;
+        EXPECT_EQ(cut.VsOutline.X[j], xs[j]) << j;
+        EXPECT_EQ(cut.VsOutline.Y[j], ys[j]) << j;
     }
 }
 
@@ -61,12 +65,11 @@ TEST(RectOpeningMembership, FacingLayerSetBackOnTheLeft)
 {
     // The load-bearing layer starts 20 cm right of the facing layer.
     DesignState s = NewPanel();
-    s.VsOffsetLeft = 20;
-    UpdateSketchGeometry(s);
-    const int i = AddRect(s, -30, 100, 50, 50);  // right side at x = 20
-    ClassifyRectOpeningLayers(s, i);
-    EXPECT_EQ(s.RectOpenings[size_t(i)].InTs, 0);
-    EXPECT_EQ(s.RectOpenings[size_t(i)].InVs, 1);
+    s.Input.VsOffsetLeft = 20;
+    UpdateSketchGeometry(s.Input, s.Derived);
+    const RectOpeningCut& cut = ClassifyRect(s, AddRect(s, -30, 100, 50, 50));  // right side at x = 20
+    EXPECT_EQ(cut.InTs, 0);
+    EXPECT_EQ(cut.InVs, 1);
 }
 
 TEST(RectOpeningMembership, LoadBearingRidgeAboveTheOpening)
@@ -74,26 +77,25 @@ TEST(RectOpeningMembership, LoadBearingRidgeAboveTheOpening)
     // Load-bearing ridge 30 cm high at x = 300: slopes 0.1 each side, apex
     // at 330. The facing layer keeps its flat top at 300.
     DesignState s = NewPanel();
-    s.RidgeInTs = 1;
-    s.RidgeX = 300;
-    s.RidgeHeight = 30;
-    UpdateSketchGeometry(s);
+    s.Input.RidgeInTs = 1;
+    s.Input.RidgeX = 300;
+    s.Input.RidgeHeight = 30;
+    UpdateSketchGeometry(s.Input, s.Derived);
     const std::vector<RectCase> cases = {
-        {"ridge inside the span, below the apex", 280, 310, 40, 20, kLayerBoth, 1, 0},
-        {"ridge inside the span, at the apex", 280, 330, 40, 20, kLayerBoth, 0, 0},
+        {"ridge inside the span, below the apex", 280, 310, 40, 20, OpeningLayer::Both, 1, 0},
+        {"ridge inside the span, at the apex", 280, 330, 40, 20, OpeningLayer::Both, 0, 0},
         // Left of the ridge the higher end (x = 200, roof 320) decides.
-        {"left of the ridge, under the roof", 100, 315, 100, 20, kLayerBoth, 1, 0},
-        {"left of the ridge, above the roof", 100, 321, 100, 20, kLayerBoth, 0, 0},
+        {"left of the ridge, under the roof", 100, 315, 100, 20, OpeningLayer::Both, 1, 0},
+        {"left of the ridge, above the roof", 100, 321, 100, 20, OpeningLayer::Both, 0, 0},
         // Left side on the ridge: the right slope, 330 at x = 300.
-        {"left side on the ridge", 300, 325, 100, 20, kLayerBoth, 1, 0},
-        {"right of the ridge, above the roof", 400, 321, 100, 20, kLayerBoth, 0, 0},
+        {"left side on the ridge", 300, 325, 100, 20, OpeningLayer::Both, 1, 0},
+        {"right of the ridge, above the roof", 400, 321, 100, 20, OpeningLayer::Both, 0, 0},
     };
     for (const RectCase& c : cases) {
         DesignState t = s;
-        const int i = AddRect(t, c.x, c.y, c.length, c.height, c.layer);
-        ClassifyRectOpeningLayers(t, i);
-        EXPECT_EQ(t.RectOpenings[size_t(i)].InTs, c.inTs) << c.name;
-        EXPECT_EQ(t.RectOpenings[size_t(i)].InVs, c.inVs) << c.name;
+        const RectOpeningCut& cut = ClassifyRect(t, AddRect(t, c.x, c.y, c.length, c.height, c.layer));
+        EXPECT_EQ(cut.InTs, c.inTs) << c.name;
+        EXPECT_EQ(cut.InVs, c.inVs) << c.name;
     }
 }
 
@@ -113,22 +115,23 @@ TEST(RoundOpeningMembership, JudgedOnItsPolygons)
     for (const Case& c : cases) {
         DesignState s = NewPanel();
         const int i = AddCircle(s, c.cx, 150, 100);
-        ApproximateRoundOpenings(s);
-        ClassifyRoundOpeningLayers(s, i);
-        EXPECT_EQ(s.RoundOpenings[size_t(i)].InVs, c.inVs) << c.name;
-        EXPECT_EQ(s.RoundOpenings[size_t(i)].InTs, c.inVs) << c.name;
+        ApproximateRoundOpenings(s.Input, s.Derived);
+        RoundOpeningCut& cut = s.Derived.RoundOpeningCuts[size_t(i)];
+        ClassifyRoundOpeningLayers(GetLayerEdges(s.Input, s.Derived), s.Input.RoundOpenings[size_t(i)], cut);
+        EXPECT_EQ(cut.InVs, c.inVs) << c.name;
+        EXPECT_EQ(cut.InTs, c.inVs) << c.name;
     }
 }
 
 TEST(PolygonOpeningMembership, TwoVerticesBeyondOneEdgeRemoveIt)
 {
     DesignState s = NewPanel();
-    s.VsOffsetTopLeft = 50;  // facing top at 350, load-bearing top at 300
-    s.VsOffsetTopRight = 50;
-    UpdateSketchGeometry(s);
+    s.Input.VsOffsetTopLeft = 50;  // facing top at 350, load-bearing top at 300
+    s.Input.VsOffsetTopRight = 50;
+    UpdateSketchGeometry(s.Input, s.Derived);
     struct Case {
         const char* name;
-        std::vector<PolygonVertex> vertices;
+        std::vector<Point2F> vertices;
         int inTs, inVs;
     };
     // Reference point (100, 200).
@@ -140,13 +143,14 @@ TEST(PolygonOpeningMembership, TwoVerticesBeyondOneEdgeRemoveIt)
     };
     for (const Case& c : cases) {
         DesignState t = s;
-        t.PolyOpeningCount = 1;
-        t.PolyOpenings[1].X = 100;
-        t.PolyOpenings[1].Y = 200;
-        ASSERT_TRUE(SetPolygonOpeningVertices(t, 1, c.vertices)) << c.name;
-        ClassifyPolygonOpeningLayers(t, 1);
-        EXPECT_EQ(t.PolyOpenings[1].InTs, c.inTs) << c.name;
-        EXPECT_EQ(t.PolyOpenings[1].InVs, c.inVs) << c.name;
+        t.Input.PolyOpeningCount = 1;
+        t.Input.PolyOpenings[1].X = 100;
+        t.Input.PolyOpenings[1].Y = 200;
+        ASSERT_TRUE(SetPolygonOpeningVertices(t.Input, 1, c.vertices)) << c.name;
+        PolygonOpeningCut& cut = t.Derived.PolyOpeningCuts[1];
+        ClassifyPolygonOpeningLayers(GetLayerEdges(t.Input, t.Derived), t.Input.PolyOpenings[1], cut);
+        EXPECT_EQ(cut.InTs, c.inTs) << c.name;
+        EXPECT_EQ(cut.InVs, c.inVs) << c.name;
     }
 }
 

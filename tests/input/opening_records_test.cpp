@@ -12,51 +12,51 @@ TEST(OpeningRecords, ResetOfANewPosition)
 {
     DesignState s = NewPanel();
     AddRect(s, 10, 10, 10, 10);
-    s.RectOpenings[3].InVs = 0;
-    s.RectOpenings[3].Marks[2] = 0;
-    s.RingQuads.resize(5);
-    s.LayerOutlines.Vs.Count = 6;
-    s.Strengthenings[4].Depth = 3;
+    s.Derived.RectOpeningCuts[3].InVs = 0;
+    s.Input.RectOpenings[3].Marks[2] = 0;
+    s.Derived.RingQuads.resize(5);
+    s.Derived.LayerOutlines.Vs.Count = 6;
+    s.Derived.Strengthenings[4].Depth = 3;
     ResetDesignDefaults(s);
-    EXPECT_EQ(s.RectOpeningCount, 0);
+    EXPECT_EQ(s.Input.RectOpeningCount, 0);
     for (size_t i = 0; i < kOpeningSlots; ++i) {
-        const RectOpening& r = s.RectOpenings[i];
+        const RectOpening& r = s.Input.RectOpenings[i];
         EXPECT_EQ(r.X, 0) << i;
         EXPECT_EQ(r.Marks, (std::array<float, 4>{1, 1, 1, 1})) << i;
         EXPECT_EQ(r.ShowDims, 1) << i;
-        EXPECT_EQ(r.InVs, 1) << i;
-        EXPECT_EQ(r.InTs, 1) << i;
-        EXPECT_EQ(r.Layer, kLayerBoth) << i;
+        EXPECT_EQ(s.Derived.RectOpeningCuts[i].InVs, 1) << i;
+        EXPECT_EQ(s.Derived.RectOpeningCuts[i].InTs, 1) << i;
+        EXPECT_EQ(r.Layer, OpeningLayer::Both) << i;
         EXPECT_EQ(r.Hj, 1) << i;
     }
     // Templates of a new opening.
-    EXPECT_EQ(s.RoundOpenings[0].Diameter, 100);
-    EXPECT_EQ(s.RoundOpenings[0].StartAngle, 0);
-    EXPECT_EQ(s.RoundOpenings[0].EndAngle, 360);
-    EXPECT_EQ(s.PolyOpenings[0].X, 100);
-    EXPECT_EQ(s.PolyOpenings[0].Y, 100);
-    EXPECT_EQ(s.RoundOpenings[5].Diameter, 0);
-    EXPECT_EQ(s.PolyOpenings[5].Hj, 1);
-    EXPECT_TRUE(s.RingQuads.empty());
-    EXPECT_EQ(s.LayerOutlines.Vs.Count, 0);
-    EXPECT_EQ(s.Strengthenings[4].Depth, 0);
+    EXPECT_EQ(s.Input.RoundOpenings[0].Diameter, 100);
+    EXPECT_EQ(s.Input.RoundOpenings[0].StartAngle, 0);
+    EXPECT_EQ(s.Input.RoundOpenings[0].EndAngle, 360);
+    EXPECT_EQ(s.Input.PolyOpenings[0].X, 100);
+    EXPECT_EQ(s.Input.PolyOpenings[0].Y, 100);
+    EXPECT_EQ(s.Input.RoundOpenings[5].Diameter, 0);
+    EXPECT_EQ(s.Input.PolyOpenings[5].Hj, 1);
+    EXPECT_TRUE(s.Derived.RingQuads.empty());
+    EXPECT_EQ(s.Derived.LayerOutlines.Vs.Count, 0);
+    EXPECT_EQ(s.Derived.Strengthenings[4].Depth, 0);
 }
 
 TEST(OpeningRecords, PolygonNeedsThreeToTwentyVertices)
 {
     DesignState s = NewPanel();
-    s.PolyOpeningCount = 1;
-    const std::vector<PolygonVertex> triangle = {{0, 0}, {10, 0}, {0, 10}};
-    ASSERT_TRUE(SetPolygonOpeningVertices(s, 1, triangle));
-    const std::vector<PolygonVertex> two(2), twenty(20), twentyOne(21);
-    EXPECT_FALSE(SetPolygonOpeningVertices(s, 1, two));
-    EXPECT_FALSE(SetPolygonOpeningVertices(s, 1, twentyOne));
-    EXPECT_EQ(s.PolyOpenings[1].VertexCount, 3);  // refused input changes nothing
-    EXPECT_EQ(s.PolyOpenings[1].VertexX[2], 10);
-    EXPECT_FALSE(SetPolygonOpeningVertices(s, 11, triangle));
-    EXPECT_FALSE(SetPolygonOpeningVertices(s, 0, triangle));
-    EXPECT_TRUE(SetPolygonOpeningVertices(s, 1, twenty));
-    EXPECT_EQ(s.PolyOpenings[1].VertexCount, 20);
+    s.Input.PolyOpeningCount = 1;
+    const std::vector<Point2F> triangle = {{0, 0}, {10, 0}, {0, 10}};
+    ASSERT_TRUE(SetPolygonOpeningVertices(s.Input, 1, triangle));
+    const std::vector<Point2F> two(2), twenty(20), twentyOne(21);
+    EXPECT_FALSE(SetPolygonOpeningVertices(s.Input, 1, two));
+    EXPECT_FALSE(SetPolygonOpeningVertices(s.Input, 1, twentyOne));
+    EXPECT_EQ(s.Input.PolyOpenings[1].VertexCount, 3);  // refused input changes nothing
+    EXPECT_EQ(s.Input.PolyOpenings[1].VertexX[2], 10);
+    EXPECT_FALSE(SetPolygonOpeningVertices(s.Input, 11, triangle));
+    EXPECT_FALSE(SetPolygonOpeningVertices(s.Input, 0, triangle));
+    EXPECT_TRUE(SetPolygonOpeningVertices(s.Input, 1, twenty));
+    EXPECT_EQ(s.Input.PolyOpenings[1].VertexCount, 20);
 }
 
 TEST(OpeningRecords, PolygonWithoutValidVertexCountLiesInNoLayer)
@@ -65,16 +65,16 @@ TEST(OpeningRecords, PolygonWithoutValidVertexCountLiesInNoLayer)
     // count as lying in both layers. A count past the list is never read.
     for (int count : {0, 2, 21, 1000}) {
         DesignState s = NewPanel();
-        s.PolyOpeningCount = 2;
-        const std::vector<PolygonVertex> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-        ASSERT_TRUE(SetPolygonOpeningVertices(s, 1, square));
-        ASSERT_TRUE(SetPolygonOpeningVertices(s, 2, square));
-        s.PolyOpenings[1].X = s.PolyOpenings[1].Y = 100;
-        s.PolyOpenings[2].X = s.PolyOpenings[2].Y = 200;
-        s.PolyOpenings[1].VertexCount = count;
+        s.Input.PolyOpeningCount = 2;
+        const std::vector<Point2F> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        ASSERT_TRUE(SetPolygonOpeningVertices(s.Input, 1, square));
+        ASSERT_TRUE(SetPolygonOpeningVertices(s.Input, 2, square));
+        s.Input.PolyOpenings[1].X = s.Input.PolyOpenings[1].Y = 100;
+        s.Input.PolyOpenings[2].X = s.Input.PolyOpenings[2].Y = 200;
+        s.Input.PolyOpenings[1].VertexCount = count;
         UpdateOpeningGeometry(s);
-        EXPECT_EQ(s.PolyOpeningCount, 1) << count;
-        EXPECT_EQ(s.PolyOpenings[1].X, 200) << count;
+        EXPECT_EQ(s.Input.PolyOpeningCount, 1) << count;
+        EXPECT_EQ(s.Input.PolyOpenings[1].X, 200) << count;
     }
 }
 
@@ -84,18 +84,18 @@ TEST(OpeningRecords, OpeningsInNoLayerAreDroppedAndTheRestMoveDown)
     AddRect(s, 100, 100, 50, 50);
     AddRect(s, 700, 100, 50, 50);  // right of both layers
     AddRect(s, 300, 100, 60, 70);
-    s.RectOpenings[3].ShowDims = 0;
-    s.RectOpenings[3].Hj = 0;
+    s.Input.RectOpenings[3].ShowDims = 0;
+    s.Input.RectOpenings[3].Hj = 0;
     UpdateOpeningGeometry(s);
-    ASSERT_EQ(s.RectOpeningCount, 2);
-    const RectOpening& moved = s.RectOpenings[2];
+    ASSERT_EQ(s.Input.RectOpeningCount, 2);
+    const RectOpening& moved = s.Input.RectOpenings[2];
     EXPECT_EQ(moved.X, 300);
     EXPECT_EQ(moved.Hj, 0);
     EXPECT_EQ(moved.Marks, (std::array<float, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(s.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(s.Input.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
     // Its clipped outline moved with it.
-    EXPECT_EQ(moved.VsOutline.X[4], 360);
-    EXPECT_EQ(moved.VsOutline.Y[4], 170);
+    EXPECT_EQ(s.Derived.RectOpeningCuts[2].VsOutline.X[4], 360);
+    EXPECT_EQ(s.Derived.RectOpeningCuts[2].VsOutline.Y[4], 170);
 }
 
 TEST(OpeningRecords, FullCircleFlagMovesWithItsOpening)
@@ -103,14 +103,14 @@ TEST(OpeningRecords, FullCircleFlagMovesWithItsOpening)
     DesignState s = NewPanel();
     AddCircle(s, -200, 150, 50);  // left of both layers
     const int arc = AddCircle(s, 300, 150, 100);
-    s.RoundOpenings[size_t(arc)].FullCircle = 0;
-    s.RoundOpenings[size_t(arc)].EndAngle = 180;
+    s.Input.RoundOpenings[size_t(arc)].FullCircle = 0;
+    s.Input.RoundOpenings[size_t(arc)].EndAngle = 180;
     UpdateOpeningGeometry(s);
-    ASSERT_EQ(s.RoundOpeningCount, 1);
-    const RoundOpening& o = s.RoundOpenings[1];
+    ASSERT_EQ(s.Input.RoundOpeningCount, 1);
+    const RoundOpening& o = s.Input.RoundOpenings[1];
     EXPECT_EQ(o.FullCircle, 0);
     EXPECT_EQ(o.EndAngle, 180);  // an arc keeps the angles it was given
-    EXPECT_NEAR(o.VsPolygon.X[37], 250, 1e-3);
+    EXPECT_NEAR(s.Derived.RoundOpeningCuts[1].VsPolygon.X[37], 250, 1e-3);
 }
 
 TEST(OpeningRecords, MarksOfUnusedSlotsAreCleared)
@@ -118,10 +118,10 @@ TEST(OpeningRecords, MarksOfUnusedSlotsAreCleared)
     DesignState s = NewPanel();
     AddRect(s, 100, 100, 50, 50);
     UpdateOpeningGeometry(s);
-    EXPECT_EQ(s.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(s.Input.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
     for (size_t i = 2; i < kOpeningSlots; ++i) {
-        EXPECT_EQ(s.RectOpenings[i].Marks, (std::array<float, 4>{0, 0, 0, 0})) << i;
-        EXPECT_EQ(s.RectOpenings[i].ShowDims, 0) << i;
+        EXPECT_EQ(s.Input.RectOpenings[i].Marks, (std::array<float, 4>{0, 0, 0, 0})) << i;
+        EXPECT_EQ(s.Input.RectOpenings[i].ShowDims, 0) << i;
     }
 }
 
@@ -129,16 +129,16 @@ TEST(OpeningRecords, CountsBeyondTheListsAreCut)
 {
     DesignState s = NewPanel();
     for (int i = 1; i <= 10; ++i) {
-        s.RectOpenings[size_t(i)].X = 50 * i;
-        s.RectOpenings[size_t(i)].Y = 100;
-        s.RectOpenings[size_t(i)].Length = 20;
-        s.RectOpenings[size_t(i)].Height = 20;
+        s.Input.RectOpenings[size_t(i)].X = 50 * i;
+        s.Input.RectOpenings[size_t(i)].Y = 100;
+        s.Input.RectOpenings[size_t(i)].Length = 20;
+        s.Input.RectOpenings[size_t(i)].Height = 20;
     }
-    s.RectOpeningCount = 40;
-    s.RoundOpeningCount = -3;
+    s.Input.RectOpeningCount = 40;
+    s.Input.RoundOpeningCount = -3;
     UpdateOpeningGeometry(s);
-    EXPECT_EQ(s.RectOpeningCount, 10);
-    EXPECT_EQ(s.RoundOpeningCount, 0);
+    EXPECT_EQ(s.Input.RectOpeningCount, 10);
+    EXPECT_EQ(s.Input.RoundOpeningCount, 0);
 }
 
 }  // namespace

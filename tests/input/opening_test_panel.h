@@ -1,21 +1,22 @@
 #pragma once
 
-#include "frame/design_state.h"
-#include "input/opening_fields.h"
 #include "input/sketch_geometry.h"
+#include "model/design_state.h"
+#include "model/opening_records.h"
 
 // A new position: both layers 600 x 300 cm, no ridges, no offsets.
 inline DesignState NewPanel()
 {
     DesignState s;
-    UpdateSketchGeometry(s);
+    UpdateSketchGeometry(s.Input, s.Derived);
     return s;
 }
 
-inline int AddRect(DesignState& s, float x, float y, float length, float height, int layer = kLayerBoth)
+inline int AddRect(DesignState& s, float x, float y, float length, float height,
+                   OpeningLayer layer = OpeningLayer::Both)
 {
-    const int i = ++s.RectOpeningCount;
-    RectOpening& r = s.RectOpenings[size_t(i)];
+    const int i = ++s.Input.RectOpeningCount;
+    RectOpening& r = s.Input.RectOpenings[size_t(i)];
     r.X = x;
     r.Y = y;
     r.Length = length;
@@ -24,10 +25,10 @@ inline int AddRect(DesignState& s, float x, float y, float length, float height,
     return i;
 }
 
-inline int AddCircle(DesignState& s, float cx, float cy, float diameter, int layer = kLayerBoth)
+inline int AddCircle(DesignState& s, float cx, float cy, float diameter, OpeningLayer layer = OpeningLayer::Both)
 {
-    const int i = ++s.RoundOpeningCount;
-    RoundOpening& o = s.RoundOpenings[size_t(i)];
+    const int i = ++s.Input.RoundOpeningCount;
+    RoundOpening& o = s.Input.RoundOpenings[size_t(i)];
     o.X = cx;
     o.Y = cy;
     o.Diameter = diameter;

@@ -1,4 +1,4 @@
-#include "frame/design_state.h"
+#include "model/design_state.h"
 #include "input/sketch_geometry.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace {
 
 // The panel inputs a case sets; everything else keeps the state's defaults.
-struct PanelInput {
+struct PanelShape {
     float length = 600, heightLeft = 300, heightRight = 300;
     float ridgeInTs = 0, ridgeX = 0, ridgeHeight = 0;
     float ridgeInVs = 0, vsRidgeX = 0, vsRidgeHeight = 0;
@@ -17,28 +17,28 @@ struct PanelInput {
     float offTopLeft = 0, offTopRight = 0;
 };
 
-void Apply(DesignState& s, const PanelInput& p)
+void Apply(DesignState& s, const PanelShape& p)
 {
-    s.PanelLength = p.length;
-    s.HeightLeft = p.heightLeft;
-    s.HeightRight = p.heightRight;
-    s.RidgeInTs = p.ridgeInTs;
-    s.RidgeX = p.ridgeX;
-    s.RidgeHeight = p.ridgeHeight;
-    s.RidgeInVs = p.ridgeInVs;
-    s.VsRidgeX = p.vsRidgeX;
-    s.VsRidgeHeight = p.vsRidgeHeight;
-    s.VsOffsetLeft = p.offLeft;
-    s.VsOffsetRight = p.offRight;
-    s.VsOffsetBottomLeft = p.offBottomLeft;
-    s.VsOffsetBottomRight = p.offBottomRight;
-    s.VsOffsetTopLeft = p.offTopLeft;
-    s.VsOffsetTopRight = p.offTopRight;
+    s.Input.PanelLength = p.length;
+    s.Input.HeightLeft = p.heightLeft;
+    s.Input.HeightRight = p.heightRight;
+    s.Input.RidgeInTs = p.ridgeInTs;
+    s.Input.RidgeX = p.ridgeX;
+    s.Input.RidgeHeight = p.ridgeHeight;
+    s.Input.RidgeInVs = p.ridgeInVs;
+    s.Input.VsRidgeX = p.vsRidgeX;
+    s.Input.VsRidgeHeight = p.vsRidgeHeight;
+    s.Input.VsOffsetLeft = p.offLeft;
+    s.Input.VsOffsetRight = p.offRight;
+    s.Input.VsOffsetBottomLeft = p.offBottomLeft;
+    s.Input.VsOffsetBottomRight = p.offBottomRight;
+    s.Input.VsOffsetTopLeft = p.offTopLeft;
+    s.Input.VsOffsetTopRight = p.offTopRight;
 }
 
 struct KeyCase {
     std::string name;
-    PanelInput in;
+    PanelShape in;
     std::array<float, 10> bearingKeys;  // SketchOutlineKeys
     float totalLength;
     std::array<float, 10> facingKeys;   // TsOutlineKeys[3..12]
@@ -96,20 +96,20 @@ TEST(SketchGeometry, KeyPointsAndSlopesOfPanelTable)
         SCOPED_TRACE(c.name);
         DesignState s;
         Apply(s, c.in);
-        UpdateSketchGeometry(s);
+        UpdateSketchGeometry(s.Input, s.Derived);
         for (int i = 0; i < 10; ++i) {
-            EXPECT_FLOAT_EQ(s.SketchOutlineKeys[i], c.bearingKeys[i]) << "K[" << i << "]";
-            EXPECT_FLOAT_EQ(s.TsOutlineKeys[i + 3], c.facingKeys[i]) << "Ts[" << i + 3 << "]";
+            EXPECT_FLOAT_EQ(s.Derived.SketchOutlineKeys[i], c.bearingKeys[i]) << "K[" << i << "]";
+            EXPECT_FLOAT_EQ(s.Derived.TsOutlineKeys[i + 3], c.facingKeys[i]) << "Ts[" << i + 3 << "]";
         }
-        EXPECT_FLOAT_EQ(s.TotalLength, c.totalLength);
-        EXPECT_FLOAT_EQ(s.TsOutlineKeys[0], c.topExtent);
+        EXPECT_FLOAT_EQ(s.Derived.TotalLength, c.totalLength);
+        EXPECT_FLOAT_EQ(s.Derived.TsOutlineKeys[0], c.topExtent);
         for (int i = 0; i < 8; ++i)
-            EXPECT_NEAR(s.EdgeSlopes[i], c.slopes[i], 1e-6f) << "slope " << i;
-        EXPECT_DOUBLE_EQ(s.EdgeSlopeAngles[0], std::atan(std::fabs(double(s.EdgeSlopes[0]))));
-        EXPECT_DOUBLE_EQ(s.EdgeSlopeAngles[1], std::atan(std::fabs(double(s.EdgeSlopes[2]))));
-        EXPECT_DOUBLE_EQ(s.EdgeSlopeAngles[2], std::atan(std::fabs(double(s.EdgeSlopes[1]))));
+            EXPECT_NEAR(s.Derived.EdgeSlopes[i], c.slopes[i], 1e-6f) << "slope " << i;
+        EXPECT_DOUBLE_EQ(s.Derived.EdgeSlopeAngles[0], std::atan(std::fabs(double(s.Derived.EdgeSlopes[0]))));
+        EXPECT_DOUBLE_EQ(s.Derived.EdgeSlopeAngles[1], std::atan(std::fabs(double(s.Derived.EdgeSlopes[2]))));
+        EXPECT_DOUBLE_EQ(s.Derived.EdgeSlopeAngles[2], std::atan(std::fabs(double(s.Derived.EdgeSlopes[1]))));
 
-        const FacingKeyHeights h = GetFacingKeyHeights(s);
+        const FacingKeyHeights h = GetFacingKeyHeights(s.Derived);
         EXPECT_FLOAT_EQ(h.Left, c.facingKeys[3]);
         EXPECT_FLOAT_EQ(h.Ridge, c.facingKeys[5]);
         EXPECT_FLOAT_EQ(h.Right, c.facingKeys[7]);
@@ -121,7 +121,7 @@ TEST(SketchGeometry, ZeroDivisorsKeepThePreviousSlope)
     const std::array<float, 8> previous = {7, 7, 7, 7, 7, 7, 7, 7};
     struct Case {
         std::string name;
-        PanelInput in;
+        PanelShape in;
         std::array<bool, 8> kept;  // slopes whose divisor is 0
     };
     const Case cases[] = {
@@ -139,17 +139,17 @@ TEST(SketchGeometry, ZeroDivisorsKeepThePreviousSlope)
         SCOPED_TRACE(c.name);
         DesignState s;
         Apply(s, c.in);
-        s.EdgeSlopes = previous;
-        UpdateSketchGeometry(s);
+        s.Derived.EdgeSlopes = previous;
+        UpdateSketchGeometry(s.Input, s.Derived);
         for (int i = 0; i < 8; ++i) {
-            EXPECT_TRUE(std::isfinite(s.EdgeSlopes[i])) << i;
+            EXPECT_TRUE(std::isfinite(s.Derived.EdgeSlopes[i])) << i;
             if (c.kept[i])
-                EXPECT_EQ(s.EdgeSlopes[i], 7.0f) << i;
+                EXPECT_EQ(s.Derived.EdgeSlopes[i], 7.0f) << i;
             else
-                EXPECT_NE(s.EdgeSlopes[i], 7.0f) << i;
+                EXPECT_NE(s.Derived.EdgeSlopes[i], 7.0f) << i;
         }
         // The bottom mirror follows the kept bottom slope.
-        EXPECT_EQ(s.EdgeSlopes[3], -s.EdgeSlopes[1]);
+        EXPECT_EQ(s.Derived.EdgeSlopes[3], -s.Derived.EdgeSlopes[1]);
     }
 }
 
@@ -161,7 +161,7 @@ TEST(SketchLayout, FrontViewScales)
 {
     struct Case {
         std::string name;
-        PanelInput in;
+        PanelShape in;
         float sx, sy;
     };
     const Case cases[] = {
@@ -183,8 +183,8 @@ TEST(SketchLayout, FrontViewScales)
         SCOPED_TRACE(c.name);
         DesignState s;
         Apply(s, c.in);
-        UpdateSketchGeometry(s);
-        const SketchLayout l = ComputeSketchLayout(s, kArea);
+        UpdateSketchGeometry(s.Input, s.Derived);
+        const SketchLayout l = ComputeSketchLayout(s.Input, s.Derived, s.View, kArea);
         EXPECT_FLOAT_EQ(l.SketchScale[0], c.sx);
         EXPECT_FLOAT_EQ(l.SketchScale[1], c.sy);
         EXPECT_FLOAT_EQ(l.SketchScale[4], c.sy);
@@ -195,21 +195,21 @@ TEST(SketchLayout, OriginsOfFlatPanel)
 {
     DesignState s;
     Apply(s, {.length = 400, .heightLeft = 400, .heightRight = 400});
-    UpdateSketchGeometry(s);
-    s.DrawArea = kArea;
-    s.RectOpeningCount = s.RoundOpeningCount = s.PolyOpeningCount = 0;
-    UpdateSketchLayout(s);
-    const auto& o = s.SketchOrigins;
+    UpdateSketchGeometry(s.Input, s.Derived);
+    s.View.DrawArea = kArea;
+    s.Input.RectOpeningCount = s.Input.RoundOpeningCount = s.Input.PolyOpeningCount = 0;
+    UpdateSketchLayout(s.Input, s.Derived, s.View);
+    const auto& o = s.View.SketchOrigins;
     EXPECT_FLOAT_EQ(o[0], 60);   // left margin
     EXPECT_FLOAT_EQ(o[1], 520);  // front band bottom minus bottom margin
     EXPECT_FLOAT_EQ(o[2], 60);
     EXPECT_FLOAT_EQ(o[3], 520);
     // Section: 90 pixels for 30 cm of wall (14 + 8 + 8).
-    EXPECT_FLOAT_EQ(s.SketchScale[2], 3.0f);
+    EXPECT_FLOAT_EQ(s.View.SketchScale[2], 3.0f);
     EXPECT_FLOAT_EQ(o[4], 670);
     EXPECT_FLOAT_EQ(o[5], 580);
     // Detail column: 130 pixels across the wall.
-    EXPECT_FLOAT_EQ(s.SketchScale[3], 130.0f / 30);
+    EXPECT_FLOAT_EQ(s.View.SketchScale[3], 130.0f / 30);
     EXPECT_FLOAT_EQ(o[6], 970);
     EXPECT_FLOAT_EQ(o[8], 840);
     EXPECT_FLOAT_EQ(o[7], 520);
@@ -218,15 +218,15 @@ TEST(SketchLayout, OriginsOfFlatPanel)
     EXPECT_FLOAT_EQ(o[11], 50);
     EXPECT_FLOAT_EQ(o[12], 350);
     EXPECT_FLOAT_EQ(o[13], 350);
-    EXPECT_FLOAT_EQ(s.SketchTransform[4], 60);
-    EXPECT_FLOAT_EQ(s.SketchTransform[5], 60);
-    EXPECT_FLOAT_EQ(s.SketchTransform[6], 40);
-    EXPECT_FLOAT_EQ(s.SketchTransform[7], 40);
+    EXPECT_FLOAT_EQ(s.View.SketchTransform[4], 60);
+    EXPECT_FLOAT_EQ(s.View.SketchTransform[5], 60);
+    EXPECT_FLOAT_EQ(s.View.SketchTransform[6], 40);
+    EXPECT_FLOAT_EQ(s.View.SketchTransform[7], 40);
 
-    s.RoundOpeningCount = 1;
-    UpdateSketchLayout(s);
-    EXPECT_FLOAT_EQ(s.SketchOrigins[12], 270);
-    EXPECT_FLOAT_EQ(s.SketchOrigins[13], 350);
+    s.Input.RoundOpeningCount = 1;
+    UpdateSketchLayout(s.Input, s.Derived, s.View);
+    EXPECT_FLOAT_EQ(s.View.SketchOrigins[12], 270);
+    EXPECT_FLOAT_EQ(s.View.SketchOrigins[13], 350);
 }
 
 TEST(SketchLayout, FacingOffsetsMoveTheOrigins)
@@ -236,11 +236,11 @@ TEST(SketchLayout, FacingOffsetsMoveTheOrigins)
         DesignState s;
         Apply(s, {.length = 400, .heightLeft = 400, .heightRight = 400, .offLeft = 20 * sign,
                   .offBottomLeft = 10 * sign, .offTopLeft = 15 * sign});
-        UpdateSketchGeometry(s);
-        s.DrawArea = kArea;
-        UpdateSketchLayout(s);
-        const float sx = s.SketchScale[0], sy = s.SketchScale[1];
-        const auto& o = s.SketchOrigins;
+        UpdateSketchGeometry(s.Input, s.Derived);
+        s.View.DrawArea = kArea;
+        UpdateSketchLayout(s.Input, s.Derived, s.View);
+        const float sx = s.View.SketchScale[0], sy = s.View.SketchScale[1];
+        const auto& o = s.View.SketchOrigins;
         if (sign > 0) {
             EXPECT_FLOAT_EQ(o[0], 60 + 20 * sx);
             EXPECT_FLOAT_EQ(o[2], 60);
@@ -249,8 +249,8 @@ TEST(SketchLayout, FacingOffsetsMoveTheOrigins)
             EXPECT_FLOAT_EQ(o[9], 520);
             EXPECT_FLOAT_EQ(o[11], 50 + 15 * sy);
             EXPECT_FLOAT_EQ(o[10], 50);
-            EXPECT_FLOAT_EQ(s.SketchTransform[4], 80);
-            EXPECT_FLOAT_EQ(s.SketchTransform[7], 30);
+            EXPECT_FLOAT_EQ(s.View.SketchTransform[4], 80);
+            EXPECT_FLOAT_EQ(s.View.SketchTransform[7], 30);
         } else {
             // Facing layer set back: the load-bearing edge sits at the margin.
             EXPECT_FLOAT_EQ(o[0], 60);
@@ -260,16 +260,16 @@ TEST(SketchLayout, FacingOffsetsMoveTheOrigins)
             EXPECT_FLOAT_EQ(o[9], 520 - 10 * sy);
             EXPECT_FLOAT_EQ(o[11], 50);
             EXPECT_FLOAT_EQ(o[10], 50 + 15 * sy);
-            EXPECT_FLOAT_EQ(s.SketchTransform[5], 80);
-            EXPECT_FLOAT_EQ(s.SketchTransform[7], 50);
+            EXPECT_FLOAT_EQ(s.View.SketchTransform[5], 80);
+            EXPECT_FLOAT_EQ(s.View.SketchTransform[7], 50);
         }
-        EXPECT_FLOAT_EQ(o[3], o[1] + s.VsOffsetBottomLeft * sy);
+        EXPECT_FLOAT_EQ(o[3], o[1] + s.Input.VsOffsetBottomLeft * sy);
 
         // The load-bearing frame sits at (VsOffsetLeft, VsOffsetBottomLeft)
         // of the facing frame: both mappings must agree.
         for (auto [x, y] : {std::pair{0.0f, 0.0f}, std::pair{123.0f, 45.0f}}) {
-            const ScreenPointF b = BearingToScreen(s, x, y);
-            const ScreenPointF f = FacingToScreen(s, x + s.VsOffsetLeft, y + s.VsOffsetBottomLeft);
+            const Point2F b = BearingToScreen(s.View, x, y);
+            const Point2F f = FacingToScreen(s.View, x + s.Input.VsOffsetLeft, y + s.Input.VsOffsetBottomLeft);
             EXPECT_NEAR(b.x, f.x, 1e-3f);
             EXPECT_NEAR(b.y, f.y, 1e-3f);
         }
@@ -280,10 +280,10 @@ TEST(SketchLayout, ZeroExtentsKeepFiniteScales)
 {
     DesignState s;
     Apply(s, {.length = 0, .heightLeft = 0, .heightRight = 0});
-    s.TsThickness = s.InsulationThickness = s.VsThickness = 0;
-    s.SketchScale = {2, 2, 3, 4, 2};
-    UpdateSketchGeometry(s);
-    const SketchLayout l = ComputeSketchLayout(s, kArea);
+    s.Input.TsThickness = s.Input.InsulationThickness = s.Input.VsThickness = 0;
+    s.View.SketchScale = {2, 2, 3, 4, 2};
+    UpdateSketchGeometry(s.Input, s.Derived);
+    const SketchLayout l = ComputeSketchLayout(s.Input, s.Derived, s.View, kArea);
     for (float v : l.SketchScale)
         EXPECT_TRUE(std::isfinite(v));
     for (float v : l.SketchOrigins)
@@ -293,15 +293,15 @@ TEST(SketchLayout, ZeroExtentsKeepFiniteScales)
 
     // Only the length zero: the y scale still comes from the height.
     Apply(s, {.length = 0, .heightLeft = 470, .heightRight = 470});
-    UpdateSketchGeometry(s);
-    const SketchLayout l2 = ComputeSketchLayout(s, kArea);
+    UpdateSketchGeometry(s.Input, s.Derived);
+    const SketchLayout l2 = ComputeSketchLayout(s.Input, s.Derived, s.View, kArea);
     EXPECT_FLOAT_EQ(l2.SketchScale[1], 1.0f);
     EXPECT_FLOAT_EQ(l2.SketchScale[0], 1.2f);
 }
 
 TEST(SketchLayout, PixelsTruncateTowardZero)
 {
-    const PixelPoint p = ToPixel({12.9f, -3.7f});
+    const Point2I p = ToPixel({12.9f, -3.7f});
     EXPECT_EQ(p.x, 12);
     EXPECT_EQ(p.y, -3);
 }

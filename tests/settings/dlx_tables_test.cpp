@@ -1,6 +1,6 @@
 #include "settings/dlx_tables.h"
 
-#include "loaded_state.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct DlxCell {
 
 TEST(DlxTables, ResistanceOfBothSets)
 {
-    auto s = LoadedState();
+    const DesignTables& t = ShippedTables();
     const DlxCell cells[] = {
         // 4 mm at 3 cm: 10.3 in facing class 1, 11.2 above; lightweight capped at 8.
         {3, 1, 1, 10.3f, 8.0f}, {3, 1, 2, 11.2f, 8.0f}, {3, 1, 6, 11.2f, 8.0f},
@@ -31,23 +31,25 @@ TEST(DlxTables, ResistanceOfBothSets)
         {31, 3, 2, 3.1f, 3.1f}, {31, 3, 6, 3.1f, 3.1f}, {40, 3, 6, 2.0f, 2.0f},
     };
     for (const DlxCell& c : cells) {
-        EXPECT_EQ(s->DlxNRdTable[c.row][c.d][c.f], c.normal) << c.row << "/" << c.d << "/" << c.f;
-        EXPECT_EQ(s->DlxNRdNormal[c.row][c.d][c.f], c.normal) << c.row << "/" << c.d << "/" << c.f;
-        EXPECT_EQ(s->DlxNRdLightweight[c.row][c.d][c.f], c.lightweight) << c.row << "/" << c.d << "/" << c.f;
+        EXPECT_EQ(t.ForKind(ConcreteKind::Normal).DlxNRdTable[c.row][c.d][c.f], c.normal)
+            << c.row << "/" << c.d << "/" << c.f;
+        EXPECT_EQ(t.ForKind(ConcreteKind::Lightweight).DlxNRdTable[c.row][c.d][c.f], c.lightweight)
+            << c.row << "/" << c.d << "/" << c.f;
     }
     // From 6 cm on both sets agree for 4 mm.
     for (int row = 6; row <= 40; ++row)
         for (int f = 1; f <= 6; ++f)
-            EXPECT_EQ(s->DlxNRdNormal[row][1][f], s->DlxNRdLightweight[row][1][f]) << row << "/" << f;
+            EXPECT_EQ(t.Normal.DlxNRdTable[row][1][f], t.Lightweight.DlxNRdTable[row][1][f]) << row << "/" << f;
     // Rows 1 and 2 hold nothing.
-    EXPECT_EQ(s->DlxNRdTable[2][1][2], 0.0f);
-    EXPECT_EQ(s->DlxEmbedment.Facing, 6.0f);
-    EXPECT_EQ(s->DlxEmbedment.Bearing, 6.0f);
+    EXPECT_EQ(t.Normal.DlxNRdTable[2][1][2], 0.0f);
+    EXPECT_EQ(t.Lightweight.DlxNRdTable[2][1][2], 0.0f);
+    EXPECT_EQ(t.DlxEmbedment.Facing, 6.0f);
+    EXPECT_EQ(t.DlxEmbedment.Bearing, 6.0f);
 }
 
 TEST(DlxTables, LargestDistanceOfBothSets)
 {
-    auto s = LoadedState();
+    const DesignTables& t = ShippedTables();
     struct Row {
         int row;
         std::array<float, 3> normal;
@@ -63,21 +65,21 @@ TEST(DlxTables, LargestDistanceOfBothSets)
     };
     for (const Row& r : rows)
         for (int d = 1; d <= 3; ++d) {
-            EXPECT_EQ(s->DlxEmaxTable[r.row][d], r.normal[d - 1]) << r.row << "/" << d;
-            EXPECT_EQ(s->DlxEmaxSources.Lightweight[r.row][d], r.lightweight[d - 1]) << r.row << "/" << d;
+            EXPECT_EQ(t.ForKind(ConcreteKind::Normal).DlxEmaxTable[r.row][d], r.normal[d - 1]) << r.row << "/" << d;
+            EXPECT_EQ(t.ForKind(ConcreteKind::Lightweight).DlxEmaxTable[r.row][d], r.lightweight[d - 1])
+                << r.row << "/" << d;
         }
-    s->LightweightConcrete = 1;
-    SelectDlxTableSet(*s);
-    EXPECT_EQ(s->DlxEmaxTable[3][1], 271.0f);
-    EXPECT_EQ(s->DlxNRdTable[3][1][1], 8.0f);
+    // A lightweight position reads the lightweight set through the lookups.
+    EXPECT_EQ(LookUpDlxEmax(t.ForKind(ConcreteKind::Lightweight), 3, 1), 271.0f);
+    EXPECT_EQ(LookUpDlxNRd(t.ForKind(ConcreteKind::Lightweight), 3, 1, 1), 8.0f);
 }
 
 TEST(DlxTables, LookupsAreBounded)
 {
-    const auto s = LoadedState();
-    EXPECT_EQ(LookUpDlxNRd(*s, 31, 3, 4), 3.1f);
-    EXPECT_EQ(LookUpDlxNRd(*s, 3, 3, 1), 0.0f);  // in range, not available
-    EXPECT_EQ(LookUpDlxEmax(*s, 40, 3), 1000.0f);
+    const ConcreteTableSet& s = ShippedTables().Normal;
+    EXPECT_EQ(LookUpDlxNRd(s, 31, 3, 4), 3.1f);
+    EXPECT_EQ(LookUpDlxNRd(s, 3, 3, 1), 0.0f);  // in range, not available
+    EXPECT_EQ(LookUpDlxEmax(s, 40, 3), 1000.0f);
     struct Index {
         int row;
         int d;
@@ -85,9 +87,9 @@ TEST(DlxTables, LookupsAreBounded)
     };
     for (const Index i : {Index{2, 1, 1}, Index{41, 1, 1}, Index{45, 1, 1}, Index{10, 0, 1},
                           Index{10, 4, 1}, Index{10, 1, 0}, Index{10, 1, 7}})
-        EXPECT_FALSE(LookUpDlxNRd(*s, i.row, i.d, i.f)) << i.row << "/" << i.d << "/" << i.f;
+        EXPECT_FALSE(LookUpDlxNRd(s, i.row, i.d, i.f)) << i.row << "/" << i.d << "/" << i.f;
     for (const Index i : {Index{2, 1, 1}, Index{41, 1, 1}, Index{10, 0, 1}, Index{10, 4, 1}})
-        EXPECT_FALSE(LookUpDlxEmax(*s, i.row, i.d)) << i.row << "/" << i.d;
+        EXPECT_FALSE(LookUpDlxEmax(s, i.row, i.d)) << i.row << "/" << i.d;
 }
 
 }  // namespace

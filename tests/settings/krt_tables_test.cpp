@@ -1,7 +1,8 @@
 #include "settings/krt_tables.h"
 
-#include "frame/recording_prompts.h"
-#include "loaded_state.h"
+#include "base/recording_prompts.h"
+#include "settings/concrete_kind.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,20 @@ namespace {
 
 struct Cell {
     const char* what;
-    std::function<float(const DesignState&)> read;
+    std::function<float(const DesignTables&)> read;
     float expected;
 };
 
+// Normal concrete of class 1..5.
+ConcreteInput ConcreteClass(int index)
+{
+    ConcreteInput concrete;
+    concrete.ConcreteClassIndex = index;
+    return concrete;
+}
+
 TEST(KrtTables, SpotValues)
 {
-    const auto s = LoadedState();
     const Cell cells[] = {
         {"V1 type 1 first", [](auto& s) { return s.KrtVTable1[1][3]; }, 10.66f},
         {"V1 type 1 last", [](auto& s) { return s.KrtVTable1[1][15]; }, 3.22f},
@@ -67,7 +75,7 @@ TEST(KrtTables, SpotValues)
         {"NRdcKRT2 type 2", [](auto& s) { return s.KrtResistance.NRdcKRT2[2]; }, 13.6f},
         {"E_cm C30/37", [](auto& s) { return s.ConcreteModulusNormal[1]; }, 33.0f},
         {"E_cm C50/60", [](auto& s) { return s.ConcreteModulusNormal[5]; }, 37.0f},
-        {"E_cm working", [](auto& s) { return s.ConcreteModulus[3]; }, 35.0f},
+        {"E_cm working", [](auto& s) { return *LookUpConcreteModulus(s, ConcreteClass(3)); }, 35.0f},
         {"suction 1 m2", [](auto& s) { return s.WindPressureCoefficients[1]; }, -1.7f},
         {"suction 10 m2", [](auto& s) { return s.WindPressureCoefficients[2]; }, -1.4f},
         {"pressure 1 m2", [](auto& s) { return s.WindPressureCoefficients[3]; }, 1.0f},
@@ -76,12 +84,13 @@ TEST(KrtTables, SpotValues)
         {"q_b zone 4", [](auto& s) { return s.BasicVelocityPressure[4]; }, 0.56f},
     };
     for (const Cell& c : cells)
-        EXPECT_EQ(c.read(*s), c.expected) << c.what;
+        EXPECT_EQ(c.read(ShippedTables()), c.expected) << c.what;
 }
 
 TEST(KrtTables, StockDefaultsFlagTheHeightsOfEachType)
 {
-    const auto s = LoadedState();
+    const DesignTables& t = ShippedTables();
+    const auto s = StartedState();
     // Height index i stands for 16 + 2 (i - 1) cm.
     struct Row {
         int type;
@@ -91,8 +100,9 @@ TEST(KrtTables, StockDefaultsFlagTheHeightsOfEachType)
     for (const Row r : {Row{1, 1, 6}, Row{2, 1, 9}, Row{3, 2, 11}, Row{4, 2, 19}}) {
         for (int i = 1; i <= 19; ++i) {
             const int expected = i >= r.firstStocked && i <= r.lastStocked ? 1 : 0;
-            EXPECT_EQ(s->KrtStock1[r.type][i], expected) << "type " << r.type << " index " << i;
-            EXPECT_EQ(s->KrtStock2[r.type][i], expected) << "type " << r.type << " index " << i;
+            EXPECT_EQ(t.KrtStockDefaults[r.type][i], expected) << "type " << r.type << " index " << i;
+            EXPECT_EQ(s->View.KrtStock1[r.type][i], expected) << "type " << r.type << " index " << i;
+            EXPECT_EQ(s->View.KrtStock2[r.type][i], expected) << "type " << r.type << " index " << i;
         }
     }
 }
@@ -102,21 +112,20 @@ TEST(KrtTables, StockDefaultsFlagTheHeightsOfEachType)
 // 7.04 would be 14.08. The value is kept as given.
 TEST(KrtTables, KrtTwoIsTwiceKrtOneExceptOneGivenCell)
 {
-    const auto s = LoadedState();
-    EXPECT_EQ(s->KrtVTable1[2][16], 7.04f);
-    EXPECT_EQ(s->KrtVTable2[2][16], 14.9f);
+    const DesignTables& t = ShippedTables();
+    EXPECT_EQ(t.KrtVTable1[2][16], 7.04f);
+    EXPECT_EQ(t.KrtVTable2[2][16], 14.9f);
     for (int type = 1; type <= 4; ++type)
         for (int col = 1; col <= 40; ++col) {
             if (type == 2 && col == 16)
                 continue;
-            EXPECT_NEAR(s->KrtVTable2[type][col], 2 * s->KrtVTable1[type][col], 0.0101)
+            EXPECT_NEAR(t.KrtVTable2[type][col], 2 * t.KrtVTable1[type][col], 0.0101)
                 << "type " << type << " column " << col;
         }
 }
 
 TEST(KrtTables, RoundUpToStandardHeight)
 {
-    auto s = LoadedState();
     struct Case {
         float in;
         float height;
@@ -124,29 +133,21 @@ TEST(KrtTables, RoundUpToStandardHeight)
     };
     for (const Case c : {Case{-3.0f, 16, 1}, Case{16.0f, 16, 1}, Case{16.01f, 18, 2}, Case{18.0f, 18, 2},
                          Case{18.4f, 20, 3}, Case{50.5f, 52, 19}, Case{52.0f, 52, 19}}) {
-        const auto r = RoundUpKrtHeight(*s, c.in);
+        const auto r = RoundUpKrtHeight(c.in);
         ASSERT_TRUE(r.has_value()) << c.in;
         EXPECT_EQ(r->Height, c.height) << c.in;
         EXPECT_EQ(r->Index, c.index) << c.in;
-        EXPECT_EQ(s->KrtHeightIndex, c.index) << c.in;
     }
 }
 
-TEST(KrtTables, RoundUpAboveLargestHeightGivesNoHeightAndChangesNothing)
+TEST(KrtTables, RoundUpAboveLargestHeightGivesNoHeight)
 {
-    auto s = LoadedState();
-    RoundUpKrtHeight(*s, 24.0f);  // index 5, type 1 length 2 * 8 + 26.3
-    const auto lengths = s->KrtTypeLength;
-    for (float x : {52.01f, 53.0f, 1000.0f, std::nanf("")}) {
-        EXPECT_FALSE(RoundUpKrtHeight(*s, x).has_value()) << x;
-        EXPECT_EQ(s->KrtHeightIndex, 5);
-        EXPECT_EQ(s->KrtTypeLength, lengths);
-    }
+    for (float x : {52.01f, 53.0f, 1000.0f, std::nanf("")})
+        EXPECT_FALSE(RoundUpKrtHeight(x).has_value()) << x;
 }
 
 TEST(KrtTables, RoundDownToStandardHeight)
 {
-    auto s = LoadedState();
     struct Case {
         float in;
         float height;
@@ -154,10 +155,9 @@ TEST(KrtTables, RoundDownToStandardHeight)
     };
     for (const Case c : {Case{5.0f, 16, 1}, Case{17.99f, 16, 1}, Case{18.0f, 18, 2}, Case{19.5f, 18, 2},
                          Case{51.9f, 50, 18}, Case{52.0f, 52, 19}, Case{70.0f, 52, 19}}) {
-        const KrtStandardHeight r = RoundDownKrtHeight(*s, c.in);
+        const KrtStandardHeight r = RoundDownKrtHeight(c.in);
         EXPECT_EQ(r.Height, c.height) << c.in;
         EXPECT_EQ(r.Index, c.index) << c.in;
-        EXPECT_EQ(s->KrtHeightIndex, c.index) << c.in;
     }
 }
 
@@ -172,7 +172,6 @@ TEST(KrtTables, HeightByIndexIsBounded)
 
 TEST(KrtTables, DerivedValuesFollowTheHeight)
 {
-    auto s = LoadedState();
     struct Case {
         float height;
         std::array<float, 4> lengths;
@@ -187,19 +186,20 @@ TEST(KrtTables, DerivedValuesFollowTheHeight)
         {44, {82.3f, 81.9f, 81.4f, 80.7f}, {70, 70, 110, 110}},
     };
     for (const Case& c : cases) {
-        UpdateKrtDerivedValues(*s, c.height);
+        const KrtTypeValues v = ComputeKrtTypeValues(c.height);
         for (int t = 1; t <= 4; ++t) {
-            EXPECT_NEAR(s->KrtTypeLength[t], c.lengths[t - 1], 1e-4) << c.height << " type " << t;
-            EXPECT_EQ(s->KrtTypeDimensions.Slg[t], c.slg[t - 1]) << c.height << " type " << t;
+            EXPECT_NEAR(v.KrtTypeLength[t], c.lengths[t - 1], 1e-4) << c.height << " type " << t;
+            EXPECT_EQ(v.Slg[t], c.slg[t - 1]) << c.height << " type " << t;
         }
+        EXPECT_EQ(v.Rds, (std::array<int, 5>{0, 8, 8, 8, 8})) << c.height;
+        EXPECT_EQ(v.Sds, (std::array<int, 5>{0, 8, 8, 10, 10})) << c.height;
+        EXPECT_EQ(v.Rlg, (std::array<float, 5>{0, 45, 45, 70, 70})) << c.height;
     }
-    EXPECT_EQ(s->KrtTypeBars.Rds, (std::array<int, 5>{0, 8, 8, 8, 8}));
-    EXPECT_EQ(s->KrtTypeBars.Sds, (std::array<int, 5>{0, 8, 8, 10, 10}));
-    EXPECT_EQ(s->KrtTypeDimensions.Rlg, (std::array<float, 5>{0, 45, 45, 70, 70}));
 }
 
 TEST(KrtTables, StartHeightsBridgeTheInsulation)
 {
+    const DesignTables& tables = ShippedTables();
     struct Case {
         float insulation;
         std::array<float, 4> heights;
@@ -212,41 +212,46 @@ TEST(KrtTables, StartHeightsBridgeTheInsulation)
         {41.4f, {52, 52, 0, 0}},
     };
     for (const Case& c : cases) {
+        const KrtHeightValues h = ComputeKrtStartHeights(c.insulation, tables.KrtEmbedmentVs, tables.KrtEmbedmentTs);
         auto s = std::make_unique<DesignState>();
-        s->InsulationThickness = c.insulation;
-        ASSERT_TRUE(LoadKrtTables(*s, ShippedTableFolder()).Ok());
+        s->Input.InsulationThickness = c.insulation;
+        ApplyTableStartValues(*s, tables);
         for (int t = 1; t <= 4; ++t) {
-            EXPECT_EQ(s->KrtHeights.Computed[t], c.heights[t - 1]) << c.insulation << " type " << t;
-            EXPECT_EQ(s->KrtHeights.Chosen[t], c.heights[t - 1]) << c.insulation << " type " << t;
+            EXPECT_EQ(h.Computed[t], c.heights[t - 1]) << c.insulation << " type " << t;
+            EXPECT_EQ(h.Chosen[t], c.heights[t - 1]) << c.insulation << " type " << t;
+            EXPECT_EQ(s->Results.KrtHeights.Computed[t], c.heights[t - 1]) << c.insulation << " type " << t;
+            EXPECT_EQ(s->Results.KrtHeights.Chosen[t], c.heights[t - 1]) << c.insulation << " type " << t;
         }
     }
-    // The loader ends with the start height of type 4 derived.
-    auto s = std::make_unique<DesignState>();
-    ASSERT_TRUE(LoadKrtTables(*s, ShippedTableFolder()).Ok());
-    EXPECT_EQ(s->KrtHeightIndex, 3);
-    EXPECT_NEAR(s->KrtTypeLength[4], 32.7f, 1e-4);
+    // The start values end with the start height of type 4 derived.
+    const auto s = StartedState();
+    EXPECT_EQ(s->Results.KrtHeightIndex, 3);
+    EXPECT_NEAR(s->Derived.KrtTypes.KrtTypeLength[4], 32.7f, 1e-4);
+    EXPECT_EQ(s->Input.KrtEmbedmentVs, tables.KrtEmbedmentVs);
+    EXPECT_EQ(s->Input.KrtEmbedmentTs, tables.KrtEmbedmentTs);
+    EXPECT_EQ(s->Results.KrtResistance.VRdcKRT2, tables.KrtResistance.VRdcKRT2);
 }
 
 TEST(KrtTables, LookupsAnswerOnlyInsideTheFilledRange)
 {
-    const auto s = LoadedState();
-    EXPECT_EQ(LookUpKrtVTable1(*s, 1, 15), 3.22f);
-    EXPECT_EQ(LookUpKrtVTable2(*s, 2, 16), 14.9f);
-    EXPECT_EQ(LookUpKrtFTable(*s, 4, 40), 1000.0f);
-    EXPECT_EQ(LookUpKrtGeometry(*s, 1, 6)->HalfLength, 37.8f);
-    EXPECT_EQ(LookUpKrtGeometry(*s, 4, 19)->HalfLength, 64.2f);
+    const DesignTables& s = ShippedTables();
+    EXPECT_EQ(LookUpKrtVTable1(s, 1, 15), 3.22f);
+    EXPECT_EQ(LookUpKrtVTable2(s, 2, 16), 14.9f);
+    EXPECT_EQ(LookUpKrtFTable(s, 4, 40), 1000.0f);
+    EXPECT_EQ(LookUpKrtGeometry(s, 1, 6)->HalfLength, 37.8f);
+    EXPECT_EQ(LookUpKrtGeometry(s, 4, 19)->HalfLength, 64.2f);
     struct Index {
         int type;
         int column;
     };
     for (const Index i : {Index{1, 16}, Index{1, 2}, Index{2, 21}, Index{3, 5}, Index{0, 10}, Index{5, 10},
                           Index{4, 0}, Index{4, 41}, Index{-1, -1}}) {
-        EXPECT_FALSE(LookUpKrtVTable1(*s, i.type, i.column)) << i.type << "/" << i.column;
-        EXPECT_FALSE(LookUpKrtVTable2(*s, i.type, i.column)) << i.type << "/" << i.column;
-        EXPECT_FALSE(LookUpKrtFTable(*s, i.type, i.column)) << i.type << "/" << i.column;
+        EXPECT_FALSE(LookUpKrtVTable1(s, i.type, i.column)) << i.type << "/" << i.column;
+        EXPECT_FALSE(LookUpKrtVTable2(s, i.type, i.column)) << i.type << "/" << i.column;
+        EXPECT_FALSE(LookUpKrtFTable(s, i.type, i.column)) << i.type << "/" << i.column;
     }
     for (const Index i : {Index{1, 7}, Index{2, 10}, Index{3, 12}, Index{4, 20}, Index{4, 0}, Index{0, 1}})
-        EXPECT_FALSE(LookUpKrtGeometry(*s, i.type, i.column)) << i.type << "/" << i.column;
+        EXPECT_FALSE(LookUpKrtGeometry(s, i.type, i.column)) << i.type << "/" << i.column;
     EXPECT_EQ(KrtLargestHeightOfType(1), 26.0f);
     EXPECT_EQ(KrtLargestHeightOfType(4), 52.0f);
     EXPECT_EQ(KrtLargestHeightOfType(5), 0.0f);
@@ -256,10 +261,18 @@ class KrtDesignation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s = LoadedState();
-        s->KrtType = 1;
-        s->KrtTexts.Bearing[2] = "KRT-2-07-240";
-        s->KrtTexts.Torsion[2] = "KRT-1-07-240";
+        s = StartedState();
+        krt().KrtType = 1;
+        krt().KrtTexts.Bearing[2] = "KRT-2-07-240";
+        krt().KrtTexts.Torsion[2] = "KRT-1-07-240";
+    }
+    KrtResults& krt() { return s->Results; }
+    // Decodes with the type whose radio button is checked.
+    bool Parse(int checkedType)
+    {
+        const KrtDesignationInput input{s->View.InputLocked != 0, s->Input.AddedAnchorKind, checkedType};
+        return ParseKrtDesignation(input, ShippedTables(), ShippedContext().Messages, prompts, s->Results,
+                                   s->Derived.KrtTypes);
     }
     std::unique_ptr<DesignState> s;
     RecordingPrompts prompts;
@@ -267,42 +280,43 @@ protected:
 
 TEST_F(KrtDesignation, DecodesKindWireAndHeight)
 {
-    s->AddedAnchorKind = 1;
-    s->KrtDistanceClass[1][2] = 2;
-    s->KrtDistanceClass[3][2] = 1;
-    s->KrtDistanceClass[4][1] = 3;  // another type: ignored
-    ASSERT_TRUE(ParseKrtDesignation(*s, prompts, 2));
+    s->Input.AddedAnchorKind = 1;
+    krt().KrtDistanceClass[1][2] = 2;
+    krt().KrtDistanceClass[3][2] = 1;
+    krt().KrtDistanceClass[4][1] = 3;  // another type: ignored
+    ASSERT_TRUE(Parse(2));
     EXPECT_EQ(prompts.MessageCount(), 0);
-    EXPECT_EQ(s->KrtType, 2);
-    EXPECT_EQ(s->KrtKind, 2);
-    EXPECT_EQ(s->KrtTorsionKind, 1);
-    EXPECT_EQ(s->KrtWireDiameter, 7.0f);
-    EXPECT_EQ(s->KrtHeight, 24.0f);
-    EXPECT_NEAR(s->KrtLength, 2 * 8 + 25.9f, 1e-4);  // 41.9 > 38: S bar 70
-    EXPECT_EQ(s->KrtTypeDimensions.SelectedSlg, 70.0f);
-    EXPECT_EQ(s->KrtTypeDimensions.SelectedRlg, 45.0f);
-    EXPECT_EQ(s->KrtTypeDimensions.SelectedN, 7.3f);
-    EXPECT_EQ(s->KrtTypeDimensions.SelectedO, 3.9f);
-    EXPECT_EQ(s->KrtTypeDimensions.SelectedP, 5.2f);
-    EXPECT_EQ(s->KrtTypeBars.SelectedRds, 8);
-    EXPECT_EQ(s->KrtTypeBars.SelectedSds, 8);
-    EXPECT_EQ(s->KrtSlotActive, (std::array<int, 5>{0, 1, 0, 1, 0}));
-    EXPECT_EQ(s->KrtTexts.AddedDesignation[1], "KRT-1-07-240");
-    EXPECT_TRUE(s->KrtTexts.AddedDesignation[2].isEmpty());
+    EXPECT_EQ(krt().KrtType, 2);
+    EXPECT_EQ(krt().KrtKind, 2);
+    EXPECT_EQ(krt().KrtTorsionKind, 1);
+    EXPECT_EQ(krt().KrtWireDiameter, 7.0f);
+    EXPECT_EQ(krt().KrtHeight, 24.0f);
+    EXPECT_NEAR(krt().KrtLength, 2 * 8 + 25.9f, 1e-4);  // 41.9 > 38: S bar 70
+    EXPECT_NEAR(s->Derived.KrtTypes.KrtTypeLength[2], 2 * 8 + 25.9f, 1e-4);
+    EXPECT_EQ(krt().KrtSelected.Slg, 70.0f);
+    EXPECT_EQ(krt().KrtSelected.Rlg, 45.0f);
+    EXPECT_EQ(krt().KrtSelected.N, 7.3f);
+    EXPECT_EQ(krt().KrtSelected.O, 3.9f);
+    EXPECT_EQ(krt().KrtSelected.P, 5.2f);
+    EXPECT_EQ(krt().KrtSelected.Rds, 8);
+    EXPECT_EQ(krt().KrtSelected.Sds, 8);
+    EXPECT_EQ(krt().KrtSlotActive, (std::array<int, 5>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(krt().KrtTexts.AddedDesignation[1], "KRT-1-07-240");
+    EXPECT_TRUE(krt().KrtTexts.AddedDesignation[2].isEmpty());
 
-    s->AddedAnchorKind = 2;
-    ASSERT_TRUE(ParseKrtDesignation(*s, prompts, 2));
-    EXPECT_EQ(s->KrtTexts.AddedDesignation[2], "KRT-2-07-240");
+    s->Input.AddedAnchorKind = 2;
+    ASSERT_TRUE(Parse(2));
+    EXPECT_EQ(krt().KrtTexts.AddedDesignation[2], "KRT-2-07-240");
 }
 
 TEST_F(KrtDesignation, LockedPositionKeepsTheType)
 {
-    s->InputLocked = 1;
-    s->KrtTexts.Bearing[1] = "KRT-1-05-200";
-    ASSERT_TRUE(ParseKrtDesignation(*s, prompts, 2));
-    EXPECT_EQ(s->KrtType, 1);
-    EXPECT_EQ(s->KrtWireDiameter, 5.0f);
-    EXPECT_EQ(s->KrtHeight, 20.0f);
+    s->View.InputLocked = 1;
+    krt().KrtTexts.Bearing[1] = "KRT-1-05-200";
+    ASSERT_TRUE(Parse(2));
+    EXPECT_EQ(krt().KrtType, 1);
+    EXPECT_EQ(krt().KrtWireDiameter, 5.0f);
+    EXPECT_EQ(krt().KrtHeight, 20.0f);
 }
 
 TEST_F(KrtDesignation, UndecodableDesignationIsReported)
@@ -310,28 +324,28 @@ TEST_F(KrtDesignation, UndecodableDesignationIsReported)
     // A design that found no anchor writes "x"; a cut text cannot be read.
     for (const char* text : {"KRT-x-05-xxx", "KRT-3-05-200", "KRT-1-05", "", "KRT-1-0a-200", "KRT-1-05-2x0"}) {
         prompts.Clear();
-        s->KrtError = 0;
-        s->KrtKind = 7;
-        s->KrtHeight = 33;
-        s->KrtTexts.Bearing[2] = text;
-        EXPECT_FALSE(ParseKrtDesignation(*s, prompts, 2)) << text;
-        EXPECT_EQ(s->KrtError, 1) << text;
-        EXPECT_EQ(s->KrtKind, 7) << text;
-        EXPECT_EQ(s->KrtHeight, 33.0f) << text;
+        krt().KrtError = 0;
+        krt().KrtKind = 7;
+        krt().KrtHeight = 33;
+        krt().KrtTexts.Bearing[2] = text;
+        EXPECT_FALSE(Parse(2)) << text;
+        EXPECT_EQ(krt().KrtError, 1) << text;
+        EXPECT_EQ(krt().KrtKind, 7) << text;
+        EXPECT_EQ(krt().KrtHeight, 33.0f) << text;
         ASSERT_EQ(prompts.MessageCount(), 1) << text;
         EXPECT_EQ(prompts.Entries()[0].text,
                   "KRT ist Fehlerhaft berechnet worden! Neue KRT-Einstellungen vornehmen");
-        EXPECT_EQ(prompts.Entries()[0].caption, s->Messages.ErrorCaption);
+        EXPECT_EQ(prompts.Entries()[0].caption, ShippedContext().Messages.ErrorCaption);
         EXPECT_EQ(prompts.Entries()[0].icon, PromptIcon::Error);
     }
 }
 
 TEST_F(KrtDesignation, MissingTorsionAnchorGivesNoTorsionKind)
 {
-    s->KrtTorsionKind = 2;
-    s->KrtTexts.Torsion[2].clear();
-    ASSERT_TRUE(ParseKrtDesignation(*s, prompts, 2));
-    EXPECT_EQ(s->KrtTorsionKind, 0);
+    krt().KrtTorsionKind = 2;
+    krt().KrtTexts.Torsion[2].clear();
+    ASSERT_TRUE(Parse(2));
+    EXPECT_EQ(krt().KrtTorsionKind, 0);
 }
 
 }  // namespace

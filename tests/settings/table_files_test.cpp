@@ -4,7 +4,7 @@
 #include "settings/dlx_tables.h"
 #include "settings/krt_tables.h"
 #include "settings/wy_tables.h"
-#include "loaded_state.h"
+#include "support/shipped_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 namespace {
+
+// Every member of the tables is a 4-byte number, so the bytes are the cells.
+static_assert(std::is_trivially_copyable_v<DesignTables>);
+
+bool SameCells(const DesignTables& a, const DesignTables& b)
+{
+    return std::memcmp(&a, &b, sizeof(DesignTables)) == 0;
+}
 
 TEST(TableFiles, ParsesRowsRangesAndNames)
 {
@@ -24,9 +34,8 @@ TEST(TableFiles, ParsesRowsRangesAndNames)
         "float Vs,Ts 2..5\r\n"
         "Vs 3: 1.5 -2 0.125\r\n"
         "  Ts 2: 7\r\n";
-    QString error;
-    const auto t = ParseDesignTable("Sample", text, &error);
-    ASSERT_TRUE(t.has_value()) << error.toStdString();
+    const auto t = ParseDesignTable("Sample", text);
+    ASSERT_TRUE(t.has_value()) << t.error().ToString().toStdString();
     ASSERT_EQ(t->DimensionCount(), 2);
     EXPECT_EQ(t->Dimension(0), TableDimension::Named({"Vs", "Ts"}));
     EXPECT_EQ(t->Dimension(1), TableDimension::Range(2, 5));
@@ -47,6 +56,7 @@ TEST(TableFiles, DamagedTextIsRejectedWithItsLine)
     struct Case {
         const char* text;
         int line;
+        const char* message = "";
     };
     const Case cases[] = {
         {"", 0},
@@ -55,6 +65,9 @@ TEST(TableFiles, DamagedTextIsRejectedWithItsLine)
         {"float\n", 1},
         {"float 3..1\n", 1},
         {"float 1..x\n", 1},
+        // The cell count would wrap round if multiplied out.
+        {"float 1..256 1..256 1..256 1..256 1..256 1..256 1..256 1..256\n1 1 1 1 1 1 1 1: 5\n", 1,
+         "table too large"},
         {"float 1..3\n1 2 3\n", 2},          // no colon
         {"float 1..3\n1: 1 2 3 4\n", 2},     // too many values
         {"float 1..3\n0: 1\n", 2},           // index below the range
@@ -63,6 +76,7 @@ TEST(TableFiles, DamagedTextIsRejectedWithItsLine)
         {"float 1..3\n1: 1.5.1\n", 2},
         {"float 1..3\n1: nan\n", 2},
         {"float 1..3\n1: 1e400\n", 2},
+        {"float 1..1\n1: 1234567890123456789012345678901234567890\n", 2},  // beyond a float
         {"float 1..3\n1:\n", 2},             // no values
         {"float 1..3\n1: 1\n# ok\n1: 2\n", 4},  // cell given twice
         {"float 1..2 1..3\n1: 1 2\n", 2},    // index missing
@@ -70,12 +84,17 @@ TEST(TableFiles, DamagedTextIsRejectedWithItsLine)
         {"int 1..3\n1: 1 2.5\n", 2},         // not whole
     };
     for (const Case& c : cases) {
-        QString error;
-        EXPECT_FALSE(ParseDesignTable("Broken", c.text, &error).has_value()) << c.text;
-        EXPECT_TRUE(error.contains("\"Broken\"")) << error.toStdString();
+        const auto t = ParseDesignTable("Broken", c.text);
+        ASSERT_FALSE(t.has_value()) << c.text;
+        const ReadError& e = t.error();
+        EXPECT_EQ(e.File, "Broken.tbl") << c.text;
+        EXPECT_TRUE(e.ToString().contains("Broken.tbl")) << e.ToString().toStdString();
+        EXPECT_EQ(e.Line, c.line) << c.text << " -> " << e.ToString().toStdString();
         if (c.line > 0) {
-            EXPECT_TRUE(error.contains(QStringLiteral("line %1").arg(c.line))) << c.text << " -> " << error.toStdString();
+            EXPECT_TRUE(e.ToString().contains(QStringLiteral("line %1").arg(c.line)))
+                << c.text << " -> " << e.ToString().toStdString();
         }
+        EXPECT_TRUE(e.Message.contains(c.message)) << c.text << " -> " << e.ToString().toStdString();
     }
 }
 
@@ -105,92 +124,104 @@ protected:
 
 TEST_F(TableFolder, ShippedTablesLoadFromTheResourceFolder)
 {
-    auto s = std::make_unique<DesignState>();
-    const TableLoadResult result = LoadDesignTables(*s);
-    ASSERT_TRUE(result.Ok()) << result.Error.toStdString();
-    EXPECT_EQ(s->KrtVTable1[1][3], 10.66f);
+    auto t = std::make_unique<DesignTables>();
+    const auto loaded = LoadDesignTables(*t);
+    ASSERT_TRUE(loaded.has_value()) << loaded.error().ToString().toStdString();
+    EXPECT_EQ(t->KrtVTable1[1][3], 10.66f);
     // The copied folder loads the same way.
-    auto copy = std::make_unique<DesignState>();
-    EXPECT_TRUE(LoadDesignTables(*copy, dir.path()).Ok());
-    EXPECT_EQ(copy->SleeveAnchorNRdCa, s->SleeveAnchorNRdCa);
+    auto copy = std::make_unique<DesignTables>();
+    EXPECT_TRUE(LoadDesignTables(*copy, dir.path()).has_value());
+    EXPECT_EQ(copy->SleeveAnchorNRdCa, t->SleeveAnchorNRdCa);
+    EXPECT_TRUE(SameCells(*copy, *t));
 }
 
 TEST_F(TableFolder, ReaderChecksTheShapeTheProgramExpects)
 {
     using D = TableDimension;
-    TableReader wrongRange(dir.path());
-    wrongRange.Read("KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 41)}, TableFill::Sparse);
-    EXPECT_FALSE(wrongRange.Ok());
-    EXPECT_TRUE(wrongRange.Error().contains("dimension 2 should be 1..41"));
-
-    TableReader wrongCount(dir.path());
-    wrongCount.Read("KrtVTable1", TableKind::Float, {D::Range(1, 4)}, TableFill::Sparse);
-    EXPECT_FALSE(wrongCount.Ok());
-
-    TableReader incomplete(dir.path());
-    incomplete.Read("KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 40)}, TableFill::Complete);
-    EXPECT_TRUE(incomplete.Error().contains("rows are missing"));
-
-    TableReader missing(dir.path());
-    const DesignTable t = missing.Read("NoSuchTable", TableKind::Float, {D::Range(1, 4)});
-    EXPECT_TRUE(missing.Error().contains("NoSuchTable"));
-    EXPECT_EQ(t.DimensionCount(), 0);
-    // After a failure the first error stays.
-    missing.Read("KrtVTable1", TableKind::Float, {D::Range(1, 4)});
-    EXPECT_TRUE(missing.Error().contains("NoSuchTable"));
+    // A float file may stand for an int table only with whole numbers an
+    // int holds.
+    Write("WholeNumbers", "float 1..1\n1: 3000000000\n");
+    struct Case {
+        const char* name;
+        TableKind kind;
+        std::vector<D> dims;
+        TableFill fill;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 41)}, TableFill::Sparse,
+         "dimension 2 should be 1..41"},
+        {"KrtVTable1", TableKind::Float, {D::Range(1, 4)}, TableFill::Sparse, "dimensions"},
+        {"KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 40)}, TableFill::Complete, "rows are missing"},
+        {"NoSuchTable", TableKind::Float, {D::Range(1, 4)}, TableFill::Complete, "NoSuchTable"},
+        // A float file read as an int table: refused at the value's line.
+        {"WholeNumbers", TableKind::Int, {D::Range(1, 1)}, TableFill::Complete, "line 2: \"3000000000\" is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        const auto t = ReadDesignTable(dir.path(), c.name, c.kind, c.dims, c.fill);
+        ASSERT_FALSE(t.has_value()) << c.name << " " << c.message;
+        EXPECT_EQ(t.error().File, QString(c.name) + ".tbl");
+        EXPECT_TRUE(t.error().ToString().contains(c.message)) << t.error().ToString().toStdString();
+    }
+    // The shape the loader asks for reads.
+    EXPECT_TRUE(ReadDesignTable(dir.path(), "KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 40)},
+                                TableFill::Sparse)
+                    .has_value());
 }
 
 // A missing or damaged file gives an error naming it, and the loader leaves
-// the design state as it was.
-TEST_F(TableFolder, DamagedFileLeavesTheStateUntouched)
+// the tables it was given as they were.
+TEST_F(TableFolder, DamagedFileLeavesTheTablesUntouched)
 {
+    using Loader = std::function<Expected<void>(DesignTables&, const QString&)>;
     struct Case {
         const char* file;
         std::function<QByteArray(QByteArray)> damage;
-        std::function<TableLoadResult(DesignState&, const QString&)> load;
-        std::function<bool(const DesignState&)> untouched;
+        Loader load;
     };
     const auto remove = [](QByteArray) { return QByteArray(); };
-    const auto krtUntouched = [](const DesignState& s) {
-        return s.KrtVTable1[1][3] == 0 && s.ConcreteModulus[1] == 0 && s.PinCapacityTable[0][1] == 0 &&
-               s.KrtHeightIndex == 0 && s.KrtStock1[1][1] == 0 && s.BasicVelocityPressure[1] == 0;
-    };
+    const Loader krt = LoadKrtTables;
+    const Loader bq = LoadBqTables;
+    const Loader wy = LoadFlatAnchorTables;
+    const Loader dlx = LoadDlxTables;
     const Case cases[] = {
-        {"KrtVTable1", [](QByteArray t) { return t.replace("10.66", "10,66"); }, LoadKrtTables, krtUntouched},
-        {"KrtGeometryTable", [](QByteArray t) { return t.replace("HalfLength 4 1:", "# HalfLength 4 1:"); },
-         LoadKrtTables, krtUntouched},
+        {"KrtVTable1", [](QByteArray t) { return t.replace("10.66", "10,66"); }, krt},
+        {"KrtGeometryTable", [](QByteArray t) { return t.replace("HalfLength 4 1:", "# HalfLength 4 1:"); }, krt},
         {"PinStepBlockedLightweight", [](QByteArray t) { return t.replace("2 40 1: 0 1 1 1 1 1", "2 40 1: 0 1 1 1 1"); },
-         LoadKrtTables, krtUntouched},
-        {"PinCapacityTableNormal", remove, LoadKrtTables, krtUntouched},
-        {"SleeveAnchorNRdS", [](QByteArray t) { return t.replace("\n12 1:", "\n# 12 1:"); }, LoadBqTables,
-         [](const DesignState& s) { return s.SleeveAnchorNRdCa[1][3][1] == 0 && s.BqWyLayoutTables.SleeveAnchorEdgeDistance[1] == 0; }},
-        {"SleeveAnchorRebarCount", [](QByteArray t) { return t.replace("2 2 2 4", "2 2 2.5 4"); }, LoadBqTables,
-         [](const DesignState& s) { return s.SleeveAnchorRebarLength[1] == 0; }},
-        {"BqWyDistanceTable", [](QByteArray t) { return t.replace("0 3:", "0 2:"); }, LoadFlatAnchorTables,
-         [](const DesignState& s) {
-             return s.FlatAnchorTables.FlatAnchorNRdCa[1][2] == 0 && s.FlatAnchorTablesNormal.FlatAnchorNRdCa[1][2] == 0 &&
-                    s.BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[1] == 0;
-         }},
-        {"FlatAnchorMRdS", remove, LoadFlatAnchorTables,
-         [](const DesignState& s) { return s.FlatAnchorTablesLightweight.FlatAnchorVRdCa[1][3] == 0; }},
-        {"DlxEmaxLightweight", [](QByteArray t) { return t.replace("float 3..40 1..3", "float 1..40 1..3"); },
-         LoadDlxTables, [](const DesignState& s) { return s.DlxNRdNormal[3][1][1] == 0 && s.DlxEmbedment.Facing == 0; }},
-        {"DlxNRdNormal", [](QByteArray t) { return t.left(t.size() / 2); }, LoadDlxTables,
-         [](const DesignState& s) { return s.DlxNRdTable[3][1][1] == 0; }},
+         krt},
+        {"PinCapacityTableNormal", remove, krt},
+        {"SleeveAnchorNRdS", [](QByteArray t) { return t.replace("\n12 1:", "\n# 12 1:"); }, bq},
+        {"SleeveAnchorRebarCount", [](QByteArray t) { return t.replace("2 2 2 4", "2 2 2.5 4"); }, bq},
+        {"BqWyDistanceTable", [](QByteArray t) { return t.replace("0 3:", "0 2:"); }, wy},
+        {"FlatAnchorMRdS", remove, wy},
+        {"DlxEmaxLightweight", [](QByteArray t) { return t.replace("float 3..40 1..3", "float 1..40 1..3"); }, dlx},
+        {"DlxNRdNormal", [](QByteArray t) { return t.left(t.size() / 2); }, dlx},
     };
+    const auto empty = std::make_unique<DesignTables>();
     for (const Case& c : cases) {
         const QByteArray original = Read(c.file);
         if (c.damage(original).isEmpty())
             QFile::remove(dir.filePath(QString(c.file) + ".tbl"));
         else
             Write(c.file, c.damage(original));
-        auto s = std::make_unique<DesignState>();
-        const TableLoadResult result = c.load(*s, dir.path());
-        EXPECT_FALSE(result.Ok()) << c.file;
-        EXPECT_TRUE(result.Error.contains(c.file)) << result.Error.toStdString();
-        EXPECT_TRUE(c.untouched(*s)) << c.file;
+        const QString fileName = QString(c.file) + ".tbl";
+
+        auto fresh = std::make_unique<DesignTables>();
+        const auto result = c.load(*fresh, dir.path());
+        ASSERT_FALSE(result.has_value()) << c.file;
+        EXPECT_EQ(result.error().File, fileName) << result.error().ToString().toStdString();
+        EXPECT_TRUE(result.error().ToString().contains(fileName)) << result.error().ToString().toStdString();
+        EXPECT_TRUE(SameCells(*fresh, *empty)) << c.file;
+        // Tables loaded before keep every cell.
+        auto loaded = std::make_unique<DesignTables>(ShippedTables());
+        EXPECT_FALSE(c.load(*loaded, dir.path()).has_value()) << c.file;
+        EXPECT_TRUE(SameCells(*loaded, ShippedTables())) << c.file;
+
         // The whole start-up load stops with the same error.
-        EXPECT_EQ(LoadDesignTables(*s, dir.path()).Error, result.Error) << c.file;
+        const auto all = LoadDesignTables(*loaded, dir.path());
+        ASSERT_FALSE(all.has_value()) << c.file;
+        EXPECT_EQ(all.error().ToString(), result.error().ToString()) << c.file;
+        EXPECT_TRUE(SameCells(*loaded, ShippedTables())) << c.file;
         Write(c.file, original);
     }
 }

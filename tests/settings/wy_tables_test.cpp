@@ -1,8 +1,6 @@
 #include "settings/wy_tables.h"
 
-#include "settings/bq_tables.h"
-#include "settings/krt_tables.h"
-#include "loaded_state.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +8,32 @@
 
 namespace {
 
-TEST(WyTables, WorkingSetHoldsNormalValuesAfterLoading)
+// Loading does not depend on a position: the normal set holds the normal
+// values, and a position's concrete kind chooses its set.
+TEST(WyTables, EachKindChoosesItsConcreteSet)
 {
-    for (int lightweight : {0, 1}) {
-        auto s = std::make_unique<DesignState>();
-        s->LightweightConcrete = lightweight;
-        ASSERT_TRUE(LoadDesignTables(*s, ShippedTableFolder()).Ok());
-        EXPECT_EQ(s->FlatAnchorTables.FlatAnchorNRdCa[1][2], 9.9f) << lightweight;
-        EXPECT_EQ(s->FlatAnchorTables, s->FlatAnchorTablesNormal) << lightweight;
-        SelectFlatAnchorLightweightSet(*s);
-        EXPECT_EQ(s->FlatAnchorTables.FlatAnchorNRdCa[1][2], 0.0f);
-        SelectFlatAnchorNormalSet(*s);
-        EXPECT_EQ(s->FlatAnchorTables.FlatAnchorNRdCa[1][2], 9.9f);
+    auto tables = std::make_unique<DesignTables>();
+    ASSERT_TRUE(LoadDesignTables(*tables, ShippedTableFolder()).has_value());
+    struct Case {
+        ConcreteKind kind;
+        float nrdCa;
+    };
+    for (const Case c : {Case{ConcreteKind::Normal, 9.9f}, Case{ConcreteKind::Lightweight, 0.0f},
+                         Case{ConcreteKind::Normal, 9.9f}}) {
+        const ConcreteTableSet& set = tables->ForKind(c.kind);
+        EXPECT_EQ(set.Kind, c.kind);
+        EXPECT_EQ(set.FlatAnchorTables.FlatAnchorNRdCa[1][2], c.nrdCa) << int(c.kind);
+        EXPECT_EQ(LookUpFlatAnchorConcrete(set, FlatAnchorConcreteTable::NRdCa, 1, 2), c.nrdCa) << int(c.kind);
     }
+    EXPECT_EQ(tables->Normal.FlatAnchorTables, ShippedTables().Normal.FlatAnchorTables);
+    EXPECT_EQ(tables->Lightweight.FlatAnchorTables, ShippedTables().Lightweight.FlatAnchorTables);
 }
 
 TEST(WyTables, ConcreteSetSpotValues)
 {
-    const auto s = LoadedState();
-    const FlatAnchorConcreteSet& n = s->FlatAnchorTablesNormal;
-    const FlatAnchorConcreteSet& l = s->FlatAnchorTablesLightweight;
+    const DesignTables& wy = ShippedTables();
+    const FlatAnchorConcreteSet& n = wy.Normal.FlatAnchorTables;
+    const FlatAnchorConcreteSet& l = wy.Lightweight.FlatAnchorTables;
     struct Cell {
         const char* what;
         float value;
@@ -64,8 +68,8 @@ TEST(WyTables, ConcreteSetSpotValues)
 
 TEST(WyTables, LightweightConeValuesStepOnlyAtSomeLengths)
 {
-    const auto s = LoadedState();
-    const FlatAnchorConcreteSet& l = s->FlatAnchorTablesLightweight;
+    const DesignTables& wy = ShippedTables();
+    const FlatAnchorConcreteSet& l = wy.Lightweight.FlatAnchorTables;
     const Table2<float, 4, 11>* cone[] = {&l.FlatAnchorNRdCa, &l.FlatAnchorVRdCa, &l.FlatAnchorMRdCa};
     const std::vector<int> steps[] = {{3, 8}, {3, 5, 8}, {3, 5, 8}};
     for (int k = 0; k < 3; ++k) {
@@ -82,7 +86,7 @@ TEST(WyTables, LightweightConeValuesStepOnlyAtSomeLengths)
         }
     }
     // Pull-out rises with the sheet thickness in both sets.
-    for (const FlatAnchorConcreteSet* set : {&s->FlatAnchorTablesNormal, &s->FlatAnchorTablesLightweight})
+    for (const FlatAnchorConcreteSet* set : {&wy.Normal.FlatAnchorTables, &wy.Lightweight.FlatAnchorTables})
         for (int j = 2; j <= 10; ++j) {
             EXPECT_LT(set->FlatAnchorNRdCi[1][j], set->FlatAnchorNRdCi[2][j]) << j;
             EXPECT_LT(set->FlatAnchorNRdCi[2][j], set->FlatAnchorNRdCi[3][j]) << j;
@@ -91,8 +95,8 @@ TEST(WyTables, LightweightConeValuesStepOnlyAtSomeLengths)
 
 TEST(WyTables, DistancesByInsulationClass)
 {
-    const auto s = LoadedState();
-    const auto& e = s->BqWyDistanceTable;
+    const DesignTables& wy = ShippedTables();
+    const auto& e = wy.BqWyDistanceTable;
     // Not monotonic: a fall at one class, then about 44.5 cm per class.
     EXPECT_EQ(e[1][7], 375.0f);
     EXPECT_EQ(e[1][8], 369.0f);
@@ -112,43 +116,43 @@ TEST(WyTables, DistancesByInsulationClass)
     for (int c = 21; c <= 25; ++c)
         EXPECT_EQ(e[0][c], 0.0f) << c;
 
-    EXPECT_EQ(s->FlatAnchorHeightTable[3], 15.0f);
-    EXPECT_EQ(s->FlatAnchorHeightTable[12], 26.0f);
-    EXPECT_EQ(s->FlatAnchorHeightTable[25], 36.0f);
-    EXPECT_EQ(s->FlatAnchorLeverArm[3], 43.0f);
-    EXPECT_EQ(s->FlatAnchorLeverArm[25], 153.0f);
-    EXPECT_EQ(s->FlatAnchorSteelLeverArm[3], 16.0f);
-    EXPECT_EQ(s->FlatAnchorSteelLeverArm[25], 115.0f);
+    EXPECT_EQ(wy.FlatAnchorHeightTable[3], 15.0f);
+    EXPECT_EQ(wy.FlatAnchorHeightTable[12], 26.0f);
+    EXPECT_EQ(wy.FlatAnchorHeightTable[25], 36.0f);
+    EXPECT_EQ(wy.FlatAnchorLeverArm[3], 43.0f);
+    EXPECT_EQ(wy.FlatAnchorLeverArm[25], 153.0f);
+    EXPECT_EQ(wy.FlatAnchorSteelLeverArm[3], 16.0f);
+    EXPECT_EQ(wy.FlatAnchorSteelLeverArm[25], 115.0f);
 }
 
 TEST(WyTables, ReinforcementEmbedmentAndEdgeRows)
 {
-    const auto s = LoadedState();
+    const DesignTables& wy = ShippedTables();
     const std::array<int, 11> bars = {0, 0, 4, 5, 6, 6, 6, 6, 7, 7, 7};
-    EXPECT_EQ(s->FlatAnchorRebarCount, bars);
-    EXPECT_EQ(s->FlatAnchorRebarLength, 40.0f);
-    EXPECT_EQ(s->FlatAnchorRebarDiameter, 6);
-    EXPECT_EQ(s->FlatAnchorHnomCnom[0], 55.0f);
-    EXPECT_EQ(s->FlatAnchorHnomCnom[1], 15.0f);
+    EXPECT_EQ(wy.FlatAnchorRebarCount, bars);
+    EXPECT_EQ(wy.FlatAnchorRebarLength, 40.0f);
+    EXPECT_EQ(wy.FlatAnchorRebarDiameter, 6);
+    EXPECT_EQ(wy.FlatAnchorHnomCnom[0], 55.0f);
+    EXPECT_EQ(wy.FlatAnchorHnomCnom[1], 15.0f);
     const std::array<float, 11> along = {0, 17, 17, 19, 21, 23, 25, 27, 29, 31, 33};
-    EXPECT_EQ(s->BqWyLayoutTables.FlatAnchorEdgeDistanceAlong, along);
+    EXPECT_EQ(wy.BqWyLayoutTables.FlatAnchorEdgeDistanceAlong, along);
     for (int j = 1; j <= 10; ++j)
-        EXPECT_EQ(s->BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[j], 23.0f) << j;
+        EXPECT_EQ(wy.BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[j], 23.0f) << j;
 }
 
 // Classes 4 to 24 are stand-ins taken from class 25, the next larger class
 // with given values.
 TEST(WyTables, SteelTables)
 {
-    const auto s = LoadedState();
-    EXPECT_EQ(s->FlatAnchorNRdS[3][1][2], 22.4f);
-    EXPECT_EQ(s->FlatAnchorNRdS[3][3][10], 269.5f);
-    EXPECT_EQ(s->FlatAnchorNRdS[25][1][10], 8.8f);
-    EXPECT_EQ(s->FlatAnchorVRdS[3][2][6], 46.2f);
-    EXPECT_EQ(s->FlatAnchorVRdS[25][3][10], 57.7f);
-    EXPECT_EQ(s->FlatAnchorMRdS[3][3][10], 18.38f);
-    EXPECT_EQ(s->FlatAnchorMRdS[25][2][2], 0.22f);
-    const Table3<float, 26, 4, 11>* tables[] = {&s->FlatAnchorNRdS, &s->FlatAnchorVRdS, &s->FlatAnchorMRdS};
+    const DesignTables& wy = ShippedTables();
+    EXPECT_EQ(wy.FlatAnchorNRdS[3][1][2], 22.4f);
+    EXPECT_EQ(wy.FlatAnchorNRdS[3][3][10], 269.5f);
+    EXPECT_EQ(wy.FlatAnchorNRdS[25][1][10], 8.8f);
+    EXPECT_EQ(wy.FlatAnchorVRdS[3][2][6], 46.2f);
+    EXPECT_EQ(wy.FlatAnchorVRdS[25][3][10], 57.7f);
+    EXPECT_EQ(wy.FlatAnchorMRdS[3][3][10], 18.38f);
+    EXPECT_EQ(wy.FlatAnchorMRdS[25][2][2], 0.22f);
+    const Table3<float, 26, 4, 11>* tables[] = {&wy.FlatAnchorNRdS, &wy.FlatAnchorVRdS, &wy.FlatAnchorMRdS};
     for (const auto* table : tables)
         for (int t = 1; t <= 3; ++t) {
             for (int c = 4; c <= 24; ++c)
@@ -164,27 +168,27 @@ TEST(WyTables, SteelTables)
 
 TEST(WyTables, LookupsAreBounded)
 {
-    const auto s = LoadedState();
-    EXPECT_EQ(LookUpFlatAnchorConcrete(*s, FlatAnchorConcreteTable::NRdCa, 1, 2), 9.9f);
-    EXPECT_EQ(LookUpFlatAnchorConcrete(*s, FlatAnchorConcreteTable::MRdCi, 3, 10), 10.01f);
-    EXPECT_EQ(LookUpFlatAnchorSteel(*s, FlatAnchorSteelTable::NRdS, 25, 1, 10), 8.8f);
-    EXPECT_EQ(LookUpBqWyDistance(*s, 0, 20), 900.0f);
-    EXPECT_EQ(LookUpBqWyDistance(*s, 3, 25), 1000.0f);
+    const DesignTables& wy = ShippedTables();
+    EXPECT_EQ(LookUpFlatAnchorConcrete(wy.Normal, FlatAnchorConcreteTable::NRdCa, 1, 2), 9.9f);
+    EXPECT_EQ(LookUpFlatAnchorConcrete(wy.Normal, FlatAnchorConcreteTable::MRdCi, 3, 10), 10.01f);
+    EXPECT_EQ(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::NRdS, 25, 1, 10), 8.8f);
+    EXPECT_EQ(LookUpBqWyDistance(wy, 0, 20), 900.0f);
+    EXPECT_EQ(LookUpBqWyDistance(wy, 3, 25), 1000.0f);
     struct Index {
         int t;
         int j;
     };
     for (const Index i : {Index{0, 5}, Index{4, 5}, Index{1, 1}, Index{1, 11}, Index{-1, 5}})
-        EXPECT_FALSE(LookUpFlatAnchorConcrete(*s, FlatAnchorConcreteTable::VRdCa, i.t, i.j)) << i.t << "/" << i.j;
-    EXPECT_FALSE(LookUpFlatAnchorSteel(*s, FlatAnchorSteelTable::MRdS, 2, 1, 5));
-    EXPECT_FALSE(LookUpFlatAnchorSteel(*s, FlatAnchorSteelTable::MRdS, 26, 1, 5));
-    EXPECT_FALSE(LookUpFlatAnchorSteel(*s, FlatAnchorSteelTable::MRdS, 10, 4, 5));
+        EXPECT_FALSE(LookUpFlatAnchorConcrete(wy.Normal, FlatAnchorConcreteTable::VRdCa, i.t, i.j)) << i.t << "/" << i.j;
+    EXPECT_FALSE(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::MRdS, 2, 1, 5));
+    EXPECT_FALSE(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::MRdS, 26, 1, 5));
+    EXPECT_FALSE(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::MRdS, 10, 4, 5));
     // A strip of up to five classes can reach beyond class 25.
-    EXPECT_FALSE(LookUpBqWyDistance(*s, 1, 26));
-    EXPECT_FALSE(LookUpBqWyDistance(*s, 1, 30));
-    EXPECT_FALSE(LookUpBqWyDistance(*s, 0, 21));
-    EXPECT_FALSE(LookUpBqWyDistance(*s, 4, 10));
-    EXPECT_FALSE(LookUpBqWyDistance(*s, 1, 2));
+    EXPECT_FALSE(LookUpBqWyDistance(wy, 1, 26));
+    EXPECT_FALSE(LookUpBqWyDistance(wy, 1, 30));
+    EXPECT_FALSE(LookUpBqWyDistance(wy, 0, 21));
+    EXPECT_FALSE(LookUpBqWyDistance(wy, 4, 10));
+    EXPECT_FALSE(LookUpBqWyDistance(wy, 1, 2));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "frame/design_state.h"
-#include "frame/number_format.h"
-#include "frame/recording_prompts.h"
+#include "base/number_format.h"
+#include "base/recording_prompts.h"
+#include "model/message_catalogue.h"
 #include "texts/composed_texts.h"
 #include "texts/language_switch.h"
 #include "texts/message_boxes.h"
@@ -9,74 +9,78 @@
 
 namespace {
 
-DesignState StateIn(int language)
+MessageCatalogue CatalogueIn(int language)
 {
-    DesignState state;
-    state.LanguageFlag = language;
-    SwitchCatalogueLanguage(state);
-    return state;
+    MessageCatalogue messages;
+    SwitchCatalogueLanguage(messages, language);
+    return messages;
 }
 
 }  // namespace
 
 TEST(ComposedTexts, MainCaptionJoinsBothParts)
 {
-    DesignState state = StateIn(1);
-    state.ProjectHeader[1] = QStringLiteral("Wohnanlage Süd");
-    state.PositionName[0] = QStringLiteral("W12");
-    EXPECT_EQ(MainWindowCaption(state),
+    const MessageCatalogue messages = CatalogueIn(1);
+    ProjectInput project;
+    project.ProjectHeader[1] = QStringLiteral("Wohnanlage Süd");
+    project.PositionName[0] = QStringLiteral("W12");
+    EXPECT_EQ(MainWindowCaption(project, messages),
               QStringLiteral("NORVICK VRK-System: Bauvorhaben - Wohnanlage Süd,  aktive Position - W12"));
-    state.ProjectHeader[1].clear();
-    EXPECT_EQ(MainWindowCaption(state), QStringLiteral("NORVICK VRK-System: Bauvorhaben - ,  aktive Position - W12"));
+    project.ProjectHeader[1].clear();
+    EXPECT_EQ(MainWindowCaption(project, messages),
+              QStringLiteral("NORVICK VRK-System: Bauvorhaben - ,  aktive Position - W12"));
 }
 
 TEST(ComposedTexts, LockAndAnchorHintsFollowTheState)
 {
     for (int language : {1, 2}) {
-        DesignState state = StateIn(language);
-        state.InputLocked = 1;
-        EXPECT_EQ(LockButtonHint(state), language == 1 ? QStringLiteral("Zur Bearbeitung freigeben")
-                                                       : QStringLiteral("Unlock"));
-        state.InputLocked = 0;
-        EXPECT_EQ(LockButtonHint(state), language == 1 ? QStringLiteral("Bearbeitung sperren") : QStringLiteral("Lock"));
-        state.AddedAnchorActive = 1;
-        EXPECT_EQ(AddedAnchorButtonHint(state),
+        const MessageCatalogue messages = CatalogueIn(language);
+        UiState ui;
+        ui.InputLocked = 1;
+        EXPECT_EQ(LockButtonHint(ui, messages), language == 1 ? QStringLiteral("Zur Bearbeitung freigeben")
+                                                              : QStringLiteral("Unlock"));
+        ui.InputLocked = 0;
+        EXPECT_EQ(LockButtonHint(ui, messages),
+                  language == 1 ? QStringLiteral("Bearbeitung sperren") : QStringLiteral("Lock"));
+        AnchorInput anchors;
+        anchors.AddedAnchorActive = 1;
+        EXPECT_EQ(AddedAnchorButtonHint(anchors, messages),
                   language == 1 ? QStringLiteral("Anker entfernen") : QStringLiteral("Delete anchor"));
     }
 }
 
 TEST(ComposedTexts, DialogCaptions)
 {
-    DesignState state = StateIn(2);
-    state.ProjectFilePath = QStringLiteral("/home/u/Projekte/P1.db");
-    state.ProjectHeader[1] = QStringLiteral("Hall 3");
-    EXPECT_EQ(ProjectDialogCaption(state), QStringLiteral("Project - /home/u/Projekte/P1.db"));
-    EXPECT_EQ(PositionDialogCaption(state), QStringLiteral("Building project - Hall 3"));
+    const MessageCatalogue messages = CatalogueIn(2);
+    SessionSettings session;
+    session.ProjectFilePath = QStringLiteral("/home/u/Projekte/P1.db");
+    ProjectInput project;
+    project.ProjectHeader[1] = QStringLiteral("Hall 3");
+    EXPECT_EQ(ProjectDialogCaption(session, messages), QStringLiteral("Project - /home/u/Projekte/P1.db"));
+    EXPECT_EQ(PositionDialogCaption(project, messages), QStringLiteral("Building project - Hall 3"));
 }
 
 TEST(ComposedTexts, LoadBearingLayerTooLowWithTheRequiredHeight)
 {
     SetDecimalSeparator(QLatin1Char(','));
-    DesignState state = StateIn(1);
-    EXPECT_EQ(TsTooLowText(state, 42.25f),
+    EXPECT_EQ(TsTooLowText(CatalogueIn(1), 42.25f),
               QString::fromUtf8("Höhe der Tragschicht nicht ausreichend für Traganker. Eine Bemessung ist nicht "
                                 "möglich. Min. Tragschichthöhe >= 42,3 cm."));
-    state = StateIn(2);
-    EXPECT_TRUE(TsTooLowText(state, 8.0f).endsWith(QStringLiteral("possible. Min. load bearing layer height >= 8,0 cm.")));
+    EXPECT_TRUE(TsTooLowText(CatalogueIn(2), 8.0f)
+                    .endsWith(QStringLiteral("possible. Min. load bearing layer height >= 8,0 cm.")));
     SetDecimalSeparator(QChar());
 }
 
 TEST(MessageBoxes, CaptionAndIconPerKind)
 {
-    DesignState state = StateIn(2);
+    const MessageCatalogue m = CatalogueIn(2);
     RecordingPrompts prompts;
-    ShowErrorBox(prompts, state.Messages, state.Messages.AnchorsInOnePointMessage);
-    ShowWarningBox(prompts, state.Messages, state.Messages.PanelLengthNote);
-    ShowNoteBox(prompts, state.Messages, state.Messages.LightweightConcreteNote);
-    ShowNoteCaptionBox(prompts, state.Messages, state.Messages.PinDiameter6Message, PromptIcon::Warning);
+    ShowErrorBox(prompts, m, m.AnchorsInOnePointMessage);
+    ShowWarningBox(prompts, m, m.PanelLengthNote);
+    ShowNoteBox(prompts, m, m.LightweightConcreteNote);
+    ShowNoteCaptionBox(prompts, m, m.PinDiameter6Message, PromptIcon::Warning);
     prompts.Script({PromptAnswer::No});
-    EXPECT_EQ(AskNoteQuestion(prompts, state.Messages, state.Messages.TwoTransverseAnchorsQuestion,
-                              PromptButtons::YesNo),
+    EXPECT_EQ(AskNoteQuestion(prompts, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo),
               PromptAnswer::No);
     const auto& e = prompts.Entries();
     ASSERT_EQ(e.size(), 5);

@@ -1,5 +1,5 @@
-#include "frame/design_state.h"
-#include "storage/text_codec.h"
+#include "base/text_codec.h"
+#include "model/design_context.h"
 #include "texts/language_switch.h"
 #include "texts/message_catalogue.h"
 
@@ -7,6 +7,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -22,10 +24,10 @@ QStringList AllTexts(const MessageCatalogue& m)
 
 TEST(MessageCatalogue, EmptyUntilTheFirstSwitch)
 {
-    DesignState state;
-    for (const QString& text : AllTexts(state.Messages))
+    const auto context = std::make_unique<DesignContext>();
+    for (const QString& text : AllTexts(context->Messages))
         EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(state.Messages.Language, 0);
+    EXPECT_EQ(context->Messages.Language, 0);
 }
 
 TEST(MessageCatalogue, EverySlotFilledFitsItsBufferAndIsWindows1252)
@@ -144,15 +146,12 @@ TEST(MessageCatalogue, GermanEnglishGermanGivesTheGermanTexts)
 
 TEST(MessageCatalogue, OtherLanguageFlagChangesNothing)
 {
-    DesignState state;
-    state.LanguageFlag = 3;
-    EXPECT_EQ(SwitchCatalogueLanguage(state), 0);
-    EXPECT_TRUE(state.Messages.ErrorCaption.isEmpty());
+    MessageCatalogue m;
+    EXPECT_EQ(SwitchCatalogueLanguage(m, 3), 0);
+    EXPECT_TRUE(m.ErrorCaption.isEmpty());
 
-    state.LanguageFlag = 2;
-    EXPECT_EQ(SwitchCatalogueLanguage(state), 2);
-    state.LanguageFlag = 0;
-    EXPECT_EQ(SwitchCatalogueLanguage(state), 0);
-    EXPECT_EQ(state.Messages.ErrorCaption, QStringLiteral("Error"));
-    EXPECT_EQ(state.Messages.Language, 2);
+    EXPECT_EQ(SwitchCatalogueLanguage(m, 2), 2);
+    EXPECT_EQ(SwitchCatalogueLanguage(m, 0), 0);
+    EXPECT_EQ(m.ErrorCaption, QStringLiteral("Error"));
+    EXPECT_EQ(m.Language, 2);
 }

@@ -1,4 +1,5 @@
 #include "frame/gui/main_window.h"
+#include "support/shipped_resources.h"
 #include "texts/gui/window_language.h"
 #include "texts/gui/window_text_applier.h"
 
@@ -30,7 +31,7 @@ QString ActionText(QWidget* window, const char* name)
 
 void Switch(TForm1& window, int language)
 {
-    window.State().LanguageFlag = language;
+    window.State().View.LanguageFlag = language;
     window.SetLanguage();
 }
 
@@ -46,7 +47,7 @@ T* Child(QWidget* parent, const char* name)
 
 TEST(WindowLanguage, MainMenusChangeCaptionOnASwitch)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     window.show();
     Switch(window, 1);
     EXPECT_EQ(MenuTitle(&window, "Datei1"), QStringLiteral("Datei"));
@@ -73,7 +74,7 @@ TEST(WindowLanguage, MainMenusChangeCaptionOnASwitch)
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(german->isChecked());
     EXPECT_EQ(languageMenu->defaultAction(), english);
-    EXPECT_EQ(window.State().Messages.ErrorCaption, QStringLiteral("Error"));
+    EXPECT_EQ(window.Context().Messages.ErrorCaption, QStringLiteral("Error"));
     // Left alone by both writers.
     EXPECT_EQ(ActionText(&window, "Transportankerdefineiren1"), QStringLiteral("Transportanker defineiren"));
     EXPECT_TRUE(ActionText(&window, "NumerAussparung").isEmpty());
@@ -104,9 +105,9 @@ QStringList MenuTexts(TForm1& window)
 
 TEST(WindowLanguage, GermanEnglishGermanGivesTheTextsOfOneGermanRun)
 {
-    TForm1 once;
+    TForm1 once(ShippedResources());
     Switch(once, 1);
-    TForm1 twice;
+    TForm1 twice(ShippedResources());
     Switch(twice, 1);
     Switch(twice, 2);
     EXPECT_NE(MenuTexts(twice), MenuTexts(once));
@@ -116,19 +117,19 @@ TEST(WindowLanguage, GermanEnglishGermanGivesTheTextsOfOneGermanRun)
 
 TEST(WindowLanguage, LockHintsAfterASwitchWhileViewingOnly)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     auto* lock1 = Child<QToolButton>(&window, "SpeedButton25");
     auto* lock2 = Child<QToolButton>(&window, "SpeedButton26");
     auto* undo = Child<QToolButton>(&window, "SpeedButton21");
     undo->setToolTip(QString::fromUtf8("Rückwärts"));
-    window.State().InputLocked = 1;
+    window.State().View.InputLocked = 1;
     Switch(window, 1);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Zur Bearbeitung freigeben"));
     EXPECT_EQ(lock2->toolTip(), QStringLiteral("Zur Bearbeitung freigeben"));
     Switch(window, 2);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Unlock"));
     EXPECT_EQ(lock2->toolTip(), QStringLiteral("Unlock"));
-    window.State().InputLocked = 0;
+    window.State().View.InputLocked = 0;
     Switch(window, 2);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Lock"));
     EXPECT_EQ(undo->toolTip(), QString::fromUtf8("Rückwärts"));
@@ -136,7 +137,7 @@ TEST(WindowLanguage, LockHintsAfterASwitchWhileViewingOnly)
 
 TEST(WindowLanguage, CornerBoxWidensToTheLeftInEnglish)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     auto* left = Child<QCheckBox>(&window, "CheckBox3");
     auto* right = Child<QCheckBox>(&window, "CheckBox4");
     left->setGeometry(10, 50, 65, 17);
@@ -152,7 +153,7 @@ TEST(WindowLanguage, CornerBoxWidensToTheLeftInEnglish)
 
 TEST(WindowLanguage, DialogsTakeTheirOwnTextsOnly)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     auto* mainLabel = Child<QLabel>(&window, "Label9");
     auto* dialog = new QDialog(&window);
     dialog->setObjectName(QStringLiteral("Form2"));
@@ -192,7 +193,7 @@ TEST(WindowLanguage, DialogsTakeTheirOwnTextsOnly)
 
 TEST(WindowLanguage, RunStartedInEnglishFillsTheTransportAnchorLists)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     auto* dialog = new QDialog(&window);
     dialog->setObjectName(QStringLiteral("Form24"));
     auto* weight = Child<QLabel>(dialog, "Label10");
@@ -212,14 +213,14 @@ TEST(WindowLanguage, RunStartedInEnglishFillsTheTransportAnchorLists)
 
 TEST(WindowLanguage, FormBuiltAfterTheSwitchTakesTheLastLanguage)
 {
-    TForm1 window;
+    TForm1 window(ShippedResources());
     Switch(window, 2);
     QDialog later;
     later.setObjectName(QStringLiteral("Form22"));
     auto* close = Child<QToolButton>(&later, "BitBtn1");
-    ApplyWindowTexts(&later, window.State());
+    ApplyWindowTexts(&later, window.State(), window.Context(), window.Texts());
     EXPECT_EQ(later.windowTitle(), QStringLiteral("KRT selection"));
     EXPECT_EQ(close->text(), QStringLiteral("Close"));
-    EXPECT_EQ(TextFormName(&later), QStringLiteral("TForm22"));
-    EXPECT_EQ(TextFormName(&window), QStringLiteral("TForm1"));
+    EXPECT_EQ(TextFormName(&later, window.Texts().WindowTexts), QStringLiteral("TForm22"));
+    EXPECT_EQ(TextFormName(&window, window.Texts().WindowTexts), QStringLiteral("TForm1"));
 }

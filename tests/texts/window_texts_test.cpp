@@ -1,9 +1,10 @@
-#include "frame/design_state.h"
-#include "frame/paths.h"
-#include "storage/text_codec.h"
+#include "base/text_codec.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "support/shipped_data.h"
 #include "texts/language_switch.h"
-#include "texts/maker_contact.h"
 #include "texts/message_catalogue.h"
+#include "texts/text_resources.h"
 #include "texts/window_texts.h"
 
 #include <QRegularExpression>
@@ -13,16 +14,20 @@
 
 namespace {
 
+// The window texts and maker's data the program ships, read once.
+const TextResources& Texts()
+{
+    static const TextResources texts = [] {
+        auto loaded = LoadTextResources(ShippedDataFolder() + QStringLiteral("/texts"));
+        EXPECT_TRUE(loaded.has_value()) << loaded.error().ToString().toStdString();
+        return loaded.has_value() ? std::move(*loaded) : TextResources{};
+    }();
+    return texts;
+}
+
 const WindowTextTable& Table()
 {
-    static const WindowTextTable table = [] {
-        WindowTextTable t;
-        QString error;
-        EXPECT_TRUE(t.Load(Paths::ResourceFile(QStringLiteral("texts/window_texts.tsv")), &error))
-            << error.toStdString();
-        return t;
-    }();
-    return table;
+    return Texts().WindowTexts;
 }
 
 // The text a form's control gets in a language, or nullopt when not set.
@@ -36,11 +41,11 @@ std::optional<QString> TextOf(const QList<ResolvedText>& texts, const QString& c
     return std::nullopt;
 }
 
-QList<ResolvedText> Resolve(DesignState& state, const QString& form, int language)
+// Switches the catalogue of the context to a language and resolves a form.
+QList<ResolvedText> Resolve(const DesignState& state, DesignContext& context, const QString& form, int language)
 {
-    state.LanguageFlag = language;
-    SwitchCatalogueLanguage(state);
-    return FormTextsOfLastSwitch(state, form, Table());
+    SwitchCatalogueLanguage(context.Messages, language);
+    return FormTextsOfLastSwitch(state, context, Texts(), form);
 }
 
 }  // namespace
@@ -56,16 +61,26 @@ TEST(WindowTexts, TableCoversEveryWindowInWriterOrder)
     EXPECT_GT(Table().Rows().size(), 700);
 }
 
-TEST(WindowTexts, ParseReportsMalformedLinesAndKeepsTheGoodOnes)
+TEST(WindowTexts, ParseReportsTheMalformedLineAndReadsWellFormedOnes)
 {
-    WindowTextTable t;
-    QString error;
-    EXPECT_FALSE(t.Parse("# comment\nTForm2\t\tCaption\t\tA\\nB\tC\nbroken line\n", &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("line 3")));
-    ASSERT_EQ(t.Rows().size(), 1);
-    EXPECT_EQ(t.Rows()[0].german, QStringLiteral("A\nB"));
-    EXPECT_FALSE(t.Load(QStringLiteral("/nonexistent/window_texts.tsv"), &error));
-    EXPECT_TRUE(t.Rows().isEmpty());
+    const QByteArray good = "# comment\nTForm2\t\tCaption\t\tA\\nB\tC\n";
+    const auto table = WindowTextTable::Parse(good, QStringLiteral("texts.tsv"));
+    ASSERT_TRUE(table.has_value()) << table.error().ToString().toStdString();
+    ASSERT_EQ(table->Rows().size(), 1);
+    EXPECT_EQ(table->Rows()[0].german, QStringLiteral("A\nB"));
+    EXPECT_EQ(table->Forms(), QStringList{QStringLiteral("TForm2")});
+
+    // A malformed line is an error naming it; no half-read table comes back.
+    const auto broken = WindowTextTable::Parse(good + "broken line\n", QStringLiteral("texts.tsv"));
+    ASSERT_FALSE(broken.has_value());
+    EXPECT_EQ(broken.error().File, QStringLiteral("texts.tsv"));
+    EXPECT_EQ(broken.error().Line, 3);
+    EXPECT_TRUE(broken.error().ToString().contains(QStringLiteral("line 3")))
+        << broken.error().ToString().toStdString();
+
+    const auto missing = WindowTextTable::Load(QStringLiteral("/nonexistent/window_texts.tsv"));
+    ASSERT_FALSE(missing.has_value());
+    EXPECT_EQ(missing.error().File, QStringLiteral("/nonexistent/window_texts.tsv"));
 }
 
 TEST(WindowTexts, EveryTextFilledAndWindows1252InBothLanguages)
@@ -74,13 +89,14 @@ TEST(WindowTexts, EveryTextFilledAndWindows1252InBothLanguages)
     const QSet<QString> emptyOnPurpose = {"TForm5/GroupBox9", "TForm6/GroupBox4", "TForm7/Label4",
                                           "TForm9/GroupBox1", "TForm9/GroupBox5", "TForm15/Label4"};
     DesignState state;
-    state.ProjectHeader[1] = QStringLiteral("Halle");
-    state.CadDataPath = QStringLiteral("C:/cad");
-    state.DlxTexts[2] = QStringLiteral("ZR-04-180-A4");
-    state.ArticlePrefix = QStringLiteral("NV");
+    DesignContext context;
+    state.Input.ProjectHeader[1] = QStringLiteral("Halle");
+    state.View.CadDataPath = QStringLiteral("C:/cad");
+    state.Results.DlxTexts[2] = QStringLiteral("ZR-04-180-A4");
+    state.View.ArticlePrefix = QStringLiteral("NV");
     for (const QString& form : Table().Forms()) {
         for (int language : {1, 2}) {
-            for (const ResolvedText& t : Resolve(state, form, language)) {
+            for (const ResolvedText& t : Resolve(state, context, form, language)) {
                 const QString where = form + QLatin1Char('/') + t.control;
                 SCOPED_TRACE((where + QLatin1Char(' ') + t.property).toStdString());
                 if (!emptyOnPurpose.contains(where)) {
@@ -96,7 +112,8 @@ TEST(WindowTexts, EveryTextFilledAndWindows1252InBothLanguages)
 TEST(WindowTexts, PlaceholdersAndConditionsAreKnown)
 {
     DesignState state;
-    const TextContext context = MakeTextContext(state);
+    DesignContext design;
+    const TextContext context = MakeTextContext(state, design, Texts().Maker);
     static const QRegularExpression placeholder(QStringLiteral("\\{(\\w+)\\}"));
     for (const WindowTextRow& row : Table().Rows()) {
         for (const QString& text : {row.german, row.english}) {
@@ -117,6 +134,7 @@ TEST(WindowTexts, PlaceholdersAndConditionsAreKnown)
 TEST(WindowTexts, BlanksKeptExactly)
 {
     DesignState state;
+    DesignContext context;
     struct Case {
         const char* form;
         const char* control;
@@ -144,7 +162,7 @@ TEST(WindowTexts, BlanksKeptExactly)
          " hingewiesen, dass es nicht möglich ist, Datenverarbeitungsprogramme  so zu entwickeln,"},
     };
     for (const Case& c : cases) {
-        const auto text = TextOf(Resolve(state, QString::fromLatin1(c.form), c.language),
+        const auto text = TextOf(Resolve(state, context, QString::fromLatin1(c.form), c.language),
                                  QString::fromLatin1(c.control), QString::fromLatin1(c.property));
         ASSERT_TRUE(text.has_value()) << c.form << " " << c.control;
         EXPECT_EQ(*text, QString::fromUtf8(c.text)) << c.form << " " << c.control;
@@ -154,54 +172,55 @@ TEST(WindowTexts, BlanksKeptExactly)
 TEST(WindowTexts, StateDependentTextsFollowTheStateAtTheSwitch)
 {
     DesignState state;
-    state.InputLocked = 1;
-    state.AddedAnchorActive = 1;
-    auto main = Resolve(state, QStringLiteral("TForm1"), 1);
+    DesignContext context;
+    state.View.InputLocked = 1;
+    state.Input.AddedAnchorActive = 1;
+    auto main = Resolve(state, context, QStringLiteral("TForm1"), 1);
     EXPECT_EQ(TextOf(main, "SpeedButton25", "Hint"), QStringLiteral("Zur Bearbeitung freigeben"));
     EXPECT_EQ(TextOf(main, "SpeedButton26", "Hint"), QStringLiteral("Zur Bearbeitung freigeben"));
     EXPECT_EQ(TextOf(main, "SpeedButton19", "Hint"), QStringLiteral("Anker entfernen"));
-    main = Resolve(state, QStringLiteral("TForm1"), 2);
+    main = Resolve(state, context, QStringLiteral("TForm1"), 2);
     EXPECT_EQ(TextOf(main, "SpeedButton25", "Hint"), QStringLiteral("Unlock"));
     EXPECT_EQ(TextOf(main, "SpeedButton19", "Hint"), QStringLiteral("Delete anchor"));
 
-    state.InputLocked = 0;
-    state.AddedAnchorActive = 0;
-    state.CadImportState[4] = 1;
-    state.Cad3DImportActive = 1;
-    main = Resolve(state, QStringLiteral("TForm1"), 1);
+    state.View.InputLocked = 0;
+    state.Input.AddedAnchorActive = 0;
+    state.View.CadImportState[4] = 1;
+    state.View.Cad3DImportActive = 1;
+    main = Resolve(state, context, QStringLiteral("TForm1"), 1);
     EXPECT_EQ(TextOf(main, "SpeedButton26", "Hint"), QStringLiteral("Bearbeitung sperren"));
     EXPECT_EQ(TextOf(main, "SpeedButton19", "Hint"), QString::fromUtf8("Anker einfügen"));
     EXPECT_EQ(TextOf(main, "SpeedButton42", "Hint"), QStringLiteral("2D-Import/Export beenden"));
     EXPECT_EQ(TextOf(main, "SpeedButton39", "Hint"), QStringLiteral("3D-Import/Export beenden"));
-    state.Cad3DImportActive = 0;
-    main = Resolve(state, QStringLiteral("TForm1"), 2);
+    state.View.Cad3DImportActive = 0;
+    main = Resolve(state, context, QStringLiteral("TForm1"), 2);
     EXPECT_EQ(TextOf(main, "SpeedButton25", "Hint"), QStringLiteral("Lock"));
     EXPECT_EQ(TextOf(main, "SpeedButton39", "Hint"), QStringLiteral("3D import from Telvoro"));
 
     for (int arrangement : {1, 2, 3}) {
-        state.AnchorArrangement = arrangement;
-        const auto f5 = Resolve(state, QStringLiteral("TForm5"), 1);
+        state.Input.AnchorArrangement = ArrangementCode(arrangement);
+        const auto f5 = Resolve(state, context, QStringLiteral("TForm5"), 1);
         EXPECT_EQ(TextOf(f5, "Label12"), QString::fromUtf8(arrangement == 3 ? "Stärke der Flachanker [mm]"
                                                                             : "Stärke des Flachankers [mm]"));
-        EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm5"), 2), "Label20"),
+        EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm5"), 2), "Label20"),
                   QString::fromUtf8(arrangement == 3 ? "Flat Anchors length [mm]" : "Flat Anchor length [mm]"));
     }
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm5"), 1), "CheckBox2"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm5"), 1), "CheckBox2"),
               QStringLiteral("DLX als Torsionsanker "));
-    state.DlxTexts[2] = QStringLiteral("ZR-05-200-A4");
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm5"), 2), "CheckBox2"),
+    state.Results.DlxTexts[2] = QStringLiteral("ZR-05-200-A4");
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm5"), 2), "CheckBox2"),
               QStringLiteral("DLX as Torsion anchor ZR-05-200-A4"));
 
     // 3D view: bearing layer hidden, rear view, facing layer shown, full screen.
-    state.View3DShowBearingLayer = 0;
-    state.View3DToggles = {1, 0, 1};
-    auto gl = Resolve(state, QStringLiteral("TGLViewer"), 1);
+    state.View.View3DShowBearingLayer = 0;
+    state.View.View3DToggles = {1, 0, 1};
+    auto gl = Resolve(state, context, QStringLiteral("TGLViewer"), 1);
     EXPECT_EQ(TextOf(gl, "SpeedButton1", "Hint"), QStringLiteral("Tragschicht einblenden"));
     EXPECT_EQ(TextOf(gl, "SpeedButton2", "Hint"), QString::fromUtf8("Rückansicht"));
     EXPECT_EQ(TextOf(gl, "SpeedButton6", "Hint"), QStringLiteral("Vorsatzschicht ausblenden"));
     EXPECT_EQ(TextOf(gl, "SpeedButton8", "Hint"), QStringLiteral("Vollbildmodus beenden"));
-    state.View3DToggles = {0, 1, 0};
-    gl = Resolve(state, QStringLiteral("TGLViewer"), 2);
+    state.View.View3DToggles = {0, 1, 0};
+    gl = Resolve(state, context, QStringLiteral("TGLViewer"), 2);
     EXPECT_EQ(TextOf(gl, "SpeedButton2", "Hint"), QStringLiteral("Front view"));
     EXPECT_EQ(TextOf(gl, "SpeedButton6", "Hint"), QStringLiteral("Show facing layer"));
     EXPECT_EQ(TextOf(gl, "SpeedButton8", "Hint"), QStringLiteral("Full screen"));
@@ -210,49 +229,51 @@ TEST(WindowTexts, StateDependentTextsFollowTheStateAtTheSwitch)
 TEST(WindowTexts, TextsComposedFromTheState)
 {
     DesignState state;
-    state.ProjectHeader[1] = QStringLiteral("Halle 3");
-    state.PositionName[0] = QStringLiteral("W7");
-    state.CadDataPath = QStringLiteral("D:/Telvoro/Daten");
-    state.ArticlePrefix = QStringLiteral("NV");
-    auto main = Resolve(state, QStringLiteral("TForm1"), 1);
+    DesignContext context;
+    state.Input.ProjectHeader[1] = QStringLiteral("Halle 3");
+    state.Input.PositionName[0] = QStringLiteral("W7");
+    state.View.CadDataPath = QStringLiteral("D:/Telvoro/Daten");
+    state.View.ArticlePrefix = QStringLiteral("NV");
+    auto main = Resolve(state, context, QStringLiteral("TForm1"), 1);
     EXPECT_EQ(TextOf(main, ""), QStringLiteral("NORVICK VRK-System: Bauvorhaben - Halle 3,  aktive Position - W7"));
     EXPECT_EQ(TextOf(main, "TELVOROMORLANE1", "Hint"), QStringLiteral("D:/Telvoro/Daten"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm10"), 1), "Label6"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm10"), 1), "Label6"),
               QStringLiteral("Version 3.31.06 vom 09.2020"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm10"), 2), "Label6"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm10"), 2), "Label6"),
               QStringLiteral("Version 3.31.06 from 09.2020"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm12"), 2), "Label3"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm12"), 2), "Label3"),
               QStringLiteral("Sandwich Panel Anchor System V 3.31.06"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm20"), 1), "Label24"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm20"), 1), "Label24"),
               QString::fromUtf8("Flachanker Blechstärke 1,5 mm(Art.-Nr. NVWY...)"));
 
     // The maker's data come from the replaceable resource file.
-    const QString mail = MakerContact::Installed().Value(QStringLiteral("MakerEmail"));
+    const QString mail = Texts().Maker.Value(QStringLiteral("MakerEmail"));
     ASSERT_FALSE(mail.isEmpty());
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm_Bilder"), 2), "Label1"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm_Bilder"), 2), "Label1"),
               QStringLiteral("E-mail: ") + mail);
 
     // Empty project and position: the fixed parts stay.
-    state.ProjectHeader[1].clear();
-    state.PositionName[0].clear();
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm1"), 2), ""),
+    state.Input.ProjectHeader[1].clear();
+    state.Input.PositionName[0].clear();
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm1"), 2), ""),
               QStringLiteral("NORVICK Sandwich Panel Anchor System: Building project - ,  active position - "));
 }
 
 TEST(WindowTexts, GermanOnlyWindowsShowGermanInEnglishInsteadOfNothing)
 {
     DesignState state;
+    DesignContext context;
     // A run started in English: the transport-anchor dialog still gets its
     // texts and its lists are filled.
-    const auto f24 = Resolve(state, QStringLiteral("TForm24"), 2);
+    const auto f24 = Resolve(state, context, QStringLiteral("TForm24"), 2);
     EXPECT_EQ(TextOf(f24, ""), QStringLiteral("Transportankereinstellungen"));
     EXPECT_EQ(TextOf(f24, "TransportAnchorTypeNames[1]", "Field"), QString::fromUtf8("Kugelkopfanker gekröpft"));
     EXPECT_EQ(TextOf(f24, "MaterialItems[4]", "Field"), QStringLiteral("feuerverzinkt"));
     EXPECT_EQ(TextOf(f24, "FactorySlingItems[2]", "Field"), QStringLiteral(" Traverse"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm23"), 2), "RadioButton1"), QStringLiteral("manuell"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm14"), 2), "SelectPositionsText", "Field"),
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm23"), 2), "RadioButton1"), QStringLiteral("manuell"));
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm14"), 2), "SelectPositionsText", "Field"),
               QString::fromUtf8("Positionen auswählen"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm1"), 2), "Randkontrolle1"), QStringLiteral("Randkontrolle"));
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm1"), 2), "Randkontrolle1"), QStringLiteral("Randkontrolle"));
 
     // Every English row that falls back to German belongs to those windows.
     for (const WindowTextRow& row : Table().Rows()) {
@@ -272,12 +293,13 @@ TEST(WindowTexts, GermanOnlyWindowsShowGermanInEnglishInsteadOfNothing)
 TEST(WindowTexts, LanguageOnlyRowsAndEmptyEnglishTexts)
 {
     DesignState state;
+    DesignContext context;
     // The quantity dialog's unit label is emptied in English, not left alone.
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm15"), 1), "Label4"), QString::fromUtf8("Stück"));
-    EXPECT_EQ(TextOf(Resolve(state, QStringLiteral("TForm15"), 2), "Label4"), QString());
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm15"), 1), "Label4"), QString::fromUtf8("Stück"));
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm15"), 2), "Label4"), QString());
     // The right corner box: German sets the width, English widens it to the left.
-    auto de = Resolve(state, QStringLiteral("TForm1"), 1);
-    auto en = Resolve(state, QStringLiteral("TForm1"), 2);
+    auto de = Resolve(state, context, QStringLiteral("TForm1"), 1);
+    auto en = Resolve(state, context, QStringLiteral("TForm1"), 2);
     EXPECT_EQ(TextOf(de, "CheckBox4", "Width"), QStringLiteral("65"));
     EXPECT_FALSE(TextOf(de, "CheckBox4", "WidthKeepRight").has_value());
     EXPECT_FALSE(TextOf(en, "CheckBox4", "Width").has_value());
@@ -298,5 +320,6 @@ TEST(WindowTexts, LanguageOnlyRowsAndEmptyEnglishTexts)
 TEST(WindowTexts, NothingBeforeTheFirstSwitch)
 {
     DesignState state;
-    EXPECT_TRUE(FormTextsOfLastSwitch(state, QStringLiteral("TForm2"), Table()).isEmpty());
+    DesignContext context;
+    EXPECT_TRUE(FormTextsOfLastSwitch(state, context, Texts(), QStringLiteral("TForm2")).isEmpty());
 }

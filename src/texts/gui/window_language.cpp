@@ -1,6 +1,7 @@
 #include "texts/gui/window_language.h"
 
-#include "frame/design_state.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
 #include "texts/gui/window_text_applier.h"
 #include "texts/language_switch.h"
 
@@ -40,26 +41,28 @@ void MarkLanguageItem(QWidget* mainWindow, int language)
 
 }  // namespace
 
-void SetLanguage(QWidget* mainWindow, DesignState& state, const WindowTextTable& table)
+void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& context, const TextResources& texts)
 {
     if (!mainWindow)
         return;
-    if (state.LanguageFlag != 1 && state.LanguageFlag != 2)
+    const int language = state.View.LanguageFlag;
+    if (language != 1 && language != 2)
         return;
-    MarkLanguageItem(mainWindow, state.LanguageFlag);
-    SwitchCatalogueLanguage(state);
+    MarkLanguageItem(mainWindow, language);
+    SwitchCatalogueLanguage(context.Messages, language);
+    const WindowTextTable& table = texts.WindowTexts;
 
     // The main window first, then the dialogs in the writers' order.
     const QString mainName = TextFormName(mainWindow, table);
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
     for (const QString& form : table.Forms()) {
         if (form == mainName) {
-            ApplyWindowTexts(mainWindow, state, table);
+            ApplyWindowTexts(mainWindow, state, context, texts);
             continue;
         }
         for (QWidget* w : windows) {
             if (w != mainWindow && TextFormName(w, table) == form)
-                ApplyWindowTexts(w, state, table);
+                ApplyWindowTexts(w, state, context, texts);
         }
     }
 }

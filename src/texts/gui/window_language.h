@@ -1,15 +1,15 @@
 #pragma once
 
-#include "texts/window_texts.h"
+#include "texts/text_resources.h"
 
 class QWidget;
+struct DesignContext;
 struct DesignState;
 
 // The language switch of the main window: with LanguageFlag 1 (German) or
 // 2 (English) it moves the check and default marks of the menu items
-// "deutsch1" and "englisch1", fills the message catalogue, and writes the
+// "deutsch1" and "englisch1", fills the message catalogue of the design context, and writes the
 // texts of that language into the main window and into every open form the
 // table knows, in the table's form order. State-dependent texts follow the
 // state at this moment. Any other flag changes nothing. Redraws nothing.
-void SetLanguage(QWidget* mainWindow, DesignState& state,
-                 const WindowTextTable& table = WindowTextTable::Installed());
+void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& context, const TextResources& texts);

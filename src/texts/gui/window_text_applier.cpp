@@ -188,10 +188,11 @@ void ApplyResolvedTexts(QWidget* form, const QList<ResolvedText>& texts)
     }
 }
 
-void ApplyWindowTexts(QWidget* form, const DesignState& state, const WindowTextTable& table)
+void ApplyWindowTexts(QWidget* form, const DesignState& state, const DesignContext& context,
+                      const TextResources& texts)
 {
-    const QString name = TextFormName(form, table);
+    const QString name = TextFormName(form, texts.WindowTexts);
     if (name.isEmpty())
         return;
-    ApplyResolvedTexts(form, FormTextsOfLastSwitch(state, name, table));
+    ApplyResolvedTexts(form, FormTextsOfLastSwitch(state, context, texts, name));
 }

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "texts/window_texts.h"
+#include "texts/text_resources.h"
 
 #include <QList>
 #include <QString>
 
 class QWidget;
+struct DesignContext;
 struct DesignState;
 
 // The table name of a form: its objectName when the table knows it, else
 // "T" + objectName (objectName "Form1" -> "TForm1"), else its class name.
 // Empty when the table has none of them.
-QString TextFormName(const QWidget* form, const WindowTextTable& table = WindowTextTable::Installed());
+QString TextFormName(const QWidget* form, const WindowTextTable& table);
 
 // Puts texts into the controls of a form. Controls are found by objectName
 // among the form's descendants, menus and their actions included, without
@@ -32,5 +33,5 @@ void ApplyResolvedTexts(QWidget* form, const QList<ResolvedText>& texts);
 // The texts of the last language switch for this form (nothing before the
 // first switch). A form built after the switch calls it once it has its
 // controls.
-void ApplyWindowTexts(QWidget* form, const DesignState& state,
-                      const WindowTextTable& table = WindowTextTable::Installed());
+void ApplyWindowTexts(QWidget* form, const DesignState& state, const DesignContext& context,
+                      const TextResources& texts);

@@ -1,0 +1,278 @@
+#include "base/ini_file.h"
+
+#include "base/number_format.h"
+#include "base/text_codec.h"
+#include "base/text_lines.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+Expected<IniFile> IniFile::Read(const QString& path)
+{
+    IniFile ini;
+    if (auto loaded = ini.Load(path); !loaded)
+        return Unexpected{loaded.error()};
+    return ini;
+}
+
+Expected<void> IniFile::Load(const QString& path)
+{
+    path_ = path;
+    preamble_.clear();
+    sections_.clear();
+    QFile f(path);
+    if (!f.exists())
+        return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return Fail(path, 0, f.errorString());
+    LoadFromText(DecodeCp1252(f.readAll()));
+    return {};
+}
+
+void IniFile::LoadFromText(const QString& text)
+{
+    preamble_.clear();
+    sections_.clear();
+    for (const TextLine& textLine : ReadTextLines(text)) {
+        const QString& raw = textLine.Text;
+        const QString line = raw.trimmed();
+        if (line.startsWith('[') && line.endsWith(']')) {
+            sections_.push_back(Section{line.mid(1, line.size() - 2).trimmed(), {}});
+            continue;
+        }
+        std::vector<Line>& target = sections_.empty() ? preamble_ : sections_.back().lines;
+        const qsizetype eq = line.indexOf('=');
+        if (line.isEmpty() || line.startsWith(';') || eq <= 0) {
+            if (!line.isEmpty())
+                target.push_back(Line{QString(), raw});
+            continue;
+        }
+        target.push_back(Line{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+    }
+}
+
+QString IniFile::ToText() const
+{
+    QString out;
+    auto writeLines = [&out](const std::vector<Line>& lines) {
+        for (const Line& l : lines) {
+            out += l.key.isEmpty() ? l.value : l.key + '=' + l.value;
+            out += QStringLiteral("\r\n");
+        }
+    };
+    writeLines(preamble_);
+    for (const Section& s : sections_) {
+        out += '[' + s.name + QStringLiteral("]\r\n");
+        writeLines(s.lines);
+        out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+bool IniFile::Save(const QString& path, QString* error) const
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    f.write(EncodeCp1252(ToText()));
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+const IniFile::Section* IniFile::FindSection(const QString& name) const
+{
+    for (const Section& s : sections_) {
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    }
+    return nullptr;
+}
+
+IniFile::Section* IniFile::FindSection(const QString& name)
+{
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+const IniFile::Line* IniFile::FindKey(const QString& section, const QString& key) const
+{
+    const Section* s = FindSection(section);
+    if (!s)
+        return nullptr;
+    for (const Line& l : s->lines) {
+        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0)
+            return &l;
+    }
+    return nullptr;
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    const Line* l = FindKey(section, key);
+    return l ? l->value : def;
+}
+
+int IniFile::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    const Line* l = FindKey(section, key);
+    int v = 0;
+    return (l && ParseIniInteger(l->value, &v)) ? v : def;
+}
+
+double IniFile::ReadFloat(const QString& section, const QString& key, double def) const
+{
+    const Line* l = FindKey(section, key);
+    double v = 0;
+    return (l && ParseIniFloat(l->value, &v)) ? v : def;
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool def) const
+{
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+namespace {
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// Whether the key reads back as itself: the reader splits at the first
+// "=", trims, and takes ";" and "[" lines for comments and sections.
+bool IsWritableKey(const QString& key)
+{
+    const QString trimmed = key.trimmed();
+    return !trimmed.isEmpty() && trimmed == key && !key.contains(u'=') && !key.startsWith(u';') &&
+           !key.startsWith(u'[') && !HasLineBreak(key);
+}
+
+bool IsWritableSection(const QString& section)
+{
+    return section.trimmed() == section && !HasLineBreak(section);
+}
+
+}  // namespace
+
+bool IniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    if (!IsWritableSection(section) || !IsWritableKey(key) || HasLineBreak(value))
+        return false;
+    Section* s = FindSection(section);
+    if (!s) {
+        sections_.push_back(Section{section, {}});
+        s = &sections_.back();
+    }
+    for (Line& l : s->lines) {
+        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
+            l.value = value;
+            return true;
+        }
+    }
+    s->lines.push_back(Line{key, value});
+    return true;
+}
+
+bool IniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::WriteFloat(const QString& section, const QString& key, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    QString text = FormatGeneralFile(value);
+    double back = 0;
+    // Near the largest double, 15 digits round up past it and would read
+    // back as no number; 17 always read back exactly.
+    if (!ParseIniFloat(text, &back))
+        text = FormatGeneral(value, 17, QChar('.'));
+    return WriteString(section, key, text);
+}
+
+bool IniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool IniFile::ValueExists(const QString& section, const QString& key) const
+{
+    return FindKey(section, key) != nullptr;
+}
+
+QStringList IniFile::Sections() const
+{
+    QStringList names;
+    for (const Section& s : sections_)
+        names.append(s.name);
+    return names;
+}
+
+QStringList IniFile::Keys(const QString& section) const
+{
+    QStringList keys;
+    if (const Section* s = FindSection(section)) {
+        for (const Line& l : s->lines) {
+            if (!l.key.isEmpty())
+                keys.append(l.key);
+        }
+    }
+    return keys;
+}
+
+void IniFile::EraseSection(const QString& section)
+{
+    std::erase_if(sections_, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+}
+
+void IniFile::DeleteKey(const QString& section, const QString& key)
+{
+    Section* s = FindSection(section);
+    if (!s)
+        return;
+    std::erase_if(s->lines, [&](const Line& l) {
+        return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool ParseIniInteger(const QString& text, int* value)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    int v = 0;
+    if (t.startsWith('$'))
+        v = t.mid(1).toInt(&ok, 16);
+    else if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        v = t.mid(2).toInt(&ok, 16);
+    else
+        v = t.toInt(&ok, 10);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+bool ParseIniFloat(const QString& text, double* value)
+{
+    QString t = text.trimmed();
+    t.replace(',', '.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}

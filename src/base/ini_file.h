@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// An INI file as the program's files need it: sections and keys are found
+// case-insensitively, keys keep their order, a written key replaces the
+// old one in place, sections and lines the program does not know are kept.
+// Text is Windows-1252 with CR LF ends; lines are read whatever their end.
+// Numbers are written with "." and read with "." or ",". What the format
+// cannot hold is refused, not written: a line break in a section, key or
+// value, a key that would read back as another (empty, holding "=", or
+// starting with ";" or "["), a number that is not finite.
+class IniFile {
+public:
+    IniFile() = default;
+
+    // The INI of a file (empty for a missing file), or why it cannot be read.
+    static Expected<IniFile> Read(const QString& path);
+
+    // Reads the file; a missing file gives an empty INI. An unreadable file
+    // is an error and leaves the INI empty.
+    Expected<void> Load(const QString& path);
+    void LoadFromText(const QString& text);
+
+    // Writes the file atomically (temporary file, then rename).
+    bool Save(const QString& path, QString* error = nullptr) const;
+    bool Save(QString* error = nullptr) const { return Save(path_, error); }
+    QString ToText() const;  // with CR LF ends
+
+    const QString& Path() const { return path_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    double ReadFloat(const QString& section, const QString& key, double def) const;
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+
+    // Each returns false, writing nothing, for what the format cannot hold.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+    bool WriteInteger(const QString& section, const QString& key, int value);
+    // 15 significant digits, or as many as the value needs to read back.
+    bool WriteFloat(const QString& section, const QString& key, double value);
+    bool WriteBool(const QString& section, const QString& key, bool value);
+
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList Sections() const;
+    QStringList Keys(const QString& section) const;
+    // Removes every section of that name, whatever its case.
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& key);
+
+private:
+    struct Line {
+        QString key;    // empty for a comment or other kept line
+        QString value;  // the whole raw line when key is empty
+    };
+    struct Section {
+        QString name;
+        std::vector<Line> lines;
+    };
+
+    const Section* FindSection(const QString& name) const;
+    Section* FindSection(const QString& name);
+    const Line* FindKey(const QString& section, const QString& key) const;
+
+    QString path_;
+    std::vector<Line> preamble_;  // lines before the first section
+    std::vector<Section> sections_;
+};
+
+// Number conversions of the INI files, also used by other readers.
+bool ParseIniInteger(const QString& text, int* value);
+bool ParseIniFloat(const QString& text, double* value);

@@ -1,0 +1,185 @@
+#include "base/number_format.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+QChar g_separator;  // null: take the locale's
+
+// value = 0.d1d2d3... x 10^exponent, digits without leading or trailing zeros.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // empty means zero
+    int exponent = 0;
+};
+
+// Rounds |value| to at most `precision` significant digits and to at most
+// `decimals` places after the point, half away from zero.
+Decimal ToDecimal(double value, int precision, int decimals)
+{
+    Decimal d;
+    if (value == 0.0)
+        return d;
+    d.negative = value < 0;
+    // 40 significant digits hold the exact value closely enough that a tie
+    // can only come from a value that is exactly a tie.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.39e", std::fabs(value));
+    std::string all;
+    all.push_back(buf[0]);
+    const char* p = buf + 2;  // skip "d."
+    while (*p && *p != 'e')
+        all.push_back(*p++);
+    const int exp10 = std::atoi(p + 1);
+    d.exponent = exp10 + 1;
+
+    const int keep = std::min(precision, d.exponent + decimals);
+    if (keep < 0) {
+        d = Decimal{};
+        return d;
+    }
+    std::string kept = all.substr(0, size_t(keep));
+    const bool roundUp = all[size_t(keep)] >= '5';
+    if (roundUp) {
+        int i = int(kept.size()) - 1;
+        while (i >= 0 && kept[size_t(i)] == '9') {
+            kept[size_t(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++kept[size_t(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+            ++d.exponent;
+        }
+    }
+    while (!kept.empty() && kept.back() == '0')
+        kept.pop_back();
+    d.digits = kept;
+    if (d.digits.empty())
+        d = Decimal{};
+    return d;
+}
+
+char DigitAt(const Decimal& d, int i)
+{
+    return (i >= 0 && i < int(d.digits.size())) ? d.digits[size_t(i)] : '0';
+}
+
+QString NonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+QString Scientific(const Decimal& d, QChar separator)
+{
+    QString s;
+    if (d.negative)
+        s += '-';
+    s += QChar(d.digits[0]);
+    if (d.digits.size() > 1) {
+        s += separator;
+        s += QString::fromLatin1(d.digits.c_str() + 1);
+    }
+    const int e = d.exponent - 1;
+    s += 'E';
+    if (e < 0)
+        s += '-';
+    s += QString::number(std::abs(e));
+    return s;
+}
+
+}  // namespace
+
+QChar DecimalSeparator()
+{
+    if (!g_separator.isNull())
+        return g_separator;
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar('.') : point.at(0);
+}
+
+void SetDecimalSeparator(QChar separator)
+{
+    g_separator = separator;
+}
+
+QString FormatGeneral(double value, int precision, QChar separator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    precision = std::clamp(precision, 1, 18);
+    const Decimal d = ToDecimal(value, precision, 9999);
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    if (d.exponent > precision || d.exponent < -3)
+        return Scientific(d, separator);
+    QString s;
+    if (d.negative)
+        s += '-';
+    if (d.exponent <= 0) {
+        s += '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i)
+            s += QChar(DigitAt(d, i));
+    }
+    const int fraction = int(d.digits.size()) - d.exponent;
+    if (fraction > 0) {
+        s += separator;
+        for (int i = d.exponent; i < int(d.digits.size()); ++i)
+            s += QChar(DigitAt(d, i));
+    }
+    return s;
+}
+
+QString FormatGeneral(double value)
+{
+    return FormatGeneral(value, 15, DecimalSeparator());
+}
+
+QString FormatFixed(double value, int precision, int digits, QChar separator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    precision = std::clamp(precision, 1, 18);
+    digits = std::clamp(digits, 0, 18);
+    const Decimal d = ToDecimal(value, precision, digits);
+    if (d.exponent > precision)
+        return FormatGeneral(value, precision, separator);
+    QString s;
+    if (d.negative)
+        s += '-';
+    if (d.exponent <= 0) {
+        s += '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i)
+            s += QChar(DigitAt(d, i));
+    }
+    if (digits > 0) {
+        s += separator;
+        for (int i = 0; i < digits; ++i)
+            s += QChar(DigitAt(d, d.exponent + i));
+    }
+    return s;
+}
+
+QString FormatFixed(double value, int precision, int digits)
+{
+    return FormatFixed(value, precision, digits, DecimalSeparator());
+}
+
+QString FormatFixedFile(double value, int precision, int digits)
+{
+    return FormatFixed(value, precision, digits, QChar('.'));
+}
+
+QString FormatGeneralFile(double value)
+{
+    return FormatGeneral(value, 15, QChar('.'));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/result.h"
+#include "model/design_context.h"
+#include "texts/text_resources.h"
+
+#include <memory>
+
+// What the program reads once at start and shares with every position: the
+// design context (tables, message catalogue, constants) and the text files
+// of the windows.
+struct ProgramResources {
+    std::unique_ptr<DesignContext> Context;
+    TextResources Texts;
+};
+
+// Reads the tables and texts of a resource folder (the installed one
+// unless given); the first missing or damaged file is the error.
+Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder = QString());

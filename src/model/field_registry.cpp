@@ -1,0 +1,166 @@
+#include "model/field_registry.h"
+
+#include "model/design_state.h"
+#include "model/field_declarations.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The range of dimension d that exists (or, with inUse, is in use) for
+// the given outer indices.
+std::pair<int, int> DimensionRange(const DesignState& state, const FieldDimension& dim, FieldIndex outer, bool inUse)
+{
+    int first = dim.First;
+    int last = dim.Last;
+    if (dim.Count)
+        last = std::min(last, first + dim.Count(state, outer) - 1);
+    if (inUse && dim.InUse) {
+        const auto [a, b] = dim.InUse(state, outer);
+        first = std::max(first, a);
+        last = std::min(last, b);
+    }
+    return {first, last};
+}
+
+void Walk(const DesignState& state, const std::vector<FieldDimension>& dims, bool inUse,
+          std::array<int, kMaxFieldRank>& index, size_t depth, const std::function<void(FieldIndex)>& visit)
+{
+    if (depth == dims.size()) {
+        visit(FieldIndex(index.data(), depth));
+        return;
+    }
+    const auto [first, last] = DimensionRange(state, dims[depth], FieldIndex(index.data(), depth), inUse);
+    for (int i = first; i <= last; ++i) {
+        index[depth] = i;
+        Walk(state, dims, inUse, index, depth + 1, visit);
+    }
+}
+
+}  // namespace
+
+namespace fields {
+
+void ForEachIndex(const DesignState& state, const std::vector<FieldDimension>& dims,
+                  const std::function<void(FieldIndex)>& visit)
+{
+    std::array<int, kMaxFieldRank> index{};
+    Walk(state, dims, false, index, 0, visit);
+}
+
+}  // namespace fields
+
+QString FieldSpec::ElementName(FieldIndex index) const
+{
+    QString name;
+    name.reserve(Pattern.size() + 4 * int(index.size()));
+    size_t k = 0;
+    for (qsizetype i = 0; i < Pattern.size(); ++i) {
+        const QChar c = Pattern.at(i);
+        name += c;
+        if (c == u'[' && i + 1 < Pattern.size() && Pattern.at(i + 1) == u']' && k < index.size())
+            name += QString::number(index[k++]);
+    }
+    return name;
+}
+
+bool FieldSpec::Exists(const DesignState& state, FieldIndex index) const
+{
+    if (int(index.size()) != Rank())
+        return false;
+    for (size_t d = 0; d < index.size(); ++d) {
+        const auto [first, last] = DimensionRange(state, Dims[d], index.first(d), false);
+        if (index[d] < first || index[d] > last)
+            return false;
+    }
+    return true;
+}
+
+std::optional<ParsedFieldName> ParseFieldName(QStringView name)
+{
+    ParsedFieldName out;
+    out.Pattern.reserve(name.size());
+    qsizetype i = 0;
+    while (i < name.size()) {
+        const QChar c = name.at(i);
+        out.Pattern += c;
+        ++i;
+        if (c != u'[')
+            continue;
+        const qsizetype close = name.indexOf(u']', i);
+        if (close < 0 || out.Rank >= kMaxFieldRank)
+            return std::nullopt;
+        bool ok = false;
+        const int value = name.mid(i, close - i).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        out.Index[size_t(out.Rank++)] = value;
+        out.Pattern += u']';
+        i = close + 1;
+    }
+    return out;
+}
+
+FieldRegistry::FieldRegistry()
+{
+    fields::DeclareInputFields(*this);
+    fields::DeclareResultFields(*this);
+    fields::DeclareDerivedFields(*this);
+    fields::DeclareViewFields(*this);
+}
+
+const FieldRegistry& FieldRegistry::Instance()
+{
+    static const FieldRegistry registry;
+    return registry;
+}
+
+FieldSpec& FieldRegistry::Add(FieldSpec spec)
+{
+    if (byPattern_.contains(spec.Pattern))
+        throw std::logic_error("field declared twice: " + spec.Pattern.toStdString());
+    byPattern_.insert(spec.Pattern, fields_.size());
+    fields_.push_back(std::move(spec));
+    return fields_.back();
+}
+
+const FieldSpec* FieldRegistry::FindPattern(QStringView pattern) const
+{
+    const auto it = byPattern_.constFind(pattern.toString());
+    return it == byPattern_.constEnd() ? nullptr : &fields_[*it];
+}
+
+std::optional<FieldElement> FieldRegistry::Find(QStringView name, const DesignState& state) const
+{
+    const auto parsed = ParseFieldName(name);
+    if (!parsed)
+        return std::nullopt;
+    const FieldSpec* spec = FindPattern(parsed->Pattern);
+    if (spec == nullptr)
+        return std::nullopt;
+    FieldElement element{spec, parsed->Index};
+    if (parsed->Rank != spec->Rank() || !spec->Exists(state, element.Indices()))
+        return std::nullopt;
+    return element;
+}
+
+void FieldRegistry::ApplyDefaults(DesignState& state, FieldReset reset) const
+{
+    for (const FieldSpec& spec : fields_) {
+        if (!spec.ApplyDefault)
+            continue;
+        if (reset == FieldReset::Construction)
+            spec.ApplyDefault(state, nullptr);
+        else if (spec.Reset == reset)
+            spec.ApplyDefault(state, spec.ResetsElement ? &spec.ResetsElement : nullptr);
+    }
+}
+
+void FieldRegistry::ForEachElement(const DesignState& state, bool inUseOnly,
+                                   const std::function<void(const FieldElement&)>& visit) const
+{
+    for (const FieldSpec& spec : fields_) {
+        FieldElement element{&spec, {}};
+        Walk(state, spec.Dims, inUseOnly, element.Index, 0, [&](FieldIndex) { visit(element); });
+    }
+}

@@ -1,0 +1,308 @@
+// The fields of the position input: what the user entered for a position.
+// Construction gives every field its default in this order, so a default
+// that derives from another field comes after it.
+
+#include "model/field_declarations.h"
+
+namespace fields {
+namespace {
+
+constexpr FieldReset kKeep = FieldReset::Construction;
+constexpr FieldReset kNew = FieldReset::NewPosition;
+
+std::pair<int, int> InUse(int count)
+{
+    return {1, std::clamp(count, 0, kMaxOpeningsPerKind)};
+}
+
+void DeclareProject(GroupFields<PositionInput>& in)
+{
+    in.Array("PositionName[]", &PositionInput::PositionName, kKeep,
+             Values<QString>({QStringLiteral("W1"), QString()}));
+    // A new position empties the project number, building project and
+    // note; the office and the editor stay.
+    in.Array("ProjectHeader[]", &PositionInput::ProjectHeader, kNew, QString()).ResetsElement =
+        [](FieldIndex i) { return i[0] <= 2; };
+    in.Value("PositionQuantity", &PositionInput::PositionQuantity, kKeep, 1);
+}
+
+void DeclareUnits(GroupFields<PositionInput>& in)
+{
+    in.Value("LengthUnit", &PositionInput::LengthUnit, kKeep, LengthUnitCode::Cm);
+    in.Value("DisplayPrecision", &PositionInput::DisplayPrecision, kKeep, 5);
+    in.Value("DisplayDigits", &PositionInput::DisplayDigits, kKeep, 2);
+    in.Value("UnitChangeFactor", &PositionInput::UnitChangeFactor, kKeep, 1.0f);
+}
+
+void DeclarePanel(GroupFields<PositionInput>& in)
+{
+    // Layers: kept, so a new position inherits the thicknesses of the last.
+    in.Value("TsThickness", &PositionInput::TsThickness, kKeep, 14.0f);
+    in.Value("InsulationThickness", &PositionInput::InsulationThickness, kKeep, 8.0f);
+    in.Value("VsThickness", &PositionInput::VsThickness, kKeep, 8.0f);
+    in.Value("VsMaxThickness", &PositionInput::VsMaxThickness, kKeep, 12.0f);
+    in.Value("DesignVsThickness", &PositionInput::DesignVsThickness, kKeep, 12.0f);
+    in.Value("DesignVsFixed", &PositionInput::DesignVsFixed, kKeep, 0);
+
+    in.Value("HeightLeft", &PositionInput::HeightLeft, kNew, 300.0f);
+    in.Value("HeightRight", &PositionInput::HeightRight, kNew, 300.0f);
+    in.Value("PanelLength", &PositionInput::PanelLength, kNew, 600.0f);
+    in.Value("RidgeHeight", &PositionInput::RidgeHeight, kNew, 30.0f);
+    in.Value("RidgeX", &PositionInput::RidgeX, kNew, 300.0f);
+    in.Value("RidgeInTs", &PositionInput::RidgeInTs, kNew, 0.0f);
+    in.Value("VsOffsetLeft", &PositionInput::VsOffsetLeft, kNew, 0.0f);
+    in.Value("VsOffsetRight", &PositionInput::VsOffsetRight, kNew, 0.0f);
+    in.Value("VsOffsetBottomLeft", &PositionInput::VsOffsetBottomLeft, kNew, 0.0f);
+    in.Value("VsOffsetBottomRight", &PositionInput::VsOffsetBottomRight, kNew, 0.0f);
+    in.Value("VsOffsetTopLeft", &PositionInput::VsOffsetTopLeft, kNew, 0.0f);
+    in.Value("VsOffsetTopRight", &PositionInput::VsOffsetTopRight, kNew, 0.0f);
+    in.Value("VsRidgeHeight", &PositionInput::VsRidgeHeight, kNew, 30.0f);
+    in.Value("VsRidgeX", &PositionInput::VsRidgeX, kNew, 300.0f);
+    in.Value("RidgeInVs", &PositionInput::RidgeInVs, kNew, 0.0f);
+
+    // Corner returns and the bottom detail start from the current layers.
+    const auto wall = [](const DesignState& s) {
+        return s.Input.VsThickness + s.Input.InsulationThickness + s.Input.TsThickness;
+    };
+    const auto facing = [](const DesignState& s) { return s.Input.VsThickness; };
+    in.Value("CornerReturnLeft", &PositionInput::CornerReturnLeft, kNew, 0);
+    in.Value("CornerReturnRight", &PositionInput::CornerReturnRight, kNew, 0);
+    in.Value("CornerReturnLeftWidth", &PositionInput::CornerReturnLeftWidth, kNew, wall);
+    in.Value("CornerReturnRightWidth", &PositionInput::CornerReturnRightWidth, kNew, wall);
+    in.Value("CornerReturnLeftDepth", &PositionInput::CornerReturnLeftDepth, kNew, facing);
+    in.Value("CornerReturnRightDepth", &PositionInput::CornerReturnRightDepth, kNew, facing);
+    in.Value("BottomDetailOn", &PositionInput::BottomDetailOn, kNew, 0.0f);
+    in.Value("BottomDetailA", &PositionInput::BottomDetailA, kNew, facing);
+    in.Value("BottomDetailB", &PositionInput::BottomDetailB, kNew, 20.0f);
+    in.Value("BottomDetailC", &PositionInput::BottomDetailC, kNew, facing);
+    in.Value("BottomDetailD", &PositionInput::BottomDetailD, kNew, 8.0f);
+    in.Value("BottomDetailE", &PositionInput::BottomDetailE, kNew, 0.0f);
+    in.Value("BottomDetailF", &PositionInput::BottomDetailF, kNew, 8.0f);
+
+    // F = 0 at half the panel length and half the left height.
+    in.Array("ExtraLoad[]", &PositionInput::ExtraLoad, kNew, [](const DesignState& s, FieldIndex i) {
+        const float values[] = {0.0f, s.Input.PanelLength / 2, s.Input.HeightLeft / 2};
+        return values[i[0]];
+    });
+    in.Value("ExtraLoadPointCount", &PositionInput::ExtraLoadPointCount, kNew, 0);
+}
+
+void DeclareOpenings(GroupFields<PositionInput>& in)
+{
+    in.Value("RectOpeningCount", &PositionInput::RectOpeningCount, kNew, 0);
+    in.Value("RoundOpeningCount", &PositionInput::RoundOpeningCount, kNew, 0);
+    in.Value("PolyOpeningCount", &PositionInput::PolyOpeningCount, kNew, 0);
+    in.Value("RectDimsOn", &PositionInput::RectDimsOn, kNew, 1);
+    in.Value("RoundDimsOn", &PositionInput::RoundDimsOn, kNew, 1);
+    in.Value("PolyDimsOn", &PositionInput::PolyDimsOn, kNew, 1);
+
+    auto rect = Records(in, &PositionInput::RectOpenings, kNew,
+                        [](const DesignState& s, FieldIndex) { return InUse(s.Input.RectOpeningCount); });
+    rect.Field("RectOpenings[].X", &RectOpening::X);
+    rect.Field("RectOpenings[].Y", &RectOpening::Y);
+    rect.Field("RectOpenings[].Length", &RectOpening::Length);
+    rect.Field("RectOpenings[].Height", &RectOpening::Height);
+    rect.Field("RectOpeningLayer[]", &RectOpening::Layer);
+    rect.Field("RectOpeningHj[]", &RectOpening::Hj);
+    rect.Array("RectOpeningMarks[][]", &RectOpening::Marks);
+    rect.Field("RectOpeningShowDims[]", &RectOpening::ShowDims);
+
+    // Slot 0 of the round and polygonal lists is the template of a new
+    // opening: diameter 100 on the whole circle, reference point (100, 100).
+    auto round = Records(in, &PositionInput::RoundOpenings, kNew,
+                         [](const DesignState& s, FieldIndex) { return InUse(s.Input.RoundOpeningCount); });
+    round.Field("RoundOpenings[].X", &RoundOpening::X);
+    round.Field("RoundOpenings[].Y", &RoundOpening::Y);
+    round.Field("RoundOpenings[].Diameter", &RoundOpening::Diameter, [](int slot) { return slot == 0 ? 100.0f : 0.0f; });
+    round.Field("RoundOpenings[].StartAngle", &RoundOpening::StartAngle);
+    round.Field("RoundOpenings[].EndAngle", &RoundOpening::EndAngle,
+                [](int slot) { return slot == 0 ? 360.0f : 0.0f; });
+    round.Field("RoundOpeningMovable[]", &RoundOpening::FullCircle);
+    round.Field("RoundOpeningLayer[]", &RoundOpening::Layer);
+    round.Field("RoundOpeningHj[]", &RoundOpening::Hj);
+    round.Array("RoundOpeningMarks[][]", &RoundOpening::Marks);
+    round.Field("RoundOpeningShowDims[]", &RoundOpening::ShowDims);
+
+    auto poly = Records(in, &PositionInput::PolyOpenings, kNew,
+                        [](const DesignState& s, FieldIndex) { return InUse(s.Input.PolyOpeningCount); });
+    poly.Field("PolyOpenings[].X", &PolygonOpening::X, [](int slot) { return slot == 0 ? 100.0f : 0.0f; });
+    poly.Field("PolyOpenings[].Y", &PolygonOpening::Y, [](int slot) { return slot == 0 ? 100.0f : 0.0f; });
+    poly.Field("PolyOpeningVertexCount[]", &PolygonOpening::VertexCount);
+    poly.Array("PolyOpeningVertices[][].X", &PolygonOpening::VertexX, 1).Dims[1].Last = kMaxPolygonVertices;
+    poly.Array("PolyOpeningVertices[][].Y", &PolygonOpening::VertexY, 1).Dims[1].Last = kMaxPolygonVertices;
+    poly.Field("PolyOpeningLayer[]", &PolygonOpening::Layer);
+    poly.Field("PolyOpeningHj[]", &PolygonOpening::Hj);
+    poly.Array("PolyOpeningMarks[][]", &PolygonOpening::Marks);
+    poly.Field("PolyOpeningShowDims[]", &PolygonOpening::ShowDims);
+}
+
+void DeclareAnchors(GroupFields<PositionInput>& in)
+{
+    in.Value("AnchorSystem", &PositionInput::AnchorSystem, kKeep, AnchorSystemCode::Krt);
+    in.Value("AnchorArrangement", &PositionInput::AnchorArrangement, kNew, ArrangementCode::WyWy);
+    in.Value("TurnPanel", &PositionInput::TurnPanel, kNew, 0);
+    in.Value("AutoBearingSystem", &PositionInput::AutoBearingSystem, kNew, 1);
+    in.Value("AllowBearingChange", &PositionInput::AllowBearingChange, kNew, 1);
+
+    in.Value("WyWyInsulationLimit", &PositionInput::WyWyInsulationLimit, kKeep, 15);
+    in.Value("MaxInsulationBqWy", &PositionInput::MaxInsulationBqWy, kKeep, 25);
+    in.Value("MaxInsulationKrt", &PositionInput::MaxInsulationKrt, kKeep, 40);
+    in.Value("MaxInsulationDlx", &PositionInput::MaxInsulationDlx, kKeep, 40);
+    in.Value("MaxFacingOverhang", &PositionInput::MaxFacingOverhang, kKeep, 60.0f);
+    in.Value("MaxDistanceClass", &PositionInput::MaxDistanceClass, kKeep, 4);
+    in.Value("EdgeDistanceCheck", &PositionInput::EdgeDistanceCheck, kKeep, 1);
+    in.Value("AllAnchorsSameSize", &PositionInput::AllAnchorsSameSize, kKeep, 1);
+    in.Value("CheckAnchorsWarning", &PositionInput::CheckAnchorsWarning, kKeep, 1);
+    in.Value("LoadFactor", &PositionInput::LoadFactor, kKeep, 1.35f);
+
+    in.Value("SleeveAnchorDiameterPreset", &PositionInput::SleeveAnchorDiameterPreset, kKeep, 5.1f);
+    in.Array("FlatAnchorLengthPreset[]", &PositionInput::FlatAnchorLengthPreset, kKeep, 8.0f);
+    in.Value("FlatAnchorThicknessPreset", &PositionInput::FlatAnchorThicknessPreset, kNew, 1.5f);
+    in.Value("FlatAnchorEmbedmentPreset", &PositionInput::FlatAnchorEmbedmentPreset, kNew, 5.5f);
+    in.Array("HeightAddition[]", &PositionInput::HeightAddition, kNew, 0.0f);
+    in.Value("HeightAdditionStep", &PositionInput::HeightAdditionStep, kNew, 0.0f);
+    in.Value("TorsionAnchorMode", &PositionInput::TorsionAnchorMode, kKeep, 1);
+    in.Value("DlxTorsionChoice", &PositionInput::DlxTorsionChoice, kKeep, 0);
+    in.Value("DlxTorsionChoiceSaved", &PositionInput::DlxTorsionChoiceSaved, kKeep, 0);
+    in.Value("DlxDiameter", &PositionInput::DlxDiameter, kKeep, 4.0f);
+    in.Value("DlxDiameterPreset", &PositionInput::DlxDiameterPreset, kKeep, 4.0f);
+    in.Value("DlxDiameterIndex", &PositionInput::DlxDiameterIndex, kKeep, 1);
+    in.Value("DlxSymbolWidth", &PositionInput::DlxSymbolWidth, kKeep, 6.0f);
+    in.Value("DlxLengthPreset", &PositionInput::DlxLengthPreset, kNew, 0.0f);
+    in.Value("DlxLengthComputed", &PositionInput::DlxLengthComputed, kNew, 1);
+    in.Value("KrtPreset", &PositionInput::KrtPreset, kKeep, 5.5f);
+    in.Value("AnchorStripWidth", &PositionInput::AnchorStripWidth, kKeep, 8.0f);
+    in.Value("KrtSpacing", &PositionInput::KrtSpacing, kKeep, 30.0f);
+    in.Value("AnchorPairSpacing", &PositionInput::AnchorPairSpacing, kKeep, 40.0f);
+    in.Array("KrtLayoutDistances[]", &PositionInput::KrtLayoutDistances, kKeep, Values<float>({11, 15, 22, 30}));
+    in.Array("DlxLayoutDistances[]", &PositionInput::DlxLayoutDistances, kKeep, Values<float>({20, 0, 40}));
+    in.Array("KrtHeightMargins[]", &PositionInput::KrtHeightMargins, kKeep, Values<float>({1.5f, 2.5f}));
+    in.Value("BqWyHeightMargin", &PositionInput::BqWyHeightMargin, kKeep, 1.5f);
+    in.Value("PinLengthMargin", &PositionInput::PinLengthMargin, kKeep, 1.0f);
+
+    in.Array("SlotHidden[]", &PositionInput::SlotHidden, kKeep, 0);
+    in.Array("SlotRotated[]", &PositionInput::SlotRotated, kNew, 0);
+    in.Value("AnchorLinking", &PositionInput::AnchorLinking, kNew, 1);
+    in.Value("AddedAnchorKind", &PositionInput::AddedAnchorKind, kKeep, 0);
+    in.Array("AddedAnchorXY[]", &PositionInput::AddedAnchorXY, kNew, 50.0f);
+    in.Value("AddedAnchorLength", &PositionInput::AddedAnchorLength, kNew, 8.0f);
+    in.Value("AddedAnchorAngle", &PositionInput::AddedAnchorAngle, kNew, 0.0f);
+    in.Value("AddedAnchorActive", &PositionInput::AddedAnchorActive, kNew, 0);
+
+    in.Array("HjAnchorState[]", &PositionInput::HjAnchorState, kKeep, 0);
+    // The second dimension is the insulation thickness.
+    in.Array("HjAnchorDimensions[]", &PositionInput::HjAnchorDimensions, kKeep,
+             [](const DesignState& s, FieldIndex i) {
+                 const float values[] = {10, s.Input.InsulationThickness, 7.3f, 1.5f, 20, 30, 70, 20, 50};
+                 return values[i[0]];
+             });
+    in.Value("HjAnchorArticle", &PositionInput::HjAnchorArticle, kKeep, QString());
+
+    // The table start values come in at start (ApplyTableStartValues).
+    in.Array("KrtEmbedmentVs[]", &PositionInput::KrtEmbedmentVs, kKeep, 0.0f, 1);
+    in.Array("KrtEmbedmentTs[]", &PositionInput::KrtEmbedmentTs, kKeep, 0.0f, 1);
+}
+
+void DeclarePins(GroupFields<PositionInput>& in)
+{
+    in.Value("PinType", &PositionInput::PinType, kKeep, PinTypeCode::ConnectorPin);
+    in.Value("PinLengthPreset", &PositionInput::PinLengthPreset, kKeep, 0.0f);
+    in.Value("FormworkSurface", &PositionInput::FormworkSurface, kKeep, 1);
+    in.Value("PinMaxSpacingLimit", &PositionInput::PinMaxSpacingLimit, kKeep, 120.0f);
+    in.Value("PinMaxSpacingLimitPrevious", &PositionInput::PinMaxSpacingLimitPrevious, kKeep, 120.0f);
+    in.Value("PinMinSpacing", &PositionInput::PinMinSpacing, kKeep, 15.0f);
+    in.Array("PinEdgeDistance[]", &PositionInput::PinEdgeDistance, kKeep, 15.0f);
+    in.Array("PinEdgeDistanceBounds[]", &PositionInput::PinEdgeDistanceBounds, kKeep, Values<float>({10, 30}));
+    in.Value("PinEdgeDistanceLimit", &PositionInput::PinEdgeDistanceLimit, kKeep, 30.0f);
+    in.Array("PinMaxInsulation[]", &PositionInput::PinMaxInsulation, kKeep, Values<int>({18, 26, 40}));
+    in.Array("PinSearchRange[]", &PositionInput::PinSearchRange, kKeep, 20.0f);
+    in.Value("PinGridSpacingMode", &PositionInput::PinGridSpacingMode, kKeep, 1);
+    in.Value("PinGridAspectCheck", &PositionInput::PinGridAspectCheck, kKeep, 1.0f);
+    in.Value("PinDiameter", &PositionInput::PinDiameter, kNew, 4.0f);
+    in.Value("PinDiameterMin", &PositionInput::PinDiameterMin, kNew, 4.0f);
+    in.Value("PinLengthComputed", &PositionInput::PinLengthComputed, kNew, 1);
+    in.Value("PinGridSpacing", &PositionInput::PinGridSpacing, kNew, 15.0f);
+    in.Array("PinGridOffset[]", &PositionInput::PinGridOffset, kNew, Values<float>({7.5f, 2.5f}));
+    in.Value("PinGridMode", &PositionInput::PinGridMode, kNew, 1);
+    in.Value("SinglePinCount", &PositionInput::SinglePinCount, kNew, 0);
+}
+
+void DeclareConcreteAndThermal(GroupFields<PositionInput>& in)
+{
+    in.Value("LightweightConcrete", &PositionInput::LightweightConcrete, kNew, ConcreteKind::Normal);
+    in.Value("ConcreteClassIndex", &PositionInput::ConcreteClassIndex, kNew, 1);
+    in.Value("ConcreteGrade", &PositionInput::ConcreteGrade, kNew, QStringLiteral("C30/37"));
+    in.Value("ConcreteUnitWeight", &PositionInput::ConcreteUnitWeight, kNew, 25.0f);
+    in.Value("ConcreteDensity", &PositionInput::ConcreteDensity, kNew, 2500.0f);
+    in.Value("ConcreteCover", &PositionInput::ConcreteCover, kKeep, 3.5f);
+    in.Value("TemperatureDifference", &PositionInput::TemperatureDifference, kNew, 5.0f);
+    in.Value("LayerCount", &PositionInput::LayerCount, kNew, 3);
+    in.Value("WindLoadMode", &PositionInput::WindLoadMode, kNew, 0);
+    in.Value("WindZone", &PositionInput::WindZone, kNew, 2);
+    in.Value("TerrainCategory", &PositionInput::TerrainCategory, kNew, 1);
+    in.Value("AltitudeMode", &PositionInput::AltitudeMode, kNew, 0);
+    in.Array("SiteHeights[]", &PositionInput::SiteHeights, kNew, Values<float>({1000, 7}));
+    in.Value("VelocityPressure", &PositionInput::VelocityPressure, kNew, 1.2f);
+
+    in.Array("LayerConductivity[]", &PositionInput::LayerConductivity, kNew,
+             Values<float>({2.3f, 2.3f, 1.35f, 0.035f, 2.3f, 2.3f, 1.35f}));
+    in.Array("JointConductivity[]", &PositionInput::JointConductivity, kNew, Values<float>({17, 0})).ResetsElement =
+        [](FieldIndex i) { return i[0] == 0; };
+    in.Array("JointDesign[]", &PositionInput::JointDesign, kNew, 1);
+    in.Value("HeatFlowDirection", &PositionInput::HeatFlowDirection, kNew, 2);
+    in.Array("JointInsulation[]", &PositionInput::JointInsulation, kNew, Values<float>({0.035f, 0.035f, 20, 20}));
+    in.Array("SurfaceResistance[]", &PositionInput::SurfaceResistance, kNew, Values<float>({0.13f, 0.04f}));
+    // Four rows of six coefficients; the seventh of each row is 0.
+    static constexpr double kCoefficients[4][6] = {
+        {411.478964702514, 0.689646891817975, 0.972806189796563, 1.414942590122, 12.0, 6.40107905568163},
+        {411.463462556745, 0.744143347557733, 0.897757310181715, 2.21569796987472, 12.0, 6.40107905627001},
+        {722.100727745388, 0.834099389059096, 0.926692442568236, 1.78848574249876, 12.0, 6.41784865498919},
+        {599.296166547516, 0.897446971869049, 0.943738132749216, 2.68647044040747, 12.0, 6.39510231136314},
+    };
+    in.Grid("PointTransmittanceCoefficients[][]", &PositionInput::PointTransmittanceCoefficients, kNew,
+            [](const DesignState&, FieldIndex i) { return i[1] < 6 ? kCoefficients[i[0] - 1][i[1]] : 0.0; }, 1);
+}
+
+void DeclareTransport(GroupFields<PositionInput>& in)
+{
+    using T = TransportAnchorSettings;
+    const auto at = [](auto member) {
+        return [member](PositionInput& g) -> auto& { return g.TransportAnchor.*member; };
+    };
+    in.Value("TransportAnchor.AnchorCount", at(&T::AnchorCount), kKeep, 2);
+    in.Value("TransportAnchor.AnchorSystem", at(&T::AnchorSystem), kKeep, 1);
+    in.Value("TransportAnchor.SystemCode", at(&T::SystemCode), kKeep, 12);
+    in.Value("TransportAnchor.ExportToCad", at(&T::ExportToCad), kKeep, 1);
+    in.Value("TransportAnchor.SlingPicture", at(&T::SlingPicture), kKeep, 1);
+    in.Value("TransportAnchor.Dimensioning", at(&T::Dimensioning), kKeep, 1);
+    in.Value("TransportAnchor.Linking", at(&T::Linking), kKeep, 1);
+    in.Value("TransportAnchor.EdgeCheck", at(&T::EdgeCheck), kKeep, 1);
+    in.Value("TransportAnchor.ExtraReinforcement", at(&T::ExtraReinforcement), kKeep, 0);
+    in.Value("TransportAnchor.CatalogueEntry", at(&T::CatalogueEntry), kKeep, 3);
+    in.Value("TransportAnchor.MaterialIndex", at(&T::MaterialIndex), kKeep, 1);
+    in.Value("TransportAnchor.PullInPlant", at(&T::PullInPlant), kKeep, QStringLiteral("Axialzug"));
+    in.Value("TransportAnchor.PullOnSite", at(&T::PullOnSite), kKeep, QString::fromUtf8("Schrägzug"));
+    in.Value("TransportAnchor.InclinedPullStirrup", at(&T::InclinedPullStirrup), kKeep, 1);
+    in.Value("TransportAnchor.FormworkAdhesion", at(&T::FormworkAdhesion), kKeep, 1.0f);
+    in.Array("TransportAnchor.LiftFactor[]", at(&T::LiftFactor), kKeep, 1.3f);
+    in.Array("TransportAnchor.ConcreteStrength[]", at(&T::ConcreteStrength), kKeep, 15.0f);
+    in.Array("TransportAnchor.RopeAngle[]", at(&T::RopeAngle), kKeep, 30.0f);
+    in.Value("TransportAnchor.DefaultTypeDesignation", at(&T::DefaultTypeDesignation), kKeep, QString());
+}
+
+}  // namespace
+
+void DeclareInputFields(FieldRegistry& registry)
+{
+    GroupFields<PositionInput> in(registry, FieldKind::Input, &DesignState::Input);
+    DeclareProject(in);
+    DeclareUnits(in);
+    DeclarePanel(in);
+    DeclareOpenings(in);
+    DeclareAnchors(in);
+    DeclarePins(in);
+    DeclareConcreteAndThermal(in);
+    DeclareTransport(in);
+}
+
+}  // namespace fields

@@ -1,0 +1,92 @@
+// The fields of the design results.
+
+#include "model/field_declarations.h"
+
+namespace fields {
+namespace {
+
+constexpr FieldReset kKeep = FieldReset::Construction;
+
+void DeclareAnchorResults(GroupFields<DesignResults>& out)
+{
+    out.Value("DesignPass", &DesignResults::DesignPass, kKeep, 1);
+    out.Value("BearingSearchResult", &DesignResults::BearingSearchResult, kKeep, 0);
+    out.Value("KrtError", &DesignResults::KrtError, kKeep, 0);
+
+    out.Array("SleeveAnchorXY[]", &DesignResults::SleeveAnchorXY, kKeep, 0.0f);
+    out.Array("FlatAnchorXY[]", &DesignResults::FlatAnchorXY, kKeep, 0.0f);
+    out.Array("FlatAnchor1XY[]", &DesignResults::FlatAnchor1XY, kKeep, 0.0f);
+    out.Array("FlatAnchor2XY[]", &DesignResults::FlatAnchor2XY, kKeep, 0.0f);
+    out.Array("FlatAnchor3XY[]", &DesignResults::FlatAnchor3XY, kKeep, 0.0f);
+    out.Value("SleeveAnchorShare", &DesignResults::SleeveAnchorShare, kKeep, 0.0f);
+    out.Array("FlatAnchorShare[]", &DesignResults::FlatAnchorShare, kKeep, 0.0f);
+    out.Value("FlatAnchor3Share", &DesignResults::FlatAnchor3Share, kKeep, 0.0f);
+    out.Value("KrtTorsionShare", &DesignResults::KrtTorsionShare, kKeep, 0.0f);
+    out.Array("AnchorGroupSize[]", &DesignResults::AnchorGroupSize, kKeep, 0.0f, 1);
+    out.Array("AnchorDesignFailed[]", &DesignResults::AnchorDesignFailed, kKeep, 0);
+    out.Array("KrtSize[]", &DesignResults::KrtSize, kKeep, 0.0f);
+    out.Array("KrtDesignationTexts[]", &DesignResults::KrtDesignationTexts, kKeep, QString());
+    out.Array("DlxTexts[]", &DesignResults::DlxTexts, kKeep, QString());
+}
+
+void DeclareKrtResults(GroupFields<DesignResults>& out)
+{
+    out.Value("KrtHeightIndex", &DesignResults::KrtHeightIndex, kKeep, 0);
+    // Start heights come from the tables at start (ApplyTableStartValues).
+    out.Array("KrtHeights.Computed[]", [](DesignResults& r) -> auto& { return r.KrtHeights.Computed; }, kKeep, 0.0f, 1);
+    out.Array("KrtHeights.Chosen[]", [](DesignResults& r) -> auto& { return r.KrtHeights.Chosen; }, kKeep, 0.0f, 1);
+    out.Value("KrtMinHeight", &DesignResults::KrtMinHeight, kKeep, 0.0f);
+    out.Array("KrtTexts.Bearing[]", [](DesignResults& r) -> auto& { return r.KrtTexts.Bearing; }, kKeep, QString(), 1);
+    out.Array("KrtTexts.Torsion[]", [](DesignResults& r) -> auto& { return r.KrtTexts.Torsion; }, kKeep, QString(), 1);
+    out.Array("KrtTexts.AddedDesignation[]", [](DesignResults& r) -> auto& { return r.KrtTexts.AddedDesignation; },
+              kKeep, QString(), 1);
+    out.Array("KrtTexts.AddedArticle[]", [](DesignResults& r) -> auto& { return r.KrtTexts.AddedArticle; }, kKeep,
+              QString(), 1);
+    out.Array("KrtTexts.AddedPartName[]", [](DesignResults& r) -> auto& { return r.KrtTexts.AddedPartName; }, kKeep,
+              QString(), 1);
+    out.Value("KrtType", &DesignResults::KrtType, kKeep, 0);
+    out.Value("KrtKind", &DesignResults::KrtKind, kKeep, 0);
+    out.Value("KrtTorsionKind", &DesignResults::KrtTorsionKind, kKeep, 0);
+    out.Value("KrtWireDiameter", &DesignResults::KrtWireDiameter, kKeep, 0.0f);
+    out.Value("KrtHeight", &DesignResults::KrtHeight, kKeep, 0.0f);
+    out.Value("KrtLength", &DesignResults::KrtLength, kKeep, 0.0f);
+    const auto selected = [](auto member) {
+        return [member](DesignResults& r) -> auto& { return r.KrtSelected.*member; };
+    };
+    out.Value("KrtTypeDimensions.SelectedO", selected(&KrtSelectedValues::O), kKeep, 0.0f);
+    out.Value("KrtTypeDimensions.SelectedN", selected(&KrtSelectedValues::N), kKeep, 0.0f);
+    out.Value("KrtTypeDimensions.SelectedP", selected(&KrtSelectedValues::P), kKeep, 0.0f);
+    out.Value("KrtTypeDimensions.SelectedRlg", selected(&KrtSelectedValues::Rlg), kKeep, 0.0f);
+    out.Value("KrtTypeDimensions.SelectedSlg", selected(&KrtSelectedValues::Slg), kKeep, 0.0f);
+    out.Value("KrtTypeBars.SelectedRds", selected(&KrtSelectedValues::Rds), kKeep, 0);
+    out.Value("KrtTypeBars.SelectedSds", selected(&KrtSelectedValues::Sds), kKeep, 0);
+    out.Array("KrtSlotActive[]", &DesignResults::KrtSlotActive, kKeep, 0, 1);
+    out.Grid("KrtDistanceClass[][]", &DesignResults::KrtDistanceClass, kKeep, 0, 1, 1);
+    const auto resistance = [](auto member) {
+        return [member](DesignResults& r) -> auto& { return r.KrtResistance.*member; };
+    };
+    out.Array("KrtResistance.VRdcKRT1[]", resistance(&KrtResistanceValues::VRdcKRT1), kKeep, 0.0f, 1);
+    out.Array("KrtResistance.NRdcKRT1[]", resistance(&KrtResistanceValues::NRdcKRT1), kKeep, 0.0f, 1);
+    out.Array("KrtResistance.VRdcKRT2[]", resistance(&KrtResistanceValues::VRdcKRT2), kKeep, 0.0f, 1);
+    out.Array("KrtResistance.NRdcKRT2[]", resistance(&KrtResistanceValues::NRdcKRT2), kKeep, 0.0f, 1);
+}
+
+void DeclareWeight(GroupFields<DesignResults>& out)
+{
+    out.Value("FacingLayerVolume", &DesignResults::FacingLayerVolume, kKeep, 0.0);
+    out.Array("FacingLayerWeight[]", &DesignResults::FacingLayerWeight, kKeep, 0.0f);
+    out.Array("FacingLayerCentroid[]", &DesignResults::FacingLayerCentroid, kKeep, 0.0f);
+    out.Array("JointLengthArea[]", &DesignResults::JointLengthArea, kKeep, 0.0f);
+}
+
+}  // namespace
+
+void DeclareResultFields(FieldRegistry& registry)
+{
+    GroupFields<DesignResults> out(registry, FieldKind::Result, &DesignState::Results);
+    DeclareAnchorResults(out);
+    DeclareKrtResults(out);
+    DeclareWeight(out);
+}
+
+}  // namespace fields

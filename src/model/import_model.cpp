@@ -1,0 +1,68 @@
+#include "model/import_model.h"
+
+#include <algorithm>
+
+Point2F ComputeMainInsertionPoint(const ImportModel& model)
+{
+    Point2F p = kNoInsertionPoint;
+    for (const ImportPart& part : model.Parts) {
+        for (const ImportContourPoint& c : part.Contour) {
+            if (c.X < p.x || (c.X == p.x && c.Y <= p.y))
+                p = {c.X, c.Y};
+        }
+    }
+    return p;
+}
+
+ImportExtentValues ExtentFromOverallView(const ImportModel& model)
+{
+    ImportExtentValues e{100000000.0f, 100000000.0f, 0.000001f, 0.000001f};
+    for (const ImportOverallViewLine& l : model.OverallView) {
+        e.MinX = std::min({e.MinX, l.X1, l.X2});
+        e.MinY = std::min({e.MinY, l.Y1, l.Y2});
+        e.MaxX = std::max({e.MaxX, l.X1, l.X2});
+        e.MaxY = std::max({e.MaxY, l.Y1, l.Y2});
+    }
+    return e;
+}
+
+void SetPartOpenings(ImportModel& model, int part, const std::vector<std::vector<ImportContourPoint>>& contours,
+                     const std::vector<int>& sources)
+{
+    if (part < 0 || part >= int(model.Parts.size()))
+        return;
+    std::vector<ImportOpening>& openings = model.Parts[size_t(part)].Openings;
+    openings.clear();
+    const size_t count = std::min(contours.size(), size_t(kImportMaxPartItems));
+    for (size_t i = 0; i < count; ++i) {
+        ImportOpening o;
+        o.Points = contours[i];
+        if (o.Points.size() > size_t(kImportMaxContourPoints))
+            o.Points.resize(size_t(kImportMaxContourPoints));
+        if (part == 0 && i < sources.size())
+            o.Source = sources[i];
+        openings.push_back(std::move(o));
+    }
+}
+
+void ClearImportModel(ImportModel& model)
+{
+    for (ImportPart& part : model.Parts) {
+        part.Bottom = 0;
+        part.MinX = part.MinY = part.MaxX = part.MaxY = 0;
+        part.AnchorPoints = ImportExtremePoints{};
+        part.Contour.clear();
+        part.Strengthenings.clear();
+        part.Openings.clear();
+    }
+    model.Bearing = ImportBearingLayer{};
+    model.Intersections.clear();
+    model.OverallView.clear();
+    model.Extent = ImportExtentValues{};
+    model.MainInsertionPoint = kNoInsertionPoint;
+}
+
+void SetImportPartCount(ImportModel& model, int count)
+{
+    model.Parts.resize(size_t(std::clamp(count, 1, kImportMaxParts)));
+}

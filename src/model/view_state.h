@@ -1,0 +1,150 @@
+#pragma once
+
+#include "model/design_tables.h"
+
+#include <QString>
+
+#include <array>
+
+// What the program keeps beside the position and never saves with it:
+// pixels of the views, UI flags and modes, and the settings of the session
+// (paths, report switches, the article catalogue and stock), which the
+// settings files keep between runs. Defaults live in the field registry
+// (fields_view.cpp).
+
+// Window and sketch layout (pixels).
+struct ScreenLayout {
+    std::array<int, 4> WindowSize{};
+    std::array<int, 6> DrawArea{};
+    std::array<int, 4> DrawAreaInsets{};
+    std::array<int, 12> SketchMargins{};
+    // Pixels per cm: [0] x and [1] y of the front view, [2] section band,
+    // [3] detail column across, [4] detail column down (= [1]).
+    std::array<float, 5> SketchScale{};
+    // Pixel origins of the sketch views: [0]/[1] load-bearing frame and
+    // [2]/[3] facing frame of the front view, [4]/[5] section band,
+    // [6..13] detail column.
+    std::array<float, 14> SketchOrigins{};
+    // [0..3] imported-panel transform, [4..7] standard-panel offsets.
+    std::array<float, 8> SketchTransform{};
+    std::array<float, 8> PanelViewTransform{};
+    std::array<int, 4> ViewMargins{};
+    int SketchEditWidth = 0;
+    int SketchEditWidthNarrow = 0;
+    int SketchEditHeight = 0;
+    int ShowDimensionEdits = 0;
+    int QuickInfoOn = 0;
+    // Drawing constants
+    int DimTickLength = 0;
+    int MarkerRadius = 0;
+    std::array<float, 2> AnchorSymbolSize{};
+    float PinMarkSize = 0;
+    float PinDrawSize = 0;
+    // Drawing positions of the anchor overlays, 1-based in overlay order:
+    // slot 1, slot 2, slot 3, added anchor, slot 4.
+    std::array<std::array<float, 2>, 6> AnchorSlotXY{};
+};
+
+// Pens and colours (0xBBGGRR as the colour values are kept in files).
+struct PenSettings {
+    int TsPenWidth = 0;
+    int VsPenWidth = 0;
+    int OpeningPenWidth = 0;
+    int TsColour = 0;
+    int VsColour = 0;
+    int OpeningColourTs = 0;
+    int OpeningColourVs = 0;
+    std::array<int, 22> OpeningPenColour{};
+    int ResultColourTs = 0;
+    int ResultColourVs = 0;
+    int AnchorColour = 0;
+    int GlHintColour = 0;
+};
+
+// Modes and flags of the user interface.
+struct UiState {
+    int ClickedImage = 0;
+    std::array<int, 5> CheckBoxArmed{};  // CheckBox1, 2, 6, 7, 8 (element 0 used)
+    int InputLocked = 0;                 // 1 = shown for viewing only
+    int SketchRepaintPending = 0;
+    std::array<int, 2> RepaintFlags{};
+    int RecalcStoredPosition = 0;
+    int BearingChoiceState = 0;
+    int RejectedLayerField = 0;
+    float MoveStep = 0;  // step of the arrow-key moves, cm
+    int OpeningMoveFlag = 0;
+    int OpeningTableKind = 0;
+    int RectOpeningSelected = 0;  // 1-based, 0 = none
+    int RoundOpeningSelected = 0;
+    int PolyOpeningSelected = 0;
+    std::array<int, 6> SlotSelected{};
+    int ActiveSlot = 0;
+    std::array<int, 3> ViewToggles{};
+    int PinEditMode = 0;
+    int TransportAnchorMode = 0;
+    int TransportAnchorSelected = 0;  // 1 left, 2 right, 0 none
+    // [0] imported-panel mode, [1] current imported element (0-based),
+    // [2] CAD round trip active, [4] 2D import active
+    std::array<int, 5> CadImportState{};
+    int Cad3DImportActive = 0;
+    std::array<int, 3> View3DToggles{};
+    int View3DShowBearingLayer = 0;
+    float View3DOpacity = 0;
+    int UndoRingIndex = 0;
+    int SaveToPositionFile = 0;
+};
+
+// Settings and paths of the session.
+struct SessionSettings {
+    int LanguageFlag = 0;  // 1 German, 2 English
+    int UpdateCheckAtStart = 0;
+    int ReportOutputKind = 0;
+    int ReportForm = 0;
+    int ReportFullForm = 0;
+    int ReportFormChoice = 0;
+    int ListWithEbt = 0;
+    int EbtNameLength = 0;
+    int ReportHasVerification = 0;
+    int ReportColour = 0;
+    int ReportGraphics = 0;
+    int ReportTextExport = 0;
+    int ReportKind = 0;
+    int CadProgramFound = 0;
+    int CadExportMode = 0;
+    std::array<int, 2> AutoExportFlags{};
+    QString StartDirectory;
+    QString StockTableSpec;
+    QString ProjectFilePath;
+    QString ProjectDirectory;
+    QString PositionFilePath;
+    QString RevisionSuffix;
+    QString PdfDirectory;
+    QString UndoSnapshotPath;
+    QString ExchangeFilePath;
+    QString ExchangeFileDirectory;
+    QString DxfPaths;
+    QString CadProgramPath;
+    QString CadDataPath;
+    QString CadDataPathDirect;
+    QString CadFolderPaths;
+    std::array<QString, 2> CadImportXmlPath;  // [0] current, [1] previous import
+};
+
+// The article catalogue and the stock of anchor sizes.
+inline constexpr int kCatalogueRows = 575;
+
+struct CatalogueState {
+    int CatalogueCount = 0;
+    std::array<QString, kCatalogueRows> CatalogueArticleNo;  // rows 1 .. CatalogueCount
+    std::array<QString, kCatalogueRows> CatalogueEbtName;
+    QString ArticlePrefix;  // starts the anchor and pin article numbers
+    int StockMode = 0;
+    int StockRecalcPending = 0;
+    int StockRecalcActive = 0;
+    // Stock flags of KRT-1 and KRT-2 anchors, [type 1..4][height index
+    // 1..19], 1 = stocked; they start with the table's default rows.
+    Table2<int, 5, 20> KrtStock1{};
+    Table2<int, 5, 20> KrtStock2{};
+};
+
+struct ViewState : ScreenLayout, PenSettings, UiState, SessionSettings, CatalogueState {};

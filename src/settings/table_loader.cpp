@@ -1,0 +1,44 @@
+#include "settings/table_loader.h"
+
+#include "model/design_state.h"
+#include "settings/bq_tables.h"
+#include "settings/dlx_tables.h"
+#include "settings/krt_tables.h"
+#include "settings/wy_tables.h"
+
+#include <memory>
+
+Expected<void> LoadDesignTables(DesignTables& tables, const QString& folder)
+{
+    auto loaded = std::make_unique<DesignTables>();
+    for (auto load : {LoadKrtTables, LoadBqTables, LoadFlatAnchorTables, LoadDlxTables}) {
+        if (auto result = load(*loaded, folder); !result)
+            return result;
+    }
+    tables = *loaded;
+    return {};
+}
+
+void ApplyTableStartValues(DesignState& state, const DesignTables& tables)
+{
+    state.Input.KrtEmbedmentVs = tables.KrtEmbedmentVs;
+    state.Input.KrtEmbedmentTs = tables.KrtEmbedmentTs;
+    state.Results.KrtResistance = tables.KrtResistance;
+    state.Results.KrtHeights =
+        ComputeKrtStartHeights(state.Input.InsulationThickness, state.Input.KrtEmbedmentVs, state.Input.KrtEmbedmentTs);
+
+    // As the types are rounded in turn, the last one with a height leaves
+    // its index and its type values.
+    float derivedFor = kKrtSmallestHeight;
+    for (int type = 1; type <= kKrtTypeCount; ++type) {
+        const float need = state.Input.InsulationThickness + tables.KrtEmbedmentVs[type] + tables.KrtEmbedmentTs[type];
+        if (const auto start = RoundUpKrtHeight(need)) {
+            state.Results.KrtHeightIndex = start->Index;
+            derivedFor = start->Height;
+        }
+    }
+    state.Derived.KrtTypes = ComputeKrtTypeValues(derivedFor);
+
+    state.View.KrtStock1 = tables.KrtStockDefaults;
+    state.View.KrtStock2 = tables.KrtStockDefaults;
+}
