@@ -19,6 +19,35 @@ void SetPoint(RectOpeningOutline& o, int j, float x, float y)
     o.Y[size_t(j)] = y;
 }
 
+// A side cut flags segments 2 and 6 while they have no length (points 2
+// and 3, 6 and 1 lie on one another at the layer edge). When a cut of the
+// top or the bottom then moves point 3 (6) along the opening's own top
+// (bottom) side, that segment is the side of the opening inside the layer,
+// no longer on the layer edge.
+void ClearTopSideFlag(RectOpeningOutline& o)
+{
+    if (o.X[3] != o.X[2])
+        o.Flags[2] = 0;
+}
+
+void ClearBottomSideFlag(RectOpeningOutline& o)
+{
+    if (o.X[6] != o.X[1])
+        o.Flags[6] = 0;
+}
+
+// The bottom cuts run after the top cuts. Like the side cuts they flag
+// segment 2 while it has no length; once a top cut has stretched it along
+// the opening's own top side, it stays a side of the opening.
+void FlagBottomCut(RectOpeningOutline& o, std::initializer_list<int> segments)
+{
+    for (int j : segments) {
+        if (j == 2 && (o.X[2] != o.X[3] || o.Y[2] != o.Y[3]))
+            continue;
+        o.Flags[size_t(j)] = kOnLayerEdge;
+    }
+}
+
 // The edge counters of one layer's top.
 struct TopCounters {
     int Left = 0;   // part left of the ridge
@@ -105,6 +134,7 @@ void CutUnderFallingTop(RectOpeningOutline& o, float y, float H, const SlopeCut&
             o.Y[2] = c.T5 + dx * c.Multiplier;
         }
         SetPoint(o, 3, o.X[4] - dx, o.Y[2]);
+        ClearTopSideFlag(o);
         Flag(o, {3, 6});
     } else if (y > c.T5) {
         // The line passes below the lower-right corner. Points 4 and 5 meet
@@ -122,6 +152,7 @@ void CutUnderFallingTop(RectOpeningOutline& o, float y, float H, const SlopeCut&
             Flag(o, {2});
         } else {
             o.X[3] = o.X[2] + (c.T1 - y - H) / c.Divisor;
+            ClearTopSideFlag(o);
         }
     }
     ++counts[size_t(tc.Right)];
@@ -139,14 +170,15 @@ void CutAboveRisingBottom(RectOpeningOutline& o, float y, float H, float s1)
         SetPoint(o, 5, x5, B5);
         const float dx = std::min((B5 - std::max(y, 0.0f)) / s1, x5 - x1);
         SetPoint(o, 6, x5 - dx, y);
-        Flag(o, {2, 5});
+        ClearBottomSideFlag(o);
+        FlagBottomCut(o, {2, 5});
     } else if (y < B1) {
         // The line passes above the lower-left corner.
         o.Y[1] = B1;
         o.Y[6] = B1;
         if (y + H > B5) {
             SetPoint(o, 5, x5, B5);
-            Flag(o, {2, 5, 6});
+            FlagBottomCut(o, {2, 5, 6});
         } else {
             // A triangle: the line leaves through the top side. Points 4
             // and 5 take the crossing, so the top side stays segment 3 and
@@ -154,7 +186,7 @@ void CutAboveRisingBottom(RectOpeningOutline& o, float y, float H, float s1)
             const float xc = x1 + (y + H - B1) / s1;
             SetPoint(o, 4, xc, y + H);
             SetPoint(o, 5, xc, y + H);
-            Flag(o, {4, 5, 6});
+            FlagBottomCut(o, {4, 5, 6});
         }
     } else {
         // The line crosses the bottom side and the top side: the part above
@@ -165,7 +197,8 @@ void CutAboveRisingBottom(RectOpeningOutline& o, float y, float H, float s1)
         SetPoint(o, 4, xt, y + H);
         SetPoint(o, 5, xt, y + H);
         SetPoint(o, 6, xb, y);
-        Flag(o, {2, 4, 5});
+        ClearBottomSideFlag(o);
+        FlagBottomCut(o, {2, 4, 5});
     }
 }
 
@@ -180,7 +213,7 @@ void CutAboveFallingBottom(RectOpeningOutline& o, float y, float H, float s1)
         SetPoint(o, 1, x1, B1);
         const float dx = std::min((B1 - y) / (-s1), x5 - x1);
         SetPoint(o, 6, x1 + dx, y);
-        Flag(o, {2, 6});
+        FlagBottomCut(o, {2, 6});
         cut = true;
     }
     if (y < B5) {
@@ -189,13 +222,13 @@ void CutAboveFallingBottom(RectOpeningOutline& o, float y, float H, float s1)
         SetPoint(o, 6, x5, B5);
         if (y + H > B1) {
             o.Y[1] = B1;
-            Flag(o, {2, 5, 6});
+            FlagBottomCut(o, {2, 5, 6});
         } else {
             o.X[1] += (B1 - y - H) / (-s1);
             o.X[2] = o.X[1];
             o.X[3] = o.X[1];
             o.Y[1] = y + H;
-            Flag(o, {1, 2, 5, 6});
+            FlagBottomCut(o, {1, 2, 5, 6});
         }
         cut = true;
     }
@@ -209,7 +242,7 @@ void CutAboveFallingBottom(RectOpeningOutline& o, float y, float H, float s1)
         SetPoint(o, 2, xt, y + H);
         SetPoint(o, 3, xt, y + H);
         SetPoint(o, 6, xb, y);
-        Flag(o, {1, 2, 6});
+        FlagBottomCut(o, {1, 2, 6});
     }
 }
 
@@ -400,7 +433,7 @@ void ClipOpeningAtFacingBottom(const PanelInput& s, const SketchGeometry& sketch
             o.Y[1] = 0;
             o.Y[5] = 0;
             o.Y[6] = 0;
-            Flag(o, {2, 5, 6});
+            FlagBottomCut(o, {2, 5, 6});
             ++counts[9];
         }
     } else if (s.VsOffsetBottomLeft > s.VsOffsetBottomRight) {

@@ -153,9 +153,11 @@ std::vector<Piece> PiecesBetweenCuts(Range strip, std::vector<Cut> cuts)
     for (const Cut& c : cuts) {
         if (c.Far <= at)
             continue;  // within the cuts already passed
+        // A cut that begins at or beyond the strip's end leaves a piece
+        // that reaches the end, where the quad follows the layer edge.
         const float gapEnd = std::min(c.Near, strip.End);
         if (gapEnd > at)
-            pieces.push_back({at, gapEnd, atStart, false});
+            pieces.push_back({at, gapEnd, atStart, gapEnd == strip.End});
         at = c.Far;
         atStart = false;
     }
