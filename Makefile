@@ -1,4 +1,5 @@
 # make build | make run | make test   (make test SANITIZE=1 for ASan/UBSan)
+# make fuzz [FUZZ_SECONDS=60]         (libFuzzer, clang)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -8,7 +9,9 @@ else
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
 
-.PHONY: all deps configure build run test clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure build run test fuzz clean
 
 all: build
 
@@ -29,5 +32,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+fuzz:
+	@scripts/install-deps fuzz
+	scripts/fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

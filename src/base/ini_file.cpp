@@ -244,9 +244,8 @@ void IniFile::DeleteKey(const QString& section, const QString& key)
     Section* s = FindSection(section);
     if (!s)
         return;
-    std::erase_if(s->lines, [&](const Line& l) {
-        return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0;
-    });
+    std::erase_if(s->lines,
+                  [&](const Line& l) { return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0; });
 }
 
 bool ParseIniInteger(const QString& text, int* value)

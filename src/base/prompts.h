@@ -20,6 +20,5 @@ public:
 
     // A question; returns the button the user pressed. Closing the box
     // counts as Cancel for YesNoCancel and as No for YesNo.
-    virtual PromptAnswer Question(const QString& text, const QString& caption,
-                                  PromptButtons buttons) = 0;
+    virtual PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons) = 0;
 };

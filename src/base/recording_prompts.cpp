@@ -5,8 +5,7 @@ void RecordingPrompts::Message(const QString& text, const QString& caption, Prom
     entries_.append(Entry{text, caption, icon, false, PromptAnswer::Yes});
 }
 
-PromptAnswer RecordingPrompts::Question(const QString& text, const QString& caption,
-                                        PromptButtons buttons)
+PromptAnswer RecordingPrompts::Question(const QString& text, const QString& caption, PromptButtons buttons)
 {
     PromptAnswer answer = fallback_;
     if (!script_.empty()) {

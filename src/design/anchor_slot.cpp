@@ -16,32 +16,22 @@ int OverlayIndex(int slot)
     switch (slot) {
     case 1:
     case 2:
-    case 3:
-        return slot;
-    case kAddedAnchorSlot:
-        return 4;
-    case 4:
-        return 5;
-    default:
-        return 0;
+    case 3: return slot;
+    case kAddedAnchorSlot: return 4;
+    case 4: return 5;
+    default: return 0;
     }
 }
 
 const std::array<float, 2>* AnchorDesignXY(const DesignState& s, int slot)
 {
     switch (slot) {
-    case 1:
-        return SleeveArrangement(s) ? &s.Results.SleeveAnchorXY : &s.Results.FlatAnchor1XY;
-    case 2:
-        return &s.Results.FlatAnchorXY;
-    case 3:
-        return &s.Results.FlatAnchor2XY;
-    case 4:
-        return &s.Results.FlatAnchor3XY;
-    case kAddedAnchorSlot:
-        return &s.Input.AddedAnchorXY;
-    default:
-        return nullptr;
+    case 1: return SleeveArrangement(s) ? &s.Results.SleeveAnchorXY : &s.Results.FlatAnchor1XY;
+    case 2: return &s.Results.FlatAnchorXY;
+    case 3: return &s.Results.FlatAnchor2XY;
+    case 4: return &s.Results.FlatAnchor3XY;
+    case kAddedAnchorSlot: return &s.Input.AddedAnchorXY;
+    default: return nullptr;
     }
 }
 

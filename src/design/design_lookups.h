@@ -15,8 +15,7 @@ float GetLargestAnchorLoad(const AnchorResults& anchors);
 // Half length and half width of KRT type 1..4 at a height index (the
 // design keeps them as KrtSize); empty for another type or a height the
 // type does not reach.
-std::optional<std::array<float, 2>> SelectSandwichAnchorDimensions(const KrtTables& tables, int type,
-                                                                   int heightIndex);
+std::optional<std::array<float, 2>> SelectSandwichAnchorDimensions(const KrtTables& tables, int type, int heightIndex);
 
 // The least / largest of four values, taken from d back to a.
 float MinOfFour(float a, float b, float c, float d);

@@ -99,14 +99,9 @@ PanelOutline ComputePanelOutline(const PanelInput& s, const SketchGeometry& sket
     bool onLoadBearingTop = false;
     auto settle = [&](const std::vector<Point2F>& pts, bool bothRidges) {
         switch (pts.size()) {
-        case 0:
-            return;
-        case 1:
-            top = pts[0];
-            break;
-        case 3:
-            top = pts[1];
-            break;
+        case 0: return;
+        case 1: top = pts[0]; break;
+        case 3: top = pts[1]; break;
         default:
             // Two points, or four (both facing edges across both
             // load-bearing edges), which are taken like the first two.

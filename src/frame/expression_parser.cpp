@@ -18,8 +18,8 @@ constexpr double kHalfPi = 1.5707963267948966;
 
 // Function names in the order of their codes (10 + place).
 constexpr std::array<const char*, 17> kFunctionNames = {
-    "sin", "cos", "tg", "ctg", "arcsin", "arccos", "arctg", "arcctg",
-    "sh", "ch", "th", "cth", "exp", "lg", "ln", "sqrt", "x",
+    "sin", "cos", "tg",  "ctg", "arcsin", "arccos", "arctg", "arcctg", "sh",
+    "ch",  "th",  "cth", "exp", "lg",     "ln",     "sqrt",  "x",
 };
 
 bool IsAsciiLetter(QChar c)
@@ -230,11 +230,8 @@ std::unique_ptr<TParserNode> MathParser::ParseTerm()
     std::unique_ptr<TParserNode> left = ParsePower();
     if (!left)
         return nullptr;
-    while (tokenKind_ == Token::Star || tokenKind_ == Token::Slash
-           || tokenKind_ == Token::Percent) {
-        const int op = tokenKind_ == Token::Star    ? OpMultiply
-                       : tokenKind_ == Token::Slash ? OpDivide
-                                                    : OpRemainder;
+    while (tokenKind_ == Token::Star || tokenKind_ == Token::Slash || tokenKind_ == Token::Percent) {
+        const int op = tokenKind_ == Token::Star ? OpMultiply : tokenKind_ == Token::Slash ? OpDivide : OpRemainder;
         if (!NextToken())
             return nullptr;
         std::unique_ptr<TParserNode> right = ParsePower();
@@ -343,9 +340,7 @@ std::unique_ptr<TParserNode> MathParser::ParsePrimary()
             return nullptr;
         return leaf;
     }
-    default:
-        ReportSyntaxError();
-        return nullptr;
+    default: ReportSyntaxError(); return nullptr;
     }
 }
 

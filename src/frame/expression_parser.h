@@ -29,10 +29,30 @@ class MathParser {
 public:
     // Operation codes kept in TParserNode::Value.
     enum Op : int {
-        OpAdd = 0, OpSubtract = 1, OpMultiply = 2, OpDivide = 3, OpRemainder = 4,
-        OpPower = 5, OpNegate = 6,
-        OpSin = 10, OpCos, OpTg, OpCtg, OpArcsin, OpArccos, OpArctg, OpArcctg,
-        OpSh, OpCh, OpTh, OpCth, OpExp, OpLg, OpLn, OpSqrt, OpVariable,
+        OpAdd = 0,
+        OpSubtract = 1,
+        OpMultiply = 2,
+        OpDivide = 3,
+        OpRemainder = 4,
+        OpPower = 5,
+        OpNegate = 6,
+        OpSin = 10,
+        OpCos,
+        OpTg,
+        OpCtg,
+        OpArcsin,
+        OpArccos,
+        OpArctg,
+        OpArcctg,
+        OpSh,
+        OpCh,
+        OpTh,
+        OpCth,
+        OpExp,
+        OpLg,
+        OpLn,
+        OpSqrt,
+        OpVariable,
     };
 
     struct Evaluation {
@@ -68,9 +88,20 @@ public:
 
 private:
     enum class Token : std::uint8_t {
-        Plus, Minus, Star, Slash, Percent, Caret,
+        Plus,
+        Minus,
+        Star,
+        Slash,
+        Percent,
+        Caret,
         Function,  // sin ... sqrt and x; the code is in tokenOp_
-        OpenBracket, CloseBracket, ConstE, ConstPi, Number, End, Invalid,
+        OpenBracket,
+        CloseBracket,
+        ConstE,
+        ConstPi,
+        Number,
+        End,
+        Invalid,
     };
 
     bool NextToken();

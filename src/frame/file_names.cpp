@@ -1,7 +1,7 @@
 #include "frame/file_names.h"
 
-#include "frame/number_input.h"
 #include "base/prompts.h"
+#include "frame/number_input.h"
 
 namespace {
 
@@ -20,10 +20,8 @@ bool IsForbidden(QChar c)
     case '|':
     case '*':
     case '?':
-    case '\'':
-        return true;
-    default:
-        return false;
+    case '\'': return true;
+    default: return false;
     }
 }
 
@@ -33,8 +31,7 @@ bool CheckFileName(const QString& name, Prompts& prompts, const InputTexts& text
 {
     for (const QChar c : name) {
         if (IsForbidden(c)) {
-            prompts.Message(texts.ForbiddenCharactersMessage, texts.ErrorCaption,
-                            PromptIcon::Error);
+            prompts.Message(texts.ForbiddenCharactersMessage, texts.ErrorCaption, PromptIcon::Error);
             return true;
         }
     }

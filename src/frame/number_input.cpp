@@ -1,8 +1,8 @@
 #include "frame/number_input.h"
 
-#include "frame/expression_parser.h"
 #include "base/number_format.h"
 #include "base/prompts.h"
+#include "frame/expression_parser.h"
 
 #include <charconv>
 #include <cmath>
@@ -94,8 +94,7 @@ void ShowError(Prompts& prompts, const InputTexts& texts, const QString& message
     prompts.Message(message, texts.ErrorCaption, PromptIcon::Error);
 }
 
-ParsedNumber EvaluateFormula(const QString& trimmed, QChar separator, Prompts& prompts,
-                             const InputTexts& texts)
+ParsedNumber EvaluateFormula(const QString& trimmed, QChar separator, Prompts& prompts, const InputTexts& texts)
 {
     ParsedNumber result;
     QString formula = trimmed.mid(1);

@@ -10,8 +10,8 @@ class Prompts;
 // What a number field's text gives. When `valid` is false the field keeps
 // its old value and shows it again; `text` is then not a number.
 struct ParsedNumber {
-    QString text;        // the number, with the display decimal separator
-    bool star = false;   // a "*" was typed (plain input only)
+    QString text;       // the number, with the display decimal separator
+    bool star = false;  // a "*" was typed (plain input only)
     bool valid = false;
     double value = 0.0;  // the number of `text`, when valid
 };

@@ -4,8 +4,8 @@ std::optional<QString> MakeOrdinalText(int n, int languageFlag)
 {
     if (languageFlag == 1)
         return QString::number(n);
-    static const char* const words[] = {"first", "second", "third", "fourth", "fifth",
-                                        "sixth", "seventh", "eighth", "ninth", "tenth"};
+    static const char* const words[] = {"first", "second",  "third",  "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth",  "tenth"};
     if (n >= 1 && n <= 10)
         return QString::fromLatin1(words[n - 1]);
     return std::nullopt;

@@ -73,8 +73,8 @@ SegmentCrossing IntersectSegments(SegmentTouchMode mode, Point2F a1, Point2F a2,
     out.HasPoint = true;
     out.Point = p;
 
-    const bool within = InRange(p.x, a1.x, a2.x) && InRange(p.x, b1.x, b2.x)
-                        && InRange(p.y, a1.y, a2.y) && InRange(p.y, b1.y, b2.y);
+    const bool within =
+        InRange(p.x, a1.x, a2.x) && InRange(p.x, b1.x, b2.x) && InRange(p.y, a1.y, a2.y) && InRange(p.y, b1.y, b2.y);
     const bool atEnd = Near(p, a1) || Near(p, a2) || Near(p, b1) || Near(p, b2);
     if (mode == SegmentTouchMode::IgnoreEndTouch)
         out.Kind = within && !atEnd ? SegmentCrossingKind::Inside : SegmentCrossingKind::None;

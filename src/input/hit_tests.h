@@ -19,10 +19,7 @@ struct FrontViewMapping {
     float OriginY = 0;
 
     // In float, as the sketch draws: a click on a drawn border pixel hits.
-    Point2D ToScreen(float x, float y) const
-    {
-        return {x * ScaleX + OriginX, OriginY - y * ScaleY};
-    }
+    Point2D ToScreen(float x, float y) const { return {x * ScaleX + OriginX, OriginY - y * ScaleY}; }
 };
 
 FrontViewMapping FrontViewMappingOf(const SketchLayout& layout);

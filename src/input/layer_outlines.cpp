@@ -14,9 +14,9 @@ using Point = Point2F;
 
 // One layer as the walk sees it, in the outline's own frame.
 struct WalkLayer {
-    float Width = 0;      // right side x
-    float TopLeft = 0;    // y of the top-left corner
-    float TopRight = 0;   // y of the top-right corner
+    float Width = 0;     // right side x
+    float TopLeft = 0;   // y of the top-left corner
+    float TopRight = 0;  // y of the top-right corner
     bool Ridge = false;
     Point RidgePoint;
     float LeftRoofSlope = 0;   // rise to the right

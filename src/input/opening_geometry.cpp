@@ -48,8 +48,7 @@ void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const Sketch
     RemoveRoundOpeningsInNoLayer(in, g);
 }
 
-void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch,
-                           OpeningGeometry& g)
+void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
 {
     if (in.PolyOpeningCount == 0)
         return;

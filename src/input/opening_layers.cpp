@@ -186,14 +186,12 @@ void ClassifyPolygonOpeningLayers(const LayerEdges& e, const PolygonOpening& p, 
         cut.InVs = 0;
         return;
     }
-    const bool ts = CutsBearing(p.Layer) &&
-                    PolygonInLayer(
-                        p, e.TsLeft, e.TsRight, [&](float) { return e.B; },
-                        [&](float x) { return BearingTopAt(e, x); });
-    const bool vs = CutsFacing(p.Layer) &&
-                    PolygonInLayer(
-                        p, 0.0f, e.VsRight, [&](float x) { return FacingBottomAt(e, x); },
-                        [&](float x) { return FacingTopAt(e, x); });
+    const bool ts = CutsBearing(p.Layer) && PolygonInLayer(
+                                                p, e.TsLeft, e.TsRight, [&](float) { return e.B; },
+                                                [&](float x) { return BearingTopAt(e, x); });
+    const bool vs = CutsFacing(p.Layer) && PolygonInLayer(
+                                               p, 0.0f, e.VsRight, [&](float x) { return FacingBottomAt(e, x); },
+                                               [&](float x) { return FacingTopAt(e, x); });
     cut.InTs = ts ? 1 : 0;
     cut.InVs = vs ? 1 : 0;
 }

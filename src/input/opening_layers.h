@@ -6,21 +6,21 @@
 // The edges of both layers in the panel frame, as the opening geometry
 // reads them. Heights include the load-bearing bottom offset B.
 struct LayerEdges {
-    float B = 0;         // VsOffsetBottomLeft: bottom of the load-bearing layer
+    float B = 0;                 // VsOffsetBottomLeft: bottom of the load-bearing layer
     bool VsBottomRises = false;  // VsOffsetBottomLeft > VsOffsetBottomRight
     // Facing layer
-    float VsRight = 0;   // TotalLength
-    float Tl = 0;        // top-left height above the load-bearing bottom
-    float Tr = 0;        // top-right height
-    float Tk = 0;        // ridge height
+    float VsRight = 0;  // TotalLength
+    float Tl = 0;       // top-left height above the load-bearing bottom
+    float Tr = 0;       // top-right height
+    float Tk = 0;       // ridge height
     bool VsRidge = false;
     float VsRidgeX = 0;
     // Load-bearing layer
-    float TsLeft = 0;    // VsOffsetLeft
-    float TsRight = 0;   // VsOffsetLeft + PanelLength
+    float TsLeft = 0;   // VsOffsetLeft
+    float TsRight = 0;  // VsOffsetLeft + PanelLength
     float HL = 0;
     float HR = 0;
-    float Apex = 0;      // HeightLeft + RidgeHeight
+    float Apex = 0;  // HeightLeft + RidgeHeight
     bool TsRidge = false;
     float TsRidgeX = 0;  // VsOffsetLeft + RidgeX
     // EdgeSlopes 0 to 7 as the last sketch geometry left them

@@ -278,8 +278,8 @@ void ClipOpeningAtLeftEdges(const PanelInput& s, const SketchGeometry&, const Re
     }
 }
 
-void ClipOpeningAtRightEdges(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,
-                             RectOpeningCut& c, EdgeCounts& counts)
+void ClipOpeningAtRightEdges(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r, RectOpeningCut& c,
+                             EdgeCounts& counts)
 {
     auto cut = [](RectOpeningOutline& o, float edge) {
         o.X[4] = edge;

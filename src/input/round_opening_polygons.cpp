@@ -16,7 +16,7 @@ constexpr int kArcSteps = 36;
 struct CutEdges {
     double Left = 0;
     double Right = 0;
-    double BottomAtLeft = 0;   // height of the bottom at the left side
+    double BottomAtLeft = 0;  // height of the bottom at the left side
     double BottomSlope = 0;
     double TopAtLeft = 0;      // height of the top-left corner
     double TopLeftSlope = 0;   // rise to the right
@@ -240,8 +240,8 @@ RoundCut ComputeBearingCut(const LayerEdges& e, const RoundOpening& o)
     return ComputeCut(BearingCutEdges(e), o);
 }
 
-void ClipRoundOpeningToFacingLayer(const PanelInput& panel, const LayerEdges& e, RoundOpening& o,
-                                   RoundOpeningCut& cut, std::vector<RingQuad>& rings)
+void ClipRoundOpeningToFacingLayer(const PanelInput& panel, const LayerEdges& e, RoundOpening& o, RoundOpeningCut& cut,
+                                   std::vector<RingQuad>& rings)
 {
     ApplyCut(o, ComputeFacingCut(e, o), cut.VsPolygon);
     if (panel.BottomDetailE != 0)

@@ -33,11 +33,8 @@ SketchKeyPoints ComputeSketchKeyPoints(const PanelInput& s)
         ridgeX = s.RidgeX;
         ridgeY = s.HeightLeft + s.RidgeHeight;
     }
-    k.SketchOutlineKeys = {0.0f, 0.0f,
-                           0.0f, s.HeightLeft,
-                           ridgeX, ridgeY,
-                           s.PanelLength, s.HeightRight,
-                           s.PanelLength, 0.0f};
+    k.SketchOutlineKeys = {0.0f,   0.0f,          0.0f,          s.HeightLeft,  ridgeX,
+                           ridgeY, s.PanelLength, s.HeightRight, s.PanelLength, 0.0f};
 
     k.TotalLength = s.PanelLength + s.VsOffsetLeft + s.VsOffsetRight;
 
@@ -99,8 +96,7 @@ EdgeSlopeSet ComputeEdgeSlopes(const PanelInput& s, const SketchKeyPoints& k, co
 
     if (HasTsRidge(s)) {
         e[4] = GuardedRatio(s.RidgeHeight, s.RidgeX, e[4]);
-        e[6] = GuardedRatio(s.HeightLeft + s.RidgeHeight - s.HeightRight,
-                            s.PanelLength - s.RidgeX, e[6]);
+        e[6] = GuardedRatio(s.HeightLeft + s.RidgeHeight - s.HeightRight, s.PanelLength - s.RidgeX, e[6]);
     } else {
         e[4] = GuardedRatio(s.HeightRight - s.HeightLeft, s.PanelLength, e[4]);
         e[6] = GuardedRatio(s.HeightLeft - s.HeightRight, s.PanelLength, e[6]);

@@ -75,8 +75,8 @@ struct SketchLayout {
 // column), with the margins of `screen`. Reads TsOutlineKeys[0], so it runs
 // after the key points. A zero extent or a zero wall thickness keeps that
 // scale as `screen` has it.
-SketchLayout ComputeSketchLayout(const PositionInput& input, const SketchGeometry& sketch,
-                                 const ScreenLayout& screen, const std::array<int, 6>& drawArea);
+SketchLayout ComputeSketchLayout(const PositionInput& input, const SketchGeometry& sketch, const ScreenLayout& screen,
+                                 const std::array<int, 6>& drawArea);
 
 // Writes SketchScale, SketchOrigins and SketchTransform[4..7] for
 // screen.DrawArea (SketchTransform[0..3] are kept).

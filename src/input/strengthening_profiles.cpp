@@ -438,8 +438,8 @@ int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& opening
     return RightReturn(s);
 }
 
-int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings,
-                                    const SketchGeometry& sketch, OpeningGeometry& geometry)
+int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                                    OpeningGeometry& geometry)
 {
     Strips s{panel, openings, sketch, geometry};
     return BottomStrengthening(s);
@@ -452,8 +452,8 @@ int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openi
     return TopProjection(s);
 }
 
-int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings,
-                                    const SketchGeometry& sketch, OpeningGeometry& geometry)
+int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                                    OpeningGeometry& geometry)
 {
     Strips s{panel, openings, sketch, geometry};
     return RidgedTopProjection(s);

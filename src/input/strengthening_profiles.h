@@ -40,13 +40,13 @@ int BuildLeftReturnProfile(const PanelInput& panel, const OpeningInput& openings
                            OpeningGeometry& geometry);
 int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                             OpeningGeometry& geometry);
-int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings,
-                                    const SketchGeometry& sketch, OpeningGeometry& geometry);
+int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                                    OpeningGeometry& geometry);
 // Hands a ridged facing layer with openings cut at its top to
 // BuildRidgedTopProjectionProfile.
 int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                               OpeningGeometry& geometry);
 // The top projection of a ridged facing layer, no quad crossing the
 // vertical through the ridge.
-int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings,
-                                    const SketchGeometry& sketch, OpeningGeometry& geometry);
+int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+                                    OpeningGeometry& geometry);

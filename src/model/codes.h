@@ -50,19 +50,43 @@ template <typename Code>
 constexpr bool IsValidCode(int value);
 
 template <>
-constexpr bool IsValidCode<AnchorSystemCode>(int v) { return v >= 1 && v <= 3; }
+constexpr bool IsValidCode<AnchorSystemCode>(int v)
+{
+    return v >= 1 && v <= 3;
+}
 template <>
-constexpr bool IsValidCode<ArrangementCode>(int v) { return v >= 1 && v <= 3; }
+constexpr bool IsValidCode<ArrangementCode>(int v)
+{
+    return v >= 1 && v <= 3;
+}
 template <>
-constexpr bool IsValidCode<PinTypeCode>(int v) { return v >= 1 && v <= 3; }
+constexpr bool IsValidCode<PinTypeCode>(int v)
+{
+    return v >= 1 && v <= 3;
+}
 template <>
-constexpr bool IsValidCode<LengthUnitCode>(int v) { return v >= 1 && v <= 6; }
+constexpr bool IsValidCode<LengthUnitCode>(int v)
+{
+    return v >= 1 && v <= 6;
+}
 template <>
-constexpr bool IsValidCode<ConcreteKind>(int v) { return v == 0 || v == 1; }
+constexpr bool IsValidCode<ConcreteKind>(int v)
+{
+    return v == 0 || v == 1;
+}
 template <>
-constexpr bool IsValidCode<OpeningLayer>(int v) { return v >= 0 && v <= 2; }
+constexpr bool IsValidCode<OpeningLayer>(int v)
+{
+    return v >= 0 && v <= 2;
+}
 
 // Whether an opening of this layer choice may cut the facing layer, the
 // load-bearing layer.
-constexpr bool CutsFacing(OpeningLayer layer) { return layer != OpeningLayer::BearingOnly; }
-constexpr bool CutsBearing(OpeningLayer layer) { return layer != OpeningLayer::FacingOnly; }
+constexpr bool CutsFacing(OpeningLayer layer)
+{
+    return layer != OpeningLayer::BearingOnly;
+}
+constexpr bool CutsBearing(OpeningLayer layer)
+{
+    return layer != OpeningLayer::FacingOnly;
+}

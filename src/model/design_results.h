@@ -32,7 +32,7 @@ struct AnchorResults {
 
 // State of the design run.
 struct DesignRunState {
-    int DesignPass = 0;  // 1 = the next run lays pins and anchors out anew, 2 = a later run
+    int DesignPass = 0;           // 1 = the next run lays pins and anchors out anew, 2 = a later run
     int BearingSearchResult = 0;  // 0 = an admissible bearing arrangement was found, -1 none
 };
 
@@ -67,14 +67,14 @@ struct KrtSelectedValues {
 };
 
 struct KrtResults {
-    int KrtError = 0;  // 1 = the KRT design found no usable anchor
+    int KrtError = 0;        // 1 = the KRT design found no usable anchor
     int KrtHeightIndex = 0;  // index 1..19 of the KRT height in use
     KrtHeightValues KrtHeights;
     float KrtMinHeight = 0;
     KrtTextValues KrtTexts;
-    int KrtType = 0;         // 1..4
-    int KrtKind = 0;         // kind digit of the load-bearing designation
-    int KrtTorsionKind = 0;  // kind digit of the torsion designation
+    int KrtType = 0;            // 1..4
+    int KrtKind = 0;            // kind digit of the load-bearing designation
+    int KrtTorsionKind = 0;     // kind digit of the torsion designation
     float KrtWireDiameter = 0;  // mm
     float KrtHeight = 0;        // cm
     float KrtLength = 0;        // cm

@@ -53,7 +53,7 @@ struct KrtResistanceValues {
 
 struct KrtTables {
     Table2<KrtGeometryRecord, 5, 20> KrtGeometryTable{};  // [type][height index]
-    Table2<float, 5, 41> KrtVTable1{};                     // [type][column], kN
+    Table2<float, 5, 41> KrtVTable1{};                    // [type][column], kN
     Table2<float, 5, 41> KrtVTable2{};
     Table2<float, 5, 41> KrtFTable{};  // cm, 1000 = no limit
     KrtTypeDimensionValues KrtTypeDimensions;
@@ -99,7 +99,7 @@ struct BqTables {
     Table2<float, 16, 11> SleeveAnchorNRdS{};
     Table2<float, 16, 11> SleeveAnchorVRdS{};
     Table2<float, 16, 11> SleeveAnchorMRdS{};
-    Table2<float, 5, 16> SleeveAnchorHeightTable{};  // cm
+    Table2<float, 5, 16> SleeveAnchorHeightTable{};   // cm
     std::array<float, 11> SleeveAnchorRebarLength{};  // cm
     std::array<int, 11> SleeveAnchorRebarCount{};
     int SleeveAnchorRebarDiameter = 0;  // mm

@@ -76,7 +76,7 @@ struct Traits<QString> {
 // Codes are integers outside the program; a value that is no code of the
 // enum is refused.
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct Traits<E> {
     static constexpr FieldType Type = FieldType::Int;
     static FieldValue To(E v) { return static_cast<int>(v); }
@@ -139,9 +139,7 @@ FieldSpec& Declare(FieldRegistry& registry, QString pattern, FieldKind kind, Fie
     spec.Reset = reset;
     spec.Type = Traits<T>::Type;
     spec.Dims = dims;
-    spec.Get = [acc](const DesignState& s, FieldIndex i) {
-        return Traits<T>::To(acc(const_cast<DesignState&>(s), i));
-    };
+    spec.Get = [acc](const DesignState& s, FieldIndex i) { return Traits<T>::To(acc(const_cast<DesignState&>(s), i)); };
     spec.Set = [acc](DesignState& s, FieldIndex i, const FieldValue& v) {
         T value{};
         if (!Traits<T>::From(v, value))
@@ -189,8 +187,8 @@ FieldSpec& DeclareComputed(FieldRegistry& registry, QString pattern, FieldKind k
 
 // A value that is only read: a count of a list, a value the passes derive.
 template <typename T, typename Get>
-FieldSpec& DeclareReadOnly(FieldRegistry& registry, QString pattern, FieldKind kind,
-                           std::vector<FieldDimension> dims, Get get)
+FieldSpec& DeclareReadOnly(FieldRegistry& registry, QString pattern, FieldKind kind, std::vector<FieldDimension> dims,
+                           Get get)
 {
     FieldSpec spec;
     spec.Pattern = std::move(pattern);
@@ -207,6 +205,25 @@ FieldDimension Range(int first = 0)
     return {first, int(N) - 1, {}, {}};
 }
 
+// A member of a member: Path(&Outer::a, &Inner::b) reaches object.a.b.
+template <typename M1, typename M2>
+struct MemberPath {
+    M1 First;
+    M2 Second;
+
+    template <typename T>
+    decltype(auto) operator()(T& object) const
+    {
+        return ((object.*First).*Second);
+    }
+};
+
+template <typename M1, typename M2>
+MemberPath<M1, M2> Path(M1 first, M2 second)
+{
+    return {first, second};
+}
+
 // The type of what a selector (a member pointer or a callable) gives for an
 // object.
 template <typename Sel, typename Obj>
@@ -219,8 +236,7 @@ class GroupFields {
 public:
     GroupFields(FieldRegistry& registry, FieldKind kind, Group DesignState::*group)
         : registry_(registry), kind_(kind), group_(group)
-    {
-    }
+    {}
 
     // A single value: member is a member pointer of the group (or of one of
     // its parts) or a callable group& -> T&.
@@ -229,11 +245,10 @@ public:
     {
         using T = Selected<Sel, Group>;
         auto group = group_;
-        return Declare<T>(registry_, std::move(name), kind_, reset, {},
-                          [group, member](DesignState& s, FieldIndex) -> T& {
-                              return std::invoke(member, s.*group);
-                          },
-                          MakeDefault<T>(std::move(def)));
+        return Declare<T>(
+            registry_, std::move(name), kind_, reset, {},
+            [group, member](DesignState& s, FieldIndex) -> T& { return std::invoke(member, s.*group); },
+            MakeDefault<T>(std::move(def)));
     }
 
     // A fixed array (std::array) whose elements are named name[i], i from
@@ -244,12 +259,10 @@ public:
         using A = Selected<Sel, Group>;
         using T = std::remove_cvref_t<decltype(std::declval<A&>()[0])>;
         auto group = group_;
-        return Declare<T>(registry_, std::move(name), kind_, reset,
-                          {FieldDimension{first, int(std::tuple_size_v<A>) - 1, {}, {}}},
-                          [group, member](DesignState& s, FieldIndex i) -> T& {
-                              return std::invoke(member, s.*group)[size_t(i[0])];
-                          },
-                          MakeDefault<T>(std::move(def), first));
+        return Declare<T>(
+            registry_, std::move(name), kind_, reset, {FieldDimension{first, int(std::tuple_size_v<A>) - 1, {}, {}}},
+            [group, member](DesignState& s, FieldIndex i) -> T& { return std::invoke(member, s.*group)[size_t(i[0])]; },
+            MakeDefault<T>(std::move(def), first));
     }
 
     // A fixed array of arrays: name[i][j].
@@ -260,13 +273,14 @@ public:
         using Row = std::remove_cvref_t<decltype(std::declval<A&>()[0])>;
         using T = std::remove_cvref_t<decltype(std::declval<Row&>()[0])>;
         auto group = group_;
-        return Declare<T>(registry_, std::move(name), kind_, reset,
-                          {FieldDimension{firstRow, int(std::tuple_size_v<A>) - 1, {}, {}},
-                           FieldDimension{firstColumn, int(std::tuple_size_v<Row>) - 1, {}, {}}},
-                          [group, member](DesignState& s, FieldIndex i) -> T& {
-                              return std::invoke(member, s.*group)[size_t(i[0])][size_t(i[1])];
-                          },
-                          MakeDefault<T>(std::move(def)));
+        return Declare<T>(
+            registry_, std::move(name), kind_, reset,
+            {FieldDimension{firstRow, int(std::tuple_size_v<A>) - 1, {}, {}},
+             FieldDimension{firstColumn, int(std::tuple_size_v<Row>) - 1, {}, {}}},
+            [group, member](DesignState& s, FieldIndex i) -> T& {
+                return std::invoke(member, s.*group)[size_t(i[0])][size_t(i[1])];
+            },
+            MakeDefault<T>(std::move(def)));
     }
 
     // The general form: acc(group&, index) -> T& over the given dimensions.
@@ -274,9 +288,10 @@ public:
     FieldSpec& At(QString name, std::vector<FieldDimension> dims, FieldReset reset, Acc acc, D def)
     {
         auto group = group_;
-        return Declare<T>(registry_, std::move(name), kind_, reset, std::move(dims),
-                          [group, acc](DesignState& s, FieldIndex i) -> T& { return acc(s.*group, i); },
-                          MakeDefault<T>(std::move(def)));
+        return Declare<T>(
+            registry_, std::move(name), kind_, reset, std::move(dims),
+            [group, acc](DesignState& s, FieldIndex i) -> T& { return acc(s.*group, i); },
+            MakeDefault<T>(std::move(def)));
     }
 
     // A value computed from the group and only read.
@@ -310,8 +325,7 @@ public:
 
     RecordFields(GroupFields<Group>& group, List Group::*list, FieldReset reset, InUseFn inUse)
         : group_(group), list_(list), reset_(reset), inUse_(std::move(inUse))
-    {
-    }
+    {}
 
     FieldDimension Slots() const { return {0, int(N) - 1, {}, inUse_}; }
 

@@ -12,15 +12,12 @@
 QString FieldValueText(const FieldValue& value)
 {
     switch (value.index()) {
-    case 0:
-        return QString::number(std::get<int>(value));
+    case 0: return QString::number(std::get<int>(value));
     case 1:
         // The digits a float holds, so 308.82 shows as 308.82.
         return FormatGeneral(double(std::get<float>(value)), 7, QChar('.'));
-    case 2:
-        return FormatGeneral(std::get<double>(value), 15, QChar('.'));
-    default:
-        return std::get<QString>(value);
+    case 2: return FormatGeneral(std::get<double>(value), 15, QChar('.'));
+    default: return std::get<QString>(value);
     }
 }
 
@@ -41,8 +38,7 @@ Expected<FieldValue> ParseFieldValue(FieldType type, const QString& text)
         if (std::fabs(v) > double(FLT_MAX))
             return Fail(QString(), 0, QStringLiteral("\"%1\" is too large").arg(text));
         return FieldValue(float(v));
-    default:
-        return FieldValue(v);
+    default: return FieldValue(v);
     }
 }
 

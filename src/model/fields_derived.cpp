@@ -24,7 +24,8 @@ std::pair<int, int> InUse(int count, int capacity)
 template <typename ListFn>
 FieldDimension Listed(int first, int capacity, ListFn list)
 {
-    return {first, first + capacity - 1,
+    return {first,
+            first + capacity - 1,
             [list](const DesignState& s, FieldIndex outer) {
                 return int(list(const_cast<DerivedData&>(s.Derived), outer).size());
             },
@@ -42,8 +43,8 @@ void DeclareSketchAndOutline(GroupFields<D>& d)
     d.Array("PanelPointX[]", &D::PanelPointX, kKeep, 0.0f);
     d.Array("PanelPointY[]", &D::PanelPointY, kKeep, 0.0f);
     d.Value("TotalHeight", &D::TotalHeight, kKeep, 0.0f);
-    d.Array("VsCorners.X[]", [](D& g) -> auto& { return g.VsCorners.X; }, kKeep, 0.0f);
-    d.Array("VsCorners.Y[]", [](D& g) -> auto& { return g.VsCorners.Y; }, kKeep, 0.0f);
+    d.Array("VsCorners.X[]", Path(&D::VsCorners, &PanelCorners::X), kKeep, 0.0f);
+    d.Array("VsCorners.Y[]", Path(&D::VsCorners, &PanelCorners::Y), kKeep, 0.0f);
     d.Array("OutlineSlopes[]", &D::OutlineSlopes, kKeep, 0.0f);
     d.Value("VsRidgeFound", &D::VsRidgeFound, kKeep, 0);
     d.Array("VsRidgePoint[]", &D::VsRidgePoint, kKeep, 0.0f);
@@ -56,9 +57,7 @@ void DeclareOpeningCuts(GroupFields<D>& d)
     });
     rect.Field("RectOpeningInVs[]", &RectOpeningCut::InVs);
     rect.Field("RectOpeningInTs[]", &RectOpeningCut::InTs);
-    const auto outline = [](RectOpeningOutline RectOpeningCut::*layer, auto member) {
-        return [layer, member](RectOpeningCut& c) -> auto& { return c.*layer.*member; };
-    };
+    const auto outline = [](RectOpeningOutline RectOpeningCut::*layer, auto member) { return Path(layer, member); };
     rect.Array("RectOpeningPolygons[].Ts.X[]", outline(&RectOpeningCut::TsOutline, &RectOpeningOutline::X), 1);
     rect.Array("RectOpeningPolygons[].Ts.Y[]", outline(&RectOpeningCut::TsOutline, &RectOpeningOutline::Y), 1);
     rect.Array("RectOpeningPolygons[].Vs.X[]", outline(&RectOpeningCut::VsOutline, &RectOpeningOutline::X), 1);
@@ -71,9 +70,7 @@ void DeclareOpeningCuts(GroupFields<D>& d)
     });
     round.Field("RoundOpeningInVs[]", &RoundOpeningCut::InVs);
     round.Field("RoundOpeningInTs[]", &RoundOpeningCut::InTs);
-    const auto polygon = [](RoundOpeningPolygon RoundOpeningCut::*layer, auto member) {
-        return [layer, member](RoundOpeningCut& c) -> auto& { return c.*layer.*member; };
-    };
+    const auto polygon = [](RoundOpeningPolygon RoundOpeningCut::*layer, auto member) { return Path(layer, member); };
     round.Array("RoundOpeningPolygons[].Vs.X[]", polygon(&RoundOpeningCut::VsPolygon, &RoundOpeningPolygon::X), 1);
     round.Array("RoundOpeningPolygons[].Vs.Y[]", polygon(&RoundOpeningCut::VsPolygon, &RoundOpeningPolygon::Y), 1);
     round.Array("RoundOpeningPolygons[].Ts.X[]", polygon(&RoundOpeningCut::TsPolygon, &RoundOpeningPolygon::X), 1);
@@ -98,17 +95,18 @@ void DeclareStrengtheningsAndOutlines(GroupFields<D>& d)
                                      return InUse(s.Derived.Strengthenings[size_t(outer[0])].PointCount, 21);
                                  }};
     const auto corner = [](auto member) {
-        return [member](D& g, FieldIndex i) -> float& {
-            return (g.Strengthenings[size_t(i[0])].*member)[size_t(i[1])];
-        };
+        return
+            [member](D& g, FieldIndex i) -> float& { return (g.Strengthenings[size_t(i[0])].*member)[size_t(i[1])]; };
     };
     d.At<float>("StrengtheningX[][]", {quads, corners}, kNew, corner(&StrengtheningQuad::X), 0.0f);
     d.At<float>("StrengtheningY[][]", {quads, corners}, kNew, corner(&StrengtheningQuad::Y), 0.0f);
     d.At<float>("StrengtheningEdgeMark[][]", {quads, corners}, kNew, corner(&StrengtheningQuad::EdgeMark), 0.0f);
-    d.At<float>("StrengtheningDepth[]", {quads}, kNew,
-                [](D& g, FieldIndex i) -> float& { return g.Strengthenings[size_t(i[0])].Depth; }, 0.0f);
-    d.At<int>("StrengtheningPointCount[]", {quads}, kNew,
-              [](D& g, FieldIndex i) -> int& { return g.Strengthenings[size_t(i[0])].PointCount; }, 0);
+    d.At<float>(
+        "StrengtheningDepth[]", {quads}, kNew,
+        [](D& g, FieldIndex i) -> float& { return g.Strengthenings[size_t(i[0])].Depth; }, 0.0f);
+    d.At<int>(
+        "StrengtheningPointCount[]", {quads}, kNew,
+        [](D& g, FieldIndex i) -> int& { return g.Strengthenings[size_t(i[0])].PointCount; }, 0);
 
     // Ring quads are numbered from 1.
     DeclareComputed<int>(
@@ -121,16 +119,22 @@ void DeclareStrengtheningsAndOutlines(GroupFields<D>& d)
             return true;
         },
         MakeDefault<int>(0));
-    const FieldDimension rings = Listed(1, 1000000, [](D& g, FieldIndex) -> auto& { return g.RingQuads; });
-    d.At<float>("RingQuads[].X[]", {rings, Fixed(1, 4)}, kKeep,
-                [](D& g, FieldIndex i) -> float& { return g.RingQuads[size_t(i[0] - 1)].X[size_t(i[1])]; }, 0.0f);
-    d.At<float>("RingQuads[].Y[]", {rings, Fixed(1, 4)}, kKeep,
-                [](D& g, FieldIndex i) -> float& { return g.RingQuads[size_t(i[0] - 1)].Y[size_t(i[1])]; }, 0.0f);
+    const FieldDimension rings =
+        Listed(1, 1000000, [](D& g, FieldIndex) -> std::vector<RingQuad>& { return g.RingQuads; });
+    d.At<float>(
+        "RingQuads[].X[]", {rings, Fixed(1, 4)}, kKeep,
+        [](D& g, FieldIndex i) -> float& { return g.RingQuads[size_t(i[0] - 1)].X[size_t(i[1])]; }, 0.0f);
+    d.At<float>(
+        "RingQuads[].Y[]", {rings, Fixed(1, 4)}, kKeep,
+        [](D& g, FieldIndex i) -> float& { return g.RingQuads[size_t(i[0] - 1)].Y[size_t(i[1])]; }, 0.0f);
 
     for (const bool facing : {true, false}) {
         const QString prefix = facing ? QStringLiteral("LayerOutlines.Vs.") : QStringLiteral("LayerOutlines.Ts.");
-        const auto layer = [facing](D& g) -> OutlinePolygon& { return facing ? g.LayerOutlines.Vs : g.LayerOutlines.Ts; };
-        d.Value(prefix + "Count", [layer](D& g) -> int& { return layer(g).Count; }, kNew, 0);
+        const auto layer = [facing](D& g) -> OutlinePolygon& {
+            return facing ? g.LayerOutlines.Vs : g.LayerOutlines.Ts;
+        };
+        d.Value(
+            prefix + "Count", [layer](D& g) -> int& { return layer(g).Count; }, kNew, 0);
         const FieldDimension points{1, kMaxOutlinePoints, {}, [facing](const DesignState& s, FieldIndex) {
                                         const OutlinePolygon& p =
                                             facing ? s.Derived.LayerOutlines.Vs : s.Derived.LayerOutlines.Ts;
@@ -148,7 +152,7 @@ void DeclareStrengtheningsAndOutlines(GroupFields<D>& d)
 
 void DeclareKrtTypeValues(GroupFields<D>& d)
 {
-    const auto type = [](auto member) { return [member](D& g) -> auto& { return g.KrtTypes.*member; }; };
+    const auto type = [](auto member) { return Path(&D::KrtTypes, member); };
     d.Array("KrtTypeLength[]", type(&KrtTypeValues::KrtTypeLength), kKeep, 0.0f, 1);
     d.Array("KrtTypeDimensions.Rlg[]", type(&KrtTypeValues::Rlg), kKeep, 0.0f, 1);
     d.Array("KrtTypeDimensions.Slg[]", type(&KrtTypeValues::Slg), kKeep, 0.0f, 1);
@@ -203,31 +207,36 @@ void Strengthenings(GroupFields<D>& d, const QString& prefix, std::vector<FieldD
     };
     d.ReadOnly<int>(prefix + ".Count" + QString(outer.empty() ? "" : "[]"), outer,
                     [list](const D& g, FieldIndex i) { return int(list(const_cast<D&>(g), i).size()); });
-    d.At<float>(prefix + ".Thickness" + QString("[]").repeated(int(depth) + 1), dims, kKeep,
-                [item](D& g, FieldIndex i) -> float& { return item(g, i).Thickness; }, 0.0f);
-    d.At<float>(prefix + ".Bottom" + QString("[]").repeated(int(depth) + 1), dims, kKeep,
-                [item](D& g, FieldIndex i) -> float& { return item(g, i).Bottom; }, 0.0f);
+    d.At<float>(
+        prefix + ".Thickness" + QString("[]").repeated(int(depth) + 1), dims, kKeep,
+        [item](D& g, FieldIndex i) -> float& { return item(g, i).Thickness; }, 0.0f);
+    d.At<float>(
+        prefix + ".Bottom" + QString("[]").repeated(int(depth) + 1), dims, kKeep,
+        [item](D& g, FieldIndex i) -> float& { return item(g, i).Bottom; }, 0.0f);
     d.ReadOnly<int>(prefix + ".PointCount" + QString("[]").repeated(int(depth) + 1), dims,
                     [item](const D& g, FieldIndex i) { return int(item(const_cast<D&>(g), i).Points.size()); });
     ContourPoints(d, prefix + ".Points" + QString("[]").repeated(int(depth) + 1), dims,
-                  [item](D& g, FieldIndex i) -> auto& { return item(g, i).Points; });
+                  [item](D& g, FieldIndex i) -> std::vector<ImportContourPoint>& { return item(g, i).Points; });
     d.ReadOnly<int>(prefix + ".OpeningCount" + QString("[]").repeated(int(depth) + 1), dims,
                     [item](const D& g, FieldIndex i) { return int(item(const_cast<D&>(g), i).Openings.size()); });
     std::vector<FieldDimension> inner = dims;
-    inner.push_back(Listed(0, kImportMaxInnerOpenings,
-                           [item](D& g, FieldIndex i) -> auto& { return item(g, i).Openings; }));
+    inner.push_back(Listed(0, kImportMaxInnerOpenings, [item](D& g, FieldIndex i) -> std::vector<ImportInnerOpening>& {
+        return item(g, i).Openings;
+    }));
     const QString innerBrackets = QString("[]").repeated(int(depth) + 2);
     const auto opening = [item](D& g, FieldIndex i) -> ImportInnerOpening& {
         return item(g, i.first(i.size() - 1)).Openings[size_t(i.back())];
     };
-    d.At<float>(prefix + ".OpeningThickness" + innerBrackets, inner, kKeep,
-                [opening](D& g, FieldIndex i) -> float& { return opening(g, i).Thickness; }, 0.0f);
-    d.At<float>(prefix + ".OpeningBottom" + innerBrackets, inner, kKeep,
-                [opening](D& g, FieldIndex i) -> float& { return opening(g, i).Bottom; }, 0.0f);
+    d.At<float>(
+        prefix + ".OpeningThickness" + innerBrackets, inner, kKeep,
+        [opening](D& g, FieldIndex i) -> float& { return opening(g, i).Thickness; }, 0.0f);
+    d.At<float>(
+        prefix + ".OpeningBottom" + innerBrackets, inner, kKeep,
+        [opening](D& g, FieldIndex i) -> float& { return opening(g, i).Bottom; }, 0.0f);
     d.ReadOnly<int>(prefix + ".OpeningPointCount" + innerBrackets, inner,
                     [opening](const D& g, FieldIndex i) { return int(opening(const_cast<D&>(g), i).Points.size()); });
     OutlinePoints(d, prefix + ".OpeningPoints" + innerBrackets, inner,
-                  [opening](D& g, FieldIndex i) -> auto& { return opening(g, i).Points; });
+                  [opening](D& g, FieldIndex i) -> std::vector<Point2F>& { return opening(g, i).Points; });
 }
 
 template <typename ListFn>
@@ -242,16 +251,19 @@ void Openings(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimensi
     };
     d.ReadOnly<int>(prefix + ".Count" + QString(outer.empty() ? "" : "[]"), outer,
                     [list](const D& g, FieldIndex i) { return int(list(const_cast<D&>(g), i).size()); });
-    d.At<float>(prefix + ".Thickness" + brackets, dims, kKeep,
-                [item](D& g, FieldIndex i) -> float& { return item(g, i).Thickness; }, 0.0f);
-    d.At<float>(prefix + ".Bottom" + brackets, dims, kKeep,
-                [item](D& g, FieldIndex i) -> float& { return item(g, i).Bottom; }, 0.0f);
-    d.At<int>(prefix + ".Source" + brackets, dims, kKeep,
-              [item](D& g, FieldIndex i) -> int& { return item(g, i).Source; }, 0);
+    d.At<float>(
+        prefix + ".Thickness" + brackets, dims, kKeep,
+        [item](D& g, FieldIndex i) -> float& { return item(g, i).Thickness; }, 0.0f);
+    d.At<float>(
+        prefix + ".Bottom" + brackets, dims, kKeep, [item](D& g, FieldIndex i) -> float& { return item(g, i).Bottom; },
+        0.0f);
+    d.At<int>(
+        prefix + ".Source" + brackets, dims, kKeep, [item](D& g, FieldIndex i) -> int& { return item(g, i).Source; },
+        0);
     d.ReadOnly<int>(prefix + ".PointCount" + brackets, dims,
                     [item](const D& g, FieldIndex i) { return int(item(const_cast<D&>(g), i).Points.size()); });
     ContourPoints(d, prefix + ".Points" + brackets, dims,
-                  [item](D& g, FieldIndex i) -> auto& { return item(g, i).Points; });
+                  [item](D& g, FieldIndex i) -> std::vector<ImportContourPoint>& { return item(g, i).Points; });
 }
 
 void DeclareImportModel(GroupFields<D>& d)
@@ -267,10 +279,12 @@ void DeclareImportModel(GroupFields<D>& d)
         },
         MakeDefault<int>(1));
 
-    const FieldDimension parts = Listed(0, kImportMaxParts, [](D& g, FieldIndex) -> auto& { return g.Import.Parts; });
+    const FieldDimension parts =
+        Listed(0, kImportMaxParts, [](D& g, FieldIndex) -> std::vector<ImportPart>& { return g.Import.Parts; });
     const auto partValue = [&d, parts](const QString& name, float ImportPart::*member) {
-        d.At<float>(name, {parts}, kKeep,
-                    [member](D& g, FieldIndex i) -> float& { return g.Import.Parts[size_t(i[0])].*member; }, 0.0f);
+        d.At<float>(
+            name, {parts}, kKeep,
+            [member](D& g, FieldIndex i) -> float& { return g.Import.Parts[size_t(i[0])].*member; }, 0.0f);
     };
     d.ReadOnly<int>("ImportPartPointCount[]", {parts},
                     [](const D& g, FieldIndex i) { return int(g.Import.Parts[size_t(i[0])].Contour.size()); });
@@ -285,11 +299,9 @@ void DeclareImportModel(GroupFields<D>& d)
     partValue("ImportPartValues.MaxX[]", &ImportPart::MaxX);
     partValue("ImportPartValues.MaxY[]", &ImportPart::MaxY);
     const auto extreme = [&d, parts](const QString& name, float ImportExtremePoints::*member) {
-        d.At<float>(name, {parts}, kKeep,
-                    [member](D& g, FieldIndex i) -> float& {
-                        return g.Import.Parts[size_t(i[0])].AnchorPoints.*member;
-                    },
-                    0.0f);
+        d.At<float>(
+            name, {parts}, kKeep,
+            [member](D& g, FieldIndex i) -> float& { return g.Import.Parts[size_t(i[0])].AnchorPoints.*member; }, 0.0f);
     };
     extreme("ImportAnchorPoints.LeftX[]", &ImportExtremePoints::LeftX);
     extreme("ImportAnchorPoints.LeftY[]", &ImportExtremePoints::LeftY);
@@ -299,18 +311,23 @@ void DeclareImportModel(GroupFields<D>& d)
     extreme("ImportAnchorPoints.BottomY[]", &ImportExtremePoints::BottomY);
     extreme("ImportAnchorPoints.TopX[]", &ImportExtremePoints::TopX);
     extreme("ImportAnchorPoints.TopY[]", &ImportExtremePoints::TopY);
-    ContourPoints(d, "ImportFacingContours[]", {parts},
-                  [](D& g, FieldIndex i) -> auto& { return g.Import.Parts[size_t(i[0])].Contour; });
+    ContourPoints(d, "ImportFacingContours[]", {parts}, [](D& g, FieldIndex i) -> std::vector<ImportContourPoint>& {
+        return g.Import.Parts[size_t(i[0])].Contour;
+    });
     Strengthenings(d, "ImportFacingGeometry", {parts}, kImportMaxPartItems,
-                   [](D& g, FieldIndex i) -> auto& { return g.Import.Parts[size_t(i[0])].Strengthenings; });
+                   [](D& g, FieldIndex i) -> std::vector<ImportStrengthening>& {
+                       return g.Import.Parts[size_t(i[0])].Strengthenings;
+                   });
     Openings(d, "ImportFacingOpenings", {parts},
-             [](D& g, FieldIndex i) -> auto& { return g.Import.Parts[size_t(i[0])].Openings; });
+             [](D& g, FieldIndex i) -> std::vector<ImportOpening>& { return g.Import.Parts[size_t(i[0])].Openings; });
 
     const auto bearing = [&d](const QString& name, float ImportBearingLayer::*member) {
-        d.Value(name, [member](D& g) -> float& { return g.Import.Bearing.*member; }, kKeep, 0.0f);
+        d.Value(
+            name, [member](D& g) -> float& { return g.Import.Bearing.*member; }, kKeep, 0.0f);
     };
     bearing("ImportBearingValues.Bottom", &ImportBearingLayer::Bottom);
-    d.Value("ImportBearingValues.ContourCount", [](D& g) -> int& { return g.Import.Bearing.ContourCount; }, kKeep, 0);
+    d.Value(
+        "ImportBearingValues.ContourCount", [](D& g) -> int& { return g.Import.Bearing.ContourCount; }, kKeep, 0);
     d.ReadOnly<int>("ImportBearingValues.PointCount", {},
                     [](const D& g, FieldIndex) { return int(g.Import.Bearing.Contour.size()); });
     bearing("ImportBearingValues.MinX", &ImportBearingLayer::MinX);
@@ -318,20 +335,22 @@ void DeclareImportModel(GroupFields<D>& d)
     bearing("ImportBearingValues.MaxX", &ImportBearingLayer::MaxX);
     bearing("ImportBearingValues.MaxY", &ImportBearingLayer::MaxY);
     ContourPoints(d, "ImportBearingValues.Contours", {},
-                  [](D& g, FieldIndex) -> auto& { return g.Import.Bearing.Contour; });
-    Strengthenings(d, "ImportBearingStrengthenings", {}, kImportMaxBearingStrengthenings,
-                   [](D& g, FieldIndex) -> auto& { return g.Import.Bearing.Strengthenings; });
+                  [](D& g, FieldIndex) -> std::vector<ImportContourPoint>& { return g.Import.Bearing.Contour; });
+    Strengthenings(
+        d, "ImportBearingStrengthenings", {}, kImportMaxBearingStrengthenings,
+        [](D& g, FieldIndex) -> std::vector<ImportStrengthening>& { return g.Import.Bearing.Strengthenings; });
     Openings(d, "ImportBearingOpenings", {},
-             [](D& g, FieldIndex) -> auto& { return g.Import.Bearing.Openings; });
+             [](D& g, FieldIndex) -> std::vector<ImportOpening>& { return g.Import.Bearing.Openings; });
 
     d.ReadOnly<int>("ImportIntersectionContours.Count", {},
                     [](const D& g, FieldIndex) { return int(g.Import.Intersections.size()); });
     const FieldDimension contours =
-        Listed(0, kImportMaxParts, [](D& g, FieldIndex) -> auto& { return g.Import.Intersections; });
+        Listed(0, kImportMaxParts,
+               [](D& g, FieldIndex) -> std::vector<ImportIntersection>& { return g.Import.Intersections; });
     const auto contour = [&d, contours](const QString& name, float ImportIntersection::*member) {
-        d.At<float>(name, {contours}, kKeep,
-                    [member](D& g, FieldIndex i) -> float& { return g.Import.Intersections[size_t(i[0])].*member; },
-                    0.0f);
+        d.At<float>(
+            name, {contours}, kKeep,
+            [member](D& g, FieldIndex i) -> float& { return g.Import.Intersections[size_t(i[0])].*member; }, 0.0f);
     };
     contour("ImportIntersectionContours.MinX[]", &ImportIntersection::MinX);
     contour("ImportIntersectionContours.MinY[]", &ImportIntersection::MinY);
@@ -339,27 +358,31 @@ void DeclareImportModel(GroupFields<D>& d)
     contour("ImportIntersectionContours.MaxY[]", &ImportIntersection::MaxY);
     d.ReadOnly<int>("ImportIntersectionContours.PointCount[]", {contours},
                     [](const D& g, FieldIndex i) { return int(g.Import.Intersections[size_t(i[0])].Points.size()); });
-    OutlinePoints(d, "ImportIntersectionContours.Points[]", {contours},
-                  [](D& g, FieldIndex i) -> auto& { return g.Import.Intersections[size_t(i[0])].Points; });
+    OutlinePoints(
+        d, "ImportIntersectionContours.Points[]", {contours},
+        [](D& g, FieldIndex i) -> std::vector<Point2F>& { return g.Import.Intersections[size_t(i[0])].Points; });
     d.ReadOnly<int>("ImportIntersectionOpenings.Count[]", {contours},
                     [](const D& g, FieldIndex i) { return int(g.Import.Intersections[size_t(i[0])].Openings.size()); });
-    const FieldDimension holes = Listed(0, kImportMaxPartItems, [](D& g, FieldIndex i) -> auto& {
-        return g.Import.Intersections[size_t(i[0])].Openings;
-    });
+    const FieldDimension holes =
+        Listed(0, kImportMaxPartItems, [](D& g, FieldIndex i) -> std::vector<std::vector<Point2F>>& {
+            return g.Import.Intersections[size_t(i[0])].Openings;
+        });
     d.ReadOnly<int>("ImportIntersectionOpenings.PointCount[][]", {contours, holes}, [](const D& g, FieldIndex i) {
         return int(g.Import.Intersections[size_t(i[0])].Openings[size_t(i[1])].size());
     });
-    OutlinePoints(d, "ImportIntersectionOpenings.Points[][]", {contours, holes}, [](D& g, FieldIndex i) -> auto& {
-        return g.Import.Intersections[size_t(i[0])].Openings[size_t(i[1])];
-    });
+    OutlinePoints(d, "ImportIntersectionOpenings.Points[][]", {contours, holes},
+                  [](D& g, FieldIndex i) -> std::vector<Point2F>& {
+                      return g.Import.Intersections[size_t(i[0])].Openings[size_t(i[1])];
+                  });
 
     d.ReadOnly<int>("ImportOverallView.LineCount", {},
                     [](const D& g, FieldIndex) { return int(g.Import.OverallView.size()); });
-    const FieldDimension lines = Listed(0, 1000000, [](D& g, FieldIndex) -> auto& { return g.Import.OverallView; });
+    const FieldDimension lines = Listed(
+        0, 1000000, [](D& g, FieldIndex) -> std::vector<ImportOverallViewLine>& { return g.Import.OverallView; });
     const auto line = [&d, lines](const QString& name, float ImportOverallViewLine::*member) {
-        d.At<float>(name, {lines}, kKeep,
-                    [member](D& g, FieldIndex i) -> float& { return g.Import.OverallView[size_t(i[0])].*member; },
-                    0.0f);
+        d.At<float>(
+            name, {lines}, kKeep,
+            [member](D& g, FieldIndex i) -> float& { return g.Import.OverallView[size_t(i[0])].*member; }, 0.0f);
     };
     line("ImportOverallView.Lines[].LineStyle", &ImportOverallViewLine::LineStyle);
     line("ImportOverallView.Lines[].X1", &ImportOverallViewLine::X1);
@@ -368,16 +391,19 @@ void DeclareImportModel(GroupFields<D>& d)
     line("ImportOverallView.Lines[].Y2", &ImportOverallViewLine::Y2);
 
     const auto extent = [&d](const QString& name, float ImportExtentValues::*member) {
-        d.Value(name, [member](D& g) -> float& { return g.Import.Extent.*member; }, kKeep, 0.0f);
+        d.Value(
+            name, [member](D& g) -> float& { return g.Import.Extent.*member; }, kKeep, 0.0f);
     };
     extent("ImportExtent.MinX", &ImportExtentValues::MinX);
     extent("ImportExtent.MinY", &ImportExtentValues::MinY);
     extent("ImportExtent.MaxX", &ImportExtentValues::MaxX);
     extent("ImportExtent.MaxY", &ImportExtentValues::MaxY);
-    d.Value("MainInsertionPoint.X", [](D& g) -> float& { return g.Import.MainInsertionPoint.x; }, kKeep,
-            kNoInsertionPoint.x);
-    d.Value("MainInsertionPoint.Y", [](D& g) -> float& { return g.Import.MainInsertionPoint.y; }, kKeep,
-            kNoInsertionPoint.y);
+    d.Value(
+        "MainInsertionPoint.X", [](D& g) -> float& { return g.Import.MainInsertionPoint.x; }, kKeep,
+        kNoInsertionPoint.x);
+    d.Value(
+        "MainInsertionPoint.Y", [](D& g) -> float& { return g.Import.MainInsertionPoint.y; }, kKeep,
+        kNoInsertionPoint.y);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@ std::pair<int, int> InUse(int count)
 
 void DeclareProject(GroupFields<PositionInput>& in)
 {
-    in.Array("PositionName[]", &PositionInput::PositionName, kKeep,
-             Values<QString>({QStringLiteral("W1"), QString()}));
+    in.Array("PositionName[]", &PositionInput::PositionName, kKeep, Values<QString>({QStringLiteral("W1"), QString()}));
     // A new position empties the project number, building project and
     // note; the office and the editor stay.
-    in.Array("ProjectHeader[]", &PositionInput::ProjectHeader, kNew, QString()).ResetsElement =
-        [](FieldIndex i) { return i[0] <= 2; };
+    in.Array("ProjectHeader[]", &PositionInput::ProjectHeader, kNew, QString()).ResetsElement = [](FieldIndex i) {
+        return i[0] <= 2;
+    };
     in.Value("PositionQuantity", &PositionInput::PositionQuantity, kKeep, 1);
 }
 
@@ -113,7 +113,8 @@ void DeclareOpenings(GroupFields<PositionInput>& in)
                          [](const DesignState& s, FieldIndex) { return InUse(s.Input.RoundOpeningCount); });
     round.Field("RoundOpenings[].X", &RoundOpening::X);
     round.Field("RoundOpenings[].Y", &RoundOpening::Y);
-    round.Field("RoundOpenings[].Diameter", &RoundOpening::Diameter, [](int slot) { return slot == 0 ? 100.0f : 0.0f; });
+    round.Field("RoundOpenings[].Diameter", &RoundOpening::Diameter,
+                [](int slot) { return slot == 0 ? 100.0f : 0.0f; });
     round.Field("RoundOpenings[].StartAngle", &RoundOpening::StartAngle);
     round.Field("RoundOpenings[].EndAngle", &RoundOpening::EndAngle,
                 [](int slot) { return slot == 0 ? 360.0f : 0.0f; });
@@ -191,11 +192,10 @@ void DeclareAnchors(GroupFields<PositionInput>& in)
 
     in.Array("HjAnchorState[]", &PositionInput::HjAnchorState, kKeep, 0);
     // The second dimension is the insulation thickness.
-    in.Array("HjAnchorDimensions[]", &PositionInput::HjAnchorDimensions, kKeep,
-             [](const DesignState& s, FieldIndex i) {
-                 const float values[] = {10, s.Input.InsulationThickness, 7.3f, 1.5f, 20, 30, 70, 20, 50};
-                 return values[i[0]];
-             });
+    in.Array("HjAnchorDimensions[]", &PositionInput::HjAnchorDimensions, kKeep, [](const DesignState& s, FieldIndex i) {
+        const float values[] = {10, s.Input.InsulationThickness, 7.3f, 1.5f, 20, 30, 70, 20, 50};
+        return values[i[0]];
+    });
     in.Value("HjAnchorArticle", &PositionInput::HjAnchorArticle, kKeep, QString());
 
     // The table start values come in at start (ApplyTableStartValues).
@@ -259,16 +259,15 @@ void DeclareConcreteAndThermal(GroupFields<PositionInput>& in)
         {722.100727745388, 0.834099389059096, 0.926692442568236, 1.78848574249876, 12.0, 6.41784865498919},
         {599.296166547516, 0.897446971869049, 0.943738132749216, 2.68647044040747, 12.0, 6.39510231136314},
     };
-    in.Grid("PointTransmittanceCoefficients[][]", &PositionInput::PointTransmittanceCoefficients, kNew,
-            [](const DesignState&, FieldIndex i) { return i[1] < 6 ? kCoefficients[i[0] - 1][i[1]] : 0.0; }, 1);
+    in.Grid(
+        "PointTransmittanceCoefficients[][]", &PositionInput::PointTransmittanceCoefficients, kNew,
+        [](const DesignState&, FieldIndex i) { return i[1] < 6 ? kCoefficients[i[0] - 1][i[1]] : 0.0; }, 1);
 }
 
 void DeclareTransport(GroupFields<PositionInput>& in)
 {
     using T = TransportAnchorSettings;
-    const auto at = [](auto member) {
-        return [member](PositionInput& g) -> auto& { return g.TransportAnchor.*member; };
-    };
+    const auto at = [](auto member) { return Path(&PositionInput::TransportAnchor, member); };
     in.Value("TransportAnchor.AnchorCount", at(&T::AnchorCount), kKeep, 2);
     in.Value("TransportAnchor.AnchorSystem", at(&T::AnchorSystem), kKeep, 1);
     in.Value("TransportAnchor.SystemCode", at(&T::SystemCode), kKeep, 12);

@@ -33,16 +33,16 @@ void DeclareKrtResults(GroupFields<DesignResults>& out)
 {
     out.Value("KrtHeightIndex", &DesignResults::KrtHeightIndex, kKeep, 0);
     // Start heights come from the tables at start (ApplyTableStartValues).
-    out.Array("KrtHeights.Computed[]", [](DesignResults& r) -> auto& { return r.KrtHeights.Computed; }, kKeep, 0.0f, 1);
-    out.Array("KrtHeights.Chosen[]", [](DesignResults& r) -> auto& { return r.KrtHeights.Chosen; }, kKeep, 0.0f, 1);
+    out.Array("KrtHeights.Computed[]", Path(&DesignResults::KrtHeights, &KrtHeightValues::Computed), kKeep, 0.0f, 1);
+    out.Array("KrtHeights.Chosen[]", Path(&DesignResults::KrtHeights, &KrtHeightValues::Chosen), kKeep, 0.0f, 1);
     out.Value("KrtMinHeight", &DesignResults::KrtMinHeight, kKeep, 0.0f);
-    out.Array("KrtTexts.Bearing[]", [](DesignResults& r) -> auto& { return r.KrtTexts.Bearing; }, kKeep, QString(), 1);
-    out.Array("KrtTexts.Torsion[]", [](DesignResults& r) -> auto& { return r.KrtTexts.Torsion; }, kKeep, QString(), 1);
-    out.Array("KrtTexts.AddedDesignation[]", [](DesignResults& r) -> auto& { return r.KrtTexts.AddedDesignation; },
-              kKeep, QString(), 1);
-    out.Array("KrtTexts.AddedArticle[]", [](DesignResults& r) -> auto& { return r.KrtTexts.AddedArticle; }, kKeep,
+    out.Array("KrtTexts.Bearing[]", Path(&DesignResults::KrtTexts, &KrtTextValues::Bearing), kKeep, QString(), 1);
+    out.Array("KrtTexts.Torsion[]", Path(&DesignResults::KrtTexts, &KrtTextValues::Torsion), kKeep, QString(), 1);
+    out.Array("KrtTexts.AddedDesignation[]", Path(&DesignResults::KrtTexts, &KrtTextValues::AddedDesignation), kKeep,
               QString(), 1);
-    out.Array("KrtTexts.AddedPartName[]", [](DesignResults& r) -> auto& { return r.KrtTexts.AddedPartName; }, kKeep,
+    out.Array("KrtTexts.AddedArticle[]", Path(&DesignResults::KrtTexts, &KrtTextValues::AddedArticle), kKeep, QString(),
+              1);
+    out.Array("KrtTexts.AddedPartName[]", Path(&DesignResults::KrtTexts, &KrtTextValues::AddedPartName), kKeep,
               QString(), 1);
     out.Value("KrtType", &DesignResults::KrtType, kKeep, 0);
     out.Value("KrtKind", &DesignResults::KrtKind, kKeep, 0);
@@ -50,9 +50,7 @@ void DeclareKrtResults(GroupFields<DesignResults>& out)
     out.Value("KrtWireDiameter", &DesignResults::KrtWireDiameter, kKeep, 0.0f);
     out.Value("KrtHeight", &DesignResults::KrtHeight, kKeep, 0.0f);
     out.Value("KrtLength", &DesignResults::KrtLength, kKeep, 0.0f);
-    const auto selected = [](auto member) {
-        return [member](DesignResults& r) -> auto& { return r.KrtSelected.*member; };
-    };
+    const auto selected = [](auto member) { return Path(&DesignResults::KrtSelected, member); };
     out.Value("KrtTypeDimensions.SelectedO", selected(&KrtSelectedValues::O), kKeep, 0.0f);
     out.Value("KrtTypeDimensions.SelectedN", selected(&KrtSelectedValues::N), kKeep, 0.0f);
     out.Value("KrtTypeDimensions.SelectedP", selected(&KrtSelectedValues::P), kKeep, 0.0f);
@@ -62,9 +60,7 @@ void DeclareKrtResults(GroupFields<DesignResults>& out)
     out.Value("KrtTypeBars.SelectedSds", selected(&KrtSelectedValues::Sds), kKeep, 0);
     out.Array("KrtSlotActive[]", &DesignResults::KrtSlotActive, kKeep, 0, 1);
     out.Grid("KrtDistanceClass[][]", &DesignResults::KrtDistanceClass, kKeep, 0, 1, 1);
-    const auto resistance = [](auto member) {
-        return [member](DesignResults& r) -> auto& { return r.KrtResistance.*member; };
-    };
+    const auto resistance = [](auto member) { return Path(&DesignResults::KrtResistance, member); };
     out.Array("KrtResistance.VRdcKRT1[]", resistance(&KrtResistanceValues::VRdcKRT1), kKeep, 0.0f, 1);
     out.Array("KrtResistance.NRdcKRT1[]", resistance(&KrtResistanceValues::NRdcKRT1), kKeep, 0.0f, 1);
     out.Array("KrtResistance.VRdcKRT2[]", resistance(&KrtResistanceValues::VRdcKRT2), kKeep, 0.0f, 1);

@@ -46,9 +46,9 @@ void DeclarePens(GroupFields<V>& v)
     v.Value("OpeningColourTs", &V::OpeningColourTs, kDisplay, [](const DesignState& s) { return s.View.TsColour; });
     v.Value("OpeningColourVs", &V::OpeningColourVs, kDisplay, [](const DesignState& s) { return s.View.VsColour; });
     // Openings 0 .. 11 take the opening colour of the load-bearing layer.
-    v.Array("OpeningPenColour[]", &V::OpeningPenColour, kNew,
-            [](const DesignState& s, FieldIndex i) { return i[0] <= 11 ? s.View.OpeningColourTs : 0; })
-        .ResetsElement = [](FieldIndex i) { return i[0] <= 11; };
+    v.Array("OpeningPenColour[]", &V::OpeningPenColour, kNew, [](const DesignState& s, FieldIndex i) {
+         return i[0] <= 11 ? s.View.OpeningColourTs : 0;
+     }).ResetsElement = [](FieldIndex i) { return i[0] <= 11; };
     v.Value("ResultColourTs", &V::ResultColourTs, kKeep, 0);
     v.Value("ResultColourVs", &V::ResultColourVs, kKeep, 0);
     v.Value("AnchorColour", &V::AnchorColour, kDisplay, 0x000080);  // maroon

@@ -76,7 +76,7 @@ struct ImportPart {
     float Weight = 0;  // exchange unit: ten times it is kN
     float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
     ImportExtremePoints AnchorPoints;
-    std::vector<ImportContourPoint> Contour;  // ImportPartPointCount = its size
+    std::vector<ImportContourPoint> Contour;          // ImportPartPointCount = its size
     std::vector<ImportStrengthening> Strengthenings;  // at most kImportMaxPartItems
     std::vector<ImportOpening> Openings;              // at most kImportMaxPartItems
 };
@@ -86,7 +86,7 @@ struct ImportBearingLayer {
     float Bottom = 0;
     int ContourCount = 0;  // outlines the import found (0 after a reset, 1 usable)
     float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
-    std::vector<ImportContourPoint> Contour;  // PointCount = its size
+    std::vector<ImportContourPoint> Contour;          // PointCount = its size
     std::vector<ImportStrengthening> Strengthenings;  // at most kImportMaxBearingStrengthenings
     std::vector<ImportOpening> Openings;              // at most kImportMaxPartItems
 };
@@ -109,7 +109,7 @@ struct ImportModel {
     // Parts 0 .. ImportPartCount - 1 (1 to 6).
     std::vector<ImportPart> Parts = std::vector<ImportPart>(1);
     Point2F MainInsertionPoint = kNoInsertionPoint;
-    ImportBearingLayer Bearing;  // ImportBearingValues and its lists
+    ImportBearingLayer Bearing;                     // ImportBearingValues and its lists
     std::vector<ImportIntersection> Intersections;  // at most kImportMaxParts
     std::vector<ImportOverallViewLine> OverallView;
     ImportExtentValues Extent;

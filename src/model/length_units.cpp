@@ -40,12 +40,30 @@ float UnitFactor(LengthUnitCode from, LengthUnitCode to)
     return kFactors[Row(from)][Row(to)];
 }
 
-float GetMmPerUnit(LengthUnitCode u) { return UnitFactor(u, LengthUnitCode::Mm); }
-float GetCmPerUnit(LengthUnitCode u) { return UnitFactor(u, LengthUnitCode::Cm); }
-float GetMPerUnit(LengthUnitCode u) { return UnitFactor(u, LengthUnitCode::M); }
-float GetInchPerUnit(LengthUnitCode u) { return UnitFactor(u, LengthUnitCode::Inch); }
-float GetFootPerUnit(LengthUnitCode u) { return UnitFactor(u, LengthUnitCode::Foot); }
-float GetYardPerUnit(LengthUnitCode u) { return UnitFactor(u, LengthUnitCode::Yard); }
+float GetMmPerUnit(LengthUnitCode u)
+{
+    return UnitFactor(u, LengthUnitCode::Mm);
+}
+float GetCmPerUnit(LengthUnitCode u)
+{
+    return UnitFactor(u, LengthUnitCode::Cm);
+}
+float GetMPerUnit(LengthUnitCode u)
+{
+    return UnitFactor(u, LengthUnitCode::M);
+}
+float GetInchPerUnit(LengthUnitCode u)
+{
+    return UnitFactor(u, LengthUnitCode::Inch);
+}
+float GetFootPerUnit(LengthUnitCode u)
+{
+    return UnitFactor(u, LengthUnitCode::Foot);
+}
+float GetYardPerUnit(LengthUnitCode u)
+{
+    return UnitFactor(u, LengthUnitCode::Yard);
+}
 
 int UnitDisplayDigits(LengthUnitCode unit)
 {

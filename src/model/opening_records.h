@@ -35,8 +35,8 @@ inline constexpr int kOnLayerEdge = -1;
 struct RectOpening {
     float X = 0;  // lower-left corner
     float Y = 0;
-    float Length = 0;  // along x
-    float Height = 0;  // along y
+    float Length = 0;                         // along x
+    float Height = 0;                         // along y
     OpeningLayer Layer = OpeningLayer::Both;  // RectOpeningLayer
     int Hj = 1;                               // RectOpeningHj: an HJ anchor is placed here
     // RectOpeningMarks: x, y, height, width; 1.0 = the edit is shown

@@ -1,6 +1,5 @@
 #include "settings/bq_tables.h"
 
-
 namespace {
 
 constexpr int kC1 = kBqFirstInsulationClass;
@@ -26,8 +25,7 @@ void ToSteelGrid(const DesignTable& t, SteelGrid& out)
 
 bool InRange(int facingClass, int insulationClass)
 {
-    return facingClass >= 1 && facingClass <= kBqLastFacingClass && insulationClass >= kC1 &&
-           insulationClass <= kC2;
+    return facingClass >= 1 && facingClass <= kBqLastFacingClass && insulationClass >= kC1 && insulationClass <= kC2;
 }
 
 }  // namespace
@@ -92,8 +90,8 @@ Expected<void> LoadBqTables(DesignTables& tables, const QString& folder)
     return {};
 }
 
-std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTable table,
-                                        int facingClass, int insulationClass, int d)
+std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTable table, int facingClass,
+                                        int insulationClass, int d)
 {
     if (!InRange(facingClass, insulationClass) || d < 1 || d > kSleeveDiameterCount)
         return std::nullopt;
@@ -108,8 +106,8 @@ std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTabl
     return (*grid)[facingClass][insulationClass][d];
 }
 
-std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables,
-                                             SleeveAnchorSteelTable table, int insulationClass, int d)
+std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables, SleeveAnchorSteelTable table, int insulationClass,
+                                             int d)
 {
     if (insulationClass < kC1 || insulationClass > kC2 || d < 1 || d > kSleeveDiameterCount)
         return std::nullopt;
@@ -122,8 +120,7 @@ std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables,
     return (*grid)[insulationClass][d];
 }
 
-std::optional<float> LookUpSleeveAnchorHeight(const BqTables& tables, int facingClass,
-                                              int insulationClass)
+std::optional<float> LookUpSleeveAnchorHeight(const BqTables& tables, int facingClass, int insulationClass)
 {
     if (!InRange(facingClass, insulationClass))
         return std::nullopt;

@@ -26,10 +26,8 @@ enum class SleeveAnchorSteelTable { NRdS, VRdS, MRdS };
 
 // Bounded reads: empty outside facing class 1..4, insulation class 3..15
 // and d 1..10.
-std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTable table,
-                                        int facingClass, int insulationClass, int d);
-std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables,
-                                             SleeveAnchorSteelTable table, int insulationClass,
+std::optional<float> LookUpSleeveAnchor(const BqTables& tables, SleeveAnchorTable table, int facingClass,
+                                        int insulationClass, int d);
+std::optional<float> LookUpSleeveAnchorSteel(const BqTables& tables, SleeveAnchorSteelTable table, int insulationClass,
                                              int d);
-std::optional<float> LookUpSleeveAnchorHeight(const BqTables& tables, int facingClass,
-                                              int insulationClass);
+std::optional<float> LookUpSleeveAnchorHeight(const BqTables& tables, int facingClass, int insulationClass);

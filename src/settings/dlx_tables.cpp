@@ -1,6 +1,5 @@
 #include "settings/dlx_tables.h"
 
-
 namespace {
 
 constexpr int kDiameters = 3;
@@ -50,8 +49,8 @@ Expected<void> LoadDlxTables(DesignTables& tables, const QString& folder)
 
 std::optional<float> LookUpDlxNRd(const ConcreteTableSet& set, int row, int diameterIndex, int facingClass)
 {
-    if (row < kDlxFirstRow || row > kDlxLastRow || diameterIndex < 1 || diameterIndex > kDiameters ||
-        facingClass < 1 || facingClass > kFacingClasses)
+    if (row < kDlxFirstRow || row > kDlxLastRow || diameterIndex < 1 || diameterIndex > kDiameters || facingClass < 1 ||
+        facingClass > kFacingClasses)
         return std::nullopt;
     return set.DlxNRdTable[row][diameterIndex][facingClass];
 }

@@ -29,14 +29,20 @@ constexpr KrtTypeConstants kTypes[5] = {
     {24.7f, 8, 10, 70, 70, 50, 90, 80, 110, 52},
 };
 
-bool ValidType(int type) { return type >= 1 && type <= kKrtTypeCount; }
+bool ValidType(int type)
+{
+    return type >= 1 && type <= kKrtTypeCount;
+}
 
 int LargestHeightIndex(int type)
 {
     return static_cast<int>((kTypes[type].LargestHeight - kKrtSmallestHeight) / 2) + 1;
 }
 
-float HeightOfIndex(int index) { return kKrtSmallestHeight + 2.0f * static_cast<float>(index - 1); }
+float HeightOfIndex(int index)
+{
+    return kKrtSmallestHeight + 2.0f * static_cast<float>(index - 1);
+}
 
 std::vector<TableRequest> KrtRequests()
 {
@@ -48,8 +54,10 @@ std::vector<TableRequest> KrtRequests()
         {"KrtVTable1", TableKind::Float, {types, columns}, sparse},
         {"KrtVTable2", TableKind::Float, {types, columns}, sparse},
         {"KrtFTable", TableKind::Float, {types, columns}, sparse},
-        {"KrtGeometryTable", TableKind::Float,
-         {D::Named({"HalfLength", "HalfWidth"}), types, D::Range(1, kKrtHeightCount)}, sparse},
+        {"KrtGeometryTable",
+         TableKind::Float,
+         {D::Named({"HalfLength", "HalfWidth"}), types, D::Range(1, kKrtHeightCount)},
+         sparse},
         {"KrtTypeDimensions", TableKind::Float, {D::Named({"M", "O", "N", "P"}), types}},
         {"KrtEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"}), types}},
         {"KrtResistance", TableKind::Float, {D::Named({"VRdcKRT1", "NRdcKRT1", "VRdcKRT2", "NRdcKRT2"}), types}},
@@ -67,10 +75,9 @@ Expected<void> CheckGeometryRecords(const DesignTable& geometry)
         for (int i = 1; i <= LargestHeightIndex(type); ++i)
             for (int what = 1; what <= 2; ++what)
                 if (!geometry.Given({what, type, i}))
-                    return TableContentError(geometry.Name(),
-                                             QStringLiteral("type %1 lacks the record of height index %2")
-                                                 .arg(type)
-                                                 .arg(i));
+                    return TableContentError(
+                        geometry.Name(),
+                        QStringLiteral("type %1 lacks the record of height index %2").arg(type).arg(i));
     return {};
 }
 
@@ -208,9 +215,8 @@ KrtHeightValues ComputeKrtStartHeights(float insulationThickness, const std::arr
     return heights;
 }
 
-bool ParseKrtDesignation(const KrtDesignationInput& input, const KrtTables& tables,
-                         const MessageCatalogue& messages, Prompts& prompts, KrtResults& krt,
-                         KrtTypeValues& types)
+bool ParseKrtDesignation(const KrtDesignationInput& input, const KrtTables& tables, const MessageCatalogue& messages,
+                         Prompts& prompts, KrtResults& krt, KrtTypeValues& types)
 {
     if (!input.InputLocked && ValidType(input.CheckedType))
         krt.KrtType = input.CheckedType;

@@ -69,9 +69,8 @@ struct KrtDesignationInput {
 // designation without a kind digit 1 or 2 (or too short to decode) shows
 // the error message, sets KrtError and changes nothing else; returns
 // whether the designation was decoded.
-bool ParseKrtDesignation(const KrtDesignationInput& input, const KrtTables& tables,
-                         const MessageCatalogue& messages, Prompts& prompts, KrtResults& krt,
-                         KrtTypeValues& types);
+bool ParseKrtDesignation(const KrtDesignationInput& input, const KrtTables& tables, const MessageCatalogue& messages,
+                         Prompts& prompts, KrtResults& krt, KrtTypeValues& types);
 
 // Bounded reads of the KRT tables: empty for a type outside 1..4 or a
 // column outside the range the type's table fills (a type that cannot

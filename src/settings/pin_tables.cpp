@@ -5,7 +5,10 @@ namespace {
 constexpr int kFirstRow = 3;
 constexpr int kLastRows[kPinClassCount] = {18, 26, 40};
 
-bool ValidClass(int pinClass) { return pinClass >= 0 && pinClass < kPinClassCount; }
+bool ValidClass(int pinClass)
+{
+    return pinClass >= 0 && pinClass < kPinClassCount;
+}
 
 void ToCapacity(const DesignTable& t, PinCapacityGrid& out)
 {
@@ -101,8 +104,8 @@ Expected<PinTableSources> ReadPinTableSources(const QString& folder)
     if (!files)
         return Unexpected{files.error()};
     const TableSet& f = *files;
-    for (const auto& [name, lightweight] : {std::pair{"PinCapacityTableNormal", false},
-                                            std::pair{"PinCapacityTableLightweight", true}})
+    for (const auto& [name, lightweight] :
+         {std::pair{"PinCapacityTableNormal", false}, std::pair{"PinCapacityTableLightweight", true}})
         if (!CapacityComplete(f[name], lightweight))
             return TableContentError(name, QStringLiteral("rows are missing"));
     for (const auto& [name, lightweight] :

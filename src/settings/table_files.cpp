@@ -194,9 +194,9 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
             else
                 i = dim.First - 1;
             if (i < dim.First || i > dim.Last)
-                return TableError(name, lineNo,
-                                  QStringLiteral("index \"%1\" outside %2")
-                                      .arg(QString::fromLatin1(keys[d]), RangeText(dim)));
+                return TableError(
+                    name, lineNo,
+                    QStringLiteral("index \"%1\" outside %2").arg(QString::fromLatin1(keys[d]), RangeText(dim)));
             index.push_back(i);
         }
         const TableDimension& lastDim = table.dims_.back();
@@ -232,15 +232,15 @@ Expected<DesignTable> ReadDesignTable(const QString& folder, const QString& name
 {
     QFile file(QDir(folder).filePath(TableFileName(name)));
     if (!file.open(QIODevice::ReadOnly))
-        return TableError(name, 0, QStringLiteral("cannot read %1 (%2)")
-                                       .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        return TableError(
+            name, 0,
+            QStringLiteral("cannot read %1 (%2)").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
     auto table = ParseDesignTable(name, file.read(4 * 1024 * 1024), kind);
     if (!table)
         return table;
     if (table->DimensionCount() != static_cast<int>(dims.size()))
-        return TableError(name, 0, QStringLiteral("expected %1 dimensions, found %2")
-                                       .arg(dims.size())
-                                       .arg(table->DimensionCount()));
+        return TableError(
+            name, 0, QStringLiteral("expected %1 dimensions, found %2").arg(dims.size()).arg(table->DimensionCount()));
     for (std::size_t d = 0; d < dims.size(); ++d) {
         if (!(table->Dimension(int(d)) == dims[d]))
             return TableError(name, 0, QStringLiteral("dimension %1 should be %2").arg(d + 1).arg(RangeText(dims[d])));

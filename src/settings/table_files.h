@@ -35,10 +35,7 @@ struct TableDimension {
     QStringList Names;
 
     static TableDimension Range(int first, int last) { return {first, last, {}}; }
-    static TableDimension Named(const QStringList& names)
-    {
-        return {1, static_cast<int>(names.size()), names};
-    }
+    static TableDimension Named(const QStringList& names) { return {1, static_cast<int>(names.size()), names}; }
     int Extent() const { return Last - First + 1; }
     bool operator==(const TableDimension&) const = default;
 };
@@ -66,8 +63,8 @@ public:
 
 private:
     friend Expected<DesignTable> ParseDesignTable(const QString&, const QByteArray&, TableKind);
-    friend Expected<DesignTable> ReadDesignTable(const QString&, const QString&, TableKind,
-                                                 std::vector<TableDimension>, TableFill);
+    friend Expected<DesignTable> ReadDesignTable(const QString&, const QString&, TableKind, std::vector<TableDimension>,
+                                                 TableFill);
     std::optional<std::size_t> Offset(std::initializer_list<int> index) const;
 
     QString name_;

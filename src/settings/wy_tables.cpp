@@ -1,6 +1,5 @@
 #include "settings/wy_tables.h"
 
-
 namespace {
 
 constexpr int kC1 = kWyFirstInsulationClass;
@@ -10,12 +9,15 @@ constexpr int kJ2 = kFlatAnchorLastLength;
 constexpr int kT = kFlatAnchorThicknessCount;
 constexpr int kDistanceRowT0Last = 20;  // no sheet thickness set: up to c 20
 
-const QStringList kConcreteNames = {"FlatAnchorMRdCa", "FlatAnchorNRdCi", "FlatAnchorMRdCi",
-                                    "FlatAnchorNRdCa", "FlatAnchorVRdCa"};
+const QStringList kConcreteNames = {"FlatAnchorMRdCa", "FlatAnchorNRdCi", "FlatAnchorMRdCi", "FlatAnchorNRdCa",
+                                    "FlatAnchorVRdCa"};
 
 using SteelGrid = Table3<float, 26, 4, 11>;
 
-bool ValidTJ(int t, int j) { return t >= 1 && t <= kT && j >= kJ1 && j <= kJ2; }
+bool ValidTJ(int t, int j)
+{
+    return t >= 1 && t <= kT && j >= kJ1 && j <= kJ2;
+}
 
 FlatAnchorConcreteSet ToConcreteSet(const DesignTable& tables, const DesignTable& values)
 {
@@ -66,25 +68,25 @@ Expected<void> LoadFlatAnchorTables(DesignTables& tables, const QString& folder)
     const std::vector<D> valueDims = {D::Named({"FlatAnchorVRdP", "FlatAnchorMRdP"}), thickness};
     const std::vector<D> steelDims = {classes, thickness, lengths10};
     const auto sparse = TableFill::Sparse;
-    const auto files = ReadTables(
-        folder, {
-                    {"FlatAnchorEdgeDistance", TableKind::Float, {D::Named({"Along", "Across"}), lengths10}},
-                    {"FlatAnchorConcreteNormal", TableKind::Float, concreteDims, sparse},
-                    {"FlatAnchorConcreteLightweight", TableKind::Float, concreteDims, sparse},
-                    {"FlatAnchorThicknessValuesNormal", TableKind::Float, valueDims},
-                    {"FlatAnchorThicknessValuesLightweight", TableKind::Float, valueDims},
-                    {"FlatAnchorNRdS", TableKind::Float, steelDims, sparse},
-                    {"FlatAnchorVRdS", TableKind::Float, steelDims, sparse},
-                    {"FlatAnchorMRdS", TableKind::Float, steelDims, sparse},
-                    {"FlatAnchorLeverArm", TableKind::Float, {classes}},
-                    {"FlatAnchorSteelLeverArm", TableKind::Float, {classes}},
-                    {"FlatAnchorHeightTable", TableKind::Float, {classes}},
-                    {"BqWyDistanceTable", TableKind::Float, {D::Range(0, kT), classes}, sparse},
-                    {"FlatAnchorHnomCnom", TableKind::Float, {D::Named({"HNom", "CNom"})}},
-                    {"FlatAnchorRebarLength", TableKind::Float, {D::Range(1, 1)}},
-                    {"FlatAnchorRebarCount", TableKind::Int, {lengths10}, sparse},
-                    {"FlatAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}},
-                });
+    const auto files =
+        ReadTables(folder, {
+                               {"FlatAnchorEdgeDistance", TableKind::Float, {D::Named({"Along", "Across"}), lengths10}},
+                               {"FlatAnchorConcreteNormal", TableKind::Float, concreteDims, sparse},
+                               {"FlatAnchorConcreteLightweight", TableKind::Float, concreteDims, sparse},
+                               {"FlatAnchorThicknessValuesNormal", TableKind::Float, valueDims},
+                               {"FlatAnchorThicknessValuesLightweight", TableKind::Float, valueDims},
+                               {"FlatAnchorNRdS", TableKind::Float, steelDims, sparse},
+                               {"FlatAnchorVRdS", TableKind::Float, steelDims, sparse},
+                               {"FlatAnchorMRdS", TableKind::Float, steelDims, sparse},
+                               {"FlatAnchorLeverArm", TableKind::Float, {classes}},
+                               {"FlatAnchorSteelLeverArm", TableKind::Float, {classes}},
+                               {"FlatAnchorHeightTable", TableKind::Float, {classes}},
+                               {"BqWyDistanceTable", TableKind::Float, {D::Range(0, kT), classes}, sparse},
+                               {"FlatAnchorHnomCnom", TableKind::Float, {D::Named({"HNom", "CNom"})}},
+                               {"FlatAnchorRebarLength", TableKind::Float, {D::Range(1, 1)}},
+                               {"FlatAnchorRebarCount", TableKind::Int, {lengths10}, sparse},
+                               {"FlatAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}},
+                           });
     if (!files)
         return Unexpected{files.error()};
     const TableSet& f = *files;
@@ -131,8 +133,8 @@ Expected<void> LoadFlatAnchorTables(DesignTables& tables, const QString& folder)
     return {};
 }
 
-std::optional<float> LookUpFlatAnchorConcrete(const ConcreteTableSet& concrete, FlatAnchorConcreteTable table,
-                                              int t, int j)
+std::optional<float> LookUpFlatAnchorConcrete(const ConcreteTableSet& concrete, FlatAnchorConcreteTable table, int t,
+                                              int j)
 {
     if (!ValidTJ(t, j))
         return std::nullopt;
@@ -147,8 +149,7 @@ std::optional<float> LookUpFlatAnchorConcrete(const ConcreteTableSet& concrete, 
     return std::nullopt;
 }
 
-std::optional<float> LookUpFlatAnchorSteel(const WyTables& tables, FlatAnchorSteelTable table, int c, int t,
-                                           int j)
+std::optional<float> LookUpFlatAnchorSteel(const WyTables& tables, FlatAnchorSteelTable table, int c, int t, int j)
 {
     if (c < kC1 || c > kC2 || !ValidTJ(t, j))
         return std::nullopt;

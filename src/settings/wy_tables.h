@@ -12,8 +12,8 @@
 
 inline constexpr int kWyFirstInsulationClass = 3;
 inline constexpr int kWyLastInsulationClass = 25;
-inline constexpr int kFlatAnchorFirstLength = 2;   // length index j (8 cm)
-inline constexpr int kFlatAnchorLastLength = 10;   // 40 cm
+inline constexpr int kFlatAnchorFirstLength = 2;  // length index j (8 cm)
+inline constexpr int kFlatAnchorLastLength = 10;  // 40 cm
 inline constexpr int kFlatAnchorThicknessCount = 3;
 
 // Reads the two flat-anchor edge rows and every table of the flat anchor:
@@ -27,8 +27,7 @@ enum class FlatAnchorSteelTable { NRdS, VRdS, MRdS };
 
 // Bounded reads: empty outside t 1..3, j 2..10, c 3..25. The concrete
 // tables are those of the set's concrete kind.
-std::optional<float> LookUpFlatAnchorConcrete(const ConcreteTableSet& set, FlatAnchorConcreteTable table, int t,
-                                              int j);
+std::optional<float> LookUpFlatAnchorConcrete(const ConcreteTableSet& set, FlatAnchorConcreteTable table, int t, int j);
 std::optional<float> LookUpFlatAnchorSteel(const WyTables& tables, FlatAnchorSteelTable table, int c, int t, int j);
 
 // e_max (cm) of the BQ-WY system; empty outside t 0..3 and c 3..25, and for

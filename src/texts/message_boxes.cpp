@@ -17,8 +17,7 @@ void ShowNoteBox(Prompts& prompts, const MessageCatalogue& messages, const QStri
     prompts.Message(text, messages.NoteCaption, PromptIcon::Information);
 }
 
-void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text,
-                        PromptIcon icon)
+void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text, PromptIcon icon)
 {
     prompts.Message(text, messages.NoteCaption, icon);
 }

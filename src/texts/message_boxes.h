@@ -14,8 +14,7 @@ void ShowNoteBox(Prompts& prompts, const MessageCatalogue& messages, const QStri
 
 // Boxes under the note caption that show another icon: the warnings and
 // errors that the design documents give the note caption.
-void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text,
-                        PromptIcon icon);
+void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text, PromptIcon icon);
 
 // A question under the note caption.
 PromptAnswer AskNoteQuestion(Prompts& prompts, const MessageCatalogue& messages, const QString& text,

@@ -4,7 +4,10 @@
 
 namespace {
 
-// The texts exactly as the program shows them, blanks included.
+// The texts exactly as the program shows them, blanks included: name,
+// member, capacity, then the German and the English text on lines of their
+// own.
+// clang-format off
 const std::vector<CatalogueSlot> kSlots = {
     {"ErrorCaption", &MessageCatalogue::ErrorCaption, 64,
      u"Fehler",
@@ -214,6 +217,7 @@ const std::vector<CatalogueSlot> kSlots = {
      u"Windzone",
      u"Wind zone"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -46,8 +46,8 @@ Expected<WindowTextTable> WindowTextTable::Parse(const QByteArray& utf8, const Q
         const QStringList cells = line.Text.split(u'\t');
         if (cells.size() != 6 || cells.at(0).isEmpty() || cells.at(2).isEmpty())
             return Fail(source, line.Number, QStringLiteral("expected six tab-separated cells"));
-        WindowTextRow row{cells.at(0), cells.at(1), cells.at(2), cells.at(3), Unescape(cells.at(4)),
-                          Unescape(cells.at(5))};
+        WindowTextRow row{cells.at(0), cells.at(1),           cells.at(2),
+                          cells.at(3), Unescape(cells.at(4)), Unescape(cells.at(5))};
         if (!table.forms_.contains(row.form))
             table.forms_.append(row.form);
         table.rows_.append(row);

@@ -1,8 +1,8 @@
 #include "base/ini_file.h"
 #include "base/text_codec.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -57,9 +57,10 @@ TEST(IniFile, ForeignSectionsAndKeyOrderAreKept)
     ini.WriteString("Neu", "K", "v");
     EXPECT_EQ(ini.Keys("Werte"), QStringList({"X", "Y", "Z", "W"}));
     EXPECT_EQ(ini.ReadString("Werte", "Y", ""), QStringLiteral("20"));
-    EXPECT_EQ(ini.ToText(),
-              QStringLiteral("; made by hand\r\n[Fremd]\r\nA=1\r\nB=2\r\n\r\n[Werte]\r\nX=1\r\nY=20\r\nZ=3\r\nW=4\r\n\r\n"
-                             "[Neu]\r\nK=v\r\n\r\n"));
+    EXPECT_EQ(
+        ini.ToText(),
+        QStringLiteral("; made by hand\r\n[Fremd]\r\nA=1\r\nB=2\r\n\r\n[Werte]\r\nX=1\r\nY=20\r\nZ=3\r\nW=4\r\n\r\n"
+                       "[Neu]\r\nK=v\r\n\r\n"));
 
     ini.EraseSection("werte");
     EXPECT_FALSE(ini.SectionExists("Werte"));
@@ -70,7 +71,7 @@ TEST(IniFile, DefaultsForMissingOrBadValues)
 {
     IniFile ini;
     ini.LoadFromText("[S]\nI=1.5\nF=abc\nG=2,75\nH= 7 \nE=\nN=nan\n");
-    EXPECT_EQ(ini.ReadInteger("S", "I", 9), 9);      // not a whole number
+    EXPECT_EQ(ini.ReadInteger("S", "I", 9), 9);  // not a whole number
     EXPECT_EQ(ini.ReadInteger("S", "H", 9), 7);
     EXPECT_EQ(ini.ReadInteger("S", "missing", -3), -3);
     EXPECT_EQ(ini.ReadInteger("Nope", "I", 4), 4);
@@ -189,7 +190,8 @@ TEST(TextCodec, Windows1252)
 {
     const QString text = QString::fromUtf8("€ „Öffnung“ – Ø µ ß");
     EXPECT_TRUE(IsCp1252Encodable(text));
-    EXPECT_EQ(EncodeCp1252(text), QByteArray("\x80 \x84\xD6" "ffnung\x93 \x96 \xD8 \xB5 \xDF"));
+    EXPECT_EQ(EncodeCp1252(text), QByteArray("\x80 \x84\xD6"
+                                             "ffnung\x93 \x96 \xD8 \xB5 \xDF"));
     EXPECT_EQ(DecodeCp1252(EncodeCp1252(text)), text);
     EXPECT_FALSE(IsCp1252Encodable(QString::fromUtf8("Ω")));
     EXPECT_EQ(EncodeCp1252(QString::fromUtf8("aΩb")), QByteArray("a?b"));

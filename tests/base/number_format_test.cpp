@@ -17,17 +17,17 @@ TEST(NumberFormat, FixedMatchesTheOriginalProgram)
         {600, 5, 2, "600.00"},
         {6000, 5, 1, "6000.0"},
         {0, 5, 2, "0.00"},
-        {12.345, 15, 2, "12.35"},      // 12.345 is just above the tie in binary
-        {0.125, 15, 2, "0.13"},        // exact tie: half away from zero
+        {12.345, 15, 2, "12.35"},  // 12.345 is just above the tie in binary
+        {0.125, 15, 2, "0.13"},    // exact tie: half away from zero
         {-0.125, 15, 2, "-0.13"},
         {2.5, 15, 0, "3"},
-        {1234.567, 5, 2, "1234.60"},   // five significant digits, then zeros
-        {99999.9, 5, 2, "1E5"},        // rounds up past the precision
+        {1234.567, 5, 2, "1234.60"},  // five significant digits, then zeros
+        {99999.9, 5, 2, "1E5"},       // rounds up past the precision
         {123456.789, 5, 2, "1.2346E5"},
-        {-0.001, 15, 2, "0.00"},       // no negative zero
+        {-0.001, 15, 2, "0.00"},  // no negative zero
         {0.004999, 15, 2, "0.00"},
         {0.005, 15, 2, "0.01"},
-        {9.995, 15, 2, "9.99"},        // 9.995 is below the tie in binary
+        {9.995, 15, 2, "9.99"},  // 9.995 is below the tie in binary
         {39.37008, 5, 2, "39.37"},
         {-17.5, 5, 1, "-17.5"},
     };

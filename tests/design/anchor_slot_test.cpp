@@ -47,13 +47,13 @@ TEST(AnchorSlot, SlotOneFollowsTheArrangement)
         const DesignState s = FilledState(arrangement);
         const AnchorSlot a = GetAnchorSlot(s, 1);
         EXPECT_EQ(a.DesignXY[0], 10.0f);
-        EXPECT_EQ(a.Load, 1.5f);          // sleeve anchor
-        EXPECT_EQ(a.DesignFailed, 1);     // sleeve anchor verdict
+        EXPECT_EQ(a.Load, 1.5f);       // sleeve anchor
+        EXPECT_EQ(a.DesignFailed, 1);  // sleeve anchor verdict
     }
     DesignState s = FilledState(ArrangementCode::WyWy);
     const AnchorSlot a = GetAnchorSlot(s, 1);
     EXPECT_EQ(a.DesignXY[0], 20.0f);
-    EXPECT_EQ(a.Load, 3.5f);              // WY1
+    EXPECT_EQ(a.Load, 3.5f);  // WY1
     EXPECT_EQ(a.DesignFailed, 0);
     EXPECT_EQ(a.GroupSize, 2.0f);
     EXPECT_EQ(a.Selected, 1);

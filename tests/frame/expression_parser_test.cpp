@@ -1,5 +1,5 @@
-#include "frame/expression_parser.h"
 #include "base/recording_prompts.h"
+#include "frame/expression_parser.h"
 
 #include <gtest/gtest.h>
 
@@ -89,9 +89,9 @@ TEST(MathParser, EachSyntaxErrorShowsOneMessageAndLeavesNoTree)
     for (int i = 0; i < 3000; ++i)
         longPower += "^1";
     const std::string formulas[] = {
-        "", "   ", "--2", "2pi", "1e5", "sin 2", "(1+2", "1+", "abs(2)", "2#3", "sin2(1)",
-        "x(1)", "x", ")", "2(3)", "1+2)", "+-2", "sin(1", "sin", "1 2", "()", "*2", "2^",
-        "1\t+2", "\xc3\xa4", longNumber, deepBrackets, longChain, longPower,
+        "",        "   ",  "--2", "2pi",   "1e5",      "sin 2",    "(1+2",       "1+",      "abs(2)",  "2#3",
+        "sin2(1)", "x(1)", "x",   ")",     "2(3)",     "1+2)",     "+-2",        "sin(1",   "sin",     "1 2",
+        "()",      "*2",   "2^",  "1\t+2", "\xc3\xa4", longNumber, deepBrackets, longChain, longPower,
     };
     for (const std::string& f : formulas) {
         RecordingPrompts prompts;

@@ -1,5 +1,5 @@
-#include "frame/file_names.h"
 #include "base/recording_prompts.h"
+#include "frame/file_names.h"
 #include "frame/input_texts.h"
 
 #include <gtest/gtest.h>

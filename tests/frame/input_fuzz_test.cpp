@@ -16,9 +16,8 @@ namespace {
 // A random formula of the parser's grammar (mostly well formed).
 std::string RandomFormula(std::mt19937& rng, int depth)
 {
-    static const char* const functions[] = {"sin", "cos", "tg", "ctg", "arcsin", "arccos",
-                                            "arctg", "arcctg", "sh", "ch", "th", "cth",
-                                            "exp", "lg", "ln", "sqrt", "PI", "e"};
+    static const char* const functions[] = {"sin", "cos", "tg",  "ctg", "arcsin", "arccos", "arctg", "arcctg", "sh",
+                                            "ch",  "th",  "cth", "exp", "lg",     "ln",     "sqrt",  "PI",     "e"};
     static const char operators[] = "+-*/%^";
     const int kind = depth <= 0 ? 0 : int(rng() % 5);
     switch (kind) {
@@ -32,15 +31,12 @@ std::string RandomFormula(std::mt19937& rng, int depth)
         const int f = int(rng() % 18);
         if (f >= 16)
             return functions[f];
-        return std::string(functions[f]) + (rng() % 2 ? "(" : "[")
-               + RandomFormula(rng, depth - 1) + (rng() % 2 ? ")" : "]");
+        return std::string(functions[f]) + (rng() % 2 ? "(" : "[") + RandomFormula(rng, depth - 1) +
+               (rng() % 2 ? ")" : "]");
     }
-    case 2:
-        return "(" + RandomFormula(rng, depth - 1) + ")";
-    case 3:
-        return "-" + RandomFormula(rng, depth - 1);
-    default:
-        return RandomFormula(rng, depth - 1) + operators[rng() % 6] + RandomFormula(rng, depth - 1);
+    case 2: return "(" + RandomFormula(rng, depth - 1) + ")";
+    case 3: return "-" + RandomFormula(rng, depth - 1);
+    default: return RandomFormula(rng, depth - 1) + operators[rng() % 6] + RandomFormula(rng, depth - 1);
     }
 }
 
@@ -51,8 +47,7 @@ std::string RandomText(std::mt19937& rng)
     std::uniform_int_distribution<int> anyByte(0, 255);
     std::string s;
     switch (rng() % 3) {
-    case 0:
-        return "=" + RandomFormula(rng, 5);
+    case 0: return "=" + RandomFormula(rng, 5);
     case 1: {
         s = (rng() % 2 ? "=" : "") + RandomFormula(rng, 5);
         const int edits = 1 + int(rng() % 3);

@@ -1,8 +1,8 @@
-#include "frame/number_input.h"
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
 #include "frame/expression_parser.h"
 #include "frame/input_texts.h"
+#include "frame/number_input.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,10 @@ protected:
             return;
         }
         EXPECT_EQ(e.caption, texts.ErrorCaption) << qPrintable(input);
-        const QString expected = shown == Shown::Brackets ? texts.FormulaBracketsMessage
-                                 : shown == Shown::NotValid ? texts.NumberNotValidMessage
-                                 : shown == Shown::RemainderByZero
-                                     ? texts.FormulaRemainderByZeroMessage
-                                     : texts.FormulaNotFiniteMessage;
+        const QString expected = shown == Shown::Brackets          ? texts.FormulaBracketsMessage
+                                 : shown == Shown::NotValid        ? texts.NumberNotValidMessage
+                                 : shown == Shown::RemainderByZero ? texts.FormulaRemainderByZeroMessage
+                                                                   : texts.FormulaNotFiniteMessage;
         EXPECT_EQ(e.text, expected) << qPrintable(input);
     }
 

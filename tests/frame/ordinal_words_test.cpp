@@ -19,7 +19,7 @@ TEST(OrdinalWords, Suffixes)
     const struct {
         int n;
         const char* english;
-    } cases[] = {{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {10, "th"},
+    } cases[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"}, {10, "th"},
                  {11, "th"}, {12, "th"}, {13, "th"}, {0, "th"}, {-2, "th"}};
     for (const auto& c : cases) {
         EXPECT_EQ(MakeOrdinalSuffix(c.n, 2), QString::fromLatin1(c.english)) << c.n;

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // must cope with any of them.
     (void)ReadFieldLines(*state, text, QStringLiteral("fuzz"));
     RebuildDerivedGeometry(*state);
-    FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) { FieldValueText(e.Get(*state)); });
+    FieldRegistry::Instance().ForEachElement(*state, true,
+                                             [&](const FieldElement& e) { FieldValueText(e.Get(*state)); });
     return 0;
 }

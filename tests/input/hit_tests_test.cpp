@@ -106,7 +106,8 @@ TEST(RoundOpeningPoint, TestsThePolygonNotTheCircle)
         {"above the top", 200, 201, false},
         // At 5 degrees the chord of the 10-degree step lies 50 cos 5 =
         // 49.81 from the centre: between chord and arc is outside.
-        {"between chord and arc", float(200 + 49.9 * std::cos(0.0872665)), float(150 + 49.9 * std::sin(0.0872665)), false},
+        {"between chord and arc", float(200 + 49.9 * std::cos(0.0872665)), float(150 + 49.9 * std::sin(0.0872665)),
+         false},
         {"on the chord", float(200 + 49.81 * std::cos(0.0872665)), float(150 + 49.81 * std::sin(0.0872665)), true},
     };
     for (const Case& c : cases)
@@ -119,7 +120,7 @@ TEST(RoundOpeningPoint, CircleCutAtTheLeftEdgeIsHitOnlyOnItsVisiblePart)
     // and closes on (0, cy - r).
     const RoundOpeningCut o = TracedCircle(0, 150, 100, -90, 90, {0, 100}).cut;
     EXPECT_TRUE(IsPointInRoundOpening(o, 10, 150));
-    EXPECT_TRUE(IsPointInRoundOpening(o, 0, 150));   // on the cut
+    EXPECT_TRUE(IsPointInRoundOpening(o, 0, 150));     // on the cut
     EXPECT_FALSE(IsPointInRoundOpening(o, -10, 150));  // inside the circle, beyond the edge
 }
 
@@ -149,7 +150,7 @@ TEST(PolygonOpeningPoint, InsideOutsideAndOnTheEdge)
         bool inside;
     } const cases[] = {
         {"middle", 150, 80, true},
-        {"under the upper left bevel", 110, 100, true},    // bevel at x = 110 is y = 104
+        {"under the upper left bevel", 110, 100, true},  // bevel at x = 110 is y = 104
         {"above the upper left bevel", 110, 106, false},
         {"on the upper left bevel", 112.5f, 105, true},
         {"on a vertex", 125, 110, true},
@@ -218,7 +219,8 @@ TEST(SketchHitTest, RoundOpeningsOverlapAndTheHigherNumberWins)
     EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(230, 150)), 2);
     EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(300, 150)), 2);
     EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(200, 260)), 0);
-    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(250, 150)), 2);  // point 1 of opening 1, inside 2
+    EXPECT_EQ(HitTestRoundOpening(s.Input, s.Derived, kMapping, Screen(250, 150)),
+              2);  // point 1 of opening 1, inside 2
 }
 
 TEST(SketchHitTest, PolygonVertexInScreenPixelsCountsAsInside)

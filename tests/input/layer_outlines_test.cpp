@@ -66,7 +66,7 @@ TEST(LayerOutlines, DoorAtTheBottom)
     DesignState s = NewPanel();
     AddRect(s, 200, 0, 100, 210);
     UpdateOpeningGeometry(s);
-    const std::vector<Pt> expected = {{0, 0},         {0, 300},       {600, 300}, {600, 0},  {600, 0, true},
+    const std::vector<Pt> expected = {{0, 0},       {0, 300}, {600, 300},     {600, 0}, {600, 0, true},
                                       {0, 0, true}, {200, 0}, {300, 0, true}, {600, 0}};
     ExpectPoints(s.Derived.LayerOutlines.Vs, expected, "facing");
     ExpectPoints(s.Derived.LayerOutlines.Ts, expected, "load-bearing");
@@ -103,17 +103,10 @@ TEST(LayerOutlines, OpeningCutAtTheLeftFromTheBottomUp)
     DesignState s = NewPanel();
     AddRect(s, -10, -10, 60, 100);
     UpdateOpeningGeometry(s);
-    ExpectPoints(s.Derived.LayerOutlines.Vs,
-                 {{0, 0},
-                  {0, 90, true},
-                  {0, 300},
-                  {600, 300},
-                  {600, 0},
-                  {600, 0, true},
-                  {0, 0, true},
-                  {50, 0, true},
-                  {600, 0}},
-                 "facing");
+    ExpectPoints(
+        s.Derived.LayerOutlines.Vs,
+        {{0, 0}, {0, 90, true}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0, true}, {50, 0, true}, {600, 0}},
+        "facing");
     EXPECT_NEAR(s.Derived.EdgeLengthSums[2], 210, kTol);
     EXPECT_NEAR(s.Derived.EdgeLengthSums[0], 550, kTol);
 }
@@ -126,7 +119,7 @@ TEST(LayerOutlines, OpeningsUnderARoofBreakTheTop)
     s.Input.RidgeInVs = 1;
     s.Input.VsRidgeX = 300;
     s.Input.VsRidgeHeight = 30;
-    AddRect(s, 100, 250, 50, 100, OpeningLayer::FacingOnly);   // roof 310 .. 315
+    AddRect(s, 100, 250, 50, 100, OpeningLayer::FacingOnly);  // roof 310 .. 315
     AddRect(s, 250, 280, 100, 60, OpeningLayer::FacingOnly);  // roof 325, 330, 325
     UpdateOpeningGeometry(s);
     ExpectPoints(s.Derived.LayerOutlines.Vs,
@@ -221,8 +214,7 @@ TEST(LayerOutlines, LoadBearingOutlineInItsOwnFrame)
                  {{0, 0}, {0, 100}, {0, 150, true}, {0, 300}, {600, 300}, {600, 0}, {600, 0, true}, {0, 0}},
                  "load-bearing");
     ExpectPoints(s.Derived.LayerOutlines.Vs,
-                 {{0, 0}, {0, 110}, {0, 160, true}, {0, 310}, {620, 310}, {620, 0}, {620, 0, true}, {0, 0}},
-                 "facing");
+                 {{0, 0}, {0, 110}, {0, 160, true}, {0, 310}, {620, 310}, {620, 0}, {620, 0, true}, {0, 0}}, "facing");
 }
 
 TEST(LayerOutlines, AnOutlineNeverHoldsMoreThan61Points)

@@ -113,8 +113,8 @@ TEST(RectOpeningClipping, TopExactlyAtAFlatTopIsCut)
 {
     DesignState s = NewPanel();
     const int i = AddRect(s, 100, 250, 50, 50);
-    ExpectOutline(Clip(s, i).VsOutline,
-                  {{100, 250}, {100, 300}, {100, 300}, {150, 300}, {150, 250}, {100, 250}}, {2, 3, 6}, "flat top");
+    ExpectOutline(Clip(s, i).VsOutline, {{100, 250}, {100, 300}, {100, 300}, {150, 300}, {150, 250}, {100, 250}},
+                  {2, 3, 6}, "flat top");
 }
 
 TEST(RectOpeningClipping, LeftEdgesOfBothLayers)
@@ -152,8 +152,7 @@ TEST(RectOpeningClipping, DoorAtTheBottom)
     const RectOpeningCut& cut = Clip(s, i);
     ExpectOutline(cut.VsOutline, {{200, 0}, {200, 200}, {200, 200}, {300, 200}, {300, 0}, {200, 0}}, {2, 5, 6},
                   "facing");
-    ExpectOutline(cut.TsOutline, {{200, 0}, {200, 200}, {200, 200}, {300, 200}, {300, 0}, {200, 0}}, {5, 6},
-                  "bearing");
+    ExpectOutline(cut.TsOutline, {{200, 0}, {200, 200}, {200, 200}, {300, 200}, {300, 0}, {200, 0}}, {5, 6}, "bearing");
     EXPECT_EQ(s.Derived.EdgeOpeningCounts[4], 1);
     EXPECT_EQ(s.Derived.EdgeOpeningCounts[9], 1);
     EXPECT_EQ(cut.VsOutline.Flags, (std::array<int, 7>{0, 8, -1, 8, 8, -1, -1}));
@@ -167,8 +166,8 @@ TEST(RectOpeningClipping, RisingTopBelowTheCornerOfAnOutlineCutAtTheLeft)
     // y = 309 at x = 54.
     DesignState s = Panel(300, 400);
     const int i = AddRect(s, -30, 305, 90, 4, OpeningLayer::FacingOnly);
-    ExpectOutline(Clip(s, i).VsOutline,
-                  {{30, 305}, {30, 305}, {54, 309}, {60, 309}, {60, 305}, {30, 305}}, {1, 2, 6}, "quad");
+    ExpectOutline(Clip(s, i).VsOutline, {{30, 305}, {30, 305}, {54, 309}, {60, 309}, {60, 305}, {30, 305}}, {1, 2, 6},
+                  "quad");
 }
 
 // A sloping facing bottom through both the bottom and the top side of an
@@ -183,8 +182,8 @@ TEST(RectOpeningClipping, BottomEdgeThroughBottomAndTopSides)
         s.Input.VsOffsetBottomLeft = 30;
         UpdateSketchGeometry(s.Input, s.Derived);
         const int i = AddRect(s, 100, 10, 200, 4, OpeningLayer::FacingOnly);
-        ExpectOutline(Clip(s, i).VsOutline,
-                      {{100, 10}, {100, 14}, {100, 14}, {280, 14}, {280, 14}, {200, 10}}, {2, 4, 5}, "rising");
+        ExpectOutline(Clip(s, i).VsOutline, {{100, 10}, {100, 14}, {100, 14}, {280, 14}, {280, 14}, {200, 10}},
+                      {2, 4, 5}, "rising");
         EXPECT_EQ(s.Derived.EdgeOpeningCounts[9], 1);
     }
     {
@@ -194,9 +193,8 @@ TEST(RectOpeningClipping, BottomEdgeThroughBottomAndTopSides)
         s.Input.VsOffsetBottomRight = 30;
         UpdateSketchGeometry(s.Input, s.Derived);
         const int i = AddRect(s, 300, -20, 200, 4, OpeningLayer::FacingOnly);
-        ExpectOutline(Clip(s, i).VsOutline,
-                      {{320, -16}, {320, -16}, {320, -16}, {500, -16}, {500, -20}, {400, -20}}, {1, 2, 6},
-                      "falling");
+        ExpectOutline(Clip(s, i).VsOutline, {{320, -16}, {320, -16}, {320, -16}, {500, -16}, {500, -20}, {400, -20}},
+                      {1, 2, 6}, "falling");
         EXPECT_EQ(s.Derived.EdgeOpeningCounts[9], 1);
     }
 }

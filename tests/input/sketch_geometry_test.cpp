@@ -1,5 +1,5 @@
-#include "model/design_state.h"
 #include "input/sketch_geometry.h"
+#include "model/design_state.h"
 
 #include <gtest/gtest.h>
 
@@ -41,52 +41,87 @@ struct KeyCase {
     PanelShape in;
     std::array<float, 10> bearingKeys;  // SketchOutlineKeys
     float totalLength;
-    std::array<float, 10> facingKeys;   // TsOutlineKeys[3..12]
-    float topExtent;                    // TsOutlineKeys[0]
+    std::array<float, 10> facingKeys;  // TsOutlineKeys[3..12]
+    float topExtent;                   // TsOutlineKeys[0]
     std::array<float, 8> slopes;
 };
 
 // Values worked out by hand from the panel dimensions.
 const KeyCase kKeyCases[] = {
-    {"flat", {},
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0}, 600,
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0}, 300,
+    {"flat",
+     {},
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0},
+     600,
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0},
+     300,
      {0, 0, 0, 0, 0, 0, 0, 0}},
-    {"sloped top", {.length = 400, .heightLeft = 200, .heightRight = 300},
-     {0, 0, 0, 200, 200, 250, 400, 300, 400, 0}, 400,
-     {0, 0, 0, 200, 200, 250, 400, 300, 400, 0}, 300,
+    {"sloped top",
+     {.length = 400, .heightLeft = 200, .heightRight = 300},
+     {0, 0, 0, 200, 200, 250, 400, 300, 400, 0},
+     400,
+     {0, 0, 0, 200, 200, 250, 400, 300, 400, 0},
+     300,
      {0.25f, 0, -0.25f, 0, 0.25f, 0, -0.25f, 0}},
-    {"ridge in load-bearing layer", {.ridgeInTs = 1, .ridgeX = 200, .ridgeHeight = 100},
-     {0, 0, 0, 300, 200, 400, 600, 300, 600, 0}, 600,
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0}, 400,
+    {"ridge in load-bearing layer",
+     {.ridgeInTs = 1, .ridgeX = 200, .ridgeHeight = 100},
+     {0, 0, 0, 300, 200, 400, 600, 300, 600, 0},
+     600,
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0},
+     400,
      {0, 0, 0, 0, 0.5f, 0, 0.25f, 0}},
-    {"ridge in facing layer", {.ridgeInVs = 1, .vsRidgeX = 400, .vsRidgeHeight = 80},
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0}, 600,
-     {0, 0, 0, 300, 400, 380, 600, 300, 600, 0}, 380,
+    {"ridge in facing layer",
+     {.ridgeInVs = 1, .vsRidgeX = 400, .vsRidgeHeight = 80},
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0},
+     600,
+     {0, 0, 0, 300, 400, 380, 600, 300, 600, 0},
+     380,
      {0.2f, 0, 0.4f, 0, 0, 0, 0, 0}},
     // Facing layer larger on every side, top offsets differing.
     {"positive offsets",
-     {.length = 500, .heightLeft = 250, .heightRight = 250, .offLeft = 10, .offRight = 20,
-      .offBottomLeft = 5, .offBottomRight = 15, .offTopLeft = 8, .offTopRight = -4},
-     {0, 0, 0, 250, 250, 250, 500, 250, 500, 0}, 530,
-     {-10, -5, -10, 258, 255, 252, 520, 246, 520, -15}, 258,
+     {.length = 500,
+      .heightLeft = 250,
+      .heightRight = 250,
+      .offLeft = 10,
+      .offRight = 20,
+      .offBottomLeft = 5,
+      .offBottomRight = 15,
+      .offTopLeft = 8,
+      .offTopRight = -4},
+     {0, 0, 0, 250, 250, 250, 500, 250, 500, 0},
+     530,
+     {-10, -5, -10, 258, 255, 252, 520, 246, 520, -15},
+     258,
      {-12.0f / 530, -10.0f / 530, 12.0f / 530, 10.0f / 530, 0, 0, 0, 0}},
     // Facing layer set back on every side.
     {"negative offsets",
-     {.length = 500, .heightLeft = 250, .heightRight = 250, .offLeft = -10, .offRight = -20,
-      .offBottomLeft = -5, .offBottomRight = -5, .offTopLeft = -8, .offTopRight = -8},
-     {0, 0, 0, 250, 250, 250, 500, 250, 500, 0}, 470,
-     {10, 5, 10, 242, 245, 242, 480, 242, 480, 5}, 250,
+     {.length = 500,
+      .heightLeft = 250,
+      .heightRight = 250,
+      .offLeft = -10,
+      .offRight = -20,
+      .offBottomLeft = -5,
+      .offBottomRight = -5,
+      .offTopLeft = -8,
+      .offTopRight = -8},
+     {0, 0, 0, 250, 250, 250, 500, 250, 500, 0},
+     470,
+     {10, 5, 10, 242, 245, 242, 480, 242, 480, 5},
+     250,
      {0, 0, 0, 0, 0, 0, 0, 0}},
-    {"sloping bottom", {.offBottomRight = 12},
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0}, 600,
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, -12}, 300,
+    {"sloping bottom",
+     {.offBottomRight = 12},
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0},
+     600,
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, -12},
+     300,
      {0, -0.02f, 0, 0.02f, 0, 0, 0, 0}},
     // A facing ridge above a positive top offset sets the top extent.
     {"facing ridge above offset",
      {.ridgeInVs = 1, .vsRidgeX = 300, .vsRidgeHeight = 50, .offTopLeft = 10, .offTopRight = 10},
-     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0}, 600,
-     {0, 0, 0, 310, 300, 360, 600, 310, 600, 0}, 360,
+     {0, 0, 0, 300, 300, 300, 600, 300, 600, 0},
+     600,
+     {0, 0, 0, 310, 300, 360, 600, 310, 600, 0},
+     360,
      {50.0f / 300, 0, 50.0f / 300, 0, 0, 0, 0, 0}},
 };
 
@@ -126,13 +161,17 @@ TEST(SketchGeometry, ZeroDivisorsKeepThePreviousSlope)
     };
     const Case cases[] = {
         {"zero length", {.length = 0}, {true, true, true, false, true, false, true, false}},
-        {"load-bearing ridge at the left end", {.ridgeInTs = 1, .ridgeX = 0, .ridgeHeight = 40},
+        {"load-bearing ridge at the left end",
+         {.ridgeInTs = 1, .ridgeX = 0, .ridgeHeight = 40},
          {false, false, false, false, true, false, false, false}},
-        {"load-bearing ridge at the right end", {.ridgeInTs = 1, .ridgeX = 600, .ridgeHeight = 40},
+        {"load-bearing ridge at the right end",
+         {.ridgeInTs = 1, .ridgeX = 600, .ridgeHeight = 40},
          {false, false, false, false, false, false, true, false}},
-        {"facing ridge at the left end", {.ridgeInVs = 1, .vsRidgeX = 0, .vsRidgeHeight = 40},
+        {"facing ridge at the left end",
+         {.ridgeInVs = 1, .vsRidgeX = 0, .vsRidgeHeight = 40},
          {true, false, false, false, false, false, false, false}},
-        {"facing ridge at the right end", {.ridgeInVs = 1, .vsRidgeX = 600, .vsRidgeHeight = 40},
+        {"facing ridge at the right end",
+         {.ridgeInVs = 1, .vsRidgeX = 600, .vsRidgeHeight = 40},
          {false, false, true, false, false, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -168,16 +207,22 @@ TEST(SketchLayout, FrontViewScales)
         // Width limits (680/600 < 470/300): y takes the x scale.
         {"wide panel", {}, 680.0f / 600, 680.0f / 600},
         // Height limits: x is 1.2 times y.
-        {"square panel", {.length = 400, .heightLeft = 400, .heightRight = 400},
-         1.2f * 470.0f / 400, 470.0f / 400},
+        {"square panel", {.length = 400, .heightLeft = 400, .heightRight = 400}, 1.2f * 470.0f / 400, 470.0f / 400},
         // Height limits, but 1.2 times y would overrun the width.
-        {"x stretch capped", {.length = 600, .heightLeft = 420, .heightRight = 420},
-         680.0f / 600, 470.0f / 420},
+        {"x stretch capped", {.length = 600, .heightLeft = 420, .heightRight = 420}, 680.0f / 600, 470.0f / 420},
         // Extents add the positive offsets below and the top extent.
         {"offsets widen the extents",
-         {.length = 400, .heightLeft = 400, .heightRight = 400, .offLeft = 20, .offRight = -30,
-          .offBottomLeft = 10, .offBottomRight = 30, .offTopLeft = 40, .offTopRight = 40},
-         1.2f * 470.0f / 470, 470.0f / 470},
+         {.length = 400,
+          .heightLeft = 400,
+          .heightRight = 400,
+          .offLeft = 20,
+          .offRight = -30,
+          .offBottomLeft = 10,
+          .offBottomRight = 30,
+          .offTopLeft = 40,
+          .offTopRight = 40},
+         1.2f * 470.0f / 470,
+         470.0f / 470},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,8 +279,12 @@ TEST(SketchLayout, FacingOffsetsMoveTheOrigins)
     for (float sign : {1.0f, -1.0f}) {
         SCOPED_TRACE(sign);
         DesignState s;
-        Apply(s, {.length = 400, .heightLeft = 400, .heightRight = 400, .offLeft = 20 * sign,
-                  .offBottomLeft = 10 * sign, .offTopLeft = 15 * sign});
+        Apply(s, {.length = 400,
+                  .heightLeft = 400,
+                  .heightRight = 400,
+                  .offLeft = 20 * sign,
+                  .offBottomLeft = 10 * sign,
+                  .offTopLeft = 15 * sign});
         UpdateSketchGeometry(s.Input, s.Derived);
         s.View.DrawArea = kArea;
         UpdateSketchLayout(s.Input, s.Derived, s.View);

@@ -1,7 +1,7 @@
-#include "model/design_state.h"
 #include "input/rect_opening_clipping.h"
 #include "input/sketch_geometry.h"
 #include "input/strengthening_profiles.h"
+#include "model/design_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/import_model.h"
 #include "design/geometry_pass.h"
 #include "model/design_state.h"
+#include "model/import_model.h"
 
 #include <gtest/gtest.h>
 

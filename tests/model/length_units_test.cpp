@@ -1,5 +1,5 @@
-#include "model/length_units.h"
 #include "model/design_state.h"
+#include "model/length_units.h"
 
 #include <gtest/gtest.h>
 

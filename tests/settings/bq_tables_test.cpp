@@ -143,7 +143,8 @@ TEST(BqTables, LookupsAreBounded)
     };
     for (const Index i : {Index{0, 5, 1}, Index{5, 5, 1}, Index{1, 2, 1}, Index{1, 16, 1}, Index{1, 25, 1},
                           Index{1, 5, 0}, Index{1, 5, 11}})
-        EXPECT_FALSE(LookUpSleeveAnchor(bq, SleeveAnchorTable::LeverArm, i.f, i.c, i.d)) << i.f << "/" << i.c << "/" << i.d;
+        EXPECT_FALSE(LookUpSleeveAnchor(bq, SleeveAnchorTable::LeverArm, i.f, i.c, i.d))
+            << i.f << "/" << i.c << "/" << i.d;
     EXPECT_FALSE(LookUpSleeveAnchorSteel(bq, SleeveAnchorSteelTable::VRdS, 2, 1));
     EXPECT_FALSE(LookUpSleeveAnchorSteel(bq, SleeveAnchorSteelTable::VRdS, 16, 1));
     EXPECT_FALSE(LookUpSleeveAnchorSteel(bq, SleeveAnchorSteelTable::VRdS, 3, 0));

@@ -87,8 +87,7 @@ TEST(ConcreteKind, LightweightScalesTheModuliAndSelectsItsTables)
     EXPECT_NEAR(moduli[5], 37 * 100.0f / 121.0f, 1e-3);
     EXPECT_EQ(LookUpConcreteModulus(t, in), moduli[2]);
     EXPECT_EQ(t.ConcreteModulusNormal[1], 33.0f);
-    EXPECT_EQ(out.ConcreteClasses,
-              QStringList({"LC30/33", "LC35/38", "LC40/44", "LC45/50", "LC50/55"}));
+    EXPECT_EQ(out.ConcreteClasses, QStringList({"LC30/33", "LC35/38", "LC40/44", "LC45/50", "LC50/55"}));
     EXPECT_EQ(out.SelectedClass, 1);
     EXPECT_EQ(in.ConcreteGrade, "LC35/38");
     const ConcreteTableSet& set = t.ForKind(in.LightweightConcrete);

@@ -178,12 +178,9 @@ TEST(KrtTables, DerivedValuesFollowTheHeight)
         std::array<float, 4> slg;
     };
     const Case cases[] = {
-        {16, {26.3f, 25.9f, 25.4f, 24.7f}, {45, 45, 70, 70}},
-        {20, {34.3f, 33.9f, 33.4f, 32.7f}, {50, 50, 70, 70}},
-        {22, {38.3f, 37.9f, 37.4f, 36.7f}, {70, 50, 70, 70}},
-        {29, {52.3f, 51.9f, 51.4f, 50.7f}, {70, 70, 90, 90}},
-        {43, {80.3f, 79.9f, 79.4f, 78.7f}, {70, 70, 90, 90}},
-        {44, {82.3f, 81.9f, 81.4f, 80.7f}, {70, 70, 110, 110}},
+        {16, {26.3f, 25.9f, 25.4f, 24.7f}, {45, 45, 70, 70}}, {20, {34.3f, 33.9f, 33.4f, 32.7f}, {50, 50, 70, 70}},
+        {22, {38.3f, 37.9f, 37.4f, 36.7f}, {70, 50, 70, 70}}, {29, {52.3f, 51.9f, 51.4f, 50.7f}, {70, 70, 90, 90}},
+        {43, {80.3f, 79.9f, 79.4f, 78.7f}, {70, 70, 90, 90}}, {44, {82.3f, 81.9f, 81.4f, 80.7f}, {70, 70, 110, 110}},
     };
     for (const Case& c : cases) {
         const KrtTypeValues v = ComputeKrtTypeValues(c.height);
@@ -244,8 +241,8 @@ TEST(KrtTables, LookupsAnswerOnlyInsideTheFilledRange)
         int type;
         int column;
     };
-    for (const Index i : {Index{1, 16}, Index{1, 2}, Index{2, 21}, Index{3, 5}, Index{0, 10}, Index{5, 10},
-                          Index{4, 0}, Index{4, 41}, Index{-1, -1}}) {
+    for (const Index i : {Index{1, 16}, Index{1, 2}, Index{2, 21}, Index{3, 5}, Index{0, 10}, Index{5, 10}, Index{4, 0},
+                          Index{4, 41}, Index{-1, -1}}) {
         EXPECT_FALSE(LookUpKrtVTable1(s, i.type, i.column)) << i.type << "/" << i.column;
         EXPECT_FALSE(LookUpKrtVTable2(s, i.type, i.column)) << i.type << "/" << i.column;
         EXPECT_FALSE(LookUpKrtFTable(s, i.type, i.column)) << i.type << "/" << i.column;
@@ -333,8 +330,7 @@ TEST_F(KrtDesignation, UndecodableDesignationIsReported)
         EXPECT_EQ(krt().KrtKind, 7) << text;
         EXPECT_EQ(krt().KrtHeight, 33.0f) << text;
         ASSERT_EQ(prompts.MessageCount(), 1) << text;
-        EXPECT_EQ(prompts.Entries()[0].text,
-                  "KRT ist Fehlerhaft berechnet worden! Neue KRT-Einstellungen vornehmen");
+        EXPECT_EQ(prompts.Entries()[0].text, "KRT ist Fehlerhaft berechnet worden! Neue KRT-Einstellungen vornehmen");
         EXPECT_EQ(prompts.Entries()[0].caption, ShippedContext().Messages.ErrorCaption);
         EXPECT_EQ(prompts.Entries()[0].icon, PromptIcon::Error);
     }

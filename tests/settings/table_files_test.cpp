@@ -28,12 +28,11 @@ bool SameCells(const DesignTables& a, const DesignTables& b)
 
 TEST(TableFiles, ParsesRowsRangesAndNames)
 {
-    const QByteArray text =
-        "# comment\r\n"
-        "\r\n"
-        "float Vs,Ts 2..5\r\n"
-        "Vs 3: 1.5 -2 0.125\r\n"
-        "  Ts 2: 7\r\n";
+    const QByteArray text = "# comment\r\n"
+                            "\r\n"
+                            "float Vs,Ts 2..5\r\n"
+                            "Vs 3: 1.5 -2 0.125\r\n"
+                            "  Ts 2: 7\r\n";
     const auto t = ParseDesignTable("Sample", text);
     ASSERT_TRUE(t.has_value()) << t.error().ToString().toStdString();
     ASSERT_EQ(t->DimensionCount(), 2);
@@ -66,22 +65,21 @@ TEST(TableFiles, DamagedTextIsRejectedWithItsLine)
         {"float 3..1\n", 1},
         {"float 1..x\n", 1},
         // The cell count would wrap round if multiplied out.
-        {"float 1..256 1..256 1..256 1..256 1..256 1..256 1..256 1..256\n1 1 1 1 1 1 1 1: 5\n", 1,
-         "table too large"},
-        {"float 1..3\n1 2 3\n", 2},          // no colon
-        {"float 1..3\n1: 1 2 3 4\n", 2},     // too many values
-        {"float 1..3\n0: 1\n", 2},           // index below the range
-        {"float 1..3\n4: 1\n", 2},           // index above the range
-        {"float 1..3\n1: 1,5\n", 2},         // decimal comma
+        {"float 1..256 1..256 1..256 1..256 1..256 1..256 1..256 1..256\n1 1 1 1 1 1 1 1: 5\n", 1, "table too large"},
+        {"float 1..3\n1 2 3\n", 2},       // no colon
+        {"float 1..3\n1: 1 2 3 4\n", 2},  // too many values
+        {"float 1..3\n0: 1\n", 2},        // index below the range
+        {"float 1..3\n4: 1\n", 2},        // index above the range
+        {"float 1..3\n1: 1,5\n", 2},      // decimal comma
         {"float 1..3\n1: 1.5.1\n", 2},
         {"float 1..3\n1: nan\n", 2},
         {"float 1..3\n1: 1e400\n", 2},
         {"float 1..1\n1: 1234567890123456789012345678901234567890\n", 2},  // beyond a float
-        {"float 1..3\n1:\n", 2},             // no values
-        {"float 1..3\n1: 1\n# ok\n1: 2\n", 4},  // cell given twice
-        {"float 1..2 1..3\n1: 1 2\n", 2},    // index missing
-        {"float A,B 1..3\nC 1: 1\n", 2},     // unknown name
-        {"int 1..3\n1: 1 2.5\n", 2},         // not whole
+        {"float 1..3\n1:\n", 2},                                           // no values
+        {"float 1..3\n1: 1\n# ok\n1: 2\n", 4},                             // cell given twice
+        {"float 1..2 1..3\n1: 1 2\n", 2},                                  // index missing
+        {"float A,B 1..3\nC 1: 1\n", 2},                                   // unknown name
+        {"int 1..3\n1: 1 2.5\n", 2},                                       // not whole
     };
     for (const Case& c : cases) {
         const auto t = ParseDesignTable("Broken", c.text);
@@ -149,13 +147,20 @@ TEST_F(TableFolder, ReaderChecksTheShapeTheProgramExpects)
         const char* message;
     };
     const Case cases[] = {
-        {"KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 41)}, TableFill::Sparse,
+        {"KrtVTable1",
+         TableKind::Float,
+         {D::Range(1, 4), D::Range(1, 41)},
+         TableFill::Sparse,
          "dimension 2 should be 1..41"},
         {"KrtVTable1", TableKind::Float, {D::Range(1, 4)}, TableFill::Sparse, "dimensions"},
         {"KrtVTable1", TableKind::Float, {D::Range(1, 4), D::Range(1, 40)}, TableFill::Complete, "rows are missing"},
         {"NoSuchTable", TableKind::Float, {D::Range(1, 4)}, TableFill::Complete, "NoSuchTable"},
         // A float file read as an int table: refused at the value's line.
-        {"WholeNumbers", TableKind::Int, {D::Range(1, 1)}, TableFill::Complete, "line 2: \"3000000000\" is not a whole number"},
+        {"WholeNumbers",
+         TableKind::Int,
+         {D::Range(1, 1)},
+         TableFill::Complete,
+         "line 2: \"3000000000\" is not a whole number"},
     };
     for (const Case& c : cases) {
         const auto t = ReadDesignTable(dir.path(), c.name, c.kind, c.dims, c.fill);
@@ -187,8 +192,8 @@ TEST_F(TableFolder, DamagedFileLeavesTheTablesUntouched)
     const Case cases[] = {
         {"KrtVTable1", [](QByteArray t) { return t.replace("10.66", "10,66"); }, krt},
         {"KrtGeometryTable", [](QByteArray t) { return t.replace("HalfLength 4 1:", "# HalfLength 4 1:"); }, krt},
-        {"PinStepBlockedLightweight", [](QByteArray t) { return t.replace("2 40 1: 0 1 1 1 1 1", "2 40 1: 0 1 1 1 1"); },
-         krt},
+        {"PinStepBlockedLightweight",
+         [](QByteArray t) { return t.replace("2 40 1: 0 1 1 1 1 1", "2 40 1: 0 1 1 1 1"); }, krt},
         {"PinCapacityTableNormal", remove, krt},
         {"SleeveAnchorNRdS", [](QByteArray t) { return t.replace("\n12 1:", "\n# 12 1:"); }, bq},
         {"SleeveAnchorRebarCount", [](QByteArray t) { return t.replace("2 2 2 4", "2 2 2.5 4"); }, bq},

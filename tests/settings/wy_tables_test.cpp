@@ -18,8 +18,8 @@ TEST(WyTables, EachKindChoosesItsConcreteSet)
         ConcreteKind kind;
         float nrdCa;
     };
-    for (const Case c : {Case{ConcreteKind::Normal, 9.9f}, Case{ConcreteKind::Lightweight, 0.0f},
-                         Case{ConcreteKind::Normal, 9.9f}}) {
+    for (const Case c :
+         {Case{ConcreteKind::Normal, 9.9f}, Case{ConcreteKind::Lightweight, 0.0f}, Case{ConcreteKind::Normal, 9.9f}}) {
         const ConcreteTableSet& set = tables->ForKind(c.kind);
         EXPECT_EQ(set.Kind, c.kind);
         EXPECT_EQ(set.FlatAnchorTables.FlatAnchorNRdCa[1][2], c.nrdCa) << int(c.kind);
@@ -40,26 +40,16 @@ TEST(WyTables, ConcreteSetSpotValues)
         float expected;
     };
     const Cell cells[] = {
-        {"M_Rd,ca n 1/2", n.FlatAnchorMRdCa[1][2], 0.3f},
-        {"M_Rd,ca n 2/10", n.FlatAnchorMRdCa[2][10], 3.95f},
-        {"M_Rd,ca n 3/4", n.FlatAnchorMRdCa[3][4], 1.04f},
-        {"N_Rd,ci n 1/2", n.FlatAnchorNRdCi[1][2], 21.8f},
-        {"N_Rd,ci n 3/10", n.FlatAnchorNRdCi[3][10], 78.7f},
-        {"M_Rd,ci n 3/10", n.FlatAnchorMRdCi[3][10], 10.01f},
-        {"N_Rd,ca n 3/2", n.FlatAnchorNRdCa[3][2], 10.2f},
-        {"V_Rd,ca n 1/10", n.FlatAnchorVRdCa[1][10], 41.6f},
-        {"V_Rd,ca n 3/10", n.FlatAnchorVRdCa[3][10], 42.5f},
-        {"V_Rd,p n 1", n.FlatAnchorVRdP[1], 9.5f},
-        {"V_Rd,p n 3", n.FlatAnchorVRdP[3], 13.3f},
-        {"M_Rd,p n 2", n.FlatAnchorMRdP[2], 0.1f},
-        {"M_Rd,Lc 2/3", l.FlatAnchorMRdCa[2][3], 0.72f},
-        {"N_Rd,Lc 1/8", l.FlatAnchorNRdCa[1][8], 17.2f},
-        {"V_Rd,Lc 3/5", l.FlatAnchorVRdCa[3][5], 15.7f},
-        {"N_Rd,ci l 2/2", l.FlatAnchorNRdCi[2][2], 28.5f},
-        {"N_Rd,ci l 3/2", l.FlatAnchorNRdCi[3][2], 28.9f},
-        {"M_Rd,ci l 1/10", l.FlatAnchorMRdCi[1][10], 5.5f},
-        {"V_Rd,p l 2", l.FlatAnchorVRdP[2], 8.1f},
-        {"M_Rd,p l 3", l.FlatAnchorMRdP[3], 0.09f},
+        {"M_Rd,ca n 1/2", n.FlatAnchorMRdCa[1][2], 0.3f},    {"M_Rd,ca n 2/10", n.FlatAnchorMRdCa[2][10], 3.95f},
+        {"M_Rd,ca n 3/4", n.FlatAnchorMRdCa[3][4], 1.04f},   {"N_Rd,ci n 1/2", n.FlatAnchorNRdCi[1][2], 21.8f},
+        {"N_Rd,ci n 3/10", n.FlatAnchorNRdCi[3][10], 78.7f}, {"M_Rd,ci n 3/10", n.FlatAnchorMRdCi[3][10], 10.01f},
+        {"N_Rd,ca n 3/2", n.FlatAnchorNRdCa[3][2], 10.2f},   {"V_Rd,ca n 1/10", n.FlatAnchorVRdCa[1][10], 41.6f},
+        {"V_Rd,ca n 3/10", n.FlatAnchorVRdCa[3][10], 42.5f}, {"V_Rd,p n 1", n.FlatAnchorVRdP[1], 9.5f},
+        {"V_Rd,p n 3", n.FlatAnchorVRdP[3], 13.3f},          {"M_Rd,p n 2", n.FlatAnchorMRdP[2], 0.1f},
+        {"M_Rd,Lc 2/3", l.FlatAnchorMRdCa[2][3], 0.72f},     {"N_Rd,Lc 1/8", l.FlatAnchorNRdCa[1][8], 17.2f},
+        {"V_Rd,Lc 3/5", l.FlatAnchorVRdCa[3][5], 15.7f},     {"N_Rd,ci l 2/2", l.FlatAnchorNRdCi[2][2], 28.5f},
+        {"N_Rd,ci l 3/2", l.FlatAnchorNRdCi[3][2], 28.9f},   {"M_Rd,ci l 1/10", l.FlatAnchorMRdCi[1][10], 5.5f},
+        {"V_Rd,p l 2", l.FlatAnchorVRdP[2], 8.1f},           {"M_Rd,p l 3", l.FlatAnchorMRdP[3], 0.09f},
         {"j 1 holds 0", n.FlatAnchorNRdCi[1][1], 0.0f},
     };
     for (const Cell& c : cells)
@@ -179,7 +169,8 @@ TEST(WyTables, LookupsAreBounded)
         int j;
     };
     for (const Index i : {Index{0, 5}, Index{4, 5}, Index{1, 1}, Index{1, 11}, Index{-1, 5}})
-        EXPECT_FALSE(LookUpFlatAnchorConcrete(wy.Normal, FlatAnchorConcreteTable::VRdCa, i.t, i.j)) << i.t << "/" << i.j;
+        EXPECT_FALSE(LookUpFlatAnchorConcrete(wy.Normal, FlatAnchorConcreteTable::VRdCa, i.t, i.j))
+            << i.t << "/" << i.j;
     EXPECT_FALSE(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::MRdS, 2, 1, 5));
     EXPECT_FALSE(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::MRdS, 26, 1, 5));
     EXPECT_FALSE(LookUpFlatAnchorSteel(wy, FlatAnchorSteelTable::MRdS, 10, 4, 5));

@@ -1,5 +1,5 @@
-#include <QGuiApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +11,8 @@ QCoreApplication* CreateWidgetApplication(int& argc, char** argv) __attribute__(
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     std::unique_ptr<QCoreApplication> app;
     if (CreateWidgetApplication)
         app.reset(CreateWidgetApplication(argc, argv));

@@ -37,8 +37,8 @@ TEST(ComposedTexts, LockAndAnchorHintsFollowTheState)
         const MessageCatalogue messages = CatalogueIn(language);
         UiState ui;
         ui.InputLocked = 1;
-        EXPECT_EQ(LockButtonHint(ui, messages), language == 1 ? QStringLiteral("Zur Bearbeitung freigeben")
-                                                              : QStringLiteral("Unlock"));
+        EXPECT_EQ(LockButtonHint(ui, messages),
+                  language == 1 ? QStringLiteral("Zur Bearbeitung freigeben") : QStringLiteral("Unlock"));
         ui.InputLocked = 0;
         EXPECT_EQ(LockButtonHint(ui, messages),
                   language == 1 ? QStringLiteral("Bearbeitung sperren") : QStringLiteral("Lock"));
@@ -80,8 +80,7 @@ TEST(MessageBoxes, CaptionAndIconPerKind)
     ShowNoteBox(prompts, m, m.LightweightConcreteNote);
     ShowNoteCaptionBox(prompts, m, m.PinDiameter6Message, PromptIcon::Warning);
     prompts.Script({PromptAnswer::No});
-    EXPECT_EQ(AskNoteQuestion(prompts, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo),
-              PromptAnswer::No);
+    EXPECT_EQ(AskNoteQuestion(prompts, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo), PromptAnswer::No);
     const auto& e = prompts.Entries();
     ASSERT_EQ(e.size(), 5);
     EXPECT_EQ(e[0].caption, QStringLiteral("Error"));

@@ -33,8 +33,7 @@ TEST(MessageCatalogue, EmptyUntilTheFirstSwitch)
 TEST(MessageCatalogue, EverySlotFilledFitsItsBufferAndIsWindows1252)
 {
     // Every member of the struct is in the slot table exactly once.
-    EXPECT_EQ(sizeof(MessageCatalogue),
-              CatalogueSlots().size() * sizeof(QString) + alignof(MessageCatalogue));
+    EXPECT_EQ(sizeof(MessageCatalogue), CatalogueSlots().size() * sizeof(QString) + alignof(MessageCatalogue));
     QSet<QString> names;
     for (const CatalogueSlot& slot : CatalogueSlots())
         names.insert(QString::fromLatin1(slot.name));
@@ -86,9 +85,8 @@ TEST(MessageCatalogue, BlanksAndSpecialCharactersKeptExactly)
     EXPECT_EQ(de.RectOpeningSuffix, QString::fromUtf8(". rechteckige Öffnung"));
     // The German load-bearing layer text has no full stop, unlike its siblings.
     EXPECT_TRUE(de.TsTooThinMessage.endsWith(QStringLiteral("10 cm sein")));
-    EXPECT_EQ(en.CadProgramPathPrompt,
-              QStringLiteral("Please select path of the TELVORO software (Standard: "
-                             "C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe)"));
+    EXPECT_EQ(en.CadProgramPathPrompt, QStringLiteral("Please select path of the TELVORO software (Standard: "
+                                                      "C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe)"));
 
     // The forbidden-characters message lists the nine characters in order.
     for (const QString& text : {de.ForbiddenCharactersMessage, en.ForbiddenCharactersMessage})

@@ -52,11 +52,11 @@ QList<ResolvedText> Resolve(const DesignState& state, DesignContext& context, co
 
 TEST(WindowTexts, TableCoversEveryWindowInWriterOrder)
 {
-    const QStringList expected = {
-        "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",    "TForm6",    "TForm7",
-        "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12",   "TForm13",   "TForm14",
-        "TForm15", "TForm_FR", "TForm16", "TForm17", "TForm18",  "TForm19",   "TForm20",
-        "TForm21", "TForm22", "TForm23", "TForm24", "TGLViewer", "TForm_Bilder", "TDreiD_Import"};
+    const QStringList expected = {"TForm1",  "TForm2",    "TForm3",       "TForm4",       "TForm5",  "TForm6",
+                                  "TForm7",  "TForm8",    "TForm9",       "TForm10",      "TForm11", "TForm12",
+                                  "TForm13", "TForm14",   "TForm15",      "TForm_FR",     "TForm16", "TForm17",
+                                  "TForm18", "TForm19",   "TForm20",      "TForm21",      "TForm22", "TForm23",
+                                  "TForm24", "TGLViewer", "TForm_Bilder", "TDreiD_Import"};
     EXPECT_EQ(Table().Forms(), expected);
     EXPECT_GT(Table().Rows().size(), 700);
 }
@@ -120,8 +120,7 @@ TEST(WindowTexts, PlaceholdersAndConditionsAreKnown)
             auto it = placeholder.globalMatch(text);
             while (it.hasNext()) {
                 const QString name = it.next().captured(1);
-                EXPECT_TRUE(context.texts.contains(name) || FindCatalogueSlot(name))
-                    << name.toStdString();
+                EXPECT_TRUE(context.texts.contains(name) || FindCatalogueSlot(name)) << name.toStdString();
             }
         }
         if (!row.condition.isEmpty()) {
@@ -200,8 +199,8 @@ TEST(WindowTexts, StateDependentTextsFollowTheStateAtTheSwitch)
     for (int arrangement : {1, 2, 3}) {
         state.Input.AnchorArrangement = ArrangementCode(arrangement);
         const auto f5 = Resolve(state, context, QStringLiteral("TForm5"), 1);
-        EXPECT_EQ(TextOf(f5, "Label12"), QString::fromUtf8(arrangement == 3 ? "Stärke der Flachanker [mm]"
-                                                                            : "Stärke des Flachankers [mm]"));
+        EXPECT_EQ(TextOf(f5, "Label12"),
+                  QString::fromUtf8(arrangement == 3 ? "Stärke der Flachanker [mm]" : "Stärke des Flachankers [mm]"));
         EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm5"), 2), "Label20"),
                   QString::fromUtf8(arrangement == 3 ? "Flat Anchors length [mm]" : "Flat Anchor length [mm]"));
     }
@@ -273,18 +272,20 @@ TEST(WindowTexts, GermanOnlyWindowsShowGermanInEnglishInsteadOfNothing)
     EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm23"), 2), "RadioButton1"), QStringLiteral("manuell"));
     EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm14"), 2), "SelectPositionsText", "Field"),
               QString::fromUtf8("Positionen auswählen"));
-    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm1"), 2), "Randkontrolle1"), QStringLiteral("Randkontrolle"));
+    EXPECT_EQ(TextOf(Resolve(state, context, QStringLiteral("TForm1"), 2), "Randkontrolle1"),
+              QStringLiteral("Randkontrolle"));
 
     // Every English row that falls back to German belongs to those windows.
     for (const WindowTextRow& row : Table().Rows()) {
         if (row.english != QLatin1String("@de"))
             continue;
-        const bool popup6 = row.form == QLatin1String("TForm1")
-                            && QStringList{"Einstellungen2", "Zulagebewehrungdarstellen1", "Vermassung1",
-                                           "SchrittderVerschiebung5", "LagederTransportanker1",
-                                           "Ankerverknpfung2", "Randkontrolle1"}
-                                   .contains(row.control);
-        const bool selection = row.form == QLatin1String("TForm14") && row.control == QLatin1String("SelectPositionsText");
+        const bool popup6 = row.form == QLatin1String("TForm1") &&
+                            QStringList{"Einstellungen2",          "Zulagebewehrungdarstellen1", "Vermassung1",
+                                        "SchrittderVerschiebung5", "LagederTransportanker1",     "Ankerverknpfung2",
+                                        "Randkontrolle1"}
+                                .contains(row.control);
+        const bool selection =
+            row.form == QLatin1String("TForm14") && row.control == QLatin1String("SelectPositionsText");
         EXPECT_TRUE(popup6 || selection || row.form == QLatin1String("TForm23") || row.form == QLatin1String("TForm24"))
             << row.form.toStdString() << " " << row.control.toStdString();
     }

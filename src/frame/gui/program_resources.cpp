@@ -10,8 +10,7 @@ Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder)
     const QDir folder(resourceFolder.isEmpty() ? Paths::ResourceDir() : resourceFolder);
     ProgramResources resources;
     resources.Context = std::make_unique<DesignContext>();
-    if (auto tables = LoadDesignTables(resources.Context->Tables, folder.filePath(QStringLiteral("tables")));
-        !tables)
+    if (auto tables = LoadDesignTables(resources.Context->Tables, folder.filePath(QStringLiteral("tables"))); !tables)
         return Unexpected{tables.error()};
     auto texts = LoadTextResources(folder.filePath(QStringLiteral("texts")));
     if (!texts)

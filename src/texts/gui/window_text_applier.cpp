@@ -139,7 +139,7 @@ void ApplyResolvedTexts(QWidget* form, const QList<ResolvedText>& texts)
     ControlIndex index;
     IndexControls(form, index);
 
-    QMap<QString, QStringList> fieldLists;       // indexed members of the form
+    QMap<QString, QStringList> fieldLists;        // indexed members of the form
     QMap<QString, QMap<int, QString>> listLines;  // list boxes refilled whole
 
     for (const ResolvedText& t : texts) {
@@ -157,8 +157,7 @@ void ApplyResolvedTexts(QWidget* form, const QList<ResolvedText>& texts)
             }
             continue;
         }
-        const QList<QObject*> targets = t.control.isEmpty() ? QList<QObject*>{form}
-                                                            : index.value(t.control);
+        const QList<QObject*> targets = t.control.isEmpty() ? QList<QObject*>{form} : index.value(t.control);
         const auto [prop, i] = SplitIndex(t.property);
         for (QObject* o : targets) {
             if (prop == QLatin1String("Caption"))
@@ -188,8 +187,7 @@ void ApplyResolvedTexts(QWidget* form, const QList<ResolvedText>& texts)
     }
 }
 
-void ApplyWindowTexts(QWidget* form, const DesignState& state, const DesignContext& context,
-                      const TextResources& texts)
+void ApplyWindowTexts(QWidget* form, const DesignState& state, const DesignContext& context, const TextResources& texts)
 {
     const QString name = TextFormName(form, texts.WindowTexts);
     if (name.isEmpty())
