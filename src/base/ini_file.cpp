@@ -71,21 +71,15 @@ QString IniFile::ToText() const
     return out;
 }
 
-bool IniFile::Save(const QString& path, QString* error) const
+Expected<void> IniFile::Save(const QString& path) const
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::WriteOnly))
+        return Fail(path, 0, f.errorString());
     f.write(EncodeCp1252(ToText()));
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    if (!f.commit())
+        return Fail(path, 0, f.errorString());
+    return {};
 }
 
 const IniFile::Section* IniFile::FindSection(const QString& name) const

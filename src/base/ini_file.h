@@ -28,8 +28,8 @@ public:
     void LoadFromText(const QString& text);
 
     // Writes the file atomically (temporary file, then rename).
-    bool Save(const QString& path, QString* error = nullptr) const;
-    bool Save(QString* error = nullptr) const { return Save(path_, error); }
+    Expected<void> Save(const QString& path) const;
+    Expected<void> Save() const { return Save(path_); }
     QString ToText() const;  // with CR LF ends
 
     const QString& Path() const { return path_; }

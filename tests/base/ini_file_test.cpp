@@ -32,7 +32,7 @@ TEST(IniFile, RoundTripInWindows1252WithCrLf)
     ini.WriteString("PS_Tragschichtwerte", "Bezeichnung", QString::fromUtf8("Wärmedämmung Ø 8"));
     ini.WriteFloat("PS_Tragschichtwerte", "Lges", 600.5);
     ini.WriteInteger("PS_Tragschichtwerte", "Prog_Ver_Num", 33106);
-    ASSERT_TRUE(ini.Save(path));
+    ASSERT_TRUE(ini.Save(path).has_value());
 
     const QByteArray bytes = ReadAll(path);
     // ä = E4, Ø = D8 in Windows-1252; lines end in CR LF; "." decimals.
@@ -108,16 +108,16 @@ TEST(IniFile, MissingFileIsEmptyAndSaveReplacesAtomically)
     EXPECT_TRUE(ini.Load(path).has_value());
     EXPECT_TRUE(ini.Sections().isEmpty());
     ini.WriteString("S", "K", "1");
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.Save().has_value());
     ini.WriteString("S", "K", "2");
-    ASSERT_TRUE(ini.Save());
+    ASSERT_TRUE(ini.Save().has_value());
     EXPECT_EQ(IniFile::Read(path)->ReadString("S", "K", ""), QStringLiteral("2"));
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"x.ini"}));
 
-    QString error;
-    EXPECT_FALSE(ini.Save(dir.filePath("no/such/folder/x.ini"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    const auto saved = ini.Save(dir.filePath("no/such/folder/x.ini"));
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_FALSE(saved.error().Message.isEmpty());
 }
 
 TEST(IniFile, AnUnreadableFileIsAnErrorNamingIt)
