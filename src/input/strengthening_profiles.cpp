@@ -406,6 +406,13 @@ int RidgedTopProjection(Strips& s)
     return AddTopPieces(s, PiecesBetweenCuts(HorizontalStrip(s, s.Panel.BottomDetailA), TopEdgeCuts(s)));
 }
 
+int WithStrips(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
+               OpeningGeometry& geometry, int (*build)(Strips&))
+{
+    Strips s{panel, openings, sketch, geometry};
+    return build(s);
+}
+
 }  // namespace
 
 void ClearStrengthenings(OpeningGeometry& geometry)
@@ -427,34 +434,29 @@ StrengtheningBuild BuildStrengtheningProfiles(const PanelInput& panel, const Ope
 int BuildLeftReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                            OpeningGeometry& geometry)
 {
-    Strips s{panel, openings, sketch, geometry};
-    return LeftReturn(s);
+    return WithStrips(panel, openings, sketch, geometry, LeftReturn);
 }
 
 int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                             OpeningGeometry& geometry)
 {
-    Strips s{panel, openings, sketch, geometry};
-    return RightReturn(s);
+    return WithStrips(panel, openings, sketch, geometry, RightReturn);
 }
 
 int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                                     OpeningGeometry& geometry)
 {
-    Strips s{panel, openings, sketch, geometry};
-    return BottomStrengthening(s);
+    return WithStrips(panel, openings, sketch, geometry, BottomStrengthening);
 }
 
 int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                               OpeningGeometry& geometry)
 {
-    Strips s{panel, openings, sketch, geometry};
-    return TopProjection(s);
+    return WithStrips(panel, openings, sketch, geometry, TopProjection);
 }
 
 int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                                     OpeningGeometry& geometry)
 {
-    Strips s{panel, openings, sketch, geometry};
-    return RidgedTopProjection(s);
+    return WithStrips(panel, openings, sketch, geometry, RidgedTopProjection);
 }

@@ -18,57 +18,21 @@ namespace fields {
 
 // ---- Value types -------------------------------------------------------------
 
+// The four kinds of values a field holds.
 template <typename T>
-struct Traits;
-
-template <>
-struct Traits<int> {
-    static constexpr FieldType Type = FieldType::Int;
-    static FieldValue To(int v) { return v; }
-    static bool From(const FieldValue& v, int& out)
+struct Traits {
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                  std::is_same_v<T, QString>);
+    static constexpr FieldType Type = std::is_same_v<T, int>      ? FieldType::Int
+                                      : std::is_same_v<T, float>  ? FieldType::Float
+                                      : std::is_same_v<T, double> ? FieldType::Double
+                                                                  : FieldType::Text;
+    static FieldValue To(const T& v) { return v; }
+    static bool From(const FieldValue& v, T& out)
     {
-        if (!std::holds_alternative<int>(v))
+        if (!std::holds_alternative<T>(v))
             return false;
-        out = std::get<int>(v);
-        return true;
-    }
-};
-
-template <>
-struct Traits<float> {
-    static constexpr FieldType Type = FieldType::Float;
-    static FieldValue To(float v) { return v; }
-    static bool From(const FieldValue& v, float& out)
-    {
-        if (!std::holds_alternative<float>(v))
-            return false;
-        out = std::get<float>(v);
-        return true;
-    }
-};
-
-template <>
-struct Traits<double> {
-    static constexpr FieldType Type = FieldType::Double;
-    static FieldValue To(double v) { return v; }
-    static bool From(const FieldValue& v, double& out)
-    {
-        if (!std::holds_alternative<double>(v))
-            return false;
-        out = std::get<double>(v);
-        return true;
-    }
-};
-
-template <>
-struct Traits<QString> {
-    static constexpr FieldType Type = FieldType::Text;
-    static FieldValue To(const QString& v) { return v; }
-    static bool From(const FieldValue& v, QString& out)
-    {
-        if (!std::holds_alternative<QString>(v))
-            return false;
-        out = std::get<QString>(v);
+        out = std::get<T>(v);
         return true;
     }
 };
@@ -128,38 +92,9 @@ void ForEachIndex(const DesignState& state, const std::vector<FieldDimension>& d
 
 // ---- The declaration of one field ----------------------------------------------
 
-// acc(state, index) -> T& reaches the element.
-template <typename T, typename Acc>
-FieldSpec& Declare(FieldRegistry& registry, QString pattern, FieldKind kind, FieldReset reset,
-                   std::vector<FieldDimension> dims, Acc acc, DefaultFn<T> def)
-{
-    FieldSpec spec;
-    spec.Pattern = std::move(pattern);
-    spec.Kind = kind;
-    spec.Reset = reset;
-    spec.Type = Traits<T>::Type;
-    spec.Dims = dims;
-    spec.Get = [acc](const DesignState& s, FieldIndex i) { return Traits<T>::To(acc(const_cast<DesignState&>(s), i)); };
-    spec.Set = [acc](DesignState& s, FieldIndex i, const FieldValue& v) {
-        T value{};
-        if (!Traits<T>::From(v, value))
-            return false;
-        acc(s, i) = std::move(value);
-        return true;
-    };
-    spec.Default = [def](const DesignState& s, FieldIndex i) { return Traits<T>::To(def(s, i)); };
-    spec.ApplyDefault = [acc, def, dims](DesignState& s, const std::function<bool(FieldIndex)>* filter) {
-        ForEachIndex(s, dims, [&](FieldIndex i) {
-            if (filter == nullptr || (*filter)(i))
-                acc(s, i) = def(s, i);
-        });
-    };
-    return registry.Add(std::move(spec));
-}
-
-// A value reached through get and set functions rather than a reference:
-// a count that sizes a list, say. set(state, index, value) returns false
-// when it refuses the value.
+// A value reached through get and set functions: get(state, index) gives
+// it, set(state, index, value) stores it or returns false when it refuses
+// the value (a count that sizes a list refuses a negative count, say).
 template <typename T, typename GetFn, typename SetFn>
 FieldSpec& DeclareComputed(FieldRegistry& registry, QString pattern, FieldKind kind, FieldReset reset,
                            std::vector<FieldDimension> dims, GetFn get, SetFn set, DefaultFn<T> def)
@@ -173,7 +108,7 @@ FieldSpec& DeclareComputed(FieldRegistry& registry, QString pattern, FieldKind k
     spec.Get = [get](const DesignState& s, FieldIndex i) { return Traits<T>::To(T(get(s, i))); };
     spec.Set = [set](DesignState& s, FieldIndex i, const FieldValue& v) {
         T value{};
-        return Traits<T>::From(v, value) && set(s, i, value);
+        return Traits<T>::From(v, value) && set(s, i, std::move(value));
     };
     spec.Default = [def](const DesignState& s, FieldIndex i) { return Traits<T>::To(def(s, i)); };
     spec.ApplyDefault = [set, def, dims](DesignState& s, const std::function<bool(FieldIndex)>* filter) {
@@ -183,6 +118,21 @@ FieldSpec& DeclareComputed(FieldRegistry& registry, QString pattern, FieldKind k
         });
     };
     return registry.Add(std::move(spec));
+}
+
+// A value held in the state: acc(state, index) -> T& reaches the element.
+template <typename T, typename Acc>
+FieldSpec& Declare(FieldRegistry& registry, QString pattern, FieldKind kind, FieldReset reset,
+                   std::vector<FieldDimension> dims, Acc acc, DefaultFn<T> def)
+{
+    return DeclareComputed<T>(
+        registry, std::move(pattern), kind, reset, std::move(dims),
+        [acc](const DesignState& s, FieldIndex i) -> const T& { return acc(const_cast<DesignState&>(s), i); },
+        [acc](DesignState& s, FieldIndex i, T value) {
+            acc(s, i) = std::move(value);
+            return true;
+        },
+        std::move(def));
 }
 
 // A value that is only read: a count of a list, a value the passes derive.

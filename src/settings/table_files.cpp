@@ -115,7 +115,12 @@ float DesignTable::Float(std::initializer_list<int> index) const
 int DesignTable::Int(std::initializer_list<int> index) const
 {
     const auto offset = Offset(index);
-    return offset ? static_cast<int>(values_[*offset]) : 0;
+    if (!offset)
+        return 0;
+    const double v = values_[*offset];
+    // Int tables only hold whole numbers an int holds; a float cell beyond
+    // that range has no int.
+    return std::fabs(v) <= kLargestWholeValue ? static_cast<int>(v) : 0;
 }
 
 bool DesignTable::Given(std::initializer_list<int> index) const

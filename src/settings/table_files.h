@@ -53,7 +53,8 @@ public:
     const TableDimension& Dimension(int i) const { return dims_[size_t(i)]; }
 
     // The cell at the given indices (named dimensions: the name's position
-    // 1..n). Indices outside the dimensions give 0.
+    // 1..n). Indices outside the dimensions give 0. Int truncates toward
+    // zero; a cell of a float table beyond 1e9 gives 0.
     float Float(std::initializer_list<int> index) const;
     int Int(std::initializer_list<int> index) const;
     bool Given(std::initializer_list<int> index) const;
