@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/design_tables.h"
 #include "model/import_model.h"
 #include "model/opening_records.h"
 
@@ -86,7 +87,15 @@ struct KrtTypeValues {
     std::array<int, 5> Sds{};              // S bar diameter, mm
 };
 
-struct DerivedData : SketchGeometry, PanelOutline, OpeningGeometry {
+// Temperature coefficient of each pin-grid position (design run), the same
+// shape as the pin grid; PinCoefficientsDefined is 0 for a grid of one row
+// or one column, which has no coefficient pattern (all coefficients 0).
+struct PinCoefficientTable {
+    Table2<float, 33, 33> PinCoefficients{};
+    int PinCoefficientsDefined = 0;
+};
+
+struct DerivedData : SketchGeometry, PanelOutline, OpeningGeometry, PinCoefficientTable {
     KrtTypeValues KrtTypes;
     // The element the design works on: the hand-entered panel as one part,
     // built by the geometry pass, or an element read by the CAD import.

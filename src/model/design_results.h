@@ -101,4 +101,65 @@ struct WeightResults {
     std::array<float, 4> JointLengthArea{};
 };
 
-struct DesignResults : AnchorResults, DesignRunState, KrtResults, WeightResults {};
+// ---- Pins ------------------------------------------------------------------
+
+inline constexpr int kMaxPinRows = 32;
+inline constexpr int kMaxPinColumns = 32;
+inline constexpr int kMaxSinglePins = 52;
+
+// Pin counts of a grid position (PinGrid.State).
+inline constexpr int kNoPin = 0;
+inline constexpr int kOnePin = 1;
+inline constexpr int kTwoPins = 2;  // an extra edge pin, or a pin doubled by the pin check
+
+// [row 1..32][column 1..32]; row 0 and column 0 unused.
+template <typename T>
+using PinTable = Table2<T, kMaxPinRows + 1, kMaxPinColumns + 1>;
+
+// The pin grid of the position (rows and columns in PinInput::PinGridSize).
+// Rows run from the bottom (row 1) upward, columns from the left. Positions
+// in the panel frame, cm.
+struct PinGrid {
+    PinTable<float> X{};
+    PinTable<float> Y{};
+    // Pins at the position: 0 none, 1 one, 2 two; while the layout runs,
+    // -(10 + i), -(20 + i), -(30 + i) inside rectangular, round, polygonal
+    // opening i.
+    PinTable<int> State{};
+    // Whole cm added to the insulation for the pin's axial stiffness in the
+    // force distribution; the layout sets 0.
+    PinTable<int> StiffnessSteps{};
+    std::array<float, kMaxPinRows> PinRowGaps{};        // [1..31]: row i to row i + 1
+    std::array<float, kMaxPinColumns> PinColumnGaps{};  // [1..31]
+    std::array<float, 2> PinSpacing{};                  // y, x
+    std::array<float, 2> PinSpacingMax{};               // largest gap in x, in y
+};
+
+// A pin off the grid, beside an opening or added by hand. [1..52].
+struct SinglePins {
+    int SinglePinCount = 0;
+    std::array<float, kMaxSinglePins + 1> X{};
+    std::array<float, kMaxSinglePins + 1> Y{};
+    // 1 active, 0 deleted, negative while covered by an anchor
+    std::array<int, kMaxSinglePins + 1> State{};
+    std::array<int, kMaxSinglePins + 1> StiffnessSteps{};
+    // Normal force under wind pressure and under wind suction (pin check)
+    std::array<float, kMaxSinglePins + 1> ForcePressure{};
+    std::array<float, kMaxSinglePins + 1> ForceSuction{};
+};
+
+struct PinResults {
+    PinGrid Pins;
+    SinglePins Singles;
+    // 1 when the facing layer overhangs an outermost pin by more than
+    // MaxFacingOverhang.
+    int FacingOverhangExceeded = 0;
+    // 1 when the layout wanted more than 32 rows or columns and stopped there.
+    int PinGridLimited = 0;
+    // Whole cm of insulation strip at the pins (pin check).
+    int InsulationStripWidth = 0;
+    std::array<float, 2> PinEmbedment{};  // facing, load-bearing layer, mm
+    float PinLength = 0;                  // rounded, cm
+};
+
+struct DesignResults : AnchorResults, DesignRunState, KrtResults, WeightResults, PinResults {};

@@ -333,6 +333,9 @@ RecordFields<Group, Record, N> Records(GroupFields<Group>& group, std::array<Rec
                                           std::move(inUse));
 }
 
+// Rows and columns of the pin grid, listed as far as PinGridSize goes.
+std::vector<FieldDimension> PinGridDimensions();
+
 // The declarations of each group, in the order construction applies them.
 void DeclareInputFields(FieldRegistry& registry);
 void DeclareResultFields(FieldRegistry& registry);

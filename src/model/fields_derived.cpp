@@ -406,6 +406,14 @@ void DeclareImportModel(GroupFields<D>& d)
         kNoInsertionPoint.y);
 }
 
+void DeclarePinCoefficients(GroupFields<D>& d)
+{
+    d.At<float>(
+        "PinCoefficients[][]", PinGridDimensions(), kNew,
+        [](D& g, FieldIndex i) -> float& { return g.PinCoefficients[size_t(i[0])][size_t(i[1])]; }, 0.0f);
+    d.Value("PinCoefficientsDefined", &D::PinCoefficientsDefined, kNew, 0);
+}
+
 }  // namespace
 
 void DeclareDerivedFields(FieldRegistry& registry)
@@ -415,6 +423,7 @@ void DeclareDerivedFields(FieldRegistry& registry)
     DeclareOpeningCuts(d);
     DeclareStrengtheningsAndOutlines(d);
     DeclareKrtTypeValues(d);
+    DeclarePinCoefficients(d);
     DeclareImportModel(d);
 }
 

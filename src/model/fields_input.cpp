@@ -224,7 +224,7 @@ void DeclarePins(GroupFields<PositionInput>& in)
     in.Value("PinGridSpacing", &PositionInput::PinGridSpacing, kNew, 15.0f);
     in.Array("PinGridOffset[]", &PositionInput::PinGridOffset, kNew, Values<float>({7.5f, 2.5f}));
     in.Value("PinGridMode", &PositionInput::PinGridMode, kNew, 1);
-    in.Value("SinglePinCount", &PositionInput::SinglePinCount, kNew, 0);
+    in.Array("PinGridSize[]", &PositionInput::PinGridSize, kNew, 0);
 }
 
 void DeclareConcreteAndThermal(GroupFields<PositionInput>& in)

@@ -75,7 +75,68 @@ void DeclareWeight(GroupFields<DesignResults>& out)
     out.Array("JointLengthArea[]", &DesignResults::JointLengthArea, kKeep, 0.0f);
 }
 
+// Rows and columns 1..32 of the pin grid, listed as far as the grid goes.
+std::vector<FieldDimension> GridDims()
+{
+    const auto rows = [](const DesignState& s, FieldIndex) {
+        return std::pair{1, std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows)};
+    };
+    const auto columns = [](const DesignState& s, FieldIndex) {
+        return std::pair{1, std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns)};
+    };
+    return {{1, kMaxPinRows, {}, rows}, {1, kMaxPinColumns, {}, columns}};
+}
+
+void DeclarePins(GroupFields<DesignResults>& out)
+{
+    constexpr FieldReset kNew = FieldReset::NewPosition;
+    const auto grid = [&out, kNew](const QString& name, auto member) {
+        using T = std::remove_cvref_t<decltype((std::declval<PinGrid&>().*member)[0][0])>;
+        out.At<T>(
+            name, GridDims(), kNew,
+            [member](DesignResults& r, FieldIndex i) -> T& { return (r.Pins.*member)[size_t(i[0])][size_t(i[1])]; },
+            T{});
+    };
+    grid("PinGrid.X[][]", &PinGrid::X);
+    grid("PinGrid.Y[][]", &PinGrid::Y);
+    grid("PinGrid.State[][]", &PinGrid::State);
+    grid("PinGrid.StiffnessSteps[][]", &PinGrid::StiffnessSteps);
+    out.Array("PinRowGaps[]", Path(&DesignResults::Pins, &PinGrid::PinRowGaps), kNew, 0.0f, 1);
+    out.Array("PinColumnGaps[]", Path(&DesignResults::Pins, &PinGrid::PinColumnGaps), kNew, 0.0f, 1);
+    out.Array("PinSpacing[]", Path(&DesignResults::Pins, &PinGrid::PinSpacing), kNew, 0.0f);
+    out.Array("PinSpacingMax[]", Path(&DesignResults::Pins, &PinGrid::PinSpacingMax), kNew, 0.0f);
+
+    out.Value("SinglePinCount", Path(&DesignResults::Singles, &SinglePins::SinglePinCount), kNew, 0);
+    const FieldDimension singles{
+        1, kMaxSinglePins, {}, [](const DesignState& s, FieldIndex) {
+            return std::pair{1, std::clamp(s.Results.Singles.SinglePinCount, 0, kMaxSinglePins)};
+        }};
+    const auto single = [&out, kNew, singles](const QString& name, auto member) {
+        using T = std::remove_cvref_t<decltype((std::declval<SinglePins&>().*member)[0])>;
+        out.At<T>(
+            name, {singles}, kNew,
+            [member](DesignResults& r, FieldIndex i) -> T& { return (r.Singles.*member)[size_t(i[0])]; }, T{});
+    };
+    single("SinglePin[].X", &SinglePins::X);
+    single("SinglePin[].Y", &SinglePins::Y);
+    single("SinglePin[].State", &SinglePins::State);
+    single("SinglePin[].StiffnessSteps", &SinglePins::StiffnessSteps);
+    single("SinglePin[].ForcePressure", &SinglePins::ForcePressure);
+    single("SinglePin[].ForceSuction", &SinglePins::ForceSuction);
+
+    out.Value("FacingOverhangExceeded", &DesignResults::FacingOverhangExceeded, kNew, 0);
+    out.Value("PinGridLimited", &DesignResults::PinGridLimited, kNew, 0);
+    out.Value("InsulationStripWidth", &DesignResults::InsulationStripWidth, kNew, 0);
+    out.Array("PinEmbedment[]", &DesignResults::PinEmbedment, kNew, 0.0f);
+    out.Value("PinLength", &DesignResults::PinLength, kNew, 0.0f);
+}
+
 }  // namespace
+
+std::vector<FieldDimension> PinGridDimensions()
+{
+    return GridDims();
+}
 
 void DeclareResultFields(FieldRegistry& registry)
 {
@@ -83,6 +144,7 @@ void DeclareResultFields(FieldRegistry& registry)
     DeclareAnchorResults(out);
     DeclareKrtResults(out);
     DeclareWeight(out);
+    DeclarePins(out);
 }
 
 }  // namespace fields

@@ -65,6 +65,10 @@ struct MessageCatalogue {
     // Notes
     QString LightweightConcreteNote;
 
+    // Pin layout
+    QString PinGridLimitMessage;
+    QString PinSpacingInvalidMessage;
+
     // Captions, hints and labels
     QString StockCalculationInactiveMessage;
     QString NoConcreteGradeMessage;

@@ -182,7 +182,9 @@ struct PinInput {
     float PinGridSpacing = 0;
     std::array<float, 2> PinGridOffset{};
     int PinGridMode = 0;  // 1 automatic, 2 rows and columns entered
-    int SinglePinCount = 0;
+    // Rows (first) and columns (second) of the pin grid: entered by the user
+    // with PinGridMode 2, written by every pin layout.
+    std::array<int, 2> PinGridSize{};
 };
 
 // Concrete and wind.

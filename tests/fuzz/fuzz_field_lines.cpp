@@ -1,10 +1,15 @@
-// Fuzz target: a position given as name=value lines, and the geometry pass
-// over whatever it accepts.
+// Fuzz target: a position given as name=value lines, and the geometry pass,
+// the pin layout and the pin length over whatever it accepts.
 
+#include "base/recording_prompts.h"
 #include "design/geometry_pass.h"
+#include "design/pin_coefficients.h"
+#include "design/pin_layout.h"
+#include "design/pin_length.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
+#include "model/message_catalogue.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // must cope with any of them.
     (void)ReadFieldLines(*state, text, QStringLiteral("fuzz"));
     RebuildDerivedGeometry(*state);
+    static const MessageCatalogue messages;
+    RecordingPrompts prompts;
+    if (!LayOutPins(*state, messages, prompts).Refused)
+        BuildPinGridCoefficients(state->Input, state->Results.Pins, state->Derived);
+    ComputePinLength(*state);
     FieldRegistry::Instance().ForEachElement(*state, true,
                                              [&](const FieldElement& e) { FieldValueText(e.Get(*state)); });
     return 0;

@@ -1,6 +1,7 @@
 // vrk-probe: reads a position as Field=value lines (the field names of the
 // registry, lengths in cm, array elements as Field[i]), runs the geometry
-// pass and prints the position as sorted name=value lines: what was
+// pass, the pin layout with its coefficients and the pin length, and prints
+// the position as sorted name=value lines: what was
 // entered, what the passes derived and the results, lists only as far as
 // they are in use.
 //
@@ -8,12 +9,19 @@
 //
 // Unknown fields, fields the program computes, and bad values are reported
 // on standard error with their line and make the exit code 2; nothing is
-// printed then.
+// printed then. What the program would show in a message box goes to
+// standard error.
 
+#include "base/prompts.h"
 #include "design/geometry_pass.h"
+#include "design/pin_coefficients.h"
+#include "design/pin_layout.h"
+#include "design/pin_length.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
+#include "model/message_catalogue.h"
+#include "texts/language_switch.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,6 +32,24 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Message boxes as lines on standard error; questions answer No.
+class StderrPrompts : public Prompts {
+public:
+    void Message(const QString& text, const QString& caption, PromptIcon) override
+    {
+        std::fprintf(stderr, "vrk-probe: %s: %s\n", qPrintable(caption), qPrintable(text));
+    }
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons) override
+    {
+        Message(text, caption, PromptIcon::Question);
+        return PromptAnswer::No;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -51,6 +77,12 @@ int main(int argc, char** argv)
     }
 
     RebuildDerivedGeometry(*state);
+    MessageCatalogue messages;
+    SwitchCatalogueLanguage(messages, 2);
+    StderrPrompts prompts;
+    if (!LayOutPins(*state, messages, prompts).Refused)
+        BuildPinGridCoefficients(state->Input, state->Results.Pins, state->Derived);
+    ComputePinLength(*state);
 
     std::vector<std::pair<QString, QString>> lines;
     FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) {
