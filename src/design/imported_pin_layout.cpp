@@ -65,6 +65,7 @@ public:
     }
 
     bool Run();
+    void RemarkEdgePins() { MarkEdgePins(); }
 
 private:
     int Rows() const { return in_.PinGridSize[0]; }
@@ -307,6 +308,15 @@ bool ImportedLayout::Run()
 }
 
 }  // namespace
+
+void MarkImportedEdgePins(DesignState& state)
+{
+    const ImportModel& model = state.Derived.Import;
+    const int e = state.View.CadImportState[1];
+    if (e < 0 || e >= int(model.Parts.size()) || e >= int(model.Intersections.size()))
+        return;
+    ImportedLayout(state, model.Parts[size_t(e)], model.Intersections[size_t(e)]).RemarkEdgePins();
+}
 
 PinLayoutOutcome LayOutImportedPins(DesignState& state)
 {

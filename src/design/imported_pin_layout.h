@@ -12,3 +12,7 @@ struct DesignState;
 // and y. No single pins. An element without an intersection contour gets
 // an empty grid.
 PinLayoutOutcome LayOutImportedPins(DesignState& state);
+
+// Marks the outer pins of the current imported element's grid again, as
+// the layout does.
+void MarkImportedEdgePins(DesignState& state);

@@ -210,6 +210,7 @@ public:
     {}
 
     void Run();
+    void RemarkEdgePins() { MarkEdgePins(); }
 
     bool Limited() const { return limited_; }
 
@@ -539,6 +540,11 @@ PinLayoutOutcome LayOutPanelPins(DesignState& state)
     outcome.Limited = layout.Limited();
     state.Results.PinGridLimited = outcome.Limited ? 1 : 0;
     return outcome;
+}
+
+void MarkPanelEdgePins(DesignState& state)
+{
+    PanelLayout(state).RemarkEdgePins();
 }
 
 PinLayoutOutcome LayOutPins(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)

@@ -71,6 +71,11 @@ struct PinLayoutOutcome {
 // FacingOverhangExceeded.
 PinLayoutOutcome LayOutPanelPins(DesignState& state);
 
+// Marks the outer pins of the hand-entered panel's grid again (state 2
+// where an outer pin stands farther than PinEdgeDistanceLimit from an
+// edge), as the layout does; raises FacingOverhangExceeded where needed.
+void MarkPanelEdgePins(DesignState& state);
+
 // The entry of every pin layout: the current imported element in the
 // imported-panel mode, the hand-entered panel otherwise. Shows a warning
 // when the grid was capped at 32 rows or columns, an error when the

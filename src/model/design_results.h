@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/design_tables.h"
+#include "model/import_model.h"
 
 #include <QString>
 
@@ -162,4 +163,133 @@ struct PinResults {
     float PinLength = 0;                  // rounded, cm
 };
 
-struct DesignResults : AnchorResults, DesignRunState, KrtResults, WeightResults, PinResults {};
+// ---- Pin check -------------------------------------------------------------
+
+// Forces of the pin check, kN. Slots 1..4 are the anchor slots (element 0
+// unused); pairs are (compression, tension) or (pressure, suction) as named.
+struct PinCheckResults {
+    // Per grid position: wind on the pin's tributary area under pressure and
+    // under suction, and the design normal forces with the temperature.
+    PinTable<float> PinForcePressure{};
+    PinTable<float> PinForceSuction{};
+    PinTable<float> PinDesignCompression{};
+    PinTable<float> PinDesignTension{};
+    // Restraint force of the facing layer per unit coefficient (kN), and its
+    // design value (1.5 times).
+    float TemperatureForceUnit = 0;
+    float PinForceLabelFactor = 0;
+    // [0] largest design temperature force on a pin, [1] on the torsion
+    // anchor, [2] largest wind suction on a pin, [3] largest wind pressure.
+    std::array<float, 4> TemperatureForces{};
+    std::array<float, 2> ExternalPressureCoefficients{};  // c_pe suction, pressure
+    std::array<float, 2> WindPressureValues{};            // kN/m2: pressure, suction
+    // [0] largest design compression of a pin, [1] largest tension, [2], [3]
+    // compression and tension of the second pin.
+    std::array<float, 4> PinDesignForce{};
+    float PinGoverningForce = 0;
+    float PinSecondForce = 0;
+    int PinMaxDistance = 0;                    // whole cm from the reference anchor to the farthest pin
+    Table2<float, 5, 2> BearingDesignForce{};  // [slot] compression, tension
+    std::array<float, 5> BearingTemperatureForce{};
+    Table2<float, 5, 2> WindActionPerSlot{};  // [slot] pressure, suction
+    std::array<float, 2> TorsionDesignForce{};
+    std::array<float, 2> TorsionWindAction{};
+    // The chosen pin: diameter class 0..2 (4, 5, 6 mm), per class the
+    // capacity step for tension and for compression, and the admissible
+    // spacing e_max for tension and compression without a strip (element 0)
+    // and with a strip of l cm (element l).
+    int PinDiameterClass = 0;
+    Table2<int, 3, 2> PinCapacityIndex{};
+    Table2<float, 2, 7> PinMaxSpacing{};
+    int DesignErrorCount = 0;  // 1 = no pin diameter is admissible
+    // Slots 1..5 (5: the anchor added by hand): 2 = a second pin belongs to
+    // the slot's anchor.
+    std::array<int, 6> SlotPinCount{};
+};
+
+// The design normal force per slot 1..4 for the flat-anchor and pin-anchor
+// designs (the larger magnitude of the slot's compression and tension).
+struct FlatAnchorResultRows {
+    std::array<float, 5> MFNEdZD{};
+};
+
+// The wind distributed over anchors and pins as elastic springs.
+struct PinForceDistribution {
+    // Per facing-layer element 0..5: centroid x, y (cm) and net area (cm2).
+    Table2<float, kImportMaxParts, 3> ElementCentroidArea{};
+    // Per anchor slot 1..5 (5: the anchor added by hand) the number of its
+    // anchor point; 0 when it has none.
+    std::array<int, 6> AnchorPointNumber{};
+    // [0] under wind pressure, [1] under suction; anchor points 1..5.
+    Table2<float, 2, 6> AnchorPointForce{};
+};
+
+// ---- Anchor spacing check --------------------------------------------------
+
+// Insulation columns per KRT type 1..4 that the spacing check raised the
+// insulation class to: for the anchor, the load-bearing anchor and the
+// torsion anchor.
+struct KrtInsulationIndices {
+    std::array<int, 5> Anchor{};
+    std::array<int, 5> Bearing{};
+    std::array<int, 5> Torsion{};
+};
+
+struct SpacingCheckResults {
+    // Insulation-class steps per anchor: WY, WY1, WY2, WY3; DLX the same
+    // and their largest in element 4.
+    std::array<int, 4> SlotSpacingStep{};
+    std::array<int, 5> DlxSlotSpacingStep{};
+    int KrtMaxDistanceClass = 0;
+    int BqWyMaxSpacingStep = 0;
+    float AnchorMaxDistanceBearing = 0;  // cm
+    float AnchorMaxDistanceTorsion = 0;
+    KrtInsulationIndices KrtCapacityIndex;
+};
+
+// ---- Thickness classes -----------------------------------------------------
+
+struct DesignClassResults {
+    // [0] insulation class, [1] facing class, [2] sheet class of the flat
+    // anchors.
+    std::array<int, 3> DesignClasses{};
+};
+
+// ---- KRT shear resistances reduced by the normal forces --------------------
+
+// Per KRT type 1..4, kN. The four reduced values per kind, type and slot
+// are (1 - Nd/N_Rd,c) V_Rd,c, (1 - Nz/N_Rd,c) V_Rd,c, (1 - Nd/V) V and V.
+struct KrtBearingShearValues {
+    std::array<float, 5> Kind1{};        // least over the slots
+    std::array<float, 5> Kind2{};        // with each slot's own anchor count
+    std::array<float, 5> Kind2Single{};  // one anchor per point
+    std::array<float, 5> Kind2Double{};  // two anchors per point
+    // [kind 1..2][type 1..4][slot 1..4][value 0..3]
+    std::array<Table3<float, 5, 5, 4>, 3> Reduced{};
+};
+
+struct KrtTorsionShearValues {
+    std::array<float, 5> Kind1{};
+    std::array<float, 5> Kind2{};
+};
+
+struct KrtShearResults {
+    KrtBearingShearValues KrtBearingShear;
+    KrtTorsionShearValues KrtTorsionShear;
+    // Anchors per point by slot picture 2..6 (2, 3, 4, 6: slots 1..4; 5 the
+    // anchor added by hand) and type 1..4: 0, 1 or 2.
+    Table2<int, 7, 5> KrtCountInImage{};
+};
+
+struct DesignResults : AnchorResults,
+                       DesignRunState,
+                       KrtResults,
+                       WeightResults,
+                       PinResults,
+                       PinCheckResults,
+                       PinForceDistribution,
+                       SpacingCheckResults,
+                       DesignClassResults,
+                       KrtShearResults {
+    FlatAnchorResultRows FlatAnchorResults;
+};

@@ -142,6 +142,7 @@ void DeclareAnchors(GroupFields<PositionInput>& in)
     in.Value("AnchorSystem", &PositionInput::AnchorSystem, kKeep, AnchorSystemCode::Krt);
     in.Value("AnchorArrangement", &PositionInput::AnchorArrangement, kNew, ArrangementCode::WyWy);
     in.Value("TurnPanel", &PositionInput::TurnPanel, kNew, 0);
+    in.Value("FourthAnchorActive", &PositionInput::FourthAnchorActive, kNew, 0);
     in.Value("AutoBearingSystem", &PositionInput::AutoBearingSystem, kNew, 1);
     in.Value("AllowBearingChange", &PositionInput::AllowBearingChange, kNew, 1);
 

@@ -131,6 +131,85 @@ void DeclarePins(GroupFields<DesignResults>& out)
     out.Value("PinLength", &DesignResults::PinLength, kNew, 0.0f);
 }
 
+void DeclarePinCheck(GroupFields<DesignResults>& out)
+{
+    constexpr FieldReset kNew = FieldReset::NewPosition;
+    const auto grid = [&out, kNew](const QString& name, PinTable<float> PinCheckResults::*member) {
+        out.At<float>(
+            name, GridDims(), kNew,
+            [member](DesignResults& r, FieldIndex i) -> float& { return (r.*member)[size_t(i[0])][size_t(i[1])]; },
+            0.0f);
+    };
+    grid("PinForcePressure[][]", &PinCheckResults::PinForcePressure);
+    grid("PinForceSuction[][]", &PinCheckResults::PinForceSuction);
+    grid("PinDesignCompression[][]", &PinCheckResults::PinDesignCompression);
+    grid("PinDesignTension[][]", &PinCheckResults::PinDesignTension);
+    out.Value("TemperatureForceUnit", &DesignResults::TemperatureForceUnit, kNew, 0.0f);
+    out.Value("PinForceLabelFactor", &DesignResults::PinForceLabelFactor, kNew, 0.0f);
+    out.Array("TemperatureForces[]", &DesignResults::TemperatureForces, kNew, 0.0f);
+    out.Array("ExternalPressureCoefficients[]", &DesignResults::ExternalPressureCoefficients, kNew, 0.0f);
+    out.Array("WindPressureValues[]", &DesignResults::WindPressureValues, kNew, 0.0f);
+    out.Array("PinDesignForce[]", &DesignResults::PinDesignForce, kNew, 0.0f);
+    out.Value("PinGoverningForce", &DesignResults::PinGoverningForce, kNew, 0.0f);
+    out.Value("PinSecondForce", &DesignResults::PinSecondForce, kNew, 0.0f);
+    out.Value("PinMaxDistance", &DesignResults::PinMaxDistance, kNew, 0);
+    out.Grid("BearingDesignForce[][]", &DesignResults::BearingDesignForce, kNew, 0.0f, 1);
+    out.Array("BearingTemperatureForce[]", &DesignResults::BearingTemperatureForce, kNew, 0.0f, 1);
+    out.Grid("WindActionPerSlot[][]", &DesignResults::WindActionPerSlot, kNew, 0.0f, 1);
+    out.Array("TorsionDesignForce[]", &DesignResults::TorsionDesignForce, kNew, 0.0f);
+    out.Array("TorsionWindAction[]", &DesignResults::TorsionWindAction, kNew, 0.0f);
+    out.Value("PinDiameterClass", &DesignResults::PinDiameterClass, kNew, 0);
+    out.Grid("PinCapacityIndex[][]", &DesignResults::PinCapacityIndex, kNew, 0);
+    out.Grid("PinMaxSpacing[][]", &DesignResults::PinMaxSpacing, kNew, 0.0f);
+    out.Value("DesignErrorCount", &DesignResults::DesignErrorCount, kNew, 0);
+    out.Array("SlotPinCount[]", &DesignResults::SlotPinCount, kNew, 0, 1);
+    out.Array("FlatAnchorResults.MFNEdZD[]", Path(&DesignResults::FlatAnchorResults, &FlatAnchorResultRows::MFNEdZD),
+              kNew, 0.0f, 1);
+
+    out.Grid("ElementCentroidArea[][]", &DesignResults::ElementCentroidArea, kNew, 0.0f);
+    out.Array("AnchorPointNumber[]", &DesignResults::AnchorPointNumber, kNew, 0, 1);
+    out.Grid("AnchorPointForce[][]", &DesignResults::AnchorPointForce, kNew, 0.0f, 0, 1);
+}
+
+void DeclareSpacingCheck(GroupFields<DesignResults>& out)
+{
+    constexpr FieldReset kNew = FieldReset::NewPosition;
+    out.Array("SlotSpacingStep[]", &DesignResults::SlotSpacingStep, kNew, 0);
+    out.Array("DlxSlotSpacingStep[]", &DesignResults::DlxSlotSpacingStep, kNew, 0);
+    out.Value("KrtMaxDistanceClass", &DesignResults::KrtMaxDistanceClass, kNew, 0);
+    out.Value("BqWyMaxSpacingStep", &DesignResults::BqWyMaxSpacingStep, kNew, 0);
+    out.Value("AnchorMaxDistanceBearing", &DesignResults::AnchorMaxDistanceBearing, kNew, 0.0f);
+    out.Value("AnchorMaxDistanceTorsion", &DesignResults::AnchorMaxDistanceTorsion, kNew, 0.0f);
+    const auto index = [](auto member) { return Path(&DesignResults::KrtCapacityIndex, member); };
+    out.Array("KrtCapacityIndex.Anchor[]", index(&KrtInsulationIndices::Anchor), kNew, 0, 1);
+    out.Array("KrtCapacityIndex.Bearing[]", index(&KrtInsulationIndices::Bearing), kNew, 0, 1);
+    out.Array("KrtCapacityIndex.Torsion[]", index(&KrtInsulationIndices::Torsion), kNew, 0, 1);
+    out.Array("DesignClasses[]", &DesignResults::DesignClasses, kNew, 0);
+}
+
+void DeclareKrtShear(GroupFields<DesignResults>& out)
+{
+    constexpr FieldReset kNew = FieldReset::NewPosition;
+    const auto bearing = [](auto member) { return Path(&DesignResults::KrtBearingShear, member); };
+    out.Array("KrtBearingShear.Kind1[]", bearing(&KrtBearingShearValues::Kind1), kNew, 0.0f, 1);
+    out.Array("KrtBearingShear.Kind2[]", bearing(&KrtBearingShearValues::Kind2), kNew, 0.0f, 1);
+    out.Array("KrtBearingShear.Kind2Single[]", bearing(&KrtBearingShearValues::Kind2Single), kNew, 0.0f, 1);
+    out.Array("KrtBearingShear.Kind2Double[]", bearing(&KrtBearingShearValues::Kind2Double), kNew, 0.0f, 1);
+    out.At<float>(
+        "KrtBearingShear.Reduced[][][][]",
+        {FieldDimension{1, 2, {}, {}}, FieldDimension{1, 4, {}, {}}, FieldDimension{1, 4, {}, {}},
+         FieldDimension{0, 3, {}, {}}},
+        kNew,
+        [](DesignResults& r, FieldIndex i) -> float& {
+            return r.KrtBearingShear.Reduced[size_t(i[0])][size_t(i[1])][size_t(i[2])][size_t(i[3])];
+        },
+        0.0f);
+    const auto torsion = [](auto member) { return Path(&DesignResults::KrtTorsionShear, member); };
+    out.Array("KrtTorsionShear.Kind1[]", torsion(&KrtTorsionShearValues::Kind1), kNew, 0.0f, 1);
+    out.Array("KrtTorsionShear.Kind2[]", torsion(&KrtTorsionShearValues::Kind2), kNew, 0.0f, 1);
+    out.Grid("KrtCountInImage[][]", &DesignResults::KrtCountInImage, kNew, 0, 2, 1);
+}
+
 }  // namespace
 
 std::vector<FieldDimension> PinGridDimensions()
@@ -145,6 +224,9 @@ void DeclareResultFields(FieldRegistry& registry)
     DeclareKrtResults(out);
     DeclareWeight(out);
     DeclarePins(out);
+    DeclarePinCheck(out);
+    DeclareSpacingCheck(out);
+    DeclareKrtShear(out);
 }
 
 }  // namespace fields

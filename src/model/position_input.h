@@ -97,6 +97,7 @@ struct AnchorInput {
     AnchorSystemCode AnchorSystem = AnchorSystemCode::Krt;
     ArrangementCode AnchorArrangement = ArrangementCode::WyWy;
     int TurnPanel = 0;
+    int FourthAnchorActive = 0;  // 1 = a second transverse anchor in slot 4
     int AutoBearingSystem = 0;
     int AllowBearingChange = 0;
 

@@ -151,3 +151,10 @@ bool IsPinStepUsable(const ConcreteTableSet& set, int pinClass, int row, int ste
         return false;
     return set.PinStepBlocked[pinClass][row][step] == 0.0f;
 }
+
+float LookUpPinStepFlag(const ConcreteTableSet& set, int pinClass, int row, int step)
+{
+    if (!InTable(set, pinClass, row, step))
+        return 1.0f;
+    return set.PinStepBlocked[pinClass][row][step];
+}

@@ -48,3 +48,7 @@ std::optional<float> LookUpPinDistance(const ConcreteTableSet& set, int pinClass
 // table (a row above the class's last row, an unknown step) it may not, so
 // the pin check moves on as for a row with every step blocked.
 bool IsPinStepUsable(const ConcreteTableSet& set, int pinClass, int row, int step);
+
+// The step's flag as the table gives it: 0 usable, 1 not usable, another
+// value usable only with an insulation strip. 1 outside the table.
+float LookUpPinStepFlag(const ConcreteTableSet& set, int pinClass, int row, int step);

@@ -1,19 +1,22 @@
 // vrk-probe: reads a position as Field=value lines (the field names of the
 // registry, lengths in cm, array elements as Field[i]), runs the geometry
-// pass, the pin layout with its coefficients and the pin length, and prints
-// the position as sorted name=value lines: what was
-// entered, what the passes derived and the results, lists only as far as
-// they are in use.
+// pass, the pin layout with its coefficients, the anchor spacing check and
+// the pin check (with the pin length), and prints the position as sorted
+// name=value lines: what was entered, what the passes derived and the
+// results, lists only as far as they are in use.
 //
 //   vrk-probe [file]      (standard input without a file)
 //
 // Unknown fields, fields the program computes, and bad values are reported
 // on standard error with their line and make the exit code 2; nothing is
 // printed then. What the program would show in a message box goes to
-// standard error.
+// standard error. The position starts as the program starts one, with the
+// shipped design tables (from the resource folder).
 
 #include "base/prompts.h"
+#include "design/anchor_spacing.h"
 #include "design/geometry_pass.h"
+#include "design/pin_check.h"
 #include "design/pin_coefficients.h"
 #include "design/pin_layout.h"
 #include "design/pin_length.h"
@@ -21,6 +24,7 @@
 #include "model/field_registry.h"
 #include "model/field_values.h"
 #include "model/message_catalogue.h"
+#include "settings/table_loader.h"
 #include "texts/language_switch.h"
 
 #include <QCoreApplication>
@@ -70,7 +74,13 @@ int main(int argc, char** argv)
             input = in.readAll();
     }
 
+    auto tables = std::make_unique<DesignTables>();
+    if (const auto loaded = LoadDesignTables(*tables); !loaded) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(loaded.error().ToString()));
+        return 2;
+    }
     auto state = std::make_unique<DesignState>();
+    ApplyTableStartValues(*state, *tables);
     if (const auto read = ReadFieldLines(*state, QString::fromUtf8(input), source); !read) {
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
         return 2;
@@ -80,9 +90,13 @@ int main(int argc, char** argv)
     MessageCatalogue messages;
     SwitchCatalogueLanguage(messages, 2);
     StderrPrompts prompts;
-    if (!LayOutPins(*state, messages, prompts).Refused)
+    if (!LayOutPins(*state, messages, prompts).Refused) {
         BuildPinGridCoefficients(state->Input, state->Results.Pins, state->Derived);
-    ComputePinLength(*state);
+        CheckAnchorSpacing(*state, *tables, true, messages, prompts);
+        CheckPinGrid(*state, *tables);
+    } else {
+        ComputePinLength(*state);
+    }
 
     std::vector<std::pair<QString, QString>> lines;
     FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) {
