@@ -65,11 +65,11 @@ AnchorSlot GetAnchorSlot(const DesignState& s, int slot)
         break;
     case 2:
         a.Load = r.FlatAnchorShare[0];
-        a.TorsionLoad = r.KrtTorsionShare;
         a.DesignFailed = r.AnchorDesignFailed[1];
         break;
     case 3:
         a.Load = r.FlatAnchorShare[2];
+        a.TorsionLoad = r.KrtTorsionShare;
         a.DesignFailed = r.AnchorDesignFailed[3];
         break;
     case 4:

@@ -9,9 +9,12 @@ struct DesignState;
 // the load shares, AnchorGroupSize, AnchorDesignFailed, SlotSelected);
 // this gathers the fields of one slot for the arrangement in use.
 //
-// Slots: 1 = WY1 (the sleeve anchor in arrangements 1 and 2, the
-// load-bearing KRT pair), 2 = WY (the torsion anchor of KRT and DLX),
-// 3 = WY2, 4 = WY3, and 5 = the anchor added by hand.
+// Slots: 1 = WY1 and 2 = WY, the load-bearing pair of the WY-WY
+// arrangement (and of KRT and DLX); in arrangements 1 and 2 slot 1 is the
+// sleeve anchor, which carries the weight, and WY holds the panel against
+// rotation. 3 = WY2, the torsion anchor (a third load-bearing anchor on a
+// turned panel); 4 = WY3, a fourth on a turned panel; 5 = the anchor added
+// by hand.
 inline constexpr int kAddedAnchorSlot = 5;
 
 struct AnchorSlot {
@@ -20,7 +23,7 @@ struct AnchorSlot {
     std::array<float, 2> DrawXY{};    // where the overlay is drawn
     int Rotated = 0;                  // 1 = turned by 90 degrees
     float Load = 0;                   // kN; 0 for the added anchor
-    float TorsionLoad = 0;            // KRT torsion anchor (slot 2) only
+    float TorsionLoad = 0;            // KRT torsion anchor (slot 3) only
     float GroupSize = 1;              // anchors in the group, 1 or 2
     int DesignFailed = 0;             // 1 = no admissible size
     int Selected = 0;                 // 1 while selected for moving

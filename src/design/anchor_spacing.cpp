@@ -1,6 +1,7 @@
 #include "design/anchor_spacing.h"
 
 #include "base/prompts.h"
+#include "design/outline_edges.h"
 #include "model/message_catalogue.h"
 #include "settings/dlx_tables.h"
 #include "settings/krt_tables.h"
@@ -79,26 +80,6 @@ private:
     DistanceLimitLookup bqWy_;
     DistanceLimitLookup dlx_;
 };
-
-// The top and bottom edges of the facing-layer outline at abscissa b,
-// measured along the outline's own edges: the top splits at its top corner
-// (a ridge of either layer, or where the two tops cross), the bottom at its
-// bottom-middle corner.
-float OutlineTopAt(float b, const PanelOutline& outline)
-{
-    const auto& c = outline.VsCorners;
-    if (b > c.X[2])
-        return c.Y[2] - (b - c.X[2]) * outline.OutlineSlopes[1];
-    return c.Y[1] + (b - c.X[1]) * outline.OutlineSlopes[0];
-}
-
-float OutlineBottomAt(float b, const PanelOutline& outline)
-{
-    const auto& c = outline.VsCorners;
-    if (b > c.X[5])
-        return c.Y[5] + (b - c.X[5]) * outline.OutlineSlopes[3];
-    return c.Y[0] + (b - c.X[0]) * outline.OutlineSlopes[2];
-}
 
 }  // namespace
 
@@ -262,7 +243,7 @@ OpeningAnchorEdgeCheck CheckOpeningAnchorEdgeDistance(int kind, float a, float b
             check.keepsDistance = false;
         break;
     case 2: {
-        const float top = OutlineTopAt(b, outline);
+        const float top = OutlineTopAt(outline, b);
         if (top - a < m)
             check.keepsDistance = false;
         check.height = std::max(top, 0.0f);
@@ -273,10 +254,10 @@ OpeningAnchorEdgeCheck CheckOpeningAnchorEdgeDistance(int kind, float a, float b
             check.keepsDistance = false;
         break;
     case 4:
-        if (a - OutlineBottomAt(b, outline) < m)
+        if (a - OutlineBottomAt(outline, b) < m)
             check.keepsDistance = false;
         break;
-    case 5: check.height = std::max(a - OutlineTopAt(b, outline), 0.0f); break;
+    case 5: check.height = std::max(a - OutlineTopAt(outline, b), 0.0f); break;
     default: break;
     }
     return check;

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "design/imported_pin_layout.h"
+#include "design/outline_edges.h"
 #include "input/hit_tests.h"
 #include "input/opening_layers.h"
 #include "input/opening_records.h"
@@ -247,21 +248,9 @@ private:
     float BottomAt(float x) const { return FacingBottomAt(edges_, x); }
     float TopAt(float x) const { return FacingTopAt(edges_, x); }
 
-    // The outline's own edges at x (the overlap of both layers). The top
-    // corner splits the top: it is an apex whenever the outline has one,
-    // whichever layer it came from.
-    float OutlineTopAt(float x) const
-    {
-        if (x > c_.X[2])
-            return (c_.X[3] - x) * derived_.OutlineSlopes[1] + c_.Y[3];
-        return (x - c_.X[1]) * derived_.OutlineSlopes[0] + c_.Y[1];
-    }
-    float OutlineBottomAt(float x) const
-    {
-        if (x > c_.X[5])
-            return c_.Y[4] - (c_.X[4] - x) * derived_.OutlineSlopes[3];
-        return c_.Y[0] + (x - c_.X[0]) * derived_.OutlineSlopes[2];
-    }
+    // The outline's own edges at x (the overlap of both layers).
+    float OutlineTopAt(float x) const { return ::OutlineTopAt(derived_, x); }
+    float OutlineBottomAt(float x) const { return ::OutlineBottomAt(derived_, x); }
 
     // The opening code of a point: -(10 + i), -(20 + i), -(30 + i), or 0.
     int OpeningAt(float x, float y) const;

@@ -29,6 +29,18 @@ struct AnchorResults {
     std::array<float, 2> KrtSize{};           // half length, half width of the KRT type chosen
     std::array<QString, 2> KrtDesignationTexts;
     std::array<QString, 3> DlxTexts;  // article, embedded-part name, designation
+    // Sizes of the sleeve and flat anchors: the sleeve diameter index 1..10,
+    // the flat-anchor length index 1..10 (length 4 x index cm) per anchor in
+    // the order WY1, WY, WY2, WY3, and the sheet thickness (mm; 0 before a
+    // sizing).
+    int SleeveAnchorDiameterIndex = 0;
+    std::array<int, 4> FlatAnchorLengthIndex{};
+    float FlatAnchorThickness = 0;
+    // Largest distance (cm) of the anchors from each other that the tables
+    // of the anchor system admit at the insulation: [0] load-bearing,
+    // [1] torsion anchor.
+    std::array<float, 2> AnchorDistanceLimit{};
+    int KrtLookupType = 0;  // the KRT type the limits were looked up for
 };
 
 // State of the design run.

@@ -298,6 +298,7 @@ void DeclareImportModel(GroupFields<D>& d)
     partValue("ImportPartValues.MinY[]", &ImportPart::MinY);
     partValue("ImportPartValues.MaxX[]", &ImportPart::MaxX);
     partValue("ImportPartValues.MaxY[]", &ImportPart::MaxY);
+    partValue("ImportPartTopHeight[]", &ImportPart::TopHeight);
     const auto extreme = [&d, parts](const QString& name, float ImportExtremePoints::*member) {
         d.At<float>(
             name, {parts}, kKeep,

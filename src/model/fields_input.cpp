@@ -177,7 +177,7 @@ void DeclareAnchors(GroupFields<PositionInput>& in)
     in.Value("KrtSpacing", &PositionInput::KrtSpacing, kKeep, 30.0f);
     in.Value("AnchorPairSpacing", &PositionInput::AnchorPairSpacing, kKeep, 40.0f);
     in.Array("KrtLayoutDistances[]", &PositionInput::KrtLayoutDistances, kKeep, Values<float>({11, 15, 22, 30}));
-    in.Array("DlxLayoutDistances[]", &PositionInput::DlxLayoutDistances, kKeep, Values<float>({20, 0, 40}));
+    in.Array("DlxLayoutDistances[]", &PositionInput::DlxLayoutDistances, kKeep, Values<float>({20, 0, 40, 0}));
     in.Array("KrtHeightMargins[]", &PositionInput::KrtHeightMargins, kKeep, Values<float>({1.5f, 2.5f}));
     in.Value("BqWyHeightMargin", &PositionInput::BqWyHeightMargin, kKeep, 1.5f);
     in.Value("PinLengthMargin", &PositionInput::PinLengthMargin, kKeep, 1.0f);

@@ -27,6 +27,11 @@ void DeclareAnchorResults(GroupFields<DesignResults>& out)
     out.Array("KrtSize[]", &DesignResults::KrtSize, kKeep, 0.0f);
     out.Array("KrtDesignationTexts[]", &DesignResults::KrtDesignationTexts, kKeep, QString());
     out.Array("DlxTexts[]", &DesignResults::DlxTexts, kKeep, QString());
+    out.Value("SleeveAnchorDiameterIndex", &DesignResults::SleeveAnchorDiameterIndex, kKeep, 1);
+    out.Array("FlatAnchorLengthIndex[]", &DesignResults::FlatAnchorLengthIndex, kKeep, 1);
+    out.Value("FlatAnchorThickness", &DesignResults::FlatAnchorThickness, kKeep, 0.0f);
+    out.Array("AnchorDistanceLimit[]", &DesignResults::AnchorDistanceLimit, kKeep, 0.0f);
+    out.Value("KrtLookupType", &DesignResults::KrtLookupType, kKeep, 0);
 }
 
 void DeclareKrtResults(GroupFields<DesignResults>& out)

@@ -75,6 +75,9 @@ struct ImportPart {
     float Thickness = 0;
     float Weight = 0;  // exchange unit: ten times it is kN
     float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    // The lowest top of the element, above its least y: where the anchor
+    // placement puts its upper anchors from.
+    float TopHeight = 0;
     ImportExtremePoints AnchorPoints;
     std::vector<ImportContourPoint> Contour;          // ImportPartPointCount = its size
     std::vector<ImportStrengthening> Strengthenings;  // at most kImportMaxPartItems

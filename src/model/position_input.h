@@ -134,7 +134,7 @@ struct AnchorInput {
     float KrtSpacing = 0;
     float AnchorPairSpacing = 0;
     std::array<float, 4> KrtLayoutDistances{};
-    std::array<float, 3> DlxLayoutDistances{};
+    std::array<float, 4> DlxLayoutDistances{};
     std::array<float, 2> KrtHeightMargins{};
     float BqWyHeightMargin = 0;
     float PinLengthMargin = 0;

@@ -71,13 +71,14 @@ TEST(AnchorSlot, OtherSlots)
     const AnchorSlot two = GetAnchorSlot(s, 2);
     EXPECT_EQ(two.DesignXY[0], 30.0f);
     EXPECT_EQ(two.Load, 2.5f);
-    EXPECT_EQ(two.TorsionLoad, 0.75f);
+    EXPECT_EQ(two.TorsionLoad, 0.0f);
     EXPECT_EQ(two.Rotated, 1);
     EXPECT_EQ(two.Selected, 0);
 
     const AnchorSlot three = GetAnchorSlot(s, 3);
     EXPECT_EQ(three.DesignXY[0], 40.0f);
     EXPECT_EQ(three.Load, 4.5f);
+    EXPECT_EQ(three.TorsionLoad, 0.75f);  // the torsion anchor
     EXPECT_EQ(three.DesignFailed, 1);
     EXPECT_EQ(three.Selected, 1);
 

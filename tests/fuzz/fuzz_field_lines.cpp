@@ -1,8 +1,10 @@
-// Fuzz target: a position given as name=value lines, and the geometry pass,
-// the pin layout, the anchor spacing check and the pin check over whatever
-// it accepts.
+// Fuzz target: a position given as name=value lines, and the geometry pass
+// and the design steps (pin layout, anchor placement and loads, spacing
+// check, pin check, clamping) over whatever it accepts.
 
 #include "base/recording_prompts.h"
+#include "design/anchor_clamping.h"
+#include "design/anchor_loads.h"
 #include "design/anchor_spacing.h"
 #include "design/geometry_pass.h"
 #include "design/pin_check.h"
@@ -38,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const MessageCatalogue messages;
     RecordingPrompts prompts;
     if (!LayOutPins(*state, messages, prompts).Refused) {
+        ComputeAnchorLoads(*state, *tables, messages, prompts);
+        CheckAnchorSpacing(*state, *tables, false, messages, prompts);
         BuildPinGridCoefficients(state->Input, state->Results.Pins, state->Derived);
-        CheckAnchorSpacing(*state, *tables, true, messages, prompts);
         CheckPinGrid(*state, *tables);
+        ClampAnchorsToOutline(*state, *tables, 1);
     }
     ComputePinLength(*state);
     FieldRegistry::Instance().ForEachElement(*state, true,

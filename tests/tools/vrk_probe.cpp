@@ -1,9 +1,11 @@
 // vrk-probe: reads a position as Field=value lines (the field names of the
 // registry, lengths in cm, array elements as Field[i]), runs the geometry
-// pass, the pin layout with its coefficients, the anchor spacing check and
-// the pin check (with the pin length), and prints the position as sorted
-// name=value lines: what was entered, what the passes derived and the
-// results, lists only as far as they are in use.
+// pass and the design steps that exist so far: the pin layout, the anchor
+// placement and loads, the anchor spacing check, the grid coefficients, the
+// pin check (with the pin length) and the clamping of the anchors to the
+// outline; and prints the position as sorted name=value lines: what was
+// entered, what the passes derived and the results, lists only as far as
+// they are in use.
 //
 //   vrk-probe [file]      (standard input without a file)
 //
@@ -14,6 +16,8 @@
 // shipped design tables (from the resource folder).
 
 #include "base/prompts.h"
+#include "design/anchor_clamping.h"
+#include "design/anchor_loads.h"
 #include "design/anchor_spacing.h"
 #include "design/geometry_pass.h"
 #include "design/pin_check.h"
@@ -91,9 +95,11 @@ int main(int argc, char** argv)
     SwitchCatalogueLanguage(messages, 2);
     StderrPrompts prompts;
     if (!LayOutPins(*state, messages, prompts).Refused) {
+        ComputeAnchorLoads(*state, *tables, messages, prompts);
+        CheckAnchorSpacing(*state, *tables, false, messages, prompts);
         BuildPinGridCoefficients(state->Input, state->Results.Pins, state->Derived);
-        CheckAnchorSpacing(*state, *tables, true, messages, prompts);
         CheckPinGrid(*state, *tables);
+        ClampAnchorsToOutline(*state, *tables, 1);
     } else {
         ComputePinLength(*state);
     }
