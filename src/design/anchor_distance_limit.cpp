@@ -23,15 +23,26 @@ float LimitOrNone(std::optional<float> value)
 
 int SelectAnchorSizeClass(int c, float largestLoad, const std::array<float, 5>& r, int largestInsulation)
 {
-    if (c >= 3 && c <= 15 && 2 * r[1] >= largestLoad)
-        return 1;
-    if (c >= 4 && c <= 20 && 2 * r[2] >= largestLoad)
-        return 2;
-    if (c >= 6 && c <= 25 && 2 * r[3] >= largestLoad)
-        return 3;
-    if (c >= 20 && c <= largestInsulation)
-        return 4;
-    return 0;
+    struct Range {
+        int First, Last;
+    };
+    const Range ranges[5] = {{}, {3, 15}, {4, 20}, {6, 25}, {20, largestInsulation}};
+    int last = 0;  // the last type whose range holds the class
+    for (int type = 1; type <= 4; ++type) {
+        if (c < ranges[type].First || c > ranges[type].Last)
+            continue;
+        last = type;
+        if (type == 4 || 2 * r[size_t(type)] >= largestLoad)
+            return type;
+    }
+    return last;
+}
+
+int SelectAnchorSizeClass(const DesignState& s)
+{
+    const DesignResults& r = s.Results;
+    return SelectAnchorSizeClass(r.DesignClasses[0], GetLargestAnchorLoad(r), r.KrtBearingShear.Kind2Single,
+                                 s.Input.MaxInsulationKrt);
 }
 
 std::array<float, 2> LookUpAnchorDistanceLimit(DesignState& s, const DesignTables& tables)
@@ -46,10 +57,7 @@ std::array<float, 2> LookUpAnchorDistanceLimit(DesignState& s, const DesignTable
     std::array<float, 2> limit{kNoLimit, kNoLimit};
     switch (in.AnchorSystem) {
     case AnchorSystemCode::Krt: {
-        const auto sizeClass = [&] {
-            return SelectAnchorSizeClass(r.DesignClasses[0], GetLargestAnchorLoad(r), r.KrtBearingShear.Kind2Single,
-                                         in.MaxInsulationKrt);
-        };
+        const auto sizeClass = [&] { return SelectAnchorSizeClass(s); };
         if (r.DesignPass == 1 && s.View.InputLocked == 0)
             r.KrtLookupType = sizeClass();
         else

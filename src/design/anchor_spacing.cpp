@@ -43,8 +43,14 @@ int LargestNotBelowZero(std::initializer_list<int> values)
     return largest;
 }
 
-// Writes the steps of one distance for every system: KRT row `row` for all
-// four types, and element row - 1 of the BQ-WY and DLX steps.
+// The distances are measured in the order WY, WY1, WY2, WY3 (rows 1..4), the
+// order of SlotSpacingStep and DlxSlotSpacingStep; KrtDistanceClass is kept
+// by slot (WY1 is slot 1, WY slot 2).
+constexpr std::array<int, 5> kSlotOfRow{0, 2, 1, 3, 4};
+
+// Writes the steps of one distance for every system: the KRT classes of the
+// row's slot for all four types, and element row - 1 of the BQ-WY and DLX
+// steps.
 class SpacingSteps {
 public:
     SpacingSteps(const PositionInput& input, const DesignTables& tables, DesignResults& results)
@@ -59,7 +65,7 @@ public:
     void Write(int row, float distance)
     {
         for (int type = 1; type <= kKrtTypeCount; ++type)
-            results_.KrtDistanceClass[row][type] =
+            results_.KrtDistanceClass[size_t(kSlotOfRow[size_t(row)])][type] =
                 InsulationStepFor(distance, krt_[type], insulationClass_, input_.MaxInsulationKrt);
         WriteBqWy(row, distance);
         results_.DlxSlotSpacingStep[row - 1] =

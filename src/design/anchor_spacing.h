@@ -57,10 +57,11 @@ bool CheckAnchorSpacing(DesignState& state, const DesignTables& tables, bool war
                         Prompts& prompts);
 
 // The insulation indices per KRT type 1..4 from the distance classes
-// [slot row 1..4][type 1..4] at insulation class `insulationClass`: the
-// anchor index takes the largest step of all rows; the load-bearing index
-// all rows when the panel is turned, else rows 1, 2 and 4; the torsion index
-// row 3, and is left as it is when the panel is turned.
+// [slot 1..4][type 1..4] at insulation class `insulationClass`: the anchor
+// index takes the largest step of all slots; the load-bearing index all
+// slots when the panel is turned, else slots 1, 2 and 4; the torsion index
+// slot 3 (the torsion anchor), and is left as it is when the panel is
+// turned.
 void ComputeKrtInsulationIndices(const Table2<int, 5, 5>& distanceClass, int insulationClass, int turnPanel,
                                  KrtInsulationIndices& indices);
 

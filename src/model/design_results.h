@@ -219,10 +219,108 @@ struct PinCheckResults {
     std::array<int, 6> SlotPinCount{};
 };
 
-// The design normal force per slot 1..4 for the flat-anchor and pin-anchor
-// designs (the larger magnitude of the slot's compression and tension).
+// The results of the flat anchors per slot 1..4 (WY1, WY, WY2, WY3; element
+// 0 unused), one row per value the verification prints. MFNEdZD, the
+// design normal force of the slot (the larger magnitude of its compression
+// and tension), comes from the pin check; the others from the sizing.
 struct FlatAnchorResultRows {
-    std::array<float, 5> MFNEdZD{};
+    using Row = std::array<float, 5>;
+    using Flags = std::array<int, 5>;
+    Row MFNEdZD{};
+    // Normal concrete: cone, steel, steel moment.
+    Row WYnNca{};
+    Row WYnNMVs{};
+    Row WYMEds{};
+    // Lightweight concrete: N, V and M against the cone values, their
+    // combination and the moment; the steel terms on their own.
+    Row WYnNlc{};
+    Row WYnVlc{};
+    Row WYnMlc{};
+    Row WYnNVMlc{};
+    Row MEdclc{};
+    Row WYnNs{};
+    Row WYnMVs{};
+    Flags WYnNVMlcOut{};  // the governing test of the lightweight stages: 1 N, 2 V
+    Flags WYnNMVsOut{};   // 1 n, 2 q
+    // The three stages with two load paths (variant 1: the shear goes to the
+    // transfer; variant 2: the moment), the value taken and both variants.
+    Row WYnNMVci{};
+    Row WYnNMVci1{};
+    Row WYnNMVci2{};
+    Row WYnNMca{};
+    Row WYnNMca1{};
+    Row WYnNMca2{};
+    Row WYnNVca{};
+    Row WYnNVca1{};
+    Row WYnNVca2{};
+    Flags VarianteVci{};
+    Flags VarianteMca{};
+    Flags VarianteVca{};
+    Flags WYBerFall{};  // the governing check 1..5
+    // Load split per variant stage (Vci, Mca, Vca): moment and shear given to
+    // the transfer (p) and left to the anchor (c), in variants 1 and 2.
+    struct Split {
+        Row MEdp1{}, MEdp2{}, MEdc1{}, MEdc2{}, VEdp1{}, VEdp2{}, VEdc1{}, VEdc2{};
+    };
+    Split Vci;
+    Split Mca;
+    Split Vca;
+    Row maxWYInteraktion{};
+};
+
+// ---- Sleeve and flat anchors (BQ-WY) ---------------------------------------
+
+// Anchors in the order of AnchorDesignFailed: 0 sleeve anchor, 1 WY, 2 WY1,
+// 3 WY2, 4 WY3, and 5 the anchor added by hand.
+inline constexpr int kRebarAnchors = 6;
+
+struct SleeveFlatResults {
+    float SleeveAnchorDiameter = 0;  // cm
+    // Flat-anchor lengths (cm) of WY1, WY, WY2, WY3.
+    float FlatAnchor1Length = 0;
+    float FlatAnchorLength = 0;
+    float FlatAnchor2Length = 0;
+    float FlatAnchor3Length = 0;
+    // 0 N/N_Rd,ca, 1 steel, 2 moment and shear, 3 M_Ed,s, 4 M_Ed,c, 5 M_Ed,p,
+    // 6 the largest of 0..2; the case 1..3 that gives it.
+    std::array<float, 7> SleeveAnchorResults{};
+    int SleeveAnchorCase = 0;
+    // [0] the length index a flat-anchor search starts from and ends at,
+    // [1] 1 when it failed.
+    std::array<int, 2> BqWyDesignState{};
+    // Additional reinforcement per anchor (kRebarAnchors): bar length (cm),
+    // and bar diameter (mm) and count.
+    std::array<float, kRebarAnchors> RebarLength{};
+    Table2<int, kRebarAnchors, 2> RebarDiameterAndCount{};
+    // Pictures of the slots and pins drawn with the anchors (slots 1..5).
+    std::array<int, 6> SlotOverlayCount{};
+    int ExtraPinCount = 0;
+    // Heights (cm): the sleeve anchor, the computed flat anchor, the flat
+    // anchors WY, WY1, WY2, WY3; the embedment per layer.
+    float SleeveAnchorHeight = 0;
+    float FlatAnchorBaseHeight = 0;
+    std::array<float, 4> FlatAnchorHeight{};
+    float FlatAnchorEmbedment = 0;
+    float SleeveAnchorEmbedment = 0;
+};
+
+// ---- Bearing system ---------------------------------------------------------
+
+struct BearingResults {
+    int BackToInput = 0;              // 1 = the anchor does not fit and no system can take over
+    float MinDimensionRequired = 0;   // cm, for the message: twice the anchor length
+    float SleeveAnchorLoadLimit = 0;  // kN
+    float FlatAnchorLoadLimit = 0;    // kN
+};
+
+// ---- Pin anchors (DLX) -------------------------------------------------------
+
+struct PinAnchorResults {
+    std::array<int, 4> DlxFits{};           // diameter index 1..3: 1 = carries the load
+    int DlxDesignFailed = 0;                // 1 = no diameter carries the load
+    std::array<float, 2> DlxEmbedment{};    // cm: facing, load-bearing layer
+    float DlxLength = 0;                    // mm
+    std::array<float, 5> DlxInteraction{};  // bearing points 1..4
 };
 
 // The wind distributed over anchors and pins as elastic springs.
@@ -302,6 +400,9 @@ struct DesignResults : AnchorResults,
                        PinForceDistribution,
                        SpacingCheckResults,
                        DesignClassResults,
-                       KrtShearResults {
+                       KrtShearResults,
+                       SleeveFlatResults,
+                       BearingResults,
+                       PinAnchorResults {
     FlatAnchorResultRows FlatAnchorResults;
 };

@@ -154,6 +154,7 @@ void DeclareAnchors(GroupFields<PositionInput>& in)
     in.Value("MaxDistanceClass", &PositionInput::MaxDistanceClass, kKeep, 4);
     in.Value("EdgeDistanceCheck", &PositionInput::EdgeDistanceCheck, kKeep, 1);
     in.Value("AllAnchorsSameSize", &PositionInput::AllAnchorsSameSize, kKeep, 1);
+    in.Value("AllAnchorsSameHeight", &PositionInput::AllAnchorsSameHeight, kNew, 0);
     in.Value("CheckAnchorsWarning", &PositionInput::CheckAnchorsWarning, kKeep, 1);
     in.Value("LoadFactor", &PositionInput::LoadFactor, kKeep, 1.35f);
 

@@ -168,8 +168,6 @@ void DeclarePinCheck(GroupFields<DesignResults>& out)
     out.Grid("PinMaxSpacing[][]", &DesignResults::PinMaxSpacing, kNew, 0.0f);
     out.Value("DesignErrorCount", &DesignResults::DesignErrorCount, kNew, 0);
     out.Array("SlotPinCount[]", &DesignResults::SlotPinCount, kNew, 0, 1);
-    out.Array("FlatAnchorResults.MFNEdZD[]", Path(&DesignResults::FlatAnchorResults, &FlatAnchorResultRows::MFNEdZD),
-              kNew, 0.0f, 1);
 
     out.Grid("ElementCentroidArea[][]", &DesignResults::ElementCentroidArea, kNew, 0.0f);
     out.Array("AnchorPointNumber[]", &DesignResults::AnchorPointNumber, kNew, 0, 1);
@@ -215,6 +213,88 @@ void DeclareKrtShear(GroupFields<DesignResults>& out)
     out.Grid("KrtCountInImage[][]", &DesignResults::KrtCountInImage, kNew, 0, 2, 1);
 }
 
+void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
+{
+    constexpr FieldReset kNew = FieldReset::NewPosition;
+    using F = FlatAnchorResultRows;
+    const auto row = [&out, kNew](const QString& name, auto member) {
+        out.Array("FlatAnchorResults." + name + "[]", Path(&DesignResults::FlatAnchorResults, member), kNew,
+                  std::remove_cvref_t<decltype((std::declval<F&>().*member)[0])>{}, 1);
+    };
+    row("MFNEdZD", &F::MFNEdZD);
+    row("WYnNca", &F::WYnNca);
+    row("WYnNMVs", &F::WYnNMVs);
+    row("WYMEds", &F::WYMEds);
+    row("WYnNlc", &F::WYnNlc);
+    row("WYnVlc", &F::WYnVlc);
+    row("WYnMlc", &F::WYnMlc);
+    row("WYnNVMlc", &F::WYnNVMlc);
+    row("MEdclc", &F::MEdclc);
+    row("WYnNs", &F::WYnNs);
+    row("WYnMVs", &F::WYnMVs);
+    row("WYnNVMlcOut", &F::WYnNVMlcOut);
+    row("WYnNMVsOut", &F::WYnNMVsOut);
+    row("WYnNMVci", &F::WYnNMVci);
+    row("WYnNMVci1", &F::WYnNMVci1);
+    row("WYnNMVci2", &F::WYnNMVci2);
+    row("WYnNMca", &F::WYnNMca);
+    row("WYnNMca1", &F::WYnNMca1);
+    row("WYnNMca2", &F::WYnNMca2);
+    row("WYnNVca", &F::WYnNVca);
+    row("WYnNVca1", &F::WYnNVca1);
+    row("WYnNVca2", &F::WYnNVca2);
+    row("VarianteVci", &F::VarianteVci);
+    row("VarianteMca", &F::VarianteMca);
+    row("VarianteVca", &F::VarianteVca);
+    row("WYBerFall", &F::WYBerFall);
+    row("maxWYInteraktion", &F::maxWYInteraktion);
+    using S = F::Split;
+    const std::pair<const char*, F::Split F::*> stages[] = {{"Vci", &F::Vci}, {"Mca", &F::Mca}, {"Vca", &F::Vca}};
+    const std::pair<const char*, F::Row S::*> parts[] = {
+        {"MEdp1", &S::MEdp1}, {"MEdp2", &S::MEdp2}, {"MEdc1", &S::MEdc1}, {"MEdc2", &S::MEdc2},
+        {"VEdp1", &S::VEdp1}, {"VEdp2", &S::VEdp2}, {"VEdc1", &S::VEdc1}, {"VEdc2", &S::VEdc2}};
+    for (const auto& [partName, part] : parts) {
+        for (const auto& [stageName, stage] : stages) {
+            out.At<float>(
+                QStringLiteral("FlatAnchorResults.%1%2[]").arg(QLatin1String(partName), QLatin1String(stageName)),
+                {FieldDimension{1, 4, {}, {}}}, kNew,
+                [stage, part](DesignResults& r, FieldIndex i) -> float& {
+                    return ((r.FlatAnchorResults.*stage).*part)[size_t(i[0])];
+                },
+                0.0f);
+        }
+    }
+
+    out.Value("SleeveAnchorDiameter", &DesignResults::SleeveAnchorDiameter, kNew, 0.0f);
+    out.Value("FlatAnchor1Length", &DesignResults::FlatAnchor1Length, kNew, 0.0f);
+    out.Value("FlatAnchorLength", &DesignResults::FlatAnchorLength, kNew, 0.0f);
+    out.Value("FlatAnchor2Length", &DesignResults::FlatAnchor2Length, kNew, 0.0f);
+    out.Value("FlatAnchor3Length", &DesignResults::FlatAnchor3Length, kNew, 0.0f);
+    out.Array("SleeveAnchorResults[]", &DesignResults::SleeveAnchorResults, kNew, 0.0f);
+    out.Value("SleeveAnchorCase", &DesignResults::SleeveAnchorCase, kNew, 0);
+    out.Array("BqWyDesignState[]", &DesignResults::BqWyDesignState, kNew, 0);
+    out.Array("RebarLength[]", &DesignResults::RebarLength, kNew, 0.0f);
+    out.Grid("RebarDiameterAndCount[][]", &DesignResults::RebarDiameterAndCount, kNew, 0);
+    out.Array("SlotOverlayCount[]", &DesignResults::SlotOverlayCount, kNew, 0, 1);
+    out.Value("ExtraPinCount", &DesignResults::ExtraPinCount, kNew, 0);
+    out.Value("SleeveAnchorHeight", &DesignResults::SleeveAnchorHeight, kNew, 0.0f);
+    out.Value("FlatAnchorBaseHeight", &DesignResults::FlatAnchorBaseHeight, kNew, 0.0f);
+    out.Array("FlatAnchorHeight[]", &DesignResults::FlatAnchorHeight, kNew, 0.0f);
+    out.Value("FlatAnchorEmbedment", &DesignResults::FlatAnchorEmbedment, kNew, 0.0f);
+    out.Value("SleeveAnchorEmbedment", &DesignResults::SleeveAnchorEmbedment, kNew, 0.0f);
+
+    out.Value("BackToInput", &DesignResults::BackToInput, kNew, 0);
+    out.Value("MinDimensionRequired", &DesignResults::MinDimensionRequired, kNew, 0.0f);
+    out.Value("SleeveAnchorLoadLimit", &DesignResults::SleeveAnchorLoadLimit, kNew, 200.0f);
+    out.Value("FlatAnchorLoadLimit", &DesignResults::FlatAnchorLoadLimit, kNew, 200.0f);
+
+    out.Array("DlxFits[]", &DesignResults::DlxFits, kNew, 0, 1);
+    out.Value("DlxDesignFailed", &DesignResults::DlxDesignFailed, kNew, 0);
+    out.Array("DlxEmbedment[]", &DesignResults::DlxEmbedment, kKeep, 0.0f);
+    out.Value("DlxLength", &DesignResults::DlxLength, kNew, 0.0f);
+    out.Array("DlxInteraction[]", &DesignResults::DlxInteraction, kNew, 0.0f, 1);
+}
+
 }  // namespace
 
 std::vector<FieldDimension> PinGridDimensions()
@@ -232,6 +312,7 @@ void DeclareResultFields(FieldRegistry& registry)
     DeclarePinCheck(out);
     DeclareSpacingCheck(out);
     DeclareKrtShear(out);
+    DeclareSleeveFlatAnchors(out);
 }
 
 }  // namespace fields

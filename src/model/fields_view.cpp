@@ -139,6 +139,11 @@ void DeclareCatalogue(GroupFields<V>& v)
     // The default rows come from the tables at start (ApplyTableStartValues).
     v.Grid("KrtStock1[][]", &V::KrtStock1, kKeep, 0, 1, 1);
     v.Grid("KrtStock2[][]", &V::KrtStock2, kKeep, 0, 1, 1);
+    v.Array("KrtRowComplete[]", &V::KrtRowComplete, kKeep, 0, 1);
+    v.Grid("BqStock[][]", &V::BqStock, kKeep, 0, 1, 1);
+    v.At<int>(
+        "WyStock[][][]", {FieldDimension{1, 3, {}, {}}, FieldDimension{1, 9, {}, {}}, FieldDimension{1, 9, {}, {}}},
+        kKeep, [](V& g, FieldIndex i) -> int& { return g.WyStock[size_t(i[0])][size_t(i[1])][size_t(i[2])]; }, 0);
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ struct AnchorInput {
     int MaxDistanceClass = 0;
     int EdgeDistanceCheck = 0;
     int AllAnchorsSameSize = 0;
+    int AllAnchorsSameHeight = 0;
     int CheckAnchorsWarning = 0;
     float LoadFactor = 0;
 

@@ -145,6 +145,12 @@ struct CatalogueState {
     // 1..19], 1 = stocked; they start with the table's default rows.
     Table2<int, 5, 20> KrtStock1{};
     Table2<int, 5, 20> KrtStock2{};
+    // 1 = every standard height of the KRT type's row is stocked [1..4].
+    std::array<int, 5> KrtRowComplete{};
+    // Sleeve anchors [diameter index 1..10][height class 1..6]; flat anchors
+    // [sheet class 1..3][height class 1..9][length index 1..9 (80..400 mm)].
+    Table2<int, 11, 7> BqStock{};
+    Table3<int, 4, 11, 10> WyStock{};
 };
 
 struct ViewState : ScreenLayout, PenSettings, UiState, SessionSettings, CatalogueState {};

@@ -41,4 +41,5 @@ void ApplyTableStartValues(DesignState& state, const DesignTables& tables)
 
     state.View.KrtStock1 = tables.KrtStockDefaults;
     state.View.KrtStock2 = tables.KrtStockDefaults;
+    state.Results.DlxEmbedment = {tables.DlxEmbedment.Facing, tables.DlxEmbedment.Bearing};
 }

@@ -14,5 +14,6 @@ Expected<void> LoadDesignTables(DesignTables& tables, const QString& folder = De
 // The values a position takes from the tables when the program starts:
 // the KRT embedments and resistances, the start heights of the four KRT
 // types for the current insulation (the type values derived for the last
-// type that has one), and the default KRT stock rows.
+// type that has one), the default KRT stock rows and the pin-anchor
+// embedments.
 void ApplyTableStartValues(DesignState& state, const DesignTables& tables);

@@ -176,7 +176,7 @@ TEST(AnchorDistanceLimit, SizeClass)
         {10, 7, 2},   // type 1 does not, 2 x 4 does
         {16, 5, 2},   // class 16 is beyond type 1
         {22, 20, 4},  // none carries it: type 4 as the last resort
-        {18, 20, 0},  // ... but 18 is below its range
+        {18, 20, 3},  // below type 4: the last type whose range holds 18
         {2, 1, 0},    // below every range
         {41, 1, 0},   // above the largest insulation (40)
     };

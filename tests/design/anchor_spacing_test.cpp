@@ -4,6 +4,7 @@
 #include "model/design_state.h"
 #include "model/design_tables.h"
 #include "model/message_catalogue.h"
+#include "settings/krt_tables.h"
 #include "support/shipped_data.h"
 #include "texts/language_switch.h"
 
@@ -196,7 +197,8 @@ TEST(AnchorSpacing, WyWyDistancesAndSteps)
     // (3), 90 -> 0. Type 2: 125 <= 150, 155 -> no limit (1), 170 -> 1, 90.
     // Type 3 has no value at 10 and 100 at 11: 90 moves up one class, the
     // others find no class (5). Type 4 no limit: 0.
-    const int krt[5][5] = {{}, {0, 1, 0, 5, 0}, {0, 2, 1, 5, 0}, {0, 3, 1, 5, 0}, {0, 0, 0, 1, 0}};
+    // Kept by slot: D1 belongs to WY (slot 2), D2 to WY1 (slot 1).
+    const int krt[5][5] = {{}, {0, 2, 1, 5, 0}, {0, 1, 0, 5, 0}, {0, 3, 1, 5, 0}, {0, 0, 0, 1, 0}};
     for (int row = 0; row <= 4; ++row)
         for (int type = 0; type <= 4; ++type)
             EXPECT_EQ(r.KrtDistanceClass[row][type], krt[row][type]) << row << " " << type;
@@ -216,6 +218,24 @@ TEST(AnchorSpacing, WyWyDistancesAndSteps)
 
     EXPECT_FALSE(run->shown);
     EXPECT_EQ(run->prompts.MessageCount(), 0);
+}
+
+TEST(AnchorSpacing, DistanceClassesAreKeptBySlot)
+{
+    // Type 2 of the layout above: WY 125 -> 0, WY1 155 -> 1, WY2 170 -> 1,
+    // WY3 90 -> 0. Decoding a designation marks the slots with a class as
+    // active: WY1 is slot 1 and WY slot 2.
+    const auto t = SpacingTables();
+    auto s = WyWyState();
+    Check(*s, *t, false);
+    KrtResults& krt = s->Results;
+    krt.KrtType = 2;
+    krt.KrtTexts.Bearing[2] = QStringLiteral("KRT-1-07-200");
+    MessageCatalogue messages;
+    RecordingPrompts prompts;
+    KrtTypeValues types;
+    ASSERT_TRUE(ParseKrtDesignation({}, ShippedTables(), messages, prompts, krt, types));
+    EXPECT_EQ(krt.KrtSlotActive, (std::array<int, 5>{0, 1, 0, 1, 0}));
 }
 
 TEST(AnchorSpacing, WyWyTurnedAnchorsAndPanel)
