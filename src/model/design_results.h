@@ -65,6 +65,13 @@ struct KrtTextValues {
     std::array<QString, 3> AddedDesignation;
     std::array<QString, 3> AddedArticle;
     std::array<QString, 3> AddedPartName;
+    // Article and embedded-part name of the load-bearing and the torsion
+    // anchor chosen, and the bar article of the facing layer.
+    QString BearingArticle;
+    QString BearingPartName;
+    QString TorsionArticle;
+    QString TorsionPartName;
+    QString FacingRebarArticle;
 };
 
 // The values of the KRT type in use, copied from its type entries when its
@@ -391,7 +398,25 @@ struct KrtShearResults {
     Table2<int, 7, 5> KrtCountInImage{};
 };
 
+// Article numbers of the design and what the project table counts.
+struct ArticleResults {
+    // 0 pin, 1 sleeve anchor, 2 WY, 3 WY1, 4 WY2, 5 WY3, 6 added WY, 7 sleeve
+    // bar, 8 WY bar, 9 WY1 bar, 10 WY2 bar, 11 WY3 bar, 12 added-WY bar,
+    // 13 sleeve-anchor designation, 14 pin designation.
+    std::array<QString, 15> ArticleNumbers;
+    // Embedded-part names: 0 pin, 1 sleeve anchor, 2 WY, 3 WY1, 4 WY2, 5 WY3,
+    // 6 added WY.
+    std::array<QString, 7> PartNumbers;
+    QString KrtReinforcementArticleTs;  // bar article of the load-bearing layer
+    // Additional bars counted by the parts rows: [0] of the facing layer (or
+    // of both layers when they take the same bar), [1] of the load-bearing
+    // layer or the flat anchors.
+    std::array<int, 2> PartsRebarCounts{};
+    int ActivePinCount = 0;  // pins not covered by an anchor, extra pins included
+};
+
 struct DesignResults : AnchorResults,
+                       ArticleResults,
                        DesignRunState,
                        KrtResults,
                        WeightResults,

@@ -248,8 +248,8 @@ void DeclareConcreteAndThermal(GroupFields<PositionInput>& in)
 
     in.Array("LayerConductivity[]", &PositionInput::LayerConductivity, kNew,
              Values<float>({2.3f, 2.3f, 1.35f, 0.035f, 2.3f, 2.3f, 1.35f}));
-    in.Array("JointConductivity[]", &PositionInput::JointConductivity, kNew, Values<float>({17, 0})).ResetsElement =
-        [](FieldIndex i) { return i[0] == 0; };
+    in.Array("JointConductivity[]", &PositionInput::JointConductivity, kNew, Values<float>({17, 0, 0, 0, 0}))
+        .ResetsElement = [](FieldIndex i) { return i[0] == 0; };
     in.Array("JointDesign[]", &PositionInput::JointDesign, kNew, 1);
     in.Value("HeatFlowDirection", &PositionInput::HeatFlowDirection, kNew, 2);
     in.Array("JointInsulation[]", &PositionInput::JointInsulation, kNew, Values<float>({0.035f, 0.035f, 20, 20}));

@@ -49,6 +49,12 @@ void DeclareKrtResults(GroupFields<DesignResults>& out)
               1);
     out.Array("KrtTexts.AddedPartName[]", Path(&DesignResults::KrtTexts, &KrtTextValues::AddedPartName), kKeep,
               QString(), 1);
+    for (const auto& [name, member] : {std::pair{"KrtTexts.BearingArticle", &KrtTextValues::BearingArticle},
+                                       std::pair{"KrtTexts.BearingPartName", &KrtTextValues::BearingPartName},
+                                       std::pair{"KrtTexts.TorsionArticle", &KrtTextValues::TorsionArticle},
+                                       std::pair{"KrtTexts.TorsionPartName", &KrtTextValues::TorsionPartName},
+                                       std::pair{"KrtTexts.FacingRebarArticle", &KrtTextValues::FacingRebarArticle}})
+        out.Value(name, Path(&DesignResults::KrtTexts, member), kKeep, QString());
     out.Value("KrtType", &DesignResults::KrtType, kKeep, 0);
     out.Value("KrtKind", &DesignResults::KrtKind, kKeep, 0);
     out.Value("KrtTorsionKind", &DesignResults::KrtTorsionKind, kKeep, 0);
@@ -258,7 +264,7 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
             out.At<float>(
                 QStringLiteral("FlatAnchorResults.%1%2[]").arg(QLatin1String(partName), QLatin1String(stageName)),
                 {FieldDimension{1, 4, {}, {}}}, kNew,
-                [stage, part](DesignResults& r, FieldIndex i) -> float& {
+                [stage = stage, part = part](DesignResults& r, FieldIndex i) -> float& {
                     return ((r.FlatAnchorResults.*stage).*part)[size_t(i[0])];
                 },
                 0.0f);
@@ -277,6 +283,11 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
     out.Grid("RebarDiameterAndCount[][]", &DesignResults::RebarDiameterAndCount, kNew, 0);
     out.Array("SlotOverlayCount[]", &DesignResults::SlotOverlayCount, kNew, 0, 1);
     out.Value("ExtraPinCount", &DesignResults::ExtraPinCount, kNew, 0);
+    out.Array("ArticleNumbers[]", &DesignResults::ArticleNumbers, kKeep, QString());
+    out.Array("PartNumbers[]", &DesignResults::PartNumbers, kKeep, QString());
+    out.Value("KrtReinforcementArticleTs", &DesignResults::KrtReinforcementArticleTs, kKeep, QString());
+    out.Array("PartsRebarCounts[]", &DesignResults::PartsRebarCounts, kKeep, 0);
+    out.Value("ActivePinCount", &DesignResults::ActivePinCount, kKeep, 0);
     out.Value("SleeveAnchorHeight", &DesignResults::SleeveAnchorHeight, kNew, 0.0f);
     out.Value("FlatAnchorBaseHeight", &DesignResults::FlatAnchorBaseHeight, kNew, 0.0f);
     out.Array("FlatAnchorHeight[]", &DesignResults::FlatAnchorHeight, kNew, 0.0f);

@@ -30,6 +30,7 @@ struct MessageCatalogue {
     QString AnchorTooFarMessage;
     QString PanelTooLargeMessage;
     QString ProjectPathTooLongMessage;
+    QString PositionNameInvalidMessage;
     QString OnlyWyWyPossibleMessage;
     QString VsTooHeavyBqWyMessage;
     QString VsTooHeavyNoTurnMessage;

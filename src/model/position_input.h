@@ -209,12 +209,16 @@ struct ConcreteInput {
 
 // Inputs of the thermal values.
 struct ThermalInput {
+    // Facing layer, its normal and lightweight defaults, insulation,
+    // load-bearing layer, its normal and lightweight defaults (W/mK).
     std::array<float, 7> LayerConductivity{};
-    std::array<float, 2> JointConductivity{};
+    // Anchor system, equivalent of the horizontal and the vertical joint,
+    // resulting horizontal and vertical joint (W/mK).
+    std::array<float, 5> JointConductivity{};
     std::array<int, 2> JointDesign{};
     int HeatFlowDirection = 0;
-    std::array<float, 4> JointInsulation{};
-    std::array<float, 2> SurfaceResistance{};
+    std::array<float, 4> JointInsulation{};    // lambda horizontal, vertical; width (mm) horizontal, vertical
+    std::array<float, 2> SurfaceResistance{};  // R_si, R_se (m2K/W)
     // Four rows of seven coefficients; rows 1-based, columns 0-based.
     std::array<std::array<double, 7>, 5> PointTransmittanceCoefficients{};
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+struct DesignState;
+
+// Marks the pins under an anchor as inactive and counts the others.
+//
+// Every grid pin in the rows and columns in use and every single pin first
+// gets its state made positive; a pin is covered when one of the anchor
+// points in use lies within PinSearchRange of it (bounds included): slot 1
+// (the sleeve anchor in the arrangements 1 and 2, WY1 in 3), slot 2 (WY),
+// in arrangement 3 slot 3 (WY2) and, with the fourth anchor, slot 4 (WY3),
+// and the anchor added by hand. A covered pin's state is negated; an
+// uncovered one adds its state (2 for a doubled pin) to the count. The
+// extra pins of the anchor pictures are added at the end. Writes the
+// states and ActivePinCount and returns the count.
+int CountActivePins(DesignState& state);

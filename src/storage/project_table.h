@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <vector>
+
+// The project file "*.prj": an SQLite database with the one table
+// "ProjectTable", one row per article of each position calculated. Rows
+// keep the order in which they were appended (rowid order), and the rows of
+// one position are appended together.
+//
+// Every operation opens the file, does its work and closes it again, so the
+// file can be copied between any two operations. Values typed by a user
+// (position names, articles) only ever reach the database as bound
+// parameters.
+
+// One row, the 27 columns in their order.
+struct ProjectRow {
+    QString Position;     // EBTposition: position name, trimmed
+    int Quantity = 0;     // Posanzahl: pieces of the position
+    QString Article;      // ArtikelBez
+    int Count = 0;        // Artanzahl: pieces of the article per panel
+    QString Designation;  // Bezeichnung
+    QString PartNumber;   // BearbNum: embedded-part number
+    QString BuildingProject;
+    QString Note;
+    QString Office;
+    QString Editor;
+    QString PositionFile;              // VerzmitFileName: where the position file lies
+    double FacingArea = 0;             // m2
+    double JointLengthHorizontal = 0;  // m
+    double JointLengthVertical = 0;    // m
+    double FacingThickness = 0;        // cm
+    double InsulationThickness = 0;    // cm
+    double BearingThickness = 0;       // cm
+    double LambdaFacing = 0;           // W/mK
+    double LambdaInsulation = 0;
+    double LambdaBearing = 0;
+    double LambdaAnchor = 0;
+    double LambdaJointHorizontal = 0;  // joint insulation + equivalent joint
+    double LambdaJointVertical = 0;
+    double JointWidthHorizontal = 0;  // mm
+    double JointWidthVertical = 0;    // mm
+    double Rsi = 0;                   // m2K/W
+    double Rse = 0;
+
+    bool operator==(const ProjectRow&) const = default;
+};
+
+// The column names in their order.
+const QStringList& ProjectColumns();
+
+class ProjectTable {
+public:
+    // An empty project table at `path`; a file of that name is replaced
+    // (the new file is made beside it and renamed over it).
+    static Expected<ProjectTable> Create(const QString& path);
+
+    // The project table at `path`; an error when the file is missing or is
+    // not a project table.
+    static Expected<ProjectTable> Open(const QString& path);
+
+    const QString& Path() const { return path_; }
+
+    // Every row in table order.
+    Expected<std::vector<ProjectRow>> Rows() const;
+    // The rows of one position (the name compared exactly, case and all).
+    Expected<std::vector<ProjectRow>> PositionRows(const QString& position) const;
+    // The number of rows of one position.
+    Expected<int> CountPositionRows(const QString& position) const;
+    // Each position name once, in the order of its first row.
+    Expected<QStringList> PositionNames() const;
+    // Each article number once, in the order of its first row.
+    Expected<QStringList> DistinctArticles() const;
+
+    // Deletes the rows of `position` and appends `rows` in one transaction:
+    // on an error nothing has changed.
+    Expected<void> ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows);
+    Expected<void> DeletePosition(const QString& position);
+    Expected<void> SetPositionQuantity(const QString& position, int quantity);
+    // PositionFile of every row := what `positionFile` makes of its name.
+    Expected<void> SetPositionFiles(const std::function<QString(const QString& position)>& positionFile);
+
+private:
+    explicit ProjectTable(QString path) : path_(std::move(path)) {}
+    QString path_;
+};
