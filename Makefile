@@ -1,5 +1,6 @@
 # make build | make run | make test   (make test SANITIZE=1 for ASan/UBSan)
 # make fuzz [FUZZ_SECONDS=60]         (libFuzzer, clang)
+# make bench                          (speed budgets, Google Benchmark)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -11,7 +12,7 @@ endif
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test fuzz clean
+.PHONY: all deps configure build run test fuzz bench clean
 
 all: build
 
@@ -36,5 +37,11 @@ fuzz:
 	@scripts/install-deps fuzz
 	scripts/fuzz $(FUZZ_SECONDS)
 
+bench:
+	@scripts/install-deps bench
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVRK_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target vrk-bench
+	build-bench/tests/bench/vrk-bench
+
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-bench

@@ -66,6 +66,21 @@ float RoundToDisplay(const UnitSettings& s, float cm)
     return ok ? FromDisplay(s, float(shown)) : cm;
 }
 
+namespace {
+
+// The centre of gravity as the centimetre display shows it, whatever the
+// display unit: the design must not depend on the unit the panel is shown in.
+float RoundCentroid(float cm)
+{
+    UnitSettings units;
+    units.LengthUnit = LengthUnitCode::Cm;
+    units.DisplayPrecision = 5;
+    units.DisplayDigits = UnitDisplayDigits(LengthUnitCode::Cm);
+    return RoundToDisplay(units, cm);
+}
+
+}  // namespace
+
 WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData& d, const WeightResults& previous,
                                        bool withJoints, const JointEdges& joints)
 {
@@ -237,7 +252,7 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
     g += f;
 
     // 15. Rounded as displayed.
-    out.FacingLayerCentroid = {RoundToDisplay(s, cx), RoundToDisplay(s, cy), RoundToDisplay(s, cz)};
+    out.FacingLayerCentroid = {RoundCentroid(cx), RoundCentroid(cy), RoundCentroid(cz)};
     out.FacingLayerWeight[0] = g;
 
     // 16. Area in m2 (the lengths are cm).

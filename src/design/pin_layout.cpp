@@ -1,5 +1,7 @@
 #include "design/pin_layout.h"
 
+#include "geometry/polygon.h"
+
 #include "base/prompts.h"
 #include "design/imported_pin_layout.h"
 #include "design/outline_edges.h"
@@ -208,7 +210,13 @@ public:
     explicit PanelLayout(DesignState& s)
         : in_(s.Input), derived_(s.Derived), out_(s.Results), grid_(s.Results.Pins), c_(s.Derived.VsCorners),
           edges_(GetLayerEdges(s.Input, s.Derived))
-    {}
+    {
+        // The opening outlines, once: every pin position is tested against all.
+        for (int i = 1; i <= UsedRoundOpenings(in_); ++i)
+            roundOutlines_.emplace_back(RoundOpeningOutline(derived_.RoundOpeningCuts[size_t(i)]));
+        for (int i = 1; i <= UsedPolygonOpenings(in_); ++i)
+            polygonOutlines_.emplace_back(PolygonOpeningOutline(in_.PolyOpenings[size_t(i)]));
+    }
 
     void Run();
     void RemarkEdgePins() { MarkEdgePins(); }
@@ -271,6 +279,30 @@ private:
     PinGrid& grid_;
     const PanelCorners& c_;
     LayerEdges edges_;
+    // An opening outline with its bounding box, so that the many pin
+    // positions far from an opening skip its test.
+    struct Outline {
+        explicit Outline(std::vector<Point2D> p) : Points(std::move(p))
+        {
+            for (const Point2D& q : Points) {
+                MinX = std::min(MinX, q.x);
+                MaxX = std::max(MaxX, q.x);
+                MinY = std::min(MinY, q.y);
+                MaxY = std::max(MaxY, q.y);
+            }
+        }
+        bool Contains(float x, float y) const
+        {
+            const double t = kOnEdgeTolerance;
+            if (x < MinX - t || x > MaxX + t || y < MinY - t || y > MaxY + t)
+                return false;
+            return IsPointInPolygon(Points, {x, y});
+        }
+        std::vector<Point2D> Points;
+        double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300;
+    };
+    std::vector<Outline> roundOutlines_;
+    std::vector<Outline> polygonOutlines_;
     bool limited_ = false;
 };
 
@@ -280,12 +312,12 @@ int PanelLayout::OpeningAt(float x, float y) const
     for (int i = 1; i <= UsedRectOpenings(in_); ++i)
         if (IsPointInRectOpening(in_.RectOpenings[size_t(i)], x, y))
             code = -(10 + i);
-    for (int i = 1; i <= UsedRoundOpenings(in_); ++i)
-        if (IsPointInRoundOpening(derived_.RoundOpeningCuts[size_t(i)], x, y))
-            code = -(20 + i);
-    for (int i = 1; i <= UsedPolygonOpenings(in_); ++i)
-        if (IsPointInPolygonOpening(in_.PolyOpenings[size_t(i)], x, y))
-            code = -(30 + i);
+    for (size_t i = 0; i < roundOutlines_.size(); ++i)
+        if (roundOutlines_[i].Contains(x, y))
+            code = -(20 + int(i) + 1);
+    for (size_t i = 0; i < polygonOutlines_.size(); ++i)
+        if (polygonOutlines_[i].Contains(x, y))
+            code = -(30 + int(i) + 1);
     return code;
 }
 

@@ -39,6 +39,19 @@ bool IsPointInPolygon(std::span<const Point2D> polygon, Point2D p)
     if (n == 0)
         return false;
 
+    // Far outside the bounding box nothing below can find the point inside
+    // or on the border; most points tested lie there.
+    double minX = polygon[0].x, maxX = minX, minY = polygon[0].y, maxY = minY;
+    for (const Point2D& q : polygon) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    if (p.x < minX - kOnEdgeTolerance || p.x > maxX + kOnEdgeTolerance || p.y < minY - kOnEdgeTolerance ||
+        p.y > maxY + kOnEdgeTolerance)
+        return false;
+
     // On the border (within rounding) counts as inside; exact angle
     // comparisons alone would let such points fall either way.
     for (size_t k = 0; k < n; ++k) {

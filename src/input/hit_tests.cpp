@@ -46,16 +46,24 @@ bool IsPointInRectOpening(const RectOpening& o, float x, float y)
     return o.X <= x && x <= o.X + o.Length && o.Y <= y && y <= o.Y + o.Height;
 }
 
+std::vector<Point2D> RoundOpeningOutline(const RoundOpeningCut& o)
+{
+    return RoundPolygonPoints(o.VsPolygon, nullptr);
+}
+
+std::vector<Point2D> PolygonOpeningOutline(const PolygonOpening& o)
+{
+    return PolygonVertices(o, nullptr);
+}
+
 bool IsPointInRoundOpening(const RoundOpeningCut& o, float x, float y)
 {
-    const std::vector<Point2D> points = RoundPolygonPoints(o.VsPolygon, nullptr);
-    return IsPointInPolygon(points, {x, y});
+    return IsPointInPolygon(RoundOpeningOutline(o), {x, y});
 }
 
 bool IsPointInPolygonOpening(const PolygonOpening& o, float x, float y)
 {
-    const std::vector<Point2D> points = PolygonVertices(o, nullptr);
-    return IsPointInPolygon(points, {x, y});
+    return IsPointInPolygon(PolygonOpeningOutline(o), {x, y});
 }
 
 int HitTestRectOpening(const OpeningInput& s, const FrontViewMapping& m, Point2F p)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "geometry/point.h"
 #include "geometry/polygon.h"
 #include "input/sketch_geometry.h"
@@ -31,6 +33,9 @@ FrontViewMapping FrontViewMappingOf(const ScreenLayout& screen);
 // (only the visible part of a circle cut at a facing edge); polygons with
 // fewer than 3 or more than 20 vertices contain nothing.
 bool IsPointInRectOpening(const RectOpening& opening, float x, float y);
+// The outlines the two tests below use, for callers that test many points.
+std::vector<Point2D> RoundOpeningOutline(const RoundOpeningCut& opening);
+std::vector<Point2D> PolygonOpeningOutline(const PolygonOpening& opening);
 bool IsPointInRoundOpening(const RoundOpeningCut& opening, float x, float y);
 bool IsPointInPolygonOpening(const PolygonOpening& opening, float x, float y);
 

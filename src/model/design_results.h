@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // Results of the design run and of the steps it is made of: saved with the
 // position so that a stored position shows its results without a new run.
@@ -106,6 +107,22 @@ struct KrtResults {
     // The resistances in use per type; the start values come from the
     // tables, the design may lower them.
     KrtResistanceValues KrtResistance;
+    // The KRT design (design/sandwich_anchor_design.h), per type 1..4: the
+    // height index 1..19 of the computed standard height (the stocked one
+    // after a stock recalculation); whether the type can be used (0 no,
+    // 1 yes, 2 no stocked height, 3 the stocked height does not fit); the
+    // kind-1 (0, 1) and kind-2 (0, 1, 2) anchors per point; whether a
+    // kind-1 or kind-2 torsion anchor suffices.
+    std::array<int, 5> KrtStockColumn{};
+    std::array<int, 5> KrtCandidateValid{};
+    std::array<int, 5> KrtKind1Count{};
+    std::array<int, 5> KrtKind2Count{};
+    std::array<int, 5> KrtTorsionKind1Fit{};
+    std::array<int, 5> KrtTorsionKind2Fit{};
+    // Loads (kN) of the slot pictures 2, 3, 4, 6 (slots 1..4; 5 is the
+    // anchor added by hand) and the interaction ratio of slots 1..4.
+    std::array<float, 7> AnchorLoadShare{};
+    std::array<float, 5> KrtInteraction{};
 };
 
 // Weight and centre of gravity of the facing layer: volume (cm3), weight
@@ -309,6 +326,10 @@ struct SleeveFlatResults {
     std::array<float, 4> FlatAnchorHeight{};
     float FlatAnchorEmbedment = 0;
     float SleeveAnchorEmbedment = 0;
+    // Inclination (radians) of the additional bars: sleeve anchor, WY, WY1,
+    // WY2, WY3, the added WY; and the working angle the last fit left.
+    std::array<double, 6> AnchorInclination{};
+    double BaseInclination = 0;
 };
 
 // ---- Bearing system ---------------------------------------------------------
@@ -407,12 +428,54 @@ struct ArticleResults {
     // Embedded-part names: 0 pin, 1 sleeve anchor, 2 WY, 3 WY1, 4 WY2, 5 WY3,
     // 6 added WY.
     std::array<QString, 7> PartNumbers;
+    // Designations of the flat anchors: 1 WY1, 2 WY, 3 WY2, 4 WY3, 5 added WY.
+    std::array<QString, 6> FlatAnchorDesignation;
     QString KrtReinforcementArticleTs;  // bar article of the load-bearing layer
     // Additional bars counted by the parts rows: [0] of the facing layer (or
     // of both layers when they take the same bar), [1] of the load-bearing
     // layer or the flat anchors.
     std::array<int, 2> PartsRebarCounts{};
     int ActivePinCount = 0;  // pins not covered by an anchor, extra pins included
+};
+
+// ---- Thermal values ----------------------------------------------------------
+
+// Insert kinds of the point transmittances: 0 sleeve anchor, 1 flat anchor,
+// 2 KRT kind 1, 3 KRT kind 2, 4 connector stirrup, 5 connector pin, 6
+// clip-on pin.
+inline constexpr int kThermalInsertKinds = 7;
+
+// The inserts of one kind counted by a U-value evaluation.
+struct InsertThermalRow {
+    int Count = 0;          // pieces over the evaluated positions (per panel x panels)
+    float Area = 0;         // their cross-sections, cm2
+    float PositionChi = 0;  // chi of the position being evaluated, W/K
+    float TotalChi = 0;     // chi over the whole evaluation, W/K
+};
+
+// One row of the U-value table: one evaluated position.
+struct UValueTableRow {
+    QString PositionName;
+    // 0 panels, 1 U0, 2 dU of the inserts, 3 dU of the joints, 4 U = 1 + 2 +
+    // 3 (W/m2K), 5 facing area of one panel (m2), 6 area x panels (m2),
+    // 7 U x area x panels (W/K), 8 not used.
+    std::array<float, 9> Columns{};
+    float Share = 0;  // % of the heat loss of all rows
+};
+
+struct ThermalResults {
+    // W/m2K: 0 U0 of the undisturbed wall, 1 dU of the inserts, 2 dU of the
+    // joints, 3 the area-weighted mean U of the U table, 4 U0 + dU_f,
+    // 5 dU_f of the fasteners crossing the insulation.
+    std::array<float, 6> UValueSummary{};
+    std::array<float, 2> JointPsi{};         // W/mK: horizontal, vertical joint
+    std::array<float, 2> HalfJointLength{};  // m: each joint is shared by two panels
+    std::array<InsertThermalRow, kThermalInsertKinds> InsertThermalTable{};
+    // Rows 1..n of the table are elements 0..n-1; it grows with the
+    // positions evaluated.
+    std::vector<UValueTableRow> UTable;
+    std::array<float, 2> AveragedUValue{};       // sum of columns 6 (m2) and 7 (W/K)
+    std::array<float, 3> UTableLargestShares{};  // descending, 0 where rows are missing
 };
 
 struct DesignResults : AnchorResults,
@@ -428,6 +491,7 @@ struct DesignResults : AnchorResults,
                        KrtShearResults,
                        SleeveFlatResults,
                        BearingResults,
-                       PinAnchorResults {
+                       PinAnchorResults,
+                       ThermalResults {
     FlatAnchorResultRows FlatAnchorResults;
 };

@@ -30,6 +30,8 @@ void Walk(const DesignState& state, const std::vector<FieldDimension>& dims, boo
         visit(FieldIndex(index.data(), depth));
         return;
     }
+    if (depth >= index.size())
+        return;  // no field has more dimensions than an index holds
     const auto [first, last] = DimensionRange(state, dims[depth], FieldIndex(index.data(), depth), inUse);
     for (int i = first; i <= last; ++i) {
         index[depth] = i;

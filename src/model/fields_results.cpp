@@ -2,6 +2,8 @@
 
 #include "model/field_declarations.h"
 
+#include <numbers>
+
 namespace fields {
 namespace {
 
@@ -217,6 +219,14 @@ void DeclareKrtShear(GroupFields<DesignResults>& out)
     out.Array("KrtTorsionShear.Kind1[]", torsion(&KrtTorsionShearValues::Kind1), kNew, 0.0f, 1);
     out.Array("KrtTorsionShear.Kind2[]", torsion(&KrtTorsionShearValues::Kind2), kNew, 0.0f, 1);
     out.Grid("KrtCountInImage[][]", &DesignResults::KrtCountInImage, kNew, 0, 2, 1);
+    out.Array("KrtStockColumn[]", &DesignResults::KrtStockColumn, kNew, 0, 1);
+    out.Array("KrtCandidateValid[]", &DesignResults::KrtCandidateValid, kNew, 0, 1);
+    out.Array("KrtKind1Count[]", &DesignResults::KrtKind1Count, kNew, 0, 1);
+    out.Array("KrtKind2Count[]", &DesignResults::KrtKind2Count, kNew, 0, 1);
+    out.Array("KrtTorsionKind1Fit[]", &DesignResults::KrtTorsionKind1Fit, kNew, 0, 1);
+    out.Array("KrtTorsionKind2Fit[]", &DesignResults::KrtTorsionKind2Fit, kNew, 0, 1);
+    out.Array("AnchorLoadShare[]", &DesignResults::AnchorLoadShare, kNew, 0.0f, 2);
+    out.Array("KrtInteraction[]", &DesignResults::KrtInteraction, kNew, 0.0f, 1);
 }
 
 void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
@@ -285,6 +295,7 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
     out.Value("ExtraPinCount", &DesignResults::ExtraPinCount, kNew, 0);
     out.Array("ArticleNumbers[]", &DesignResults::ArticleNumbers, kKeep, QString());
     out.Array("PartNumbers[]", &DesignResults::PartNumbers, kKeep, QString());
+    out.Array("FlatAnchorDesignation[]", &DesignResults::FlatAnchorDesignation, kKeep, QString(), 1);
     out.Value("KrtReinforcementArticleTs", &DesignResults::KrtReinforcementArticleTs, kKeep, QString());
     out.Array("PartsRebarCounts[]", &DesignResults::PartsRebarCounts, kKeep, 0);
     out.Value("ActivePinCount", &DesignResults::ActivePinCount, kKeep, 0);
@@ -293,6 +304,10 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
     out.Array("FlatAnchorHeight[]", &DesignResults::FlatAnchorHeight, kNew, 0.0f);
     out.Value("FlatAnchorEmbedment", &DesignResults::FlatAnchorEmbedment, kNew, 0.0f);
     out.Value("SleeveAnchorEmbedment", &DesignResults::SleeveAnchorEmbedment, kNew, 0.0f);
+    out.Array("AnchorInclination[]", &DesignResults::AnchorInclination, kNew,
+              std::vector<double>{std::numbers::pi / 4, std::numbers::pi / 6, std::numbers::pi / 6,
+                                  std::numbers::pi / 6, std::numbers::pi / 6, std::numbers::pi / 6});
+    out.Value("BaseInclination", &DesignResults::BaseInclination, kNew, std::numbers::pi / 4);
 
     out.Value("BackToInput", &DesignResults::BackToInput, kNew, 0);
     out.Value("MinDimensionRequired", &DesignResults::MinDimensionRequired, kNew, 0.0f);
@@ -304,6 +319,44 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
     out.Array("DlxEmbedment[]", &DesignResults::DlxEmbedment, kKeep, 0.0f);
     out.Value("DlxLength", &DesignResults::DlxLength, kNew, 0.0f);
     out.Array("DlxInteraction[]", &DesignResults::DlxInteraction, kNew, 0.0f, 1);
+}
+
+void DeclareThermal(GroupFields<DesignResults>& out)
+{
+    out.Array("UValueSummary[]", &DesignResults::UValueSummary, kKeep, 0.0f);
+    out.Array("JointPsi[]", &DesignResults::JointPsi, kKeep, 0.0f);
+    out.Array("HalfJointLength[]", &DesignResults::HalfJointLength, kKeep, 0.0f);
+    auto inserts = Records(out, &DesignResults::InsertThermalTable, kKeep);
+    inserts.Field("InsertThermalTable[].Count", &InsertThermalRow::Count);
+    inserts.Field("InsertThermalTable[].Area", &InsertThermalRow::Area);
+    inserts.Field("InsertThermalTable[].PositionChi", &InsertThermalRow::PositionChi);
+    inserts.Field("InsertThermalTable[].TotalChi", &InsertThermalRow::TotalChi);
+    // The U table grows with the positions evaluated; its rows count from 1.
+    constexpr int kMaxUTableRows = 1000000;
+    DeclareComputed<int>(
+        out.Registry(), "UTableRowCount", FieldKind::Result, kKeep, {},
+        [](const DesignState& s, FieldIndex) { return int(s.Results.UTable.size()); },
+        [](DesignState& s, FieldIndex, int n) {
+            if (n < 0 || n > kMaxUTableRows)
+                return false;
+            s.Results.UTable.resize(size_t(n));
+            return true;
+        },
+        MakeDefault<int>(0));
+    const FieldDimension rows{
+        1, kMaxUTableRows, [](const DesignState& s, FieldIndex) { return int(s.Results.UTable.size()); }, {}};
+    const auto row = [](DesignResults& r, FieldIndex i) -> UValueTableRow& { return r.UTable[size_t(i[0] - 1)]; };
+    out.At<QString>(
+        "UTablePositionName[]", {rows}, kKeep,
+        [row](DesignResults& r, FieldIndex i) -> QString& { return row(r, i).PositionName; }, QString());
+    out.At<float>(
+        "UTableRow[][]", {rows, FieldDimension{0, 8, {}, {}}}, kKeep,
+        [row](DesignResults& r, FieldIndex i) -> float& { return row(r, i).Columns[size_t(i[1])]; }, 0.0f);
+    out.At<float>(
+        "UTableShare[]", {rows}, kKeep, [row](DesignResults& r, FieldIndex i) -> float& { return row(r, i).Share; },
+        0.0f);
+    out.Array("AveragedUValue[]", &DesignResults::AveragedUValue, kKeep, 0.0f);
+    out.Array("UTableLargestShares[]", &DesignResults::UTableLargestShares, kKeep, 0.0f);
 }
 
 }  // namespace
@@ -324,6 +377,7 @@ void DeclareResultFields(FieldRegistry& registry)
     DeclareSpacingCheck(out);
     DeclareKrtShear(out);
     DeclareSleeveFlatAnchors(out);
+    DeclareThermal(out);
 }
 
 }  // namespace fields

@@ -85,6 +85,13 @@ void DeclareUi(GroupFields<V>& v)
     v.Value("View3DOpacity", &V::View3DOpacity, kNew, 1.0f);
     v.Value("UndoRingIndex", &V::UndoRingIndex, kNew, 0);
     v.Value("SaveToPositionFile", &V::SaveToPositionFile, kKeep, 0);
+    // The dialog keeps its KRT choices from position to position.
+    auto krt = Records(v, &V::KrtChoices, kKeep, [](const DesignState&, FieldIndex) { return std::pair{1, 4}; });
+    krt.Field("KrtChoices[].Caption", &KrtChoice::Caption);
+    krt.Field("KrtChoices[].Enabled", &KrtChoice::Enabled);
+    krt.Field("KrtChoices[].Checked", &KrtChoice::Checked);
+    krt.Field("KrtChoices[].Red", &KrtChoice::Red);
+    krt.Field("KrtChoices[].LengthEnabled", &KrtChoice::LengthEnabled);
 }
 
 void DeclareSession(GroupFields<V>& v)
@@ -133,6 +140,8 @@ void DeclareCatalogue(GroupFields<V>& v)
     v.Array("CatalogueArticleNo[]", &V::CatalogueArticleNo, kKeep, QString(), 1);
     v.Array("CatalogueEbtName[]", &V::CatalogueEbtName, kKeep, QString(), 1);
     v.Value("ArticlePrefix", &V::ArticlePrefix, kKeep, QString());
+    // Both prefixes come from the article settings at start (article_prefixes.h).
+    v.Value("BarArticlePrefix", &V::BarArticlePrefix, kKeep, QString());
     v.Value("StockMode", &V::StockMode, kNew, 0);
     v.Value("StockRecalcPending", &V::StockRecalcPending, kNew, 0);
     v.Value("StockRecalcActive", &V::StockRecalcActive, kNew, 0);

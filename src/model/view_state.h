@@ -61,6 +61,18 @@ struct PenSettings {
     int GlHintColour = 0;
 };
 
+// One KRT choice (type 1..4) of the anchor-design settings as the KRT
+// design leaves it for the dialog: the caption of its radio button,
+// whether it can be chosen and is chosen, its font (1 red, 0 black) and
+// whether the length button beside it is enabled.
+struct KrtChoice {
+    QString Caption;
+    int Enabled = 0;
+    int Checked = 0;
+    int Red = 0;
+    int LengthEnabled = 0;
+};
+
 // Modes and flags of the user interface.
 struct UiState {
     int ClickedImage = 0;
@@ -92,6 +104,7 @@ struct UiState {
     float View3DOpacity = 0;
     int UndoRingIndex = 0;
     int SaveToPositionFile = 0;
+    std::array<KrtChoice, 5> KrtChoices{};  // types 1..4
 };
 
 // Settings and paths of the session.
@@ -138,6 +151,9 @@ struct CatalogueState {
     std::array<QString, kCatalogueRows> CatalogueArticleNo;  // rows 1 .. CatalogueCount
     std::array<QString, kCatalogueRows> CatalogueEbtName;
     QString ArticlePrefix;  // starts the anchor and pin article numbers
+    // Starts the reinforcement-bar article numbers; the bar diameter follows
+    // in characters 6 and 7.
+    QString BarArticlePrefix;
     int StockMode = 0;
     int StockRecalcPending = 0;
     int StockRecalcActive = 0;

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "design/active_pins.h"
+#include "design/design_run.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
 #include "texts/message_boxes.h"
@@ -266,22 +267,6 @@ QString PositionFileFor(const DesignState& state, const QString& positionName)
         .filePath(positionName.trimmed() + QLatin1Char('.') + state.View.RevisionSuffix);
 }
 
-bool PositionDesignSucceeded(const DesignState& state)
-{
-    const PositionInput& in = state.Input;
-    const DesignResults& r = state.Results;
-    switch (in.AnchorSystem) {
-    case AnchorSystemCode::Krt: return r.KrtError == 0;
-    case AnchorSystemCode::BqWy:
-        if (in.AnchorArrangement != ArrangementCode::WyWy)
-            return r.AnchorDesignFailed[0] == 0;
-        return r.AnchorDesignFailed[1] == 0 && r.AnchorDesignFailed[2] == 0 && r.AnchorDesignFailed[3] == 0 &&
-               r.AnchorDesignFailed[4] == 0;
-    case AnchorSystemCode::Dlx: return r.DlxDesignFailed == 0;
-    }
-    return false;
-}
-
 std::vector<ProjectRow> BuildPositionParts(DesignState& state)
 {
     return PartRows(state).Build();
@@ -341,7 +326,7 @@ PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogu
         return PositionRowsResult::PathTooLong;
     }
     state.View.PositionFilePath = path;
-    if (!PositionDesignSucceeded(state))
+    if (!DesignComplete(state))
         return PositionRowsResult::DesignFailed;
 
     const std::vector<ProjectRow> rows = BuildPositionParts(state);

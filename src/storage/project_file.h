@@ -19,11 +19,6 @@ bool IsValidPositionName(const QString& name);
 // ProjectDirectory / trimmed name + "." + RevisionSuffix.
 QString PositionFileFor(const DesignState& state, const QString& positionName);
 
-// Whether the design of the position found every anchor it needs: the
-// sandwich anchors (KRT), the sleeve anchor or the four flat anchors
-// (BQ-WY), the pin anchors (DLX).
-bool PositionDesignSucceeded(const DesignState& state);
-
 // The part rows of the current position in table order: added sandwich
 // anchor, sandwich anchors, added flat anchor, sleeve and flat anchors with
 // their reinforcement, pin anchors, pins, HJ anchors. Counts the active

@@ -272,36 +272,4 @@ TEST(ProjectRows, EveryRowCarriesThePositionAndItsThermalValues)
     EXPECT_FLOAT_EQ(s.Input.JointConductivity[4], 0.535f);
 }
 
-TEST(ProjectRows, DesignSuccessBySystem)
-{
-    struct Case {
-        AnchorSystemCode system;
-        ArrangementCode arrangement;
-        int krtError, dlxFailed;
-        std::array<int, 5> failed;
-        bool succeeded;
-    };
-    using S = AnchorSystemCode;
-    using A = ArrangementCode;
-    const Case cases[] = {
-        {S::Krt, A::WyWy, 0, 1, {1, 1, 1, 1, 1}, true},
-        {S::Krt, A::WyWy, 1, 0, {}, false},
-        {S::BqWy, A::Bq, 0, 0, {0, 1, 1, 1, 1}, true},  // only the sleeve anchor counts
-        {S::BqWy, A::BqWy, 0, 0, {1, 0, 0, 0, 0}, false},
-        {S::BqWy, A::WyWy, 0, 0, {1, 0, 0, 0, 0}, true},
-        {S::BqWy, A::WyWy, 0, 0, {0, 0, 0, 0, 1}, false},
-        {S::Dlx, A::WyWy, 1, 0, {1, 1, 1, 1, 1}, true},
-        {S::Dlx, A::WyWy, 0, 1, {}, false},
-    };
-    for (const Case& c : cases) {
-        DesignState s;
-        s.Input.AnchorSystem = c.system;
-        s.Input.AnchorArrangement = c.arrangement;
-        s.Results.KrtError = c.krtError;
-        s.Results.DlxDesignFailed = c.dlxFailed;
-        s.Results.AnchorDesignFailed = c.failed;
-        EXPECT_EQ(PositionDesignSucceeded(s), c.succeeded) << int(c.system) << " " << int(c.arrangement);
-    }
-}
-
 }  // namespace

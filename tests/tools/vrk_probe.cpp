@@ -1,11 +1,11 @@
 // vrk-probe: reads a position as Field=value lines (the field names of the
-// registry, lengths in cm, array elements as Field[i]), runs the geometry
-// pass and the design steps that exist so far: the pin layout, the anchor
-// placement and loads, the anchor spacing check, the grid coefficients, the
-// pin check (with the pin length) and the clamping of the anchors to the
-// outline; and prints the position as sorted name=value lines: what was
-// entered, what the passes derived and the results, lists only as far as
-// they are in use.
+// registry, lengths in cm, array elements as Field[i]), calculates it as
+// the calculation command does (geometry, weight, thickness classes, pin
+// layout, the design run with the bearing search and every anchor system,
+// the height step, the pin length, the article numbers), then its part
+// rows and its U-value; and prints the position as sorted name=value
+// lines: what was entered, what the passes derived and the results, lists
+// only as far as they are in use.
 //
 //   vrk-probe [file]      (standard input without a file)
 //
@@ -16,19 +16,16 @@
 // shipped design tables (from the resource folder).
 
 #include "base/prompts.h"
-#include "design/anchor_clamping.h"
-#include "design/anchor_loads.h"
-#include "design/anchor_spacing.h"
-#include "design/geometry_pass.h"
-#include "design/pin_check.h"
-#include "design/pin_coefficients.h"
-#include "design/pin_layout.h"
-#include "design/pin_length.h"
+#include "design/design_run.h"
+#include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
 #include "model/message_catalogue.h"
+#include "settings/article_prefixes.h"
 #include "settings/table_loader.h"
+#include "storage/project_file.h"
+#include "storage/project_u_values.h"
 #include "texts/language_switch.h"
 
 #include <QCoreApplication>
@@ -78,31 +75,30 @@ int main(int argc, char** argv)
             input = in.readAll();
     }
 
-    auto tables = std::make_unique<DesignTables>();
+    auto context = std::make_unique<DesignContext>();
+    DesignTables* tables = &context->Tables;
     if (const auto loaded = LoadDesignTables(*tables); !loaded) {
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(loaded.error().ToString()));
         return 2;
     }
+    const auto prefixes = LoadArticlePrefixes();
+    if (!prefixes) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(prefixes.error().ToString()));
+        return 2;
+    }
     auto state = std::make_unique<DesignState>();
     ApplyTableStartValues(*state, *tables);
+    ApplyArticlePrefixes(state->View, *prefixes);
     if (const auto read = ReadFieldLines(*state, QString::fromUtf8(input), source); !read) {
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
         return 2;
     }
 
-    RebuildDerivedGeometry(*state);
-    MessageCatalogue messages;
-    SwitchCatalogueLanguage(messages, 2);
+    SwitchCatalogueLanguage(context->Messages, 2);
     StderrPrompts prompts;
-    if (!LayOutPins(*state, messages, prompts).Refused) {
-        ComputeAnchorLoads(*state, *tables, messages, prompts);
-        CheckAnchorSpacing(*state, *tables, false, messages, prompts);
-        BuildPinGridCoefficients(state->Input, state->Results.Pins, state->Derived);
-        CheckPinGrid(*state, *tables);
-        ClampAnchorsToOutline(*state, *tables, 1);
-    } else {
-        ComputePinLength(*state);
-    }
+    const CalculationOutcome outcome = CalculatePosition(*state, *context, prompts);
+    if (outcome.Ran && outcome.Run.Complete)
+        ComputePositionThermalValues(*state, BuildPositionParts(*state));
 
     std::vector<std::pair<QString, QString>> lines;
     FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) {

@@ -13,6 +13,7 @@ TForm1::TForm1(ProgramResources resources, QWidget* parent)
     resize(1024, 768);
     BuildMainMenus(this);
     ApplyTableStartValues(state_, resources_.Context->Tables);
+    ApplyArticlePrefixes(state_.View, resources_.Articles);
     state_.View.WindowSize[2] = width();
     state_.View.WindowSize[3] = height();
 }

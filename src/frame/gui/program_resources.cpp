@@ -16,5 +16,9 @@ Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder)
     if (!texts)
         return Unexpected{texts.error()};
     resources.Texts = std::move(*texts);
+    auto articles = LoadArticlePrefixes(folder.filePath(QStringLiteral("settings/articles.ini")));
+    if (!articles)
+        return Unexpected{articles.error()};
+    resources.Articles = std::move(*articles);
     return resources;
 }

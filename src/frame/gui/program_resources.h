@@ -2,16 +2,18 @@
 
 #include "base/result.h"
 #include "model/design_context.h"
+#include "settings/article_prefixes.h"
 #include "texts/text_resources.h"
 
 #include <memory>
 
 // What the program reads once at start and shares with every position: the
 // design context (tables, message catalogue, constants) and the text files
-// of the windows.
+// of the windows, and the article-number prefixes of the session.
 struct ProgramResources {
     std::unique_ptr<DesignContext> Context;
     TextResources Texts;
+    ArticlePrefixes Articles;
 };
 
 // Reads the tables and texts of a resource folder (the installed one

@@ -1,0 +1,215 @@
+#include "design/design_run.h"
+
+#include "base/truncate.h"
+#include "design/anchor_clamping.h"
+#include "design/anchor_heights.h"
+#include "design/anchor_leg_angles.h"
+#include "design/anchor_loads.h"
+#include "design/anchor_spacing.h"
+#include "design/article_numbers.h"
+#include "design/bearing_system.h"
+#include "design/design_lookups.h"
+#include "design/geometry_pass.h"
+#include "design/pin_anchor_design.h"
+#include "design/pin_check.h"
+#include "design/pin_coefficients.h"
+#include "design/pin_layout.h"
+#include "design/pin_length.h"
+#include "design/sandwich_anchor_design.h"
+#include "design/sleeve_flat_design.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "settings/krt_tables.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool ImportedPanel(const DesignState& s)
+{
+    return s.View.CadImportState[0] != 0;
+}
+
+// A first run lays out pins and anchors anew and chooses the start sizes;
+// a locked position or a stored one recalculated as shown keeps them.
+bool FirstRun(const DesignState& s)
+{
+    return s.Results.DesignPass == 1 && s.View.RecalcStoredPosition == 0 && s.View.InputLocked == 0;
+}
+
+// The sandwich anchor chosen: decoded from its designation, with the
+// standard height and the anchor's size.
+void TakeSandwichAnchor(DesignState& s, const DesignContext& context, Prompts& prompts)
+{
+    DesignResults& r = s.Results;
+    KrtDesignationInput input;
+    input.InputLocked = s.View.InputLocked == 1;
+    input.AddedAnchorKind = s.Input.AddedAnchorKind;
+    input.CheckedType = CheckedKrtChoice(s);
+    if (!ParseKrtDesignation(input, context.Tables, context.Messages, prompts, r, s.Derived.KrtTypes))
+        return;
+    if (const auto standard = RoundUpKrtHeight(r.KrtHeight)) {
+        r.KrtHeightIndex = standard->Index;
+        s.Derived.KrtTypes = ComputeKrtTypeValues(standard->Height);
+    }
+    if (const auto size = SelectSandwichAnchorDimensions(context.Tables, r.KrtType, r.KrtHeightIndex))
+        r.KrtSize = *size;
+}
+
+}  // namespace
+
+bool DesignComplete(const DesignState& s)
+{
+    const PositionInput& in = s.Input;
+    const DesignResults& r = s.Results;
+    switch (in.AnchorSystem) {
+    case AnchorSystemCode::Krt: return r.KrtError == 0;
+    case AnchorSystemCode::BqWy:
+        if (in.AnchorArrangement != ArrangementCode::WyWy)
+            return r.AnchorDesignFailed[0] == 0;
+        return r.AnchorDesignFailed[1] == 0 && r.AnchorDesignFailed[2] == 0 && r.AnchorDesignFailed[3] == 0 &&
+               r.AnchorDesignFailed[4] == 0;
+    case AnchorSystemCode::Dlx: return r.DlxDesignFailed == 0;
+    }
+    return false;
+}
+
+void LargestAnchorPinDistance(DesignState& s)
+{
+    DesignResults& r = s.Results;
+    const bool flatPair = s.Input.AnchorArrangement == ArrangementCode::WyWy;
+    const float rx = flatPair ? r.FlatAnchor2XY[0] : r.SleeveAnchorXY[0];
+    const float ry = flatPair ? r.FlatAnchor1XY[1] : r.SleeveAnchorXY[1];
+    r.PinMaxDistance = 0;
+    const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
+    const int columns = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
+    const PinGrid& g = r.Pins;
+    for (size_t i = 1; i <= size_t(rows); ++i) {
+        for (size_t j = 1; j <= size_t(columns); ++j) {
+            const float d = std::hypot(g.X[i][j] - rx, g.Y[i][j] - ry);
+            if (float(r.PinMaxDistance) < d && g.State[i][j] > 0)
+                r.PinMaxDistance = TruncateToInt(d);
+        }
+    }
+}
+
+DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& context, Prompts& prompts,
+                                      const DesignRunOptions& options)
+{
+    PositionInput& in = s.Input;
+    DesignResults& r = s.Results;
+    const DesignTables& tables = context.Tables;
+    const MessageCatalogue& messages = context.Messages;
+    const bool imported = ImportedPanel(s);
+    const bool firstRun = FirstRun(s);
+    const int passAtStart = r.DesignPass;
+    DesignRunOutcome outcome;
+
+    in.DlxLayoutDistances[1] = 0.5f * in.InsulationThickness + 20;
+    r.BaseInclination = 45 * kPi / 180;
+    r.AnchorInclination[0] = 45 * kPi / 180;
+    for (size_t i = 1; i < r.AnchorInclination.size(); ++i)
+        r.AnchorInclination[i] = 30 * kPi / 180;
+    if (!imported)
+        UpdateFacingLayerWeight(s, false);
+
+    const auto design = [&] {
+        if (r.DesignErrorCount >= 1)
+            return;
+        if (firstRun) {
+            r.Singles.SinglePinCount = 0;
+            LayOutPins(s, messages, prompts);
+        }
+        ComputeAnchorLoads(s, tables, messages, prompts);
+        LargestAnchorPinDistance(s);
+        CheckAnchorSpacing(s, tables, false, messages, prompts);
+        BuildPinGridCoefficients(s.Input, r.Pins, s.Derived);
+        if (firstRun) {
+            r.SleeveAnchorDiameter = 28;
+            r.FlatAnchorLength = r.FlatAnchor1Length = r.FlatAnchor2Length = r.FlatAnchor3Length = 40;
+            in.DlxDiameter = 6;
+        }
+        CheckPinGrid(s, tables);
+        if (r.DesignErrorCount >= 1)
+            return;
+        if (!imported) {
+            r.FlatAnchorLengthIndex = {1, 1, 1, 1};
+            r.SleeveAnchorDiameterIndex = 1;
+            ClampAnchorsToOutline(s, tables, 1);
+        }
+        DesignSizers sizers(tables, messages, prompts);
+        IterateBearingSystems(s, tables, sizers, messages, prompts);
+        if (r.BackToInput == 1)
+            return;
+
+        if (passAtStart == 1 || in.AnchorSystem == AnchorSystemCode::Krt)
+            DesignSandwichAnchors(s, tables, messages, prompts);
+        if (r.KrtError == 0)
+            TakeSandwichAnchor(s, context, prompts);
+        if (passAtStart == 1 || in.AnchorSystem == AnchorSystemCode::BqWy)
+            DesignSleeveFlatAnchors(s, tables);
+        DesignPinAnchors(s, tables, messages, prompts);
+
+        if (!DesignComplete(s))
+            return;
+        outcome.Complete = true;
+        r.DesignPass = 2;
+        if (in.AnchorSystem == AnchorSystemCode::BqWy && !imported)
+            ComputeAnchorLegAngles(s);
+        BuildArticleNumbers(s, options.ComputedPinLength);
+    };
+    design();
+
+    if (r.DesignErrorCount >= 1) {
+        r.DesignErrorCount = 2;
+        ++outcome.BackToInput;
+    }
+    if (r.BackToInput == 1)
+        ++outcome.BackToInput;
+    return outcome;
+}
+
+CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& prompts,
+                                     const CalculationOptions& options)
+{
+    DesignResults& r = s.Results;
+    const bool imported = ImportedPanel(s);
+    const bool locked = s.View.InputLocked == 1;
+    CalculationOutcome outcome;
+
+    s.View.StockRecalcPending = 0;
+    s.Input.DesignVsFixed = 0;
+    r.DesignErrorCount = 0;
+    if (!imported) {
+        RebuildDerivedGeometry(s);
+        UpdateFacingLayerWeight(s, true, options.Joints);
+    }
+    if (!locked)
+        ComputeThicknessClasses(s);
+    if (r.BearingSearchResult != 0)
+        return outcome;
+    if (locked) {
+        r.DesignPass = 2;
+        s.View.RecalcStoredPosition = 1;
+        return outcome;
+    }
+    s.View.RecalcStoredPosition = 0;
+
+    outcome.Ran = true;
+    r.Singles.SinglePinCount = 0;
+    LayOutPins(s, context.Messages, prompts);
+    outcome.Run = RunDesignCalculation(s, context, prompts, {options.ComputedPinLength});
+    ApplyAnchorHeightStep(s, TruncateToInt(s.Input.HeightAdditionStep));
+    ComputePinLength(s);
+    if (outcome.Run.BackToInput != 0 || (r.KrtError == 1 && s.Input.AnchorSystem == AnchorSystemCode::Krt))
+        return outcome;
+
+    s.View.RecalcStoredPosition = 1;
+    // The height step and the pin length may have changed what the
+    // articles name.
+    if (outcome.Run.Complete)
+        BuildArticleNumbers(s, options.ComputedPinLength);
+    return outcome;
+}

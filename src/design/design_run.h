@@ -1,0 +1,64 @@
+#pragma once
+
+#include "design/facing_weight.h"
+
+class Prompts;
+struct DesignContext;
+struct DesignState;
+
+// One design run over the current position, and the core of the
+// calculation command around it.
+
+// Whether the design of the selected system found every anchor it needs:
+// KRT without KrtError; BQ-WY with the sleeve anchor sized (arrangements 1
+// and 2, the flat anchor's flag does not count) or all four flat anchors
+// sized (arrangement 3); DLX without DlxDesignFailed.
+bool DesignComplete(const DesignState& state);
+
+// PinMaxDistance := the distance (whole cm) of the farthest active grid pin
+// from the reference anchor: the sleeve anchor in the arrangements 1 and
+// 2, (x of WY2, y of WY1) in arrangement 3.
+void LargestAnchorPinDistance(DesignState& state);
+
+struct DesignRunOptions {
+    // The pin article takes the computed pin length (else the preset).
+    bool ComputedPinLength = true;
+};
+
+struct DesignRunOutcome {
+    bool Complete = false;
+    // How often the run sends the user back to geometry input: once for
+    // pin-check errors (DesignErrorCount is then 2), once for no room for
+    // the anchors (BackToInput).
+    int BackToInput = 0;
+};
+
+// The run: loads, spacing, pin grid coefficients and pin check, clamping,
+// the bearing search, the sandwich, sleeve/flat and pin-anchor designs,
+// and on success the leg angles and the article numbers. A first run
+// (DesignPass 1, not locked, not a stored position recalculated) lays out
+// the pins and anchors anew and designs every system; a complete run sets
+// DesignPass 2. A run that starts with DesignErrorCount >= 1 only sets the
+// angles and the weight and ends with it at 2: the calculation commands
+// clear the count before they lay out the pins.
+DesignRunOutcome RunDesignCalculation(DesignState& state, const DesignContext& context, Prompts& prompts,
+                                      const DesignRunOptions& options = {});
+
+struct CalculationOptions {
+    JointEdges Joints;  // the joint check boxes of the input view
+    bool ComputedPinLength = true;
+};
+
+struct CalculationOutcome {
+    DesignRunOutcome Run;
+    bool Ran = false;  // false: locked position shown as stored, or a failed bearing search
+};
+
+// The engineering of the calculation command: outline and weight with the
+// joints, thickness classes and the arrangement choice, then (unless the
+// position is locked or the last bearing search failed) the pin layout,
+// the design run, the anchor height step, the pin length and, for a
+// complete design, the article numbers of the final heights. The project
+// rows and the U-value follow from the rows (storage).
+CalculationOutcome CalculatePosition(DesignState& state, const DesignContext& context, Prompts& prompts,
+                                     const CalculationOptions& options = {});
