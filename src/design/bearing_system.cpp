@@ -228,6 +228,8 @@ void BearingSearch::FlatAnchorGroups()
 void BearingSearch::Run()
 {
     r_.BearingSearchResult = 0;
+    // Whether the anchors have no room is decided anew by each search.
+    r_.BackToInput = 0;
     type_ = r_.KrtType;
     if (FirstRun(s_))
         type_ = SelectAnchorSizeClass(s_);

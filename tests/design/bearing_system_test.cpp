@@ -233,6 +233,18 @@ TEST(BearingSystem, PinAnchorsAreDesignedWithSixMillimetres)
     EXPECT_FLOAT_EQ(s->Input.DlxDiameter, 6);
 }
 
+TEST(BearingSystem, NoRoomIsDecidedByEachSearch)
+{
+    // A run of the sandwich-anchor system found no room; the next search in
+    // the sleeve/flat anchor system must not inherit that.
+    auto s = FirstRunState(AnchorSystemCode::BqWy, ArrangementCode::WyWy, 12);
+    s->Results.BackToInput = 1;
+    FakeSizers sizers;
+    Search run;
+    IterateBearingSystems(*s, ShippedTables(), sizers, run.messages, run.prompts);
+    EXPECT_EQ(s->Results.BackToInput, 0);
+}
+
 TEST(BearingSystem, DesignSizersTryTheLargestSizes)
 {
     // With no load the largest sizes carry at once; with a load no anchor
