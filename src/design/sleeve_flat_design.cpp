@@ -317,6 +317,8 @@ void StoreGoverningCheck(FlatAnchorResultRows& rows, size_t s, bool lightweight)
 // rows) and of SlotSpacingStep.
 constexpr std::array<size_t, 5> kAnchorOfSlot{0, 2, 1, 3, 4};
 constexpr std::array<size_t, 5> kStepOfSlot{0, 1, 0, 2, 3};
+// Slot 1..4 to the element of FlatAnchorLengthPreset (WY, WY1, WY2, WY3).
+constexpr std::array<size_t, 5> kPresetOfSlot{0, 1, 0, 2, 3};
 
 float SlotLoad(const DesignResults& r, int slot)
 {
@@ -372,7 +374,7 @@ bool SizeSlot(DesignState& s, const DesignTables& tables, int slot, int sheetCla
     const PositionInput& in = s.Input;
     const int step = r.SlotSpacingStep[kStepOfSlot[size_t(slot)]];
     const int start =
-        std::clamp(TruncateToInt(in.FlatAnchorLengthPreset[size_t(slot - 1)] * 0.25f), 1, kFlatLengthCount);
+        std::clamp(TruncateToInt(in.FlatAnchorLengthPreset[kPresetOfSlot[size_t(slot)]] * 0.25f), 1, kFlatLengthCount);
     const size_t anchor = kAnchorOfSlot[size_t(slot)];
     r.AnchorDesignFailed[anchor] = 0;
     for (int group = 1; group <= 2; ++group) {
@@ -585,7 +587,7 @@ void StartSleeveFlatSizes(DesignState& s)
     r.SleeveAnchorDiameter = stock ? kSleeveDiameters[1] : in.SleeveAnchorDiameterPreset;
     r.FlatAnchorThickness = stock ? kSheetThicknesses[1] : in.FlatAnchorThicknessPreset;
     for (int slot = 1; slot <= 4; ++slot)
-        SlotLength(r, slot) = in.FlatAnchorLengthPreset[size_t(slot - 1)];
+        SlotLength(r, slot) = in.FlatAnchorLengthPreset[kPresetOfSlot[size_t(slot)]];
 }
 
 SleeveFlatWalk SizeSleeveFlatAnchors(DesignState& s, const DesignTables& tables)

@@ -20,6 +20,7 @@ struct AnchorResults {
     std::array<float, 2> FlatAnchor1XY{};
     std::array<float, 2> FlatAnchor2XY{};
     std::array<float, 2> FlatAnchor3XY{};
+    std::array<float, 2> AnchorEValue{};  // the two anchor values of the report and the CAD result export
     // Sleeve anchor; WY, WY1, WY2; WY3; KRT torsion.
     float SleeveAnchorShare = 0;
     std::array<float, 3> FlatAnchorShare{};
@@ -319,6 +320,9 @@ struct SleeveFlatResults {
     // Pictures of the slots and pins drawn with the anchors (slots 1..5).
     std::array<int, 6> SlotOverlayCount{};
     int ExtraPinCount = 0;
+    // The additional pins 1..20 (element 0 unused), panel frame, cm.
+    std::array<float, 21> ExtraPinX{};
+    std::array<float, 21> ExtraPinY{};
     // Heights (cm): the sleeve anchor, the computed flat anchor, the flat
     // anchors WY, WY1, WY2, WY3; the embedment per layer.
     float SleeveAnchorHeight = 0;
@@ -409,6 +413,9 @@ struct KrtBearingShearValues {
 struct KrtTorsionShearValues {
     std::array<float, 5> Kind1{};
     std::array<float, 5> Kind2{};
+    // [kind 1..2][type 1..4][value 0..3]: the four reduced values of the
+    // torsion anchor, in the order of KrtBearingShearValues::Reduced.
+    Table3<float, 3, 5, 4> Reduced{};
 };
 
 struct KrtShearResults {

@@ -85,6 +85,7 @@ void DeclarePanel(GroupFields<PositionInput>& in)
         return values[i[0]];
     });
     in.Value("ExtraLoadPointCount", &PositionInput::ExtraLoadPointCount, kNew, 0);
+    in.Array("JointCheckBoxes[]", &PositionInput::JointCheckBoxes, kKeep, 0);
 }
 
 void DeclareOpenings(GroupFields<PositionInput>& in)
@@ -174,6 +175,7 @@ void DeclareAnchors(GroupFields<PositionInput>& in)
     in.Value("DlxLengthPreset", &PositionInput::DlxLengthPreset, kNew, 0.0f);
     in.Value("DlxLengthComputed", &PositionInput::DlxLengthComputed, kNew, 1);
     in.Value("KrtPreset", &PositionInput::KrtPreset, kKeep, 5.5f);
+    in.Value("KrtEmbedmentMode", &PositionInput::KrtEmbedmentMode, kKeep, 0);
     in.Value("AnchorStripWidth", &PositionInput::AnchorStripWidth, kKeep, 8.0f);
     in.Value("KrtSpacing", &PositionInput::KrtSpacing, kKeep, 30.0f);
     in.Value("AnchorPairSpacing", &PositionInput::AnchorPairSpacing, kKeep, 40.0f);

@@ -20,6 +20,7 @@ void DeclareAnchorResults(GroupFields<DesignResults>& out)
     out.Array("FlatAnchor1XY[]", &DesignResults::FlatAnchor1XY, kKeep, 0.0f);
     out.Array("FlatAnchor2XY[]", &DesignResults::FlatAnchor2XY, kKeep, 0.0f);
     out.Array("FlatAnchor3XY[]", &DesignResults::FlatAnchor3XY, kKeep, 0.0f);
+    out.Array("AnchorEValue[]", &DesignResults::AnchorEValue, kKeep, 0.0f);
     out.Value("SleeveAnchorShare", &DesignResults::SleeveAnchorShare, kKeep, 0.0f);
     out.Array("FlatAnchorShare[]", &DesignResults::FlatAnchorShare, kKeep, 0.0f);
     out.Value("FlatAnchor3Share", &DesignResults::FlatAnchor3Share, kKeep, 0.0f);
@@ -218,6 +219,13 @@ void DeclareKrtShear(GroupFields<DesignResults>& out)
     const auto torsion = [](auto member) { return Path(&DesignResults::KrtTorsionShear, member); };
     out.Array("KrtTorsionShear.Kind1[]", torsion(&KrtTorsionShearValues::Kind1), kNew, 0.0f, 1);
     out.Array("KrtTorsionShear.Kind2[]", torsion(&KrtTorsionShearValues::Kind2), kNew, 0.0f, 1);
+    out.At<float>(
+        "KrtTorsionShear.Reduced[][][]",
+        {FieldDimension{1, 2, {}, {}}, FieldDimension{1, 4, {}, {}}, FieldDimension{0, 3, {}, {}}}, kNew,
+        [](DesignResults& r, FieldIndex i) -> float& {
+            return r.KrtTorsionShear.Reduced[size_t(i[0])][size_t(i[1])][size_t(i[2])];
+        },
+        0.0f);
     out.Grid("KrtCountInImage[][]", &DesignResults::KrtCountInImage, kNew, 0, 2, 1);
     out.Array("KrtStockColumn[]", &DesignResults::KrtStockColumn, kNew, 0, 1);
     out.Array("KrtCandidateValid[]", &DesignResults::KrtCandidateValid, kNew, 0, 1);
@@ -293,6 +301,8 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
     out.Grid("RebarDiameterAndCount[][]", &DesignResults::RebarDiameterAndCount, kNew, 0);
     out.Array("SlotOverlayCount[]", &DesignResults::SlotOverlayCount, kNew, 0, 1);
     out.Value("ExtraPinCount", &DesignResults::ExtraPinCount, kNew, 0);
+    out.Array("ExtraPinX[]", &DesignResults::ExtraPinX, kNew, 0.0f, 1);
+    out.Array("ExtraPinY[]", &DesignResults::ExtraPinY, kNew, 0.0f, 1);
     out.Array("ArticleNumbers[]", &DesignResults::ArticleNumbers, kKeep, QString());
     out.Array("PartNumbers[]", &DesignResults::PartNumbers, kKeep, QString());
     out.Array("FlatAnchorDesignation[]", &DesignResults::FlatAnchorDesignation, kKeep, QString(), 1);

@@ -77,6 +77,11 @@ struct PanelInput {
     // Additional load: [0] F in kN, [1] x, [2] y in the panel frame
     std::array<float, 3> ExtraLoad{};
     int ExtraLoadPointCount = 0;
+
+    // The joint check boxes of the main window, saved with the position:
+    // CheckBox1 (all four), CheckBox6, CheckBox2, CheckBox8, CheckBox7;
+    // 1 = checked.
+    std::array<int, 5> JointCheckBoxes{};
 };
 
 // The opening lists (records in opening_records.h).
@@ -131,6 +136,7 @@ struct AnchorInput {
     float DlxLengthPreset = 0;
     int DlxLengthComputed = 0;
     float KrtPreset = 0;
+    int KrtEmbedmentMode = 0;  // 1 = the KRT embedment depth is given, 0 = the concrete cover
     float AnchorStripWidth = 0;
     float KrtSpacing = 0;
     float AnchorPairSpacing = 0;

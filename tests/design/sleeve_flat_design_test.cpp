@@ -610,3 +610,19 @@ TEST(SleeveFlatWalk, StockRecalculationStartsFromTheSmallestSizes)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SleeveFlatWalk, EachFlatAnchorStartsFromItsOwnPreset)
+{
+    // The presets are held in the order WY, WY1, WY2, WY3.
+    DesignState s;
+    s.Input.FlatAnchorLengthPreset = {20, 8, 12, 16};
+    StartSleeveFlatSizes(s);
+    EXPECT_FLOAT_EQ(s.Results.FlatAnchorLength, 20);
+    EXPECT_FLOAT_EQ(s.Results.FlatAnchor1Length, 8);
+    EXPECT_FLOAT_EQ(s.Results.FlatAnchor2Length, 12);
+    EXPECT_FLOAT_EQ(s.Results.FlatAnchor3Length, 16);
+}
+
+}  // namespace

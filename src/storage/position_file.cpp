@@ -1,0 +1,636 @@
+#include "storage/position_file.h"
+
+#include "base/ini_file.h"
+#include "base/paths.h"
+#include "base/text_codec.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "model/field_registry.h"
+#include "storage/position_file_keys.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Erased before the position is written anew; "PS_FAnker2" is a section of
+// older files that nothing reads any more.
+const char* const kErasedSections[] = {
+    "PS_Tragschichtwerte", "PS_Vorsatsschichtwerte", "PS_Masseinheit", "PS_Aussparungen", "PS_Anker", "PS_Nadeln",
+    "PS_FAnker2",          "PS_Einstellungen",       "PS_Ergebnisse"};
+
+bool SameName(const char* a, const char* b)
+{
+    return a && b && QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
+}
+
+// The number of decimal places of a factor that is a power of ten, or -1.
+int DecimalShift(int factor)
+{
+    int shift = 0;
+    for (qint64 f = 1; f <= factor; f *= 10, ++shift) {
+        if (f == factor)
+            return shift;
+    }
+    return -1;
+}
+
+// value x 10^shift rounded half away from zero, worked on the decimal
+// digits of `text` (scientific form "d.ddde±x" as std::to_chars gives it).
+qint64 ShiftDecimal(const char* text, int shift)
+{
+    bool negative = false;
+    if (*text == '-') {
+        negative = true;
+        ++text;
+    }
+    std::string digits;
+    int exponent = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits += *p;
+        } else if (*p == 'e' || *p == 'E') {
+            exponent = std::atoi(p + 1);
+            break;
+        }
+    }
+    // value = digits x 10^(exponent - (n - 1)); times 10^shift.
+    const int n = int(digits.size());
+    const int power = exponent - (n - 1) + shift;
+    long double magnitude = 0;
+    if (power >= 0) {
+        for (char d : digits)
+            magnitude = magnitude * 10 + (d - '0');
+        magnitude *= std::pow(10.0L, power);
+    } else {
+        const int whole = n + power;  // digits before the decimal point
+        for (int i = 0; i < whole; ++i)
+            magnitude = magnitude * 10 + (digits[size_t(i)] - '0');
+        const int firstDropped = whole >= 0 ? digits[size_t(whole)] - '0' : 0;
+        if (whole >= 0 && firstDropped >= 5)
+            magnitude += 1;
+    }
+    const long double limit = static_cast<long double>(std::numeric_limits<qint64>::max());
+    if (magnitude > limit)
+        magnitude = limit;
+    const qint64 result = static_cast<qint64>(magnitude);
+    return negative ? -result : result;
+}
+
+template <typename T>
+qint64 Scale(T value, int factor)
+{
+    if (!std::isfinite(value) || value == 0)
+        return 0;
+    const int shift = DecimalShift(factor);
+    if (shift < 0) {
+        const long double scaled = std::roundl(static_cast<long double>(value) * factor);
+        return static_cast<qint64>(
+            std::clamp<long double>(scaled, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()));
+    }
+    char buffer[64] = {};
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific).ptr;
+    *end = '\0';
+    return ShiftDecimal(buffer, shift);
+}
+
+// Where a key's value comes from: one registry element.
+struct Element {
+    const FieldSpec* Info = nullptr;
+    std::array<int, kMaxFieldRank> Index{};
+    int Rank = 0;
+    FieldIndex Indices() const { return FieldIndex(Index.data(), size_t(Rank)); }
+};
+
+// The field of a key pattern: each "[]" takes the next key index plus its
+// offset, a bracket with a number keeps it ("ProjectHeader[0]").
+std::optional<Element> ResolveField(const char* field, const int* keyIndex, int keyRank, const int* offset)
+{
+    if (!field)
+        return std::nullopt;
+    const QString text = QString::fromLatin1(field);
+    QString pattern;
+    Element e;
+    int used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '[') {
+            pattern += text[i];
+            continue;
+        }
+        const qsizetype close = text.indexOf(']', i);
+        if (close < 0 || e.Rank >= kMaxFieldRank)
+            return std::nullopt;
+        const QString inside = text.mid(i + 1, close - i - 1);
+        int index = 0;
+        if (inside.isEmpty()) {
+            if (used >= keyRank)
+                return std::nullopt;
+            index = keyIndex[used] + offset[used];
+            ++used;
+        } else {
+            bool ok = false;
+            index = inside.toInt(&ok);
+            if (!ok)
+                return std::nullopt;
+        }
+        e.Index[size_t(e.Rank++)] = index;
+        pattern += QStringLiteral("[]");
+        i = close;
+    }
+    e.Info = FieldRegistry::Instance().FindPattern(pattern);
+    if (!e.Info || e.Info->Rank() != e.Rank)
+        return std::nullopt;
+    return e;
+}
+
+double AsDouble(const FieldValue& v)
+{
+    if (const int* i = std::get_if<int>(&v))
+        return *i;
+    if (const float* f = std::get_if<float>(&v))
+        return *f;
+    if (const double* d = std::get_if<double>(&v))
+        return *d;
+    return 0;
+}
+
+qint64 AsInteger(const FieldValue& v)
+{
+    if (const int* i = std::get_if<int>(&v))
+        return *i;
+    const double d = std::trunc(AsDouble(v));
+    if (!std::isfinite(d))
+        return 0;
+    return static_cast<qint64>(std::clamp(d, -9.2e18, 9.2e18));
+}
+
+// A cell of a table, 0 outside it.
+template <typename Row, std::size_t N>
+float Cell(const std::array<Row, N>& table, int i)
+{
+    return i >= 0 && i < int(N) ? float(table[size_t(i)]) : 0.0f;
+}
+template <typename Row, std::size_t N, typename... More>
+float Cell(const std::array<Row, N>& table, int i, More... more)
+{
+    return i >= 0 && i < int(N) ? Cell(table[size_t(i)], more...) : 0.0f;
+}
+
+// Keys whose element is chosen by the current value of another field: the
+// first "[]" of Field takes that value, the others the key indices.
+const char* ChooserField(const char* special)
+{
+    if (SameName(special, "AtKrtType"))
+        return "KrtType";
+    if (SameName(special, "AtPinDiameterClass"))
+        return "PinDiameterClass";
+    if (SameName(special, "AtInsulationStripWidth"))
+        return "InsulationStripWidth";
+    return nullptr;
+}
+
+class PositionWriter {
+public:
+    PositionWriter(DesignState& state, const DesignContext& context, IniFile& ini, std::vector<PositionKey> keys)
+        : s_(state), c_(context), ini_(ini), keys_(std::move(keys))
+    {
+        // The group of the anchor added by hand runs from WYZArtN to WeisFZ.
+        auto first =
+            std::find_if(keys_.begin(), keys_.end(), [](const PositionKey& k) { return SameName(k.Key, "WYZArtN"); });
+        auto last = std::find_if(first, keys_.end(), [](const PositionKey& k) { return SameName(k.Key, "WeisFZ"); });
+        if (first != keys_.end() && last != keys_.end()) {
+            addedFirst_ = size_t(first - keys_.begin());
+            addedLast_ = size_t(last - keys_.begin());
+        }
+    }
+
+    Expected<void> Write()
+    {
+        for (size_t i = 0; i < keys_.size();) {
+            const PositionKey& k = keys_[i];
+            if (k.Range.Rank == 0) {
+                if (auto r = WriteOne(i, nullptr); !r)
+                    return r;
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < keys_.size() && keys_[end].Range.Rank > 0 && SameGroup(k, keys_[end]))
+                ++end;
+            if (auto r = WriteGroup(i, end); !r)
+                return r;
+            i = end;
+        }
+        return {};
+    }
+
+private:
+    static bool SameGroup(const PositionKey& a, const PositionKey& b)
+    {
+        if (a.Group || b.Group)
+            return a.Group && b.Group && std::strcmp(a.Group, b.Group) == 0;
+        return a.Range.LastField[0] && b.Range.LastField[0] &&
+               std::strcmp(a.Range.LastField[0], b.Range.LastField[0]) == 0;
+    }
+
+    Unexpected KeyError(const PositionKey& k, const QString& what) const
+    {
+        return Fail(ini_.Path(), 0,
+                    QStringLiteral("[%1] %2: %3").arg(QLatin1String(k.Section), QLatin1String(k.Key), what));
+    }
+
+    // The keys [begin, end) index by index: for each first index the keys of
+    // one index, and each run of keys of two indices for all its second
+    // indices.
+    Expected<void> WriteGroup(size_t begin, size_t end)
+    {
+        const PositionKey& lead = keys_[begin];
+        const int last = LastIndex(lead, 0, 0);
+        for (int i = lead.Range.First[0]; i <= last; ++i) {
+            for (size_t k = begin; k < end;) {
+                if (keys_[k].Range.Rank == 1) {
+                    const int index[2] = {i, 0};
+                    if (auto r = WriteOne(k, index); !r)
+                        return r;
+                    ++k;
+                    continue;
+                }
+                size_t runEnd = k;
+                while (runEnd < end && keys_[runEnd].Range.Rank == 2)
+                    ++runEnd;
+                const int lastJ = LastIndex(keys_[k], 1, i);
+                for (int j = keys_[k].Range.First[1]; j <= lastJ; ++j) {
+                    for (size_t m = k; m < runEnd; ++m) {
+                        const int index[2] = {i, j};
+                        if (auto r = WriteOne(m, index); !r)
+                            return r;
+                    }
+                }
+                k = runEnd;
+            }
+        }
+        return {};
+    }
+
+    // How far key index d of a key may run: its fixed end, or the value of
+    // its count field, never past what the field holds.
+    int LastIndex(const PositionKey& k, int d, int outer) const
+    {
+        if (!k.Range.LastField[d])
+            return k.Range.Last[d];
+        const int outerIndex[1] = {outer};
+        const int outerOffset[1] = {k.Range.Offset[0]};
+        const auto count = ResolveField(k.Range.LastField[d], outerIndex, d, outerOffset);
+        if (!count || !count->Info->Exists(s_, count->Indices()))
+            return k.Range.First[d] - 1;
+        const qint64 value = AsInteger(count->Info->Get(s_, count->Indices()));
+        return int(std::clamp<qint64>(value, k.Range.First[d] - 1, Capacity(k, d, outer)));
+    }
+
+    // The last key index the field of key k holds in index d; a list with
+    // a count gives the part in use (its count, capped at the capacity).
+    int Capacity(const PositionKey& k, int d, int outer) const
+    {
+        const int probe[2] = {outer, 1};
+        const auto e = ResolveField(k.Field, probe, k.Range.Rank, k.Range.Offset);
+        if (!e)
+            return k.Range.Last[d];
+        // The "[]" of the key fill the field's indices in order; find the
+        // field index that key index d fills.
+        int fieldDim = -1;
+        int seen = 0;
+        const QString text = QString::fromLatin1(k.Field);
+        for (qsizetype p = 0, dim = 0; p < text.size(); ++p) {
+            if (text[p] != '[')
+                continue;
+            if (p + 1 < text.size() && text[p + 1] == ']' && seen++ == d)
+                fieldDim = int(dim);
+            ++dim;
+        }
+        if (fieldDim < 0)
+            return k.Range.Last[d];
+        const FieldDimension& dim = e->Info->Dims[size_t(fieldDim)];
+        int last = dim.Last;
+        if (dim.InUse)
+            last = std::min(last, dim.InUse(s_, FieldIndex(e->Index.data(), size_t(fieldDim))).second);
+        return last - k.Range.Offset[d];
+    }
+
+    // Key text of one element. Keys of two indices join both numbers
+    // (AnzInIm23, APVX102). Where that is ambiguous, in a pin grid of 11 or
+    // more rows and 10 or more columns (row 1 column 11 and row 11 column 1
+    // would both give NX111), a cell with an index above 9 writes row and
+    // column with two digits each (NX0111, NX1101) and cells with both
+    // indices up to 9 keep the joined form (NX35). A reader knows which
+    // form to expect from the counts it has read before the grid, files of
+    // smaller grids read as before, and the two forms never meet (four
+    // digits against two or three).
+    QString KeyName(const PositionKey& k, const int* index) const
+    {
+        QString name = QString::fromLatin1(k.Key);
+        if (k.Range.Rank == 1)
+            return name + QString::number(index[0]);
+        if (k.Range.Rank == 2) {
+            const bool ambiguous = LastIndex(k, 0, 0) >= 11 && LastIndex(k, 1, index[0]) >= 10;
+            if (ambiguous && (index[0] > 9 || index[1] > 9))
+                return name + QStringLiteral("%1%2").arg(index[0], 2, 10, QChar('0')).arg(index[1], 2, 10, QChar('0'));
+            return name + QString::number(index[0]) + QString::number(index[1]);
+        }
+        return name;
+    }
+
+    bool IsAddedAnchorKey(size_t i) const
+    {
+        if (SameName(keys_[i].Special, kSpecialAddedAnchor))
+            return true;
+        return addedFirst_ && addedLast_ && i >= *addedFirst_ && i <= *addedLast_;
+    }
+
+    static bool IsInteractionKey(const PositionKey& k)
+    {
+        if (SameName(k.Special, kSpecialInteraction))
+            return true;
+        for (const char* name : {"KRTInteraktion", "maxBQInteraktion", "maxWYInteraktion", "DLXInteraktion"}) {
+            if (SameName(k.Key, name))
+                return true;
+        }
+        return false;
+    }
+
+    // The cap a count key gets from the groups it counts.
+    std::optional<qint64> CountCap(const PositionKey& count, const int* index) const
+    {
+        if (!count.Field)
+            return std::nullopt;
+        for (const PositionKey& k : keys_) {
+            for (int d = 0; d < k.Range.Rank && d < 2; ++d) {
+                if (k.Range.LastField[d] && std::strcmp(k.Range.LastField[d], count.Field) == 0)
+                    return Capacity(k, d, d == 1 && index ? index[0] : 0);
+            }
+        }
+        return std::nullopt;
+    }
+
+    Expected<void> WriteOne(size_t keyIndex, const int* index)
+    {
+        const PositionKey& k = keys_[keyIndex];
+        if (IsAddedAnchorKey(keyIndex) && s_.Input.AddedAnchorActive != 1)
+            return {};
+        const QString key = KeyName(k, index);
+        const QString section = QString::fromLatin1(k.Section);
+
+        if (SameName(k.Special, kSpecialProgramVersion))
+            return Put(k, section, key, QString::number(c_.Constants.VersionNumber));
+        if (SameName(k.Special, kSpecialPinLengthPreset) || SameName(k.Key, "NalgV")) {
+            if (s_.Input.PinLengthPreset == 0.0f)
+                s_.Input.PinLengthPreset = s_.Results.PinLength;
+        }
+
+        if (const std::optional<float> cell = TableCell(k, index))
+            return Put(k, section, key, Encode(k, FieldValue(*cell)));
+
+        const int none[2] = {0, 0};
+        std::optional<Element> e;
+        if (const char* chooser = ChooserField(k.Special)) {
+            const int chosen[3] = {IntField(chooser), index ? index[0] : 0, index ? index[1] : 0};
+            const int offsets[3] = {0, k.Range.Offset[0], k.Range.Offset[1]};
+            e = ResolveField(k.Field, chosen, k.Range.Rank + 1, offsets);
+        } else {
+            e = ResolveField(k.Field, index ? index : none, k.Range.Rank, k.Range.Offset);
+        }
+        if (!e)
+            return KeyError(k, QStringLiteral("no field %1").arg(QLatin1String(k.Field ? k.Field : "")));
+        // A chooser field not set yet (KrtType 0 before a design run)
+        // points at no element: its key is written as 0.
+        if (ChooserField(k.Special) && !e->Info->Exists(s_, e->Indices()))
+            return Put(k, section, key, Encode(k, FieldValue(0)));
+        if (!e->Info->Exists(s_, e->Indices()))
+            return KeyError(
+                k, QStringLiteral("%1 holds no element %2").arg(e->Info->Pattern, e->Info->ElementName(e->Indices())));
+        FieldValue value = e->Info->Get(s_, e->Indices());
+
+        if (IsInteractionKey(k) && AsDouble(value) < 0.0001) {
+            FieldValue zero = value;
+            std::visit([](auto& v) { v = {}; }, zero);
+            if (e->Info->Set)
+                e->Info->Set(s_, e->Indices(), zero);
+            value = zero;
+        }
+
+        if (k.Encoding == KeyEncoding::Text && !std::holds_alternative<QString>(value))
+            return KeyError(k, QStringLiteral("not a text field"));
+        QString text = Encode(k, value);
+        if (k.Encoding == KeyEncoding::Integer) {
+            if (const auto cap = CountCap(k, index))
+                text = QString::number(std::clamp<qint64>(AsInteger(value), 0, *cap));
+        }
+        return Put(k, section, key, text);
+    }
+
+    // The text of a value in the key's encoding.
+    QString Encode(const PositionKey& k, const FieldValue& value) const
+    {
+        const int factor = c_.Constants.StorageFactor;
+        switch (k.Encoding) {
+        case KeyEncoding::Integer: return QString::number(AsInteger(value));
+        case KeyEncoding::CheckBox: return AsInteger(value) != 0 ? QStringLiteral("1") : QStringLiteral("0");
+        case KeyEncoding::Scaled:
+            if (const int* i = std::get_if<int>(&value))
+                return QString::number(qint64(*i) * factor);
+            if (const float* f = std::get_if<float>(&value))
+                return QString::number(ScaleForStorage(*f, factor));
+            return QString::number(ScaleForStorage(AsDouble(value), factor));
+        case KeyEncoding::ScaledInteger: return QString::number(AsInteger(value) * factor);
+        case KeyEncoding::Truncated: return QString::number(AsInteger(value));
+        case KeyEncoding::Plain: return QString::number(AsDouble(value), 'g', 15);
+        case KeyEncoding::Text:
+            if (const QString* t = std::get_if<QString>(&value))
+                return *t;
+            return QString();
+        }
+        return QString();
+    }
+
+    // The current value of an integer field by name, -1 when it has none.
+    int IntField(const char* name) const
+    {
+        const auto e = FieldRegistry::Instance().Find(QString::fromLatin1(name), s_);
+        return e ? int(AsInteger(e->Get(s_))) : -1;
+    }
+
+    // Keys that store one cell of the design tables.
+    std::optional<float> TableCell(const PositionKey& k, const int* index) const
+    {
+        if (!k.Special)
+            return std::nullopt;
+        const DesignTables& t = c_.Tables;
+        const ConcreteTableSet& set = t.ForKind(s_.Input.LightweightConcrete);
+        const QString name = QString::fromLatin1(k.Special);
+        const int i = index ? index[0] + k.Range.Offset[0] : 0;
+        const int insulation = IntField("DesignClasses[0]");
+        const int facing = IntField("DesignClasses[1]");
+        const int krtType = IntField("KrtType");
+        const int pinClass = IntField("PinDiameterClass");
+        const int dlx = IntField("DlxDiameterIndex");
+        const auto at = [this](const QString& n) { return IntField(n.toLatin1().constData()); };
+        if (name == QLatin1String("SleeveAnchorEmbedmentCell"))
+            return Cell(t.SleeveAnchorEmbedment, facing, insulation);
+        if (name == QLatin1String("SleeveAnchorCoverCell"))
+            return Cell(t.SleeveAnchorCover, facing, insulation);
+        if (name == QLatin1String("FlatAnchorHnom"))
+            return Cell(t.FlatAnchorHnomCnom, 0);
+        if (name == QLatin1String("FlatAnchorCnom"))
+            return Cell(t.FlatAnchorHnomCnom, 1);
+        if (name == QLatin1String("KrtTypeDimensionsM"))
+            return Cell(t.KrtTypeDimensions.M, i);
+        if (name == QLatin1String("KrtTypeDimensionsO"))
+            return Cell(t.KrtTypeDimensions.O, i);
+        if (name == QLatin1String("KrtTypeDimensionsN"))
+            return Cell(t.KrtTypeDimensions.N, i);
+        if (name == QLatin1String("KrtTypeDimensionsP"))
+            return Cell(t.KrtTypeDimensions.P, i);
+        if (name.startsWith(QLatin1String("KrtDistanceClassSlot"))) {
+            const int slot = name.mid(20).toInt();
+            return float(at(QStringLiteral("KrtDistanceClass[%1][%2]").arg(slot).arg(krtType)));
+        }
+        if (name == QLatin1String("PinCapacityTension"))
+            return Cell(set.PinCapacityTable, pinClass, at(QStringLiteral("PinCapacityIndex[%1][0]").arg(pinClass)));
+        if (name == QLatin1String("PinCapacityCompression"))
+            return Cell(set.PinCapacityTable, pinClass, at(QStringLiteral("PinCapacityIndex[%1][1]").arg(pinClass)));
+        if (name == QLatin1String("KrtFTableCell"))
+            return Cell(t.KrtFTable, i, insulation);
+        if (name == QLatin1String("KrtVTable1Cell"))
+            return Cell(t.KrtVTable1, krtType, at(QStringLiteral("KrtCapacityIndex.Anchor[%1]").arg(krtType)));
+        if (name == QLatin1String("KrtVTable2Cell"))
+            return Cell(t.KrtVTable2, krtType, at(QStringLiteral("KrtCapacityIndex.Anchor[%1]").arg(krtType)));
+        if (name == QLatin1String("DlxEmaxTableCell"))
+            return Cell(set.DlxEmaxTable, insulation, dlx);
+        if (name == QLatin1String("DlxNRdTableCell"))
+            return Cell(set.DlxNRdTable, insulation, dlx, facing);
+        return std::nullopt;
+    }
+
+    Expected<void> Put(const PositionKey& k, const QString& section, const QString& key, const QString& text)
+    {
+        if (!ini_.WriteString(section, key, text))
+            return KeyError(k, QStringLiteral("the value cannot be written to an INI file"));
+        return {};
+    }
+
+    DesignState& s_;
+    const DesignContext& c_;
+    IniFile& ini_;
+    std::vector<PositionKey> keys_;
+    std::optional<size_t> addedFirst_;
+    std::optional<size_t> addedLast_;
+};
+
+// Writes the bytes beside the old file and renames them over it.
+Expected<void> ReplaceFile(const QString& path, const QByteArray& bytes, const BeforeReplaceHook& beforeReplace)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(path, 0, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return Fail(path, 0, file.errorString());
+    }
+    if (beforeReplace && !beforeReplace()) {
+        file.cancelWriting();
+        file.commit();
+        return Fail(path, 0, QStringLiteral("The save was interrupted."));
+    }
+    if (!file.commit())
+        return Fail(path, 0, file.errorString());
+    return {};
+}
+
+}  // namespace
+
+QStringList PositionSectionNames()
+{
+    return {QStringLiteral("PS_Tragschichtwerte"),
+            QStringLiteral("PS_Vorsatsschichtwerte"),
+            QStringLiteral("PS_Masseinheit"),
+            QStringLiteral("PS_Aussparungen"),
+            QStringLiteral("PS_Anker"),
+            QStringLiteral("PS_Nadeln"),
+            QStringLiteral("PS_Einstellungen"),
+            QStringLiteral("PS_Ergebnisse")};
+}
+
+qint64 ScaleForStorage(double value, int factor)
+{
+    return Scale(value, factor);
+}
+
+qint64 ScaleForStorage(float value, int factor)
+{
+    return Scale(value, factor);
+}
+
+Expected<QString> PositionFileTarget(const DesignState& state)
+{
+    if (state.View.SaveToPositionFile == 0)
+        return Paths::DataFile(QStringLiteral("Norv%1.bak").arg(state.View.UndoRingIndex));
+
+    const QString path = state.View.PositionFilePath;
+    if (path.trimmed().isEmpty())
+        return Fail(path, 0, QStringLiteral("No position file is named."));
+    const QString project = state.View.ProjectDirectory;
+    if (project.trimmed().isEmpty())
+        return Fail(path, 0, QStringLiteral("No project folder is open."));
+    // Lexical check on the cleaned absolute paths: the position file must
+    // lie in the project folder or below it.
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString root = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
+    const QString prefix = root.endsWith('/') ? root : root + '/';
+    if (!file.startsWith(prefix) || file.size() == prefix.size())
+        return Fail(path, 0, QStringLiteral("The position file lies outside the project folder %1.").arg(project));
+    return file;
+}
+
+Expected<void> WritePositionSections(DesignState& state, const DesignContext& context, IniFile& ini)
+{
+    for (const char* section : kErasedSections)
+        ini.EraseSection(QString::fromLatin1(section));
+    std::vector<PositionKey> keys;
+    for (auto part : {LayerAndUnitKeys, OpeningKeys, AnchorKeys, PinAndSettingKeys, ResultKeys}) {
+        for (const PositionKey& k : part())
+            keys.push_back(k);
+    }
+    return WritePositionKeys(state, context, ini, std::move(keys));
+}
+
+Expected<void> WritePositionKeys(DesignState& state, const DesignContext& context, IniFile& ini,
+                                 std::vector<PositionKey> keys)
+{
+    return PositionWriter(state, context, ini, std::move(keys)).Write();
+}
+
+Expected<void> SavePositionFile(DesignState& state, const DesignContext& context,
+                                const BeforeReplaceHook& beforeReplace)
+{
+    const Expected<QString> target = PositionFileTarget(state);
+    if (!target)
+        return Unexpected{target.error()};
+    const QString& path = *target;
+
+    // The old file's other sections are kept; one that cannot be read ends
+    // the save before anything is changed.
+    IniFile ini;
+    if (auto loaded = ini.Load(path); !loaded)
+        return loaded;
+    if (auto written = WritePositionSections(state, context, ini); !written)
+        return written;
+    return ReplaceFile(path, EncodeCp1252(ini.ToText()), beforeReplace);
+}
