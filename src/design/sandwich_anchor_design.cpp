@@ -80,6 +80,9 @@ public:
                 break;
             if (attempt == 1 && in_.AnchorSystem == AnchorSystemCode::Krt) {
                 steps_.RecheckLayout(s_);
+                // The anchors moved: the counts per point and the ratios
+                // must see the loads of the new places.
+                CopyLoads();
                 continue;
             }
             r_.KrtError = 1;
@@ -98,12 +101,17 @@ public:
     }
 
 private:
-    void Start()
+    void CopyLoads()
     {
         r_.AnchorLoadShare[2] = r_.FlatAnchorShare[1];
         r_.AnchorLoadShare[3] = r_.FlatAnchorShare[0];
         r_.AnchorLoadShare[4] = r_.FlatAnchorShare[2];
         r_.AnchorLoadShare[6] = r_.FlatAnchor3Share;
+    }
+
+    void Start()
+    {
+        CopyLoads();
         r_.KrtKind1Count = {};
         r_.KrtKind2Count = {};
         r_.KrtTorsionKind1Fit = {};

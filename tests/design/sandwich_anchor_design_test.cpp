@@ -392,8 +392,15 @@ TEST(SandwichAnchorDesign, RetryThroughTheLayoutRecheck)
         r.KrtTexts.Bearing[2] = "KRT-2-07-200  2x";  // of an earlier run
         r.KrtInteraction = {0, 7, 7, 7, 7};
         const Shears after = c.afterRecheck;
-        d.steps.recheck = [after](DesignState& s) { SetShear(s, after); };
+        // The recheck moves the pair: the loads change with it.
+        d.steps.recheck = [after](DesignState& s) {
+            SetShear(s, after);
+            s.Results.FlatAnchorShare[0] *= 0.5f;
+        };
         d.Run();
+        // The counts and ratios work with the loads of the places the
+        // anchors now have.
+        EXPECT_FLOAT_EQ(r.AnchorLoadShare[3], r.FlatAnchorShare[0]) << c.what;
         EXPECT_EQ(d.steps.rechecks, c.rechecks) << c.what;
         EXPECT_EQ(r.KrtError, c.error) << c.what;
         EXPECT_EQ(d.prompts.MessageCount(), 0) << c.what;
