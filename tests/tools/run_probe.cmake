@@ -1,6 +1,6 @@
-# Runs vrk-probe on INPUT. With EXPECTED, every line of that file must be in
+# Runs vrk-probe on INPUT (after PROBE_OPTION, when given). With EXPECTED, every line of that file must be in
 # the output; with EXPECT_FAILURE, the probe must refuse the input.
-execute_process(COMMAND ${PROBE} ${INPUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+execute_process(COMMAND ${PROBE} ${PROBE_OPTION} ${INPUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(EXPECT_FAILURE)
   if(rc EQUAL 0)
     message(FATAL_ERROR "vrk-probe accepted ${INPUT}:\n${out}")

@@ -8,6 +8,7 @@
 // only as far as they are in use.
 //
 //   vrk-probe [file]      (standard input without a file)
+//   vrk-probe --position FILE   (a position file in place of the lines)
 //
 // Unknown fields, fields the program computes, and bad values are reported
 // on standard error with their line and make the exit code 2; nothing is
@@ -24,12 +25,14 @@
 #include "model/message_catalogue.h"
 #include "settings/article_prefixes.h"
 #include "settings/table_loader.h"
+#include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
 #include "texts/language_switch.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
@@ -61,7 +64,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QByteArray input;
     QString source = QStringLiteral("standard input");
-    if (argc > 1) {
+    QString positionFile;
+    if (argc > 2 && qstrcmp(argv[1], "--position") == 0) {
+        positionFile = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+        if (!QFileInfo(positionFile).isFile()) {
+            std::fprintf(stderr, "vrk-probe: cannot read %s\n", argv[2]);
+            return 2;
+        }
+    } else if (argc > 1) {
         source = QString::fromLocal8Bit(argv[1]);
         QFile f(source);
         if (!f.open(QIODevice::ReadOnly)) {
@@ -89,7 +99,17 @@ int main(int argc, char** argv)
     auto state = std::make_unique<DesignState>();
     ApplyTableStartValues(*state, *tables);
     ApplyArticlePrefixes(state->View, *prefixes);
-    if (const auto read = ReadFieldLines(*state, QString::fromUtf8(input), source); !read) {
+    if (!positionFile.isEmpty()) {
+        // The file is read as the program opens a position of its project.
+        state->View.ProjectDirectory = QFileInfo(positionFile).absolutePath();
+        state->View.PositionFilePath = positionFile;
+        state->View.SaveToPositionFile = 1;
+        PositionFileControls controls;
+        if (const auto read = LoadPositionFile(*state, *context, controls); !read) {
+            std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
+            return 2;
+        }
+    } else if (const auto read = ReadFieldLines(*state, QString::fromUtf8(input), source); !read) {
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
         return 2;
     }

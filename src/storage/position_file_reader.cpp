@@ -1,0 +1,607 @@
+#include "storage/position_file_reader.h"
+
+#include "base/ini_file.h"
+#include "input/round_opening_polygons.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "model/field_registry.h"
+#include "storage/position_file.h"
+#include "storage/position_file_keys.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+namespace {
+
+bool SameName(const char* a, const char* b)
+{
+    return a && b && QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
+}
+
+// One registry element a key addresses.
+struct Element {
+    const FieldSpec* Info = nullptr;
+    std::array<int, kMaxFieldRank> Index{};
+    int Rank = 0;
+    FieldIndex Indices() const { return FieldIndex(Index.data(), size_t(Rank)); }
+};
+
+// A key's field pattern taken apart once: the registry field and, for each
+// of its indices, a fixed number or the key index it takes.
+struct ParsedField {
+    const FieldSpec* Info = nullptr;
+    std::array<int, kMaxFieldRank> Fixed{};
+    std::array<int, kMaxFieldRank> KeyIndex{};  // -1: the fixed number
+    int Rank = 0;
+};
+
+const ParsedField& ParseField(const char* field)
+{
+    thread_local QHash<QString, ParsedField> cache;
+    const QString text = QString::fromLatin1(field);
+    const auto found = cache.constFind(text);
+    if (found != cache.constEnd())
+        return *found;
+    ParsedField parsed;
+    QString pattern;
+    int used = 0;
+    bool ok = true;
+    for (qsizetype i = 0; i < text.size() && ok; ++i) {
+        if (text[i] != '[') {
+            pattern += text[i];
+            continue;
+        }
+        const qsizetype close = text.indexOf(']', i);
+        if (close < 0 || parsed.Rank >= kMaxFieldRank) {
+            ok = false;
+            break;
+        }
+        const QString inside = text.mid(i + 1, close - i - 1);
+        const size_t d = size_t(parsed.Rank++);
+        parsed.KeyIndex[d] = -1;
+        if (inside.isEmpty())
+            parsed.KeyIndex[d] = used++;
+        else
+            parsed.Fixed[d] = inside.toInt(&ok);
+        pattern += QStringLiteral("[]");
+        i = close;
+    }
+    if (ok) {
+        parsed.Info = FieldRegistry::Instance().FindPattern(pattern);
+        if (parsed.Info && parsed.Info->Rank() != parsed.Rank)
+            parsed.Info = nullptr;
+    }
+    return *cache.insert(text, parsed);
+}
+
+// The field of a key pattern: each "[]" takes the next key index plus its
+// offset, a bracket with a number keeps it ("ProjectHeader[0]"). The same
+// rule as the writer's.
+std::optional<Element> ResolveField(const char* field, const int* keyIndex, int keyRank, const int* offset)
+{
+    if (!field)
+        return std::nullopt;
+    const ParsedField& parsed = ParseField(field);
+    if (!parsed.Info)
+        return std::nullopt;
+    Element e;
+    e.Info = parsed.Info;
+    e.Rank = parsed.Rank;
+    for (int d = 0; d < parsed.Rank; ++d) {
+        const int n = parsed.KeyIndex[size_t(d)];
+        if (n < 0) {
+            e.Index[size_t(d)] = parsed.Fixed[size_t(d)];
+            continue;
+        }
+        if (n >= keyRank)
+            return std::nullopt;
+        e.Index[size_t(d)] = keyIndex[n] + offset[n];
+    }
+    return e;
+}
+
+qint64 AsInteger(const FieldValue& v)
+{
+    if (const int* i = std::get_if<int>(&v))
+        return *i;
+    double d = 0;
+    if (const float* f = std::get_if<float>(&v))
+        d = *f;
+    else if (const double* g = std::get_if<double>(&v))
+        d = *g;
+    d = std::trunc(d);
+    if (!std::isfinite(d))
+        return 0;
+    return static_cast<qint64>(std::clamp(d, -9.2e18, 9.2e18));
+}
+
+// Keys whose element is chosen by the current value of another field: the
+// first "[]" of Field takes that value, the others the key indices.
+const char* ChooserField(const char* special)
+{
+    if (SameName(special, "AtKrtType"))
+        return "KrtType";
+    if (SameName(special, "AtPinDiameterClass"))
+        return "PinDiameterClass";
+    if (SameName(special, "AtInsulationStripWidth"))
+        return "InsulationStripWidth";
+    return nullptr;
+}
+
+// "KrtDistanceClassSlot<n>": element [n][KrtType] of its field.
+int DistanceClassSlot(const char* special)
+{
+    const QString name = QString::fromLatin1(special ? special : "");
+    if (!name.startsWith(QLatin1String("KrtDistanceClassSlot")))
+        return 0;
+    return name.mid(20).toInt();
+}
+
+class PositionReader {
+public:
+    PositionReader(DesignState& state, const DesignContext& context, const IniFile& ini, QString name)
+        : s_(state), c_(context), ini_(ini), name_(std::move(name))
+    {
+        for (auto part : {LayerAndUnitKeys, OpeningKeys, AnchorKeys, PinAndSettingKeys, ResultKeys}) {
+            for (const PositionKey& k : part())
+                keys_.push_back(k);
+        }
+        // The group of the anchor added by hand runs from WYZArtN to WeisFZ.
+        auto first =
+            std::find_if(keys_.begin(), keys_.end(), [](const PositionKey& k) { return SameName(k.Key, "WYZArtN"); });
+        auto last = std::find_if(first, keys_.end(), [](const PositionKey& k) { return SameName(k.Key, "WeisFZ"); });
+        if (first != keys_.end() && last != keys_.end()) {
+            addedFirst_ = size_t(first - keys_.begin());
+            addedLast_ = size_t(last - keys_.begin());
+        }
+        // Count keys: the first key (and key index) each one bounds.
+        counted_.resize(keys_.size());
+        for (size_t c = 0; c < keys_.size(); ++c) {
+            if (!keys_[c].Field || keys_[c].Encoding != KeyEncoding::Integer)
+                continue;
+            for (size_t k = 0; k < keys_.size() && !counted_[c]; ++k) {
+                for (int d = 0; d < keys_[k].Range.Rank && d < 2; ++d) {
+                    if (keys_[k].Range.LastField[d] && std::strcmp(keys_[k].Range.LastField[d], keys_[c].Field) == 0) {
+                        counted_[c] = std::make_pair(k, d);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    // The controls the file sets, in reading order; run once all is read.
+    std::vector<std::function<void(PositionFileControls&)>> Controls;
+    int StoredVersion = 0;
+
+    Expected<void> Read()
+    {
+        for (size_t i = 0; i < keys_.size();) {
+            const PositionKey& k = keys_[i];
+            if (k.Range.Rank == 0) {
+                if (auto r = ReadOne(i, nullptr); !r)
+                    return r;
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < keys_.size() && keys_[end].Range.Rank > 0 && SameGroup(k, keys_[end]))
+                ++end;
+            if (auto r = ReadGroup(i, end); !r)
+                return r;
+            // The polygons of the round openings follow their keys at once.
+            if (SameName(k.Key, "ARX") && s_.Input.RoundOpeningCount != 0)
+                ApproximateRoundOpenings(s_.Input, s_.Derived);
+            i = end;
+        }
+        return {};
+    }
+
+private:
+    static bool SameGroup(const PositionKey& a, const PositionKey& b)
+    {
+        if (a.Group || b.Group)
+            return a.Group && b.Group && std::strcmp(a.Group, b.Group) == 0;
+        return a.Range.LastField[0] && b.Range.LastField[0] &&
+               std::strcmp(a.Range.LastField[0], b.Range.LastField[0]) == 0;
+    }
+
+    Unexpected KeyError(const QString& section, const QString& key, const QString& what) const
+    {
+        return Fail(name_, 0, QStringLiteral("[%1] %2: %3").arg(section, key, what));
+    }
+
+    // The keys [begin, end) index by index, as the writer puts them.
+    Expected<void> ReadGroup(size_t begin, size_t end)
+    {
+        const PositionKey& lead = keys_[begin];
+        // The bound is read anew for every pass: the group itself can set
+        // it (a vertex count before its vertices).
+        for (int i = lead.Range.First[0]; i <= LastIndex(lead, 0, 0); ++i) {
+            for (size_t k = begin; k < end;) {
+                if (keys_[k].Range.Rank == 1) {
+                    const int index[2] = {i, 0};
+                    if (auto r = ReadOne(k, index); !r)
+                        return r;
+                    ++k;
+                    continue;
+                }
+                size_t runEnd = k;
+                while (runEnd < end && keys_[runEnd].Range.Rank == 2)
+                    ++runEnd;
+                const int lastJ = LastIndex(keys_[k], 1, i);
+                for (int j = keys_[k].Range.First[1]; j <= lastJ; ++j) {
+                    for (size_t m = k; m < runEnd; ++m) {
+                        const int index[2] = {i, j};
+                        if (auto r = ReadOne(m, index); !r)
+                            return r;
+                    }
+                }
+                k = runEnd;
+            }
+        }
+        return {};
+    }
+
+    // How far key index d runs: its fixed end, or the count read before it,
+    // never past what the field holds.
+    int LastIndex(const PositionKey& k, int d, int outer) const
+    {
+        if (!k.Range.LastField[d])
+            return k.Range.Last[d];
+        const int outerIndex[1] = {outer};
+        const int outerOffset[1] = {k.Range.Offset[0]};
+        const auto count = ResolveField(k.Range.LastField[d], outerIndex, d, outerOffset);
+        if (!count || !count->Info->Exists(s_, count->Indices()))
+            return k.Range.First[d] - 1;
+        const qint64 value = AsInteger(count->Info->Get(s_, count->Indices()));
+        return int(std::clamp<qint64>(value, k.Range.First[d] - 1, Capacity(k, d, outer)));
+    }
+
+    // The last key index the field of key k holds in index d: its capacity,
+    // or with inUse, what a list with a count lets its count reach (the
+    // count read last decides, so store the count before asking).
+    int Capacity(const PositionKey& k, int d, int outer, bool inUse = false) const
+    {
+        const int probe[2] = {outer, 1};
+        const auto e = ResolveField(k.Field, probe, k.Range.Rank, k.Range.Offset);
+        if (!e)
+            return k.Range.First[d] - 1;
+        int fieldDim = -1;
+        int seen = 0;
+        const QString text = QString::fromLatin1(k.Field);
+        for (qsizetype p = 0, dim = 0; p < text.size(); ++p) {
+            if (text[p] != '[')
+                continue;
+            if (p + 1 < text.size() && text[p + 1] == ']' && seen++ == d)
+                fieldDim = int(dim);
+            ++dim;
+        }
+        if (fieldDim < 0 || fieldDim >= e->Info->Rank())
+            return k.Range.First[d] - 1;
+        const FieldDimension& dim = e->Info->Dims[size_t(fieldDim)];
+        int last = dim.Last;
+        if (inUse && dim.InUse)
+            last = std::min(last, dim.InUse(s_, FieldIndex(e->Index.data(), size_t(fieldDim))).second);
+        return last - k.Range.Offset[d];
+    }
+
+    // The key text, in the writer's two forms for keys of two indices.
+    QString KeyName(const PositionKey& k, const int* index) const
+    {
+        QString name = QString::fromLatin1(k.Key);
+        if (k.Range.Rank == 1)
+            return name + QString::number(index[0]);
+        if (k.Range.Rank == 2) {
+            const bool ambiguous = LastIndex(k, 0, 0) >= 11 && LastIndex(k, 1, index[0]) >= 10;
+            if (ambiguous && (index[0] > 9 || index[1] > 9))
+                return name + QStringLiteral("%1%2").arg(index[0], 2, 10, QChar('0')).arg(index[1], 2, 10, QChar('0'));
+            return name + QString::number(index[0]) + QString::number(index[1]);
+        }
+        return name;
+    }
+
+    bool IsAddedAnchorKey(size_t i) const
+    {
+        if (SameName(keys_[i].Special, kSpecialAddedAnchor))
+            return true;
+        return addedFirst_ && addedLast_ && i >= *addedFirst_ && i <= *addedLast_;
+    }
+
+    int IntField(const char* name) const
+    {
+        const auto e = FieldRegistry::Instance().Find(QString::fromLatin1(name), s_);
+        return e ? int(AsInteger(e->Get(s_))) : -1;
+    }
+
+    float FloatField(const char* name) const
+    {
+        const auto e = FieldRegistry::Instance().Find(QString::fromLatin1(name), s_);
+        if (!e)
+            return 0;
+        const FieldValue v = e->Get(s_);
+        if (const float* f = std::get_if<float>(&v))
+            return *f;
+        if (const double* d = std::get_if<double>(&v))
+            return float(*d);
+        if (const int* i = std::get_if<int>(&v))
+            return float(*i);
+        return 0;
+    }
+
+    // The element of key k at this index, or none (an index outside its
+    // field, a table cell of the context).
+    std::optional<Element> Target(const PositionKey& k, const int* index) const
+    {
+        const int none[2] = {0, 0};
+        std::optional<Element> e;
+        if (const char* chooser = ChooserField(k.Special)) {
+            const int chosen[3] = {IntField(chooser), index ? index[0] : 0, index ? index[1] : 0};
+            const int offsets[3] = {0, k.Range.Offset[0], k.Range.Offset[1]};
+            e = ResolveField(k.Field, chosen, k.Range.Rank + 1, offsets);
+        } else if (const int slot = DistanceClassSlot(k.Special)) {
+            const int chosen[2] = {slot, IntField("KrtType")};
+            const int offsets[2] = {0, 0};
+            e = ResolveField(k.Field, chosen, 2, offsets);
+        } else {
+            e = ResolveField(k.Field, index ? index : none, k.Range.Rank, k.Range.Offset);
+        }
+        if (!e || !e->Info->Exists(s_, e->Indices()) || e->Info->ReadOnly())
+            return std::nullopt;
+        return e;
+    }
+
+    // The number of a key; none when it is missing or holds no number.
+    std::optional<double> ReadNumber(const QString& section, const QString& key) const
+    {
+        if (!ini_.ValueExists(section, key))
+            return std::nullopt;
+        double v = 0;
+        if (!ParseIniFloat(ini_.ReadString(section, key, QString()), &v))
+            return std::nullopt;
+        return v;
+    }
+
+    std::optional<int> ReadWhole(const QString& section, const QString& key) const
+    {
+        if (!ini_.ValueExists(section, key))
+            return std::nullopt;
+        int v = 0;
+        if (!ParseIniInteger(ini_.ReadString(section, key, QString()), &v))
+            return std::nullopt;
+        return v;
+    }
+
+    // Stores a number in the field's own type; refused when the field
+    // cannot hold it.
+    Expected<void> Store(const Element& e, double value, const QString& section, const QString& key)
+    {
+        FieldValue v;
+        switch (e.Info->Type) {
+        case FieldType::Int: {
+            const double whole = std::trunc(value);
+            if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+                return KeyError(section, key, QStringLiteral("%1 is out of range").arg(value));
+            v = int(whole);
+            break;
+        }
+        case FieldType::Float:
+            if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
+                return KeyError(section, key, QStringLiteral("%1 is out of range").arg(value));
+            v = float(value);
+            break;
+        case FieldType::Double:
+            if (!std::isfinite(value))
+                return KeyError(section, key, QStringLiteral("not a number"));
+            v = value;
+            break;
+        case FieldType::Text: return KeyError(section, key, QStringLiteral("a number for a text field"));
+        }
+        if (!e.Info->Set(s_, e.Indices(), v))
+            return KeyError(section, key,
+                            QStringLiteral("%1 is no value of %2")
+                                .arg(QString::number(value, 'g', 10), e.Info->ElementName(e.Indices())));
+        return {};
+    }
+
+    Expected<void> ReadOne(size_t keyIndex, const int* index)
+    {
+        const PositionKey& k = keys_[keyIndex];
+        if (IsAddedAnchorKey(keyIndex) && s_.Input.AddedAnchorActive != 1)
+            return {};
+        const QString key = KeyName(k, index);
+        const QString section = QString::fromLatin1(k.Section);
+
+        if (SameName(k.Special, kSpecialProgramVersion)) {
+            StoredVersion = ini_.ReadInteger(section, key, 0);
+            divisor_ = StoredVersion >= 32000 ? double(c_.Constants.StorageFactor) : 1.0;
+            if (!(divisor_ > 0))
+                divisor_ = 1.0;
+            return {};
+        }
+        // Cells of the constant design tables: the context is not changed.
+        if (!k.Field)
+            return {};
+
+        const std::optional<Element> e = Target(k, index);
+        if (!e)
+            return {};
+
+        bool read = false;
+        switch (k.Encoding) {
+        case KeyEncoding::Integer:
+        case KeyEncoding::CheckBox: {
+            std::optional<int> v = ReadWhole(section, key);
+            if (!v)
+                break;
+            if (k.Encoding == KeyEncoding::CheckBox)
+                v = *v == 1 ? 1 : 0;
+            if (counted_[keyIndex]) {
+                const auto [counted, d] = *counted_[keyIndex];
+                const int outer = d == 1 && index ? index[0] : 0;
+                v = std::clamp(*v, 0, std::max(Capacity(keys_[counted], d, outer), 0));
+                if (auto r = Store(*e, *v, section, key); !r)
+                    return r;
+                // A list may use less than it holds (10 of 11 openings).
+                const int inUse = std::max(Capacity(keys_[counted], d, outer, true), 0);
+                if (*v > inUse)
+                    v = inUse;
+            }
+            if (auto r = Store(*e, *v, section, key); !r)
+                return r;
+            read = true;
+            break;
+        }
+        case KeyEncoding::Scaled: {
+            const std::optional<double> v = ReadNumber(section, key);
+            if (!v)
+                break;
+            if (auto r = Store(*e, *v / divisor_, section, key); !r)
+                return r;
+            read = true;
+            break;
+        }
+        case KeyEncoding::ScaledInteger: {
+            const std::optional<double> v = ReadNumber(section, key);
+            if (!v)
+                break;
+            if (auto r = Store(*e, std::trunc(std::trunc(*v) / divisor_), section, key); !r)
+                return r;
+            read = true;
+            break;
+        }
+        case KeyEncoding::Truncated:
+        case KeyEncoding::Plain: {
+            const std::optional<double> v = ReadNumber(section, key);
+            if (!v)
+                break;
+            const double value = k.Encoding == KeyEncoding::Truncated ? std::trunc(*v) : *v;
+            if (auto r = Store(*e, value, section, key); !r)
+                return r;
+            read = true;
+            break;
+        }
+        case KeyEncoding::Text: {
+            if (e->Info->Type != FieldType::Text)
+                return KeyError(section, key, QStringLiteral("not a text field"));
+            if (!ini_.ValueExists(section, key))
+                break;
+            if (!e->Info->Set(s_, e->Indices(), FieldValue(ini_.ReadString(section, key, QString()))))
+                return KeyError(section, key, QStringLiteral("the text is refused"));
+            read = true;
+            break;
+        }
+        }
+        AfterKey(k, *e, read);
+        return {};
+    }
+
+    // What a key does besides its field.
+    void AfterKey(const PositionKey& k, const Element& e, bool read)
+    {
+        if (k.Encoding == KeyEncoding::CheckBox) {
+            if (read) {
+                const int edge = e.Rank > 0 ? e.Index[0] : 0;
+                const bool ticked = AsInteger(e.Info->Get(s_, e.Indices())) == 1;
+                Controls.push_back([edge, ticked](PositionFileControls& c) { c.SetEdgeCheckBox(edge, ticked); });
+            }
+            return;
+        }
+        if (SameName(k.Key, "ASYS")) {
+            const int system = int(s_.Input.AnchorSystem);
+            if (read && system >= 1 && system <= 3)
+                Controls.push_back([system](PositionFileControls& c) { c.SetAnchorSystemButtons(system); });
+        } else if (SameName(k.Key, "KRTtyp")) {
+            const int type = IntField("KrtType");
+            if (read && type >= 1 && type <= 4)
+                Controls.push_back([type](PositionFileControls& c) { c.SetKrtTypeButton(type); });
+        } else if (SameName(k.Key, "ZusLast")) {
+            const float force = FloatField("ExtraLoad[0]");
+            Controls.push_back([force](PositionFileControls& c) { c.ShowExtraLoadForce(force); });
+        } else if (SameName(k.Key, "ZusLastY")) {
+            const float x = FloatField("ExtraLoad[1]");
+            const float y = FloatField("ExtraLoad[2]");
+            Controls.push_back([x, y](PositionFileControls& c) { c.ShowExtraLoadPoint(x, y); });
+        } else if (SameName(k.Key, "BetonRohDichte")) {
+            // The concrete kind as read now: the choices it allows win over
+            // the anchor and pin keys read before; the keys after it win
+            // over what it set.
+            const ConcreteKindOutcome outcome = ApplyConcreteKind(s_.Input);
+            const bool lightweight = s_.Input.LightweightConcrete == ConcreteKind::Lightweight;
+            Controls.push_back(
+                [lightweight, outcome](PositionFileControls& c) { c.ShowConcreteKind(lightweight, outcome); });
+            if (outcome.SwitchedKrtToBqWy) {
+                const int system = int(s_.Input.AnchorSystem);
+                Controls.push_back([system](PositionFileControls& c) { c.SetAnchorSystemButtons(system); });
+            }
+        } else if (SameName(k.Key, "WindBeiw")) {
+            const float pressure = FloatField("VelocityPressure");
+            Controls.push_back([pressure](PositionFileControls& c) { c.ShowVelocityPressure(pressure); });
+        }
+    }
+
+    DesignState& s_;
+    const DesignContext& c_;
+    const IniFile& ini_;
+    QString name_;
+    std::vector<PositionKey> keys_;
+    std::vector<std::optional<std::pair<size_t, int>>> counted_;
+    std::optional<size_t> addedFirst_;
+    std::optional<size_t> addedLast_;
+    double divisor_ = 1.0;
+};
+
+Expected<PositionFileLoad> ReadIni(DesignState& state, const DesignContext& context, PositionFileControls& controls,
+                                   const IniFile& ini, const QString& name)
+{
+    // Read into a copy: a file that fails half way changes nothing.
+    DesignState work = state;
+    PositionReader reader(work, context, ini, name);
+    if (auto r = reader.Read(); !r)
+        return Unexpected{r.error()};
+    state = std::move(work);
+    for (const auto& set : reader.Controls)
+        set(controls);
+    PositionFileLoad load;
+    load.Read = true;
+    load.Path = name;
+    load.StoredVersion = reader.StoredVersion;
+    return load;
+}
+
+}  // namespace
+
+Expected<PositionFileLoad> ReadPositionText(DesignState& state, const DesignContext& context,
+                                            PositionFileControls& controls, const QString& text, const QString& name)
+{
+    IniFile ini;
+    ini.LoadFromText(text);
+    return ReadIni(state, context, controls, ini, name);
+}
+
+Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignContext& context,
+                                            PositionFileControls& controls)
+{
+    // Without a file of the current position nothing is read, not even the
+    // undo snapshot.
+    const QString positionFile = state.View.PositionFilePath;
+    if (positionFile.trimmed().isEmpty() || !QFileInfo(positionFile).isFile())
+        return PositionFileLoad{};
+    const Expected<QString> target = PositionFileTarget(state);
+    if (!target)
+        return Unexpected{target.error()};
+    if (!QFileInfo(*target).isFile())
+        return PositionFileLoad{};
+    Expected<IniFile> ini = IniFile::Read(*target);
+    if (!ini)
+        return Unexpected{ini.error()};
+    return ReadIni(state, context, controls, *ini, *target);
+}

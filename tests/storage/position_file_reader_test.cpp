@@ -1,0 +1,468 @@
+#include "base/ini_file.h"
+#include "base/recording_prompts.h"
+#include "design/design_run.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "model/field_values.h"
+#include "settings/concrete_kind.h"
+#include "storage/position_file.h"
+#include "storage/position_file_reader.h"
+#include "support/shipped_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Text(const QString& s)
+{
+    return s.toStdString();
+}
+
+void Set(DesignState& s, const char* name, const char* value)
+{
+    const Expected<void> r = SetFieldText(s, QString::fromLatin1(name), QString::fromUtf8(value));
+    ASSERT_TRUE(r.has_value()) << name << ": " << Text(r.error().ToString());
+}
+
+std::string Field(const DesignState& s, const char* name)
+{
+    return Text(FieldText(s, QString::fromLatin1(name)));
+}
+
+// The position sections the writer makes of a state.
+IniFile Written(DesignState& s)
+{
+    IniFile ini;
+    const Expected<void> r = WritePositionSections(s, ShippedContext(), ini);
+    EXPECT_TRUE(r.has_value()) << Text(r.error().ToString());
+    return ini;
+}
+
+Expected<PositionFileLoad> Read(DesignState& s, const QString& text, PositionFileControls& controls)
+{
+    return ReadPositionText(s, ShippedContext(), controls, text, QStringLiteral("W1.p01"));
+}
+
+Expected<PositionFileLoad> Read(DesignState& s, const QString& text)
+{
+    PositionFileControls none;
+    return Read(s, text, none);
+}
+
+// A file of the current version with these keys of one section.
+QString File(const char* section, const char* lines, int version = 33106)
+{
+    QString text = QStringLiteral("[PS_Tragschichtwerte]\r\n");
+    if (version > 0)
+        text += QStringLiteral("Prog_Ver_Num=%1\r\n").arg(version);
+    if (std::strcmp(section, "PS_Tragschichtwerte") != 0)
+        text += QStringLiteral("[%1]\r\n").arg(QLatin1String(section));
+    return text + QString::fromLatin1(lines);
+}
+
+struct RoundTripCase {
+    const char* what;
+    std::function<void(DesignState&)> setUp;
+    std::function<void(DesignState&)> afterRun = {};
+};
+
+TEST(PositionFileReader, WrittenPositionsReadBackKeyForKey)
+{
+    const RoundTripCase cases[] = {
+        {"BQ-WY with pairs of flat anchors",
+         [](DesignState& s) {
+             s.Input.AnchorSystem = AnchorSystemCode::BqWy;
+             s.Input.AnchorArrangement = ArrangementCode::WyWy;
+             s.Results.AnchorGroupSize = {0, 2, 2, 1, 1};
+             s.Input.RectOpeningCount = 1;
+             s.Input.RectOpenings[1].X = 100;
+             s.Input.RectOpenings[1].Y = 100;
+             s.Input.RectOpenings[1].Length = 100;
+             s.Input.RectOpenings[1].Height = 120;
+         },
+         // The pairs as the user sets them on the stored design.
+         [](DesignState& s) {
+             s.Results.AnchorGroupSize = {0, 2, 2, 1, 2};
+             s.Input.AddedAnchorActive = 1;
+             s.Input.AddedAnchorXY = {420, 150};
+         }},
+        {"KRT with a double point",
+         [](DesignState& s) {
+             s.Input.AnchorSystem = AnchorSystemCode::Krt;
+             s.Results.AnchorGroupSize = {0, 1, 2, 1, 1};
+             s.Input.RoundOpeningCount = 1;
+             s.Input.RoundOpenings[1].X = 300;
+             s.Input.RoundOpenings[1].Y = 150;
+             s.Input.RoundOpenings[1].Diameter = 20;
+             s.Input.RoundOpenings[1].EndAngle = 360;
+         }},
+        {"DLX in lightweight concrete",
+         [](DesignState& s) {
+             s.Input.AnchorSystem = AnchorSystemCode::Dlx;
+             s.Input.LightweightConcrete = ConcreteKind::Lightweight;
+             s.Input.ConcreteDensity = 1800;
+             s.Input.ConcreteUnitWeight = 18.5f;
+             ApplyConcreteKind(s.Input);
+         }},
+    };
+    for (const RoundTripCase& c : cases) {
+        auto original = StartedState();
+        c.setUp(*original);
+        RecordingPrompts prompts;
+        CalculatePosition(*original, ShippedContext(), prompts);
+        ASSERT_EQ(original->Results.DesignPass, 2) << c.what;
+        if (c.afterRun)
+            c.afterRun(*original);
+        const IniFile first = Written(*original);
+
+        auto copy = StartedState();
+        const Expected<PositionFileLoad> load = Read(*copy, first.ToText());
+        ASSERT_TRUE(load.has_value()) << c.what << ": " << Text(load.error().ToString());
+        EXPECT_EQ(load->StoredVersion, 33106);
+        const IniFile second = Written(*copy);
+
+        int compared = 0;
+        for (const QString& section : PositionSectionNames()) {
+            ASSERT_EQ(second.Keys(section), first.Keys(section)) << c.what << " " << Text(section);
+            for (const QString& key : first.Keys(section)) {
+                EXPECT_EQ(Text(second.ReadString(section, key, QString())),
+                          Text(first.ReadString(section, key, QString())))
+                    << c.what << " [" << Text(section) << "] " << Text(key);
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 500) << c.what;
+        // A few fields exactly.
+        EXPECT_EQ(copy->Input.AnchorSystem, original->Input.AnchorSystem) << c.what;
+        EXPECT_EQ(copy->Input.HeightLeft, original->Input.HeightLeft) << c.what;
+        EXPECT_EQ(copy->Results.AnchorGroupSize, original->Results.AnchorGroupSize) << c.what;
+        EXPECT_EQ(copy->Input.LightweightConcrete, original->Input.LightweightConcrete) << c.what;
+        EXPECT_EQ(copy->Input.PinGridSize, original->Input.PinGridSize) << c.what;
+        EXPECT_EQ(copy->Results.Pins.State, original->Results.Pins.State) << c.what;
+    }
+}
+
+TEST(PositionFileReader, VersionDecidesTheDivisor)
+{
+    struct Case {
+        int version;  // 0: no version key
+        const char* holi;
+        float heightLeft;
+    };
+    const Case cases[] = {
+        {33106, "3000000", 300}, {32000, "3000000", 300}, {31999, "300", 300}, {0, "300", 300}, {33106, "313", 0.0313f},
+    };
+    for (const Case& c : cases) {
+        DesignState s;
+        const QString text = QStringLiteral("[PS_Tragschichtwerte]\r\n") +
+                             (c.version ? QStringLiteral("Prog_Ver_Num=%1\r\n").arg(c.version) : QString()) +
+                             QStringLiteral("Holi=%1\r\n").arg(QLatin1String(c.holi));
+        ASSERT_TRUE(Read(s, text).has_value());
+        EXPECT_FLOAT_EQ(s.Input.HeightLeft, c.heightLeft) << c.version;
+    }
+}
+
+TEST(PositionFileReader, MissingOrBadKeysKeepTheirValuesUndivided)
+{
+    DesignState s;
+    Set(s, "HeightLeft", "123.5");
+    Set(s, "PanelLength", "600");
+    Set(s, "TsThickness", "14");
+    Set(s, "ProjectHeader[0]", "P-1");
+    Set(s, "RectOpeningCount", "1");
+    Set(s, "RectOpenings[1].X", "40");
+    Set(s, "DesignClasses[0]", "4");
+    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Lges=abc\r\nBges=\r\nDInd=2.5\r\nVors=60000\r\n")).has_value());
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, 123.5f);   // missing: not divided
+    EXPECT_FLOAT_EQ(s.Input.PanelLength, 600);     // no number
+    EXPECT_FLOAT_EQ(s.Input.TsThickness, 14);      // empty
+    EXPECT_EQ(Field(s, "DesignClasses[0]"), "4");  // not a whole number
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 6);
+    EXPECT_EQ(Field(s, "ProjectHeader[0]"), "P-1");
+    // The count of the state reads its opening's keys; the missing ones stay.
+    EXPECT_EQ(s.Input.RectOpeningCount, 1);
+    EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, 40);
+}
+
+TEST(PositionFileReader, ScaledWholeNumbersAreCutTowardZero)
+{
+    struct Case {
+        const char* section;
+        const char* line;
+        const char* field;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"PS_Nadeln", "Nany=1\r\nNanx=3\r\nNA11=-20000\r\nNA12=15000\r\nNA13=-5000\r\n", "PinGrid.State[1][1]", "-2"},
+        {"PS_Nadeln", "Nany=1\r\nNanx=3\r\nNA11=-20000\r\nNA12=15000\r\nNA13=-5000\r\n", "PinGrid.State[1][2]", "1"},
+        {"PS_Nadeln", "Nany=1\r\nNanx=3\r\nNA11=-20000\r\nNA12=15000\r\nNA13=-5000\r\n", "PinGrid.State[1][3]", "0"},
+        {"PS_Anker", "KRTEinbTiefe=10000\r\n", "KrtEmbedmentMode", "1"},
+        {"PS_Anker", "KRTEinbTiefe=9999\r\n", "KrtEmbedmentMode", "0"},
+        {"PS_Anker", "WYGroup1=2\r\n", "AnchorGroupSize[1]", "2"},
+        {"PS_Anker", "DLXlg=34\r\n", "DlxLength", "34"},
+        {"PS_Ergebnisse", "DLXpasst2=10000\r\n", "DlxFits[2]", "1"},
+        {"PS_Ergebnisse", "WYBerFall3=20000\r\n", "FlatAnchorResults.WYBerFall[3]", "2"},
+        {"PS_Vorsatsschichtwerte", "Gewi=125000\r\n", "FacingLayerWeight[0]", "12.5"},
+    };
+    for (const Case& c : cases) {
+        DesignState s;
+        ASSERT_TRUE(Read(s, File(c.section, c.line)).has_value()) << c.line;
+        EXPECT_EQ(Field(s, c.field), c.value) << c.line;
+    }
+    // Below version 32000 the states are stored as they are.
+    DesignState s;
+    ASSERT_TRUE(Read(s, File("PS_Nadeln", "Nany=1\r\nNanx=1\r\nNA11=-2\r\n", 31999)).has_value());
+    EXPECT_EQ(s.Results.Pins.State[1][1], -2);
+}
+
+TEST(PositionFileReader, ChosenElementsFollowTheIndicesReadBefore)
+{
+    DesignState s;
+    s.Results.PinCapacityIndex = {};
+    const QString text = File("PS_Ergebnisse", "StyrStr=2\r\nNadEmaxZ=50000\r\nNadEmaxZV=70000\r\nIndNadZ=30000\r\n");
+    Set(s, "PinDiameterClass", "1");
+    ASSERT_TRUE(Read(s, text).has_value());
+    EXPECT_EQ(Field(s, "PinCapacityIndex[1][0]"), "3");
+    EXPECT_EQ(Field(s, "PinCapacityIndex[0][0]"), "0");
+    EXPECT_EQ(Field(s, "PinMaxSpacing[0][0]"), "5");
+    EXPECT_EQ(Field(s, "PinMaxSpacing[0][2]"), "7");
+
+    // The distance class lands at the type read just before it; an
+    // unknown type sets no element.
+    DesignState k;
+    ASSERT_TRUE(Read(k, File("PS_Anker", "KRTtyp=3\r\nKRTFaljH=2\r\n")).has_value());
+    EXPECT_EQ(Field(k, "KrtDistanceClass[1][3]"), "2");
+    EXPECT_EQ(Field(k, "KrtDistanceClass[1][2]"), "0");
+    DesignState bad;
+    ASSERT_TRUE(Read(bad, File("PS_Anker", "KRTtyp=9\r\nKRTFaljH=2\r\nNRdcKRT1=10000\r\n")).has_value());
+    EXPECT_EQ(bad.Results.KrtType, 9);
+
+    // Pin class and strip width outside their tables: nothing is chosen.
+    DesignState out;
+    const auto spacing = out.Results.PinMaxSpacing;
+    const auto indices = out.Results.PinCapacityIndex;
+    ASSERT_TRUE(Read(out, File("PS_Nadeln", "NadTyp=7\r\n") +
+                              QStringLiteral("[PS_Ergebnisse]\r\nStyrStr=50\r\nNadEmaxDV=70000\r\n"
+                                             "NadEmaxZV=70000\r\nIndNadZ=30000\r\nIndNadD=30000\r\n"))
+                    .has_value());
+    EXPECT_EQ(out.Results.PinMaxSpacing, spacing);
+    EXPECT_EQ(out.Results.PinCapacityIndex, indices);
+    EXPECT_EQ(Field(out, "InsulationStripWidth"), "50");
+}
+
+TEST(PositionFileReader, CountsAreCutToTheirCapacity)
+{
+    DesignState s;
+    QString lines = QStringLiteral("Ausa=15\r\nAusaP=1\r\nAPE1=25\r\n");
+    for (int i = 1; i <= 15; ++i)
+        lines += QStringLiteral("AX%1=%2\r\n").arg(i).arg(i * 10000);
+    for (int j = 1; j <= 25; ++j)
+        lines += QStringLiteral("APVX1%1=%2\r\n").arg(j).arg(j * 10000);
+    ASSERT_TRUE(Read(s, File("PS_Aussparungen", lines.toLatin1().constData())).has_value());
+    EXPECT_EQ(s.Input.RectOpeningCount, 10);
+    EXPECT_FLOAT_EQ(s.Input.RectOpenings[10].X, 10);
+    EXPECT_EQ(Field(s, "PolyOpeningVertexCount[1]"), "20");
+    EXPECT_EQ(Field(s, "PolyOpeningVertices[1][20].X"), "20");
+
+    struct Case {
+        const char* line;
+        const char* field;
+        const char* value;
+    };
+    const Case pins[] = {
+        {"Nanx=40\r\n", "PinGridSize[1]", "32"}, {"Nany=99\r\n", "PinGridSize[0]", "32"},
+        {"NZA=60\r\n", "SinglePinCount", "52"},  {"LC_NZA=30\r\n", "ExtraPinCount", "20"},
+        {"Nanx=-3\r\n", "PinGridSize[1]", "0"},
+    };
+    for (const Case& c : pins) {
+        DesignState p;
+        ASSERT_TRUE(Read(p, File("PS_Nadeln", c.line)).has_value()) << c.line;
+        EXPECT_EQ(Field(p, c.field), c.value) << c.line;
+    }
+}
+
+TEST(PositionFileReader, BothGridKeyFormsReadBack)
+{
+    struct Case {
+        int rows, columns;
+        const char* key;  // the key of cell [rows][columns] in the file
+    };
+    for (const Case& c : {Case{3, 12, "NX312"}, Case{12, 12, "NX1212"}, Case{12, 9, "NX129"}, Case{10, 32, "NX1032"}}) {
+        DesignState s;
+        s.Input.PinGridSize = {c.rows, c.columns};
+        for (int h = 1; h <= c.rows; ++h) {
+            for (int l = 1; l <= c.columns; ++l)
+                s.Results.Pins.X[size_t(h)][size_t(l)] = float(h * 100 + l);
+        }
+        const IniFile ini = Written(s);
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("PS_Nadeln"), QLatin1String(c.key))) << c.key;
+        DesignState back;
+        ASSERT_TRUE(Read(back, ini.ToText()).has_value());
+        EXPECT_EQ(back.Input.PinGridSize, s.Input.PinGridSize) << c.key;
+        EXPECT_EQ(back.Results.Pins.X, s.Results.Pins.X) << c.key;
+    }
+}
+
+TEST(PositionFileReader, AddedAnchorGroupOnlyWhenActive)
+{
+    for (int active : {0, 1}) {
+        DesignState s;
+        const std::string before = Field(s, "AddedAnchorXY[0]");
+        const QString lines = QStringLiteral("WYZj=%1\r\nX_WYZ=455000\r\nWYZArtN=Z-9\r\n").arg(active);
+        ASSERT_TRUE(Read(s, File("PS_Anker", lines.toLatin1().constData())).has_value());
+        EXPECT_EQ(s.Input.AddedAnchorActive, active);
+        EXPECT_EQ(Field(s, "AddedAnchorXY[0]"), active ? "45.5" : before) << active;
+        EXPECT_EQ(Field(s, "ArticleNumbers[6]"), active ? "Z-9" : "") << active;
+    }
+}
+
+TEST(PositionFileReader, ControlsAndTheConcreteKind)
+{
+    DesignState s;
+    s.Input.PinType = PinTypeCode::ClipOnPin;
+    RecordingPositionFileControls controls;
+    const QString text = File("PS_Vorsatsschichtwerte", "FuM=1\r\nFuO=2\r\n") +
+                         QStringLiteral("[PS_Anker]\r\nASYS=1\r\nKRTtyp=3\r\n"
+                                        "[PS_Einstellungen]\r\nZusLast=25000\r\nLCBetJ=1\r\nBetonWichte=180000\r\n"
+                                        "WindBeiw=6500\r\n");
+    ASSERT_TRUE(Read(s, text, controls).has_value());
+    using Edge = std::pair<int, bool>;
+    EXPECT_EQ(controls.EdgeCheckBoxes, (std::vector<Edge>{{0, true}, {2, false}}));
+    EXPECT_EQ(Field(s, "JointCheckBoxes[2]"), "0");
+    // Lightweight concrete moves KRT to BQ-WY after the buttons showed KRT.
+    EXPECT_EQ(controls.AnchorSystemButtons, (std::vector<int>{1, 2}));
+    EXPECT_EQ(s.Input.AnchorSystem, AnchorSystemCode::BqWy);
+    EXPECT_EQ(controls.KrtTypeButtons, std::vector<int>{3});
+    EXPECT_EQ(controls.ConcreteKinds, std::vector<bool>{true});
+    EXPECT_EQ(s.Input.PinType, PinTypeCode::ConnectorPin);
+    EXPECT_FLOAT_EQ(s.Input.ConcreteUnitWeight, 18);
+    EXPECT_EQ(controls.ExtraLoadForces, std::vector<float>{2.5f});
+    EXPECT_EQ(controls.ExtraLoadPoints.size(), 1u);
+    EXPECT_EQ(controls.VelocityPressures, std::vector<float>{0.65f});
+
+    // Normal concrete: the unit weight read is replaced by 25.
+    DesignState n;
+    ASSERT_TRUE(Read(n, File("PS_Einstellungen", "LCBetJ=0\r\nBetonWichte=240000\r\n")).has_value());
+    EXPECT_FLOAT_EQ(n.Input.ConcreteUnitWeight, 25);
+}
+
+TEST(PositionFileReader, AValueTheFieldRefusesChangesNothing)
+{
+    DesignState s;
+    Set(s, "HeightLeft", "250");
+    RecordingPositionFileControls controls;
+    const QString text = File("PS_Vorsatsschichtwerte", "FuM=1\r\n") + QStringLiteral("[PS_Anker]\r\nASYS=7\r\n") +
+                         QStringLiteral("[PS_Tragschichtwerte]\r\nHoli=3000000\r\n");
+    const Expected<PositionFileLoad> r = Read(s, text, controls);
+    ASSERT_FALSE(r.has_value());
+    EXPECT_EQ(Text(r.error().File), "W1.p01");
+    EXPECT_NE(r.error().Message.indexOf(QStringLiteral("ASYS")), -1) << Text(r.error().Message);
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, 250);
+    EXPECT_TRUE(controls.EdgeCheckBoxes.empty());
+
+    DesignState big;
+    EXPECT_FALSE(Read(big, File("PS_Tragschichtwerte", "Holi=1e300\r\n")).has_value());
+}
+
+TEST(PositionFileReader, LoadsTheFileOfThePositionOrNothing)
+{
+    QTemporaryDir dir;
+    auto original = StartedState();
+    original->View.ProjectDirectory = dir.path();
+    original->View.PositionFilePath = QDir(dir.path()).filePath(QStringLiteral("W1.p01"));
+    original->View.SaveToPositionFile = 1;
+    original->Input.HeightLeft = 275.5f;
+    ASSERT_TRUE(SavePositionFile(*original, ShippedContext()).has_value());
+
+    auto s = StartedState();
+    s->View.ProjectDirectory = dir.path();
+    s->View.SaveToPositionFile = 1;
+    RecordingPositionFileControls controls;
+    s->View.PositionFilePath = QDir(dir.path()).filePath(QStringLiteral("W2.p01"));
+    const float before = s->Input.HeightLeft;
+    Expected<PositionFileLoad> none = LoadPositionFile(*s, ShippedContext(), controls);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_FALSE(none->Read);
+    EXPECT_FLOAT_EQ(s->Input.HeightLeft, before);
+
+    s->View.PositionFilePath = original->View.PositionFilePath;
+    Expected<PositionFileLoad> load = LoadPositionFile(*s, ShippedContext(), controls);
+    ASSERT_TRUE(load.has_value()) << Text(load.error().ToString());
+    EXPECT_TRUE(load->Read);
+    EXPECT_EQ(load->Path, QDir::cleanPath(original->View.PositionFilePath));
+    EXPECT_FLOAT_EQ(s->Input.HeightLeft, 275.5f);
+    EXPECT_EQ(controls.EdgeCheckBoxes.size(), 5u);
+}
+
+// Damaged copies of a real file: every one is read or refused, none
+// crashes or writes outside the state (the sanitizer build watches).
+TEST(PositionFileReader, DamagedFilesAreReadOrRefused)
+{
+    auto original = StartedState();
+    original->Input.AnchorSystem = AnchorSystemCode::BqWy;
+    original->Input.AddedAnchorActive = 1;
+    RecordingPrompts prompts;
+    CalculatePosition(*original, ShippedContext(), prompts);
+    const QString valid = Written(*original).ToText();
+    const QStringList lines = valid.split(QStringLiteral("\r\n"));
+    const QString numbers[] = {"0", "-1", "12", "99", "2147483648", "1e39", "-1e300", "nan", "x", "", "33", "1000000"};
+
+    constexpr int kRounds = 2000;
+    std::mt19937 random(20261216);
+    const auto started = StartedState();
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    int refused = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        QStringList mutated = lines;
+        for (int step = 0, steps = 1 + pick(8); step < steps; ++step) {
+            const int at = pick(int(mutated.size()));
+            QString& line = mutated[at];
+            const qsizetype eq = line.indexOf('=');
+            switch (pick(5)) {
+            case 0:  // a new value
+                if (eq >= 0)
+                    line = line.left(eq + 1) + numbers[pick(std::size(numbers))];
+                break;
+            case 1:  // a line lost
+                mutated.removeAt(at);
+                break;
+            case 2:  // a byte changed
+                if (!line.isEmpty())
+                    line[pick(int(line.size()))] = QChar(char16_t(pick(128)));
+                break;
+            case 3:  // a line moved
+                mutated.move(at, pick(int(mutated.size())));
+                break;
+            default:  // a count raised
+                if (eq >= 0 && (line.startsWith(QLatin1String("Ausa")) || line.startsWith(QLatin1String("Nan")) ||
+                                line.startsWith(QLatin1String("NZA")) || line.startsWith(QLatin1String("APE"))))
+                    line = line.left(eq + 1) + QString::number(pick(200) - 20);
+                break;
+            }
+        }
+        auto s = std::make_unique<DesignState>(*started);
+        const Expected<PositionFileLoad> r = Read(*s, mutated.join(QStringLiteral("\r\n")));
+        refused += r.has_value() ? 0 : 1;
+        // What is read can be written again (checked now and then: the
+        // writer is the slower half).
+        if (r.has_value() && round % 20 == 0) {
+            IniFile again;
+            (void)WritePositionSections(*s, ShippedContext(), again);
+        }
+    }
+    // Some copies hold values no field takes, most are read.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, kRounds);
+}
+
+}  // namespace
