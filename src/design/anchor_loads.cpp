@@ -62,6 +62,7 @@ private:
     void SleeveAndFlatAnchorRotated(float ht);
     void SwapSleeveAndFlatAnchor();
     void FlatAnchorGroupsRotated(float ht);
+    void ShareFourthPair(size_t axis);
 
     DesignState& s_;
     PositionInput& in_;
@@ -76,6 +77,23 @@ private:
     Point& W3;
     float qS_ = 0, qW_ = 0, qW1_ = 0, qW2_ = 0, qW3_ = 0, t_ = 0;
 };
+
+// With the fourth anchor, WY2 and WY3 carry the weight as a lever about the
+// centre of gravity along `axis` (0 x, 1 y), pulled apart along it first; a
+// pair level on that axis takes its arm from the other one.
+void AnchorLoads::ShareFourthPair(size_t axis)
+{
+    SeparateAlong(W2, W3, axis);
+    const size_t other = 1 - axis;
+    const float centre = axis == 0 ? cx_ : cy_;
+    const float a = std::fabs(centre - W2[axis]);
+    const float b = std::fabs(centre - W3[axis]);
+    float c = std::fabs(W2[axis] - W3[axis]);
+    if (c == 0)
+        c = std::fabs(W2[other] - W3[other]);
+    qW2_ = g_ * b / Arm(c);
+    qW3_ = g_ * a / Arm(c);
+}
 
 void AnchorLoads::Common(float ht)
 {
@@ -101,14 +119,7 @@ void AnchorLoads::Common(float ht)
     if (!Turned())
         return;
     if (SlotFour()) {
-        SeparateAlong(W2, W3, 1);
-        const float a4 = std::fabs(cy_ - W2[1]);
-        const float b4 = std::fabs(cy_ - W3[1]);
-        float c4 = std::fabs(W2[1] - W3[1]);
-        if (c4 == 0)
-            c4 = std::fabs(W2[0] - W3[0]);
-        qW2_ = g_ * b4 / Arm(c4);
-        qW3_ = g_ * a4 / Arm(c4);
+        ShareFourthPair(1);
         return;
     }
     float w = 0, k = 0;
@@ -253,14 +264,7 @@ void AnchorLoads::FlatAnchorGroupsRotated(float ht)
     if (!Turned())
         return;
     if (SlotFour()) {
-        SeparateAlong(W2, W3, 0);
-        const float a = std::fabs(cx_ - W2[0]);
-        const float b = std::fabs(cx_ - W3[0]);
-        float c = std::fabs(W2[0] - W3[0]);
-        if (c == 0)
-            c = std::fabs(W2[1] - W3[1]);
-        qW2_ = g_ * b / Arm(c);
-        qW3_ = g_ * a / Arm(c);
+        ShareFourthPair(0);
         return;
     }
     SeparateAlong(W, W1, 1);

@@ -7,6 +7,7 @@
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "storage/position_file_keys.h"
+#include "storage/position_key_walk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,16 +23,28 @@
 
 namespace {
 
+using Element = KeyElement;
+
+bool SameName(const char* a, const char* b)
+{
+    return SameKeyName(a, b);
+}
+
+std::optional<Element> ResolveField(const char* field, const int* keyIndex, int keyRank, const int* offset)
+{
+    return ResolveKeyField(field, keyIndex, keyRank, offset);
+}
+
+qint64 AsInteger(const FieldValue& v)
+{
+    return FieldValueAsInteger(v);
+}
+
 // Erased before the position is written anew; "PS_FAnker2" is a section of
 // older files that nothing reads any more.
 const char* const kErasedSections[] = {
     "PS_Tragschichtwerte", "PS_Vorsatsschichtwerte", "PS_Masseinheit", "PS_Aussparungen", "PS_Anker", "PS_Nadeln",
     "PS_FAnker2",          "PS_Einstellungen",       "PS_Ergebnisse"};
-
-bool SameName(const char* a, const char* b)
-{
-    return a && b && QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
-}
 
 // The number of decimal places of a factor that is a power of ten, or -1.
 int DecimalShift(int factor)
@@ -103,55 +116,6 @@ qint64 Scale(T value, int factor)
     return ShiftDecimal(buffer, shift);
 }
 
-// Where a key's value comes from: one registry element.
-struct Element {
-    const FieldSpec* Info = nullptr;
-    std::array<int, kMaxFieldRank> Index{};
-    int Rank = 0;
-    FieldIndex Indices() const { return FieldIndex(Index.data(), size_t(Rank)); }
-};
-
-// The field of a key pattern: each "[]" takes the next key index plus its
-// offset, a bracket with a number keeps it ("ProjectHeader[0]").
-std::optional<Element> ResolveField(const char* field, const int* keyIndex, int keyRank, const int* offset)
-{
-    if (!field)
-        return std::nullopt;
-    const QString text = QString::fromLatin1(field);
-    QString pattern;
-    Element e;
-    int used = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '[') {
-            pattern += text[i];
-            continue;
-        }
-        const qsizetype close = text.indexOf(']', i);
-        if (close < 0 || e.Rank >= kMaxFieldRank)
-            return std::nullopt;
-        const QString inside = text.mid(i + 1, close - i - 1);
-        int index = 0;
-        if (inside.isEmpty()) {
-            if (used >= keyRank)
-                return std::nullopt;
-            index = keyIndex[used] + offset[used];
-            ++used;
-        } else {
-            bool ok = false;
-            index = inside.toInt(&ok);
-            if (!ok)
-                return std::nullopt;
-        }
-        e.Index[size_t(e.Rank++)] = index;
-        pattern += QStringLiteral("[]");
-        i = close;
-    }
-    e.Info = FieldRegistry::Instance().FindPattern(pattern);
-    if (!e.Info || e.Info->Rank() != e.Rank)
-        return std::nullopt;
-    return e;
-}
-
 double AsDouble(const FieldValue& v)
 {
     if (const int* i = std::get_if<int>(&v))
@@ -161,16 +125,6 @@ double AsDouble(const FieldValue& v)
     if (const double* d = std::get_if<double>(&v))
         return *d;
     return 0;
-}
-
-qint64 AsInteger(const FieldValue& v)
-{
-    if (const int* i = std::get_if<int>(&v))
-        return *i;
-    const double d = std::trunc(AsDouble(v));
-    if (!std::isfinite(d))
-        return 0;
-    return static_cast<qint64>(std::clamp(d, -9.2e18, 9.2e18));
 }
 
 // A cell of a table, 0 outside it.
@@ -183,19 +137,6 @@ template <typename Row, std::size_t N, typename... More>
 float Cell(const std::array<Row, N>& table, int i, More... more)
 {
     return i >= 0 && i < int(N) ? Cell(table[size_t(i)], more...) : 0.0f;
-}
-
-// Keys whose element is chosen by the current value of another field: the
-// first "[]" of Field takes that value, the others the key indices.
-const char* ChooserField(const char* special)
-{
-    if (SameName(special, "AtKrtType"))
-        return "KrtType";
-    if (SameName(special, "AtPinDiameterClass"))
-        return "PinDiameterClass";
-    if (SameName(special, "AtInsulationStripWidth"))
-        return "InsulationStripWidth";
-    return nullptr;
 }
 
 class PositionWriter {
@@ -223,9 +164,7 @@ public:
                 ++i;
                 continue;
             }
-            size_t end = i + 1;
-            while (end < keys_.size() && keys_[end].Range.Rank > 0 && SameGroup(k, keys_[end]))
-                ++end;
+            const size_t end = KeyGroupEnd(keys_, i);
             if (auto r = WriteGroup(i, end); !r)
                 return r;
             i = end;
@@ -234,51 +173,21 @@ public:
     }
 
 private:
-    static bool SameGroup(const PositionKey& a, const PositionKey& b)
-    {
-        if (a.Group || b.Group)
-            return a.Group && b.Group && std::strcmp(a.Group, b.Group) == 0;
-        return a.Range.LastField[0] && b.Range.LastField[0] &&
-               std::strcmp(a.Range.LastField[0], b.Range.LastField[0]) == 0;
-    }
-
     Unexpected KeyError(const PositionKey& k, const QString& what) const
     {
         return Fail(ini_.Path(), 0,
                     QStringLiteral("[%1] %2: %3").arg(QLatin1String(k.Section), QLatin1String(k.Key), what));
     }
 
-    // The keys [begin, end) index by index: for each first index the keys of
-    // one index, and each run of keys of two indices for all its second
-    // indices.
     Expected<void> WriteGroup(size_t begin, size_t end)
     {
-        const PositionKey& lead = keys_[begin];
-        const int last = LastIndex(lead, 0, 0);
-        for (int i = lead.Range.First[0]; i <= last; ++i) {
-            for (size_t k = begin; k < end;) {
-                if (keys_[k].Range.Rank == 1) {
-                    const int index[2] = {i, 0};
-                    if (auto r = WriteOne(k, index); !r)
-                        return r;
-                    ++k;
-                    continue;
-                }
-                size_t runEnd = k;
-                while (runEnd < end && keys_[runEnd].Range.Rank == 2)
-                    ++runEnd;
-                const int lastJ = LastIndex(keys_[k], 1, i);
-                for (int j = keys_[k].Range.First[1]; j <= lastJ; ++j) {
-                    for (size_t m = k; m < runEnd; ++m) {
-                        const int index[2] = {i, j};
-                        if (auto r = WriteOne(m, index); !r)
-                            return r;
-                    }
-                }
-                k = runEnd;
-            }
-        }
-        return {};
+        return ForEachGroupIndex(keys_, begin, end, Last(),
+                                 [this](size_t k, const int* index) { return WriteOne(k, index); });
+    }
+
+    LastKeyIndex Last() const
+    {
+        return [this](const PositionKey& k, int d, int outer) { return LastIndex(k, d, outer); };
     }
 
     // How far key index d of a key may run: its fixed end, or the value of
@@ -325,28 +234,7 @@ private:
         return last - k.Range.Offset[d];
     }
 
-    // Key text of one element. Keys of two indices join both numbers
-    // (AnzInIm23, APVX102). Where that is ambiguous, in a pin grid of 11 or
-    // more rows and 10 or more columns (row 1 column 11 and row 11 column 1
-    // would both give NX111), a cell with an index above 9 writes row and
-    // column with two digits each (NX0111, NX1101) and cells with both
-    // indices up to 9 keep the joined form (NX35). A reader knows which
-    // form to expect from the counts it has read before the grid, files of
-    // smaller grids read as before, and the two forms never meet (four
-    // digits against two or three).
-    QString KeyName(const PositionKey& k, const int* index) const
-    {
-        QString name = QString::fromLatin1(k.Key);
-        if (k.Range.Rank == 1)
-            return name + QString::number(index[0]);
-        if (k.Range.Rank == 2) {
-            const bool ambiguous = LastIndex(k, 0, 0) >= 11 && LastIndex(k, 1, index[0]) >= 10;
-            if (ambiguous && (index[0] > 9 || index[1] > 9))
-                return name + QStringLiteral("%1%2").arg(index[0], 2, 10, QChar('0')).arg(index[1], 2, 10, QChar('0'));
-            return name + QString::number(index[0]) + QString::number(index[1]);
-        }
-        return name;
-    }
+    QString KeyName(const PositionKey& k, const int* index) const { return PositionKeyName(k, index, Last()); }
 
     bool IsAddedAnchorKey(size_t i) const
     {

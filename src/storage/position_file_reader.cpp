@@ -7,10 +7,10 @@
 #include "model/field_registry.h"
 #include "storage/position_file.h"
 #include "storage/position_file_keys.h"
+#include "storage/position_key_walk.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -21,119 +21,21 @@
 
 namespace {
 
+using Element = KeyElement;
+
 bool SameName(const char* a, const char* b)
 {
-    return a && b && QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) == 0;
+    return SameKeyName(a, b);
 }
 
-// One registry element a key addresses.
-struct Element {
-    const FieldSpec* Info = nullptr;
-    std::array<int, kMaxFieldRank> Index{};
-    int Rank = 0;
-    FieldIndex Indices() const { return FieldIndex(Index.data(), size_t(Rank)); }
-};
-
-// A key's field pattern taken apart once: the registry field and, for each
-// of its indices, a fixed number or the key index it takes.
-struct ParsedField {
-    const FieldSpec* Info = nullptr;
-    std::array<int, kMaxFieldRank> Fixed{};
-    std::array<int, kMaxFieldRank> KeyIndex{};  // -1: the fixed number
-    int Rank = 0;
-};
-
-const ParsedField& ParseField(const char* field)
-{
-    thread_local QHash<QString, ParsedField> cache;
-    const QString text = QString::fromLatin1(field);
-    const auto found = cache.constFind(text);
-    if (found != cache.constEnd())
-        return *found;
-    ParsedField parsed;
-    QString pattern;
-    int used = 0;
-    bool ok = true;
-    for (qsizetype i = 0; i < text.size() && ok; ++i) {
-        if (text[i] != '[') {
-            pattern += text[i];
-            continue;
-        }
-        const qsizetype close = text.indexOf(']', i);
-        if (close < 0 || parsed.Rank >= kMaxFieldRank) {
-            ok = false;
-            break;
-        }
-        const QString inside = text.mid(i + 1, close - i - 1);
-        const size_t d = size_t(parsed.Rank++);
-        parsed.KeyIndex[d] = -1;
-        if (inside.isEmpty())
-            parsed.KeyIndex[d] = used++;
-        else
-            parsed.Fixed[d] = inside.toInt(&ok);
-        pattern += QStringLiteral("[]");
-        i = close;
-    }
-    if (ok) {
-        parsed.Info = FieldRegistry::Instance().FindPattern(pattern);
-        if (parsed.Info && parsed.Info->Rank() != parsed.Rank)
-            parsed.Info = nullptr;
-    }
-    return *cache.insert(text, parsed);
-}
-
-// The field of a key pattern: each "[]" takes the next key index plus its
-// offset, a bracket with a number keeps it ("ProjectHeader[0]"). The same
-// rule as the writer's.
 std::optional<Element> ResolveField(const char* field, const int* keyIndex, int keyRank, const int* offset)
 {
-    if (!field)
-        return std::nullopt;
-    const ParsedField& parsed = ParseField(field);
-    if (!parsed.Info)
-        return std::nullopt;
-    Element e;
-    e.Info = parsed.Info;
-    e.Rank = parsed.Rank;
-    for (int d = 0; d < parsed.Rank; ++d) {
-        const int n = parsed.KeyIndex[size_t(d)];
-        if (n < 0) {
-            e.Index[size_t(d)] = parsed.Fixed[size_t(d)];
-            continue;
-        }
-        if (n >= keyRank)
-            return std::nullopt;
-        e.Index[size_t(d)] = keyIndex[n] + offset[n];
-    }
-    return e;
+    return ResolveKeyField(field, keyIndex, keyRank, offset);
 }
 
 qint64 AsInteger(const FieldValue& v)
 {
-    if (const int* i = std::get_if<int>(&v))
-        return *i;
-    double d = 0;
-    if (const float* f = std::get_if<float>(&v))
-        d = *f;
-    else if (const double* g = std::get_if<double>(&v))
-        d = *g;
-    d = std::trunc(d);
-    if (!std::isfinite(d))
-        return 0;
-    return static_cast<qint64>(std::clamp(d, -9.2e18, 9.2e18));
-}
-
-// Keys whose element is chosen by the current value of another field: the
-// first "[]" of Field takes that value, the others the key indices.
-const char* ChooserField(const char* special)
-{
-    if (SameName(special, "AtKrtType"))
-        return "KrtType";
-    if (SameName(special, "AtPinDiameterClass"))
-        return "PinDiameterClass";
-    if (SameName(special, "AtInsulationStripWidth"))
-        return "InsulationStripWidth";
-    return nullptr;
+    return FieldValueAsInteger(v);
 }
 
 // "KrtDistanceClassSlot<n>": element [n][KrtType] of its field.
@@ -192,9 +94,7 @@ public:
                 ++i;
                 continue;
             }
-            size_t end = i + 1;
-            while (end < keys_.size() && keys_[end].Range.Rank > 0 && SameGroup(k, keys_[end]))
-                ++end;
+            const size_t end = KeyGroupEnd(keys_, i);
             if (auto r = ReadGroup(i, end); !r)
                 return r;
             // The polygons of the round openings follow their keys at once.
@@ -206,14 +106,6 @@ public:
     }
 
 private:
-    static bool SameGroup(const PositionKey& a, const PositionKey& b)
-    {
-        if (a.Group || b.Group)
-            return a.Group && b.Group && std::strcmp(a.Group, b.Group) == 0;
-        return a.Range.LastField[0] && b.Range.LastField[0] &&
-               std::strcmp(a.Range.LastField[0], b.Range.LastField[0]) == 0;
-    }
-
     Unexpected KeyError(const QString& section, const QString& key, const QString& what) const
     {
         return Fail(name_, 0, QStringLiteral("[%1] %2: %3").arg(section, key, what));
@@ -222,33 +114,13 @@ private:
     // The keys [begin, end) index by index, as the writer puts them.
     Expected<void> ReadGroup(size_t begin, size_t end)
     {
-        const PositionKey& lead = keys_[begin];
-        // The bound is read anew for every pass: the group itself can set
-        // it (a vertex count before its vertices).
-        for (int i = lead.Range.First[0]; i <= LastIndex(lead, 0, 0); ++i) {
-            for (size_t k = begin; k < end;) {
-                if (keys_[k].Range.Rank == 1) {
-                    const int index[2] = {i, 0};
-                    if (auto r = ReadOne(k, index); !r)
-                        return r;
-                    ++k;
-                    continue;
-                }
-                size_t runEnd = k;
-                while (runEnd < end && keys_[runEnd].Range.Rank == 2)
-                    ++runEnd;
-                const int lastJ = LastIndex(keys_[k], 1, i);
-                for (int j = keys_[k].Range.First[1]; j <= lastJ; ++j) {
-                    for (size_t m = k; m < runEnd; ++m) {
-                        const int index[2] = {i, j};
-                        if (auto r = ReadOne(m, index); !r)
-                            return r;
-                    }
-                }
-                k = runEnd;
-            }
-        }
-        return {};
+        return ForEachGroupIndex(keys_, begin, end, Last(),
+                                 [this](size_t k, const int* index) { return ReadOne(k, index); });
+    }
+
+    LastKeyIndex Last() const
+    {
+        return [this](const PositionKey& k, int d, int outer) { return LastIndex(k, d, outer); };
     }
 
     // How far key index d runs: its fixed end, or the count read before it,
@@ -295,19 +167,7 @@ private:
     }
 
     // The key text, in the writer's two forms for keys of two indices.
-    QString KeyName(const PositionKey& k, const int* index) const
-    {
-        QString name = QString::fromLatin1(k.Key);
-        if (k.Range.Rank == 1)
-            return name + QString::number(index[0]);
-        if (k.Range.Rank == 2) {
-            const bool ambiguous = LastIndex(k, 0, 0) >= 11 && LastIndex(k, 1, index[0]) >= 10;
-            if (ambiguous && (index[0] > 9 || index[1] > 9))
-                return name + QStringLiteral("%1%2").arg(index[0], 2, 10, QChar('0')).arg(index[1], 2, 10, QChar('0'));
-            return name + QString::number(index[0]) + QString::number(index[1]);
-        }
-        return name;
-    }
+    QString KeyName(const PositionKey& k, const int* index) const { return PositionKeyName(k, index, Last()); }
 
     bool IsAddedAnchorKey(size_t i) const
     {
