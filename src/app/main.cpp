@@ -7,13 +7,41 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <exception>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Norvick VRK-System");
+
+// An error that no handler caught is shown, and the program goes on.
+class VrkApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            ShowError(QString::fromLocal8Bit(e.what()));
+        } catch (...) {
+            ShowError(QString());
+        }
+        return false;
+    }
+
+    static void ShowError(const QString& text) { QMessageBox::critical(activeWindow(), kTitle, text); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    VrkApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("norvick"));
     QApplication::setApplicationName(QStringLiteral("norvick"));
 
-    // One running instance per user, as the named mutex "mtxUIV2" ensured.
+    // One running instance per user; a second start ends at once.
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (runtime.isEmpty())
         runtime = QDir::tempPath();
@@ -22,15 +50,20 @@ int main(int argc, char** argv)
     if (!lock.tryLock(0))
         return 1;
 
-    QApplication::setApplicationDisplayName(QStringLiteral("NORVICK VRK-System"));
+    // The tables and texts are read once, here.
     auto resources = LoadProgramResources();
     if (!resources) {
-        QMessageBox::critical(nullptr, QStringLiteral("NORVICK VRK-System"),
+        QMessageBox::critical(nullptr, kTitle,
                               QStringLiteral("Die Programmdaten sind beschädigt. / The program data are damaged.\n\n") +
                                   resources.error().ToString());
         return 2;
     }
     TForm1 window(std::move(*resources));
     window.showMaximized();
-    return app.exec();
+    try {
+        return app.exec();
+    } catch (...) {
+        VrkApplication::ShowError(QString());
+        return 0;
+    }
 }

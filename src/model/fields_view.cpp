@@ -27,6 +27,7 @@ void DeclareLayout(GroupFields<V>& v)
     v.Value("SketchEditWidthNarrow", &V::SketchEditWidthNarrow, kNew, 40);
     v.Value("SketchEditHeight", &V::SketchEditHeight, kNew, 17);
     v.Value("ShowDimensionEdits", &V::ShowDimensionEdits, kKeep, 1);
+    v.Array("DimensionEditVisible[]", &V::DimensionEditVisible, kKeep, 1);
     v.Value("QuickInfoOn", &V::QuickInfoOn, kDisplay, 1);
     v.Value("DimTickLength", &V::DimTickLength, kKeep, 5);
     v.Value("MarkerRadius", &V::MarkerRadius, kKeep, 2);

@@ -33,6 +33,10 @@ struct ScreenLayout {
     int SketchEditWidthNarrow = 0;
     int SketchEditHeight = 0;
     int ShowDimensionEdits = 0;
+    // One switch per sketch control, 1 = shown: [n - 1] Edit1 .. Edit26,
+    // [26] Edit69, [27] Edit70, [28] CheckBox3, [29] CheckBox4,
+    // [30] CheckBox5, [31] the joint check boxes, [32] Label12.
+    std::array<int, 33> DimensionEditVisible{};
     int QuickInfoOn = 0;
     // Drawing constants
     int DimTickLength = 0;

@@ -75,12 +75,22 @@ std::optional<TableDimension> ParseDimension(const QByteArray& token)
     return TableDimension::Named(names);
 }
 
+// The words of a line between blanks and tabs. Read for every row of every
+// table at start, so it makes no copy of the line.
 QList<QByteArray> Tokens(const QByteArray& line)
 {
     QList<QByteArray> out;
-    for (const QByteArray& t : line.simplified().split(' '))
-        if (!t.isEmpty())
-            out << t;
+    const char* p = line.constData();
+    const char* end = p + line.size();
+    while (p < end) {
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\v' || *p == '\f'))
+            ++p;
+        const char* start = p;
+        while (p < end && !(*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\v' || *p == '\f'))
+            ++p;
+        if (p > start)
+            out.append(QByteArray(start, p - start));
+    }
     return out;
 }
 
@@ -211,15 +221,16 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
         for (std::size_t d = 0; d < index.size(); ++d)
             base = base * size_t(table.dims_[d].Extent()) + size_t(index[d] - table.dims_[d].First);
         for (int v = 0; v < values.size(); ++v) {
-            const QString token = QString::fromLatin1(values[v]);
+            // The text only for a message: made when one is needed.
+            const auto token = [&] { return QString::fromLatin1(values[v]); };
             const auto number = ParseNumber(values[v]);
             if (!number)
-                return TableError(name, lineNo, QStringLiteral("\"%1\" is not a number").arg(token));
+                return TableError(name, lineNo, QStringLiteral("\"%1\" is not a number").arg(token()));
             const bool whole = table.kind_ == TableKind::Int || as == TableKind::Int;
             if (whole && (*number != std::trunc(*number) || std::fabs(*number) > kLargestWholeValue))
-                return TableError(name, lineNo, QStringLiteral("\"%1\" is not a whole number").arg(token));
+                return TableError(name, lineNo, QStringLiteral("\"%1\" is not a whole number").arg(token()));
             if (table.kind_ == TableKind::Float && std::fabs(*number) > double(FLT_MAX))
-                return TableError(name, lineNo, QStringLiteral("\"%1\" is too large").arg(token));
+                return TableError(name, lineNo, QStringLiteral("\"%1\" is too large").arg(token()));
             const std::size_t offset = base + size_t(v);
             if (table.given_[offset])
                 return TableError(name, lineNo, QStringLiteral("cell given twice"));

@@ -1,26 +1,491 @@
 #include "frame/gui/main_window.h"
 
+#include "base/number_format.h"
+#include "base/paths.h"
+#include "frame/geometry_edits.h"
+#include "frame/gui/drawing_surface.h"
 #include "frame/gui/main_menus.h"
+#include "frame/gui/main_toolbars.h"
+#include "frame/gui/product_window.h"
 #include "frame/gui/qt_prompts.h"
+#include "frame/gui/step_width_dialog.h"
+#include "frame/gui/warning_box_dialog.h"
+#include "frame/project_path.h"
+#include "frame/window_layout.h"
 #include "settings/table_loader.h"
 #include "texts/gui/window_language.h"
+#include "texts/message_boxes.h"
 
-TForm1::TForm1(ProgramResources resources, QWidget* parent)
-    : QMainWindow(parent), resources_(std::move(resources)), prompts_(std::make_unique<QtPrompts>(this))
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QColor FromColourValue(int bgr)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("NORVICK VRK-System"));
-    resize(1024, 768);
-    BuildMainMenus(this);
-    ApplyTableStartValues(state_, resources_.Context->Tables);
-    ApplyArticlePrefixes(state_.View, resources_.Articles);
-    state_.View.WindowSize[2] = width();
-    state_.View.WindowSize[3] = height();
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-TForm1::~TForm1() = default;
+// The sketch fields are small: they stand beside the dimension lines.
+QFont SketchFieldFont(const QFont& base)
+{
+    QFont f = base;
+    f.setPixelSize(11);
+    return f;
+}
+
+}  // namespace
+
+TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget* parent)
+    : QMainWindow(parent),
+      resources_(std::move(resources)),
+      services_(std::move(services)),
+      document_(new PositionDocument(this)),
+      prompts_(std::make_unique<QtPrompts>(this))
+{
+    activePrompts_ = prompts_.get();
+    setObjectName(QStringLiteral("Form1"));
+    resize(1280, 800);
+
+    DesignState& state = document_->StateForWindow();
+    BuildMainMenus(this);
+    BuildControls();
+    ConnectHandlers();
+    ConnectMenuHandlers();
+    MarkUnavailableItems();
+
+    FormCreate();
+    ApplyTableStartValues(state, resources_.Context->Tables);
+    ApplyArticlePrefixes(state.View, resources_.Articles);
+    state.View.WindowSize[2] = width();
+    state.View.WindowSize[3] = height();
+
+    // The program's small dialogs live as long as the main window.
+    form2_ = new TForm2(*document_, [this]() -> Prompts& { return UserPrompts(); }, this);
+    form16_ = new TForm16(*document_, resources_.Texts.Maker, this);
+    formBilder_ = new TForm_Bilder(*document_, resources_.Texts.Maker, this);
+
+    RefreshGeometryEdits();
+    ShowAdditionalLoad();
+    ShowInputMenus();
+    SyncInputButtons();
+    ShowAnchorSystemButtons();
+    connect(document_, &PositionDocument::changed, this, &TForm1::SyncWithState);
+    qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::FormCreate()
+{
+    DesignState& state = document_->StateForWindow();
+    setWindowTitle(QStringLiteral("NORVICK VRK-System"));
+    // The program writes its settings into its data folder.
+    state.View.StartDirectory = Paths::DataDir();
+    state.View.StockTableSpec = QStringLiteral("'") + QDir(state.View.StartDirectory).filePath(QStringLiteral("BQ_WY_NORVICK.DB")) +
+                                QStringLiteral("'");
+    const QString defaults = Paths::DataFile(QStringLiteral("DefaultU.ini"));
+    if (QFileInfo::exists(defaults) && services_.ReadUserDefaults)
+        services_.ReadUserDefaults(state, defaults);
+    // The design tables were read with the program's resources.
+}
+
+void TForm1::BuildControls()
+{
+    surface_ = new DrawingSurface(this);
+    setCentralWidget(surface_);
+
+    const QFont normal = font();
+    const MainToolBars bars = BuildMainToolBars(surface_);
+    toolBar1_ = bars.Input;
+    toolBar2_ = bars.Result;
+    for (QToolBar* bar : {toolBar1_, toolBar2_}) {
+        bar->move(0, 0);
+        bar->setFixedHeight(38);
+    }
+
+    const DesignState& state = document_->State();
+    const QFont small = SketchFieldFont(normal);
+    auto makeEdit = [&](int number) {
+        auto* edit = new QLineEdit(surface_);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(number));
+        edit->setFont(small);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setTextMargins(0, 0, 0, 0);
+        edit->hide();  // the sketch places and shows the fields
+        edit->installEventFilter(this);
+        edits_.insert(number, edit);
+    };
+    for (int n = 1; n <= kLastGeometryEdit; ++n) {
+        if (IsGeometryEdit(n))
+            makeEdit(n);
+    }
+    makeEdit(69);
+    makeEdit(70);
+    auto sizeEdits = [this, &state] {
+        for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+            const bool narrow = IsNarrowGeometryEdit(it.key());
+            it.value()->setFixedSize(narrow ? state.View.SketchEditWidthNarrow : state.View.SketchEditWidth,
+                                     state.View.SketchEditHeight);
+        }
+    };
+    sizeEdits();
+
+    for (int n = 1; n <= 8; ++n) {
+        auto* box = new QCheckBox(surface_);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(n));
+        box->setFont(small);
+        box->hide();
+        checkBoxes_.insert(n, box);
+    }
+    checkBoxes_[3]->setFixedHeight(15);
+    checkBoxes_[4]->setFixedHeight(15);
+    checkBoxes_[5]->setFixedSize(95, 15);
+
+    for (const char* name : {"Label9", "Label12"}) {
+        auto* label = new QLabel(surface_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->hide();
+    }
+    label7_ = new QLabel(surface_);
+    label7_->setObjectName(QStringLiteral("Label7"));
+    label7_->hide();
+    label8_ = new QLabel(surface_);
+    label8_->setObjectName(QStringLiteral("Label8"));
+    label8_->hide();
+
+    // The panel view and the anchor pictures over it.
+    for (int i = 1; i <= 6; ++i) {
+        auto* image = new QWidget(surface_);
+        image->setObjectName(QStringLiteral("Image%1").arg(i));
+        image->hide();
+        images_[i] = image;
+    }
+
+    if (auto* load = toolBar1_->findChild<QLineEdit*>(QStringLiteral("Edit68")))
+        load->installEventFilter(this);
+    LayOutDrawingArea();
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(surface_, &DrawingSurface::resized, this, [this] {
+        DesignState& state = document_->StateForWindow();
+        if (!TakeWindowResize(state.View, surface_->width(), surface_->height()))
+            return;
+        if (InResultView()) {
+            HideResultLabels();
+            LayOutDrawingArea();
+            if (services_.RedrawPanelView)
+                services_.RedrawPanelView();
+        } else {
+            ClearInputSketch();
+            LayOutDrawingArea();
+            RedrawInputSketch();
+        }
+    });
+    for (int button : {5, 6, 38}) {
+        if (QToolButton* b = Button(button))
+            connect(b, &QToolButton::clicked, this, [this, button] { ChooseAnchorSystem(button); });
+    }
+    connect(Button(36), &QToolButton::clicked, this, &TForm1::OpenMakerPage);
+    for (int button : {18, 8})
+        connect(Button(button), &QToolButton::clicked, this, &QWidget::close);
+}
+
+void TForm1::LayOutDrawingArea()
+{
+    DesignState& state = document_->StateForWindow();
+    ::LayOutDrawingArea(state.View, surface_->width(), surface_->height());
+    surface_->SetDrawArea(state.View.DrawArea);
+    for (QToolBar* bar : {toolBar1_, toolBar2_})
+        bar->setFixedWidth(surface_->width());
+}
+
+bool TForm1::InResultView() const
+{
+    return images_[1] && !images_[1]->isHidden();
+}
 
 void TForm1::SetLanguage()
 {
-    ::SetLanguage(this, state_, *resources_.Context, resources_.Texts);
+    DesignState& state = document_->StateForWindow();
+    ::SetLanguage(this, state, *resources_.Context, resources_.Texts);
+    SyncInputButtons();
+    ShowAdditionalLoad();
+    SyncWithState();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
+        surface_->setFocus();
+        FirstShow();
+    }
+}
+
+void TForm1::FirstShow()
+{
+    DesignState& state = document_->StateForWindow();
+    if (state.View.BearingChoiceState != 0)
+        return;
+    state.View.BearingChoiceState = 1;
+    SetLanguage();
+    // After the window has been painted once.
+    if (services_.ShowWelcome)
+        QTimer::singleShot(0, this, [this] { services_.ShowWelcome(); });
+}
+
+void TForm1::SyncWithState()
+{
+    const DesignState& state = document_->State();
+    SetItemVisible(QStringLiteral("Zulassung1"), state.View.LanguageFlag == 1);
+    const bool result = InResultView();
+    toolBar2_->setVisible(result);
+    toolBar1_->setVisible(!result);
+    if (!result) {
+        if (state.View.InputLocked == 1)
+            DisableGeometryEdits();
+        else if (state.View.RectOpeningSelected == 0 && state.View.RoundOpeningSelected == 0 &&
+                 state.View.PolyOpeningSelected == 0)
+            EnableGeometryEdits();
+        if (state.View.SketchRepaintPending == 1)
+            RedrawInputSketch();
+    }
+    surface_->update();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    DesignState& state = document_->StateForWindow();
+    if (!state.View.ProjectFilePath.isEmpty())
+        state.View.ProjectDirectory = SplitProjectPath(state.View.ProjectFilePath).Directory;
+    if (services_.WriteUserDefaults)
+        services_.WriteUserDefaults(state, Paths::DataFile(QStringLiteral("DefaultU.ini")));
+    if (services_.WriteSessionSettings)
+        services_.WriteSessionSettings(state, QDir(state.View.StartDirectory).filePath(QStringLiteral("LetzteSitzung.ini")));
+    if (services_.WriteStockList) {
+        if (!state.View.ProjectDirectory.isEmpty())
+            services_.WriteStockList(state, state.View.ProjectDirectory);
+        services_.WriteStockList(state, state.View.StartDirectory);
+    }
+
+    const bool askToSave = state.View.InputLocked == 0 && state.View.CadImportState[0] == 0 && InResultView();
+    if (!askToSave) {
+        event->accept();
+        return;
+    }
+    const MessageCatalogue& messages = resources_.Context->Messages;
+    switch (AskNoteQuestion(UserPrompts(), messages, messages.SaveActivePositionQuestion, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Cancel:
+        event->ignore();
+        return;
+    case PromptAnswer::Yes:
+        // A save that did not happen keeps the window, so nothing is lost.
+        if (!services_.RecalculateAndSave || !services_.RecalculateAndSave()) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        return;
+    case PromptAnswer::No:
+        event->accept();
+        return;
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        HandleRightButtonRelease();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::ToolTip && document_->State().View.QuickInfoOn != 1)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::HandleRightButtonRelease()
+{
+    if (document_->State().View.ClickedImage == 0)
+        return;
+    ArmedPopup popup = ArmedPopup::None;
+    document_->ApplyView([&popup](DesignState& s) { popup = ArmPopupOnRightRelease(s.View); });
+    const QString name = popup == ArmedPopup::PinMenu     ? QStringLiteral("PopupMenu2")
+                         : popup == ArmedPopup::AnchorMenu ? QStringLiteral("PopupMenu1")
+                                                           : QString();
+    if (name.isEmpty())
+        return;
+    if (auto* menu = findChild<QMenu*>(name))
+        menu->popup(QCursor::pos());
+}
+
+// ---- Geometry fields --------------------------------------------------------
+
+void TForm1::RefreshGeometryEdits()
+{
+    const DesignState& state = document_->State();
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        if (!IsGeometryEdit(it.key()))
+            continue;
+        int colour = state.View.OpeningColourTs;
+        switch (GeometryEditColour(it.key())) {
+        case EditColourRole::BearingLayer: colour = state.View.TsColour; break;
+        case EditColourRole::FacingLayer: colour = state.View.VsColour; break;
+        case EditColourRole::Opening: break;
+        }
+        QPalette p = it.value()->palette();
+        p.setColor(QPalette::Text, FromColourValue(colour));
+        it.value()->setPalette(p);
+    }
+    ShowPanelValues();
+}
+
+void TForm1::ShowPanelValues()
+{
+    const DesignState& state = document_->State();
+    for (const EditValue& v : PanelEditValues(state.Input))
+        edits_[v.Edit]->setText(FormatEditValue(state.Input, v));
+    ShowOpeningValues();
+}
+
+void TForm1::ShowOpeningValues()
+{
+    const DesignState& state = document_->State();
+    for (const EditValue& v : OpeningEditValues(state.Input))
+        edits_[v.Edit]->setText(FormatEditValue(state.Input, v));
+}
+
+void TForm1::SetGeometryEditsEnabled(bool enabled)
+{
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it)
+        it.value()->setEnabled(enabled);
+    if (auto* load = toolBar1_->findChild<QLineEdit*>(QStringLiteral("Edit68")))
+        load->setEnabled(enabled);
+    for (QCheckBox* box : std::as_const(checkBoxes_))
+        box->setEnabled(enabled);
+}
+
+void TForm1::ShowAdditionalLoad()
+{
+    const DesignState& state = document_->State();
+    if (auto* load = toolBar1_->findChild<QLineEdit*>(QStringLiteral("Edit68")))
+        load->setText(QStringLiteral("F=") + FormatFixed(state.Input.ExtraLoad[0], state.Input.DisplayPrecision, 1) +
+                      QStringLiteral(" kN"));
+}
+
+// ---- View helpers -----------------------------------------------------------
+
+void TForm1::HideResultLabels()
+{
+    for (int i = 1; i <= 6; ++i)
+        images_[i]->hide();
+    label7_->hide();
+    label8_->hide();
+    surface_->update();
+}
+
+void TForm1::UnlockEditing()
+{
+    const MessageCatalogue& messages = resources_.Context->Messages;
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
+    for (int button : {25, 26}) {
+        if (QToolButton* b = Button(button)) {
+            b->setChecked(false);
+            b->setToolTip(messages.LockEditingHint);
+        }
+    }
+    EnableGeometryEdits();
+}
+
+void TForm1::SyncInputButtons()
+{
+    const DesignState& state = document_->State();
+    const MessageCatalogue& messages = resources_.Context->Messages;
+    Button(1)->setChecked(state.Input.RidgeInTs == 1.0f);
+    Button(2)->setChecked(state.Input.RidgeInVs == 1.0f);
+    Button(12)->setChecked(state.Input.HjAnchorState[0] == 1);
+    checkBoxes_[3]->setChecked(state.Input.CornerReturnLeft == 1);
+    checkBoxes_[4]->setChecked(state.Input.CornerReturnRight == 1);
+    checkBoxes_[5]->setChecked(state.Input.BottomDetailOn == 1.0f);
+    const bool added = state.Input.AddedAnchorActive == 1;
+    Button(19)->setChecked(added);
+    Button(19)->setToolTip(added ? messages.RemoveAnchorHint : messages.AddAnchorHint);
+}
+
+void TForm1::ShowInputMenus()
+{
+    for (const char* name : {"allePositionendrucken1", "alleMaesichtbar1", "Sprache1", "Masseinheit1", "Stiftfarben1",
+                             "Lagerbestand1", "LadenStandartEinstellungen1", "NeuesProjekt1"})
+        SetItemEnabled(QString::fromLatin1(name), true);
+    SetItemEnabled(QStringLiteral("Export1"), false);
+    toolBar1_->show();
+    toolBar2_->hide();
+    for (const char* name : {"alleAnkergleichgross1", "BildsubernTasteC1", "HilfslinienTasteH1", "NormalkrfteTasteN1"})
+        SetItemVisible(QString::fromLatin1(name), false);
+    if (document_->State().View.CadImportState[0] == 1) {
+        for (const char* name : {"VorsatzschichtTasteV1", "TragschichtTasteT1", "SchnittpolygonTasteS1"})
+            SetItemVisible(QString::fromLatin1(name), true);
+    }
+}
+
+void TForm1::ClearInputSketch()
+{
+    surface_->update();
+}
+
+void TForm1::RedrawInputSketch()
+{
+    if (services_.RedrawInputSketch)
+        services_.RedrawInputSketch();
+    surface_->update();
+}
+
+// ---- Items ------------------------------------------------------------------
+
+QAction* TForm1::Item(const QString& name) const
+{
+    if (auto* action = findChild<QAction*>(name))
+        return action;
+    if (auto* menu = findChild<QMenu*>(name))
+        return menu->menuAction();
+    return nullptr;
+}
+
+QToolButton* TForm1::Button(int number) const
+{
+    return surface_->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
+}
+
+void TForm1::SetItemEnabled(const QString& name, bool enabled)
+{
+    if (QAction* item = Item(name))
+        item->setEnabled(enabled && !unavailable_.contains(name));
+}
+
+void TForm1::SetItemVisible(const QString& name, bool visible)
+{
+    if (QAction* item = Item(name))
+        item->setVisible(visible);
 }

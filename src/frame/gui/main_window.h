@@ -1,33 +1,148 @@
 #pragma once
 
+#include "frame/gui/position_document.h"
 #include "frame/gui/program_resources.h"
-#include "model/design_state.h"
 
+#include <QHash>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class Prompts;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+class QToolButton;
+class DrawingSurface;
+class TForm2;
+class TForm16;
+class TForm_Bilder;
 
-// The main window. Owns the one design state of the program, the design
-// context and texts read at start, the controls and their handlers.
+// Operations that other parts of the program provide to the main window:
+// the settings files written at close and read at start, and the save of
+// the design shown in the result view. Unset ones do nothing (and an unset
+// save counts as not saved).
+struct MainWindowServices {
+    std::function<void(DesignState&, const QString& path)> ReadUserDefaults;
+    std::function<void(const DesignState&, const QString& path)> WriteUserDefaults;
+    std::function<void(const DesignState&, const QString& path)> WriteSessionSettings;
+    std::function<void(const DesignState&, const QString& folder)> WriteStockList;
+    // Recalculates and saves the current position; false when nothing was saved.
+    std::function<bool()> RecalculateAndSave;
+    // The welcome dialog of the first start; empty shows none.
+    std::function<void()> ShowWelcome;
+    // The input sketch; the surface is only wiped when unset.
+    std::function<void()> RedrawInputSketch;
+    std::function<void()> RedrawPanelView;
+};
+
+// The main window. Owns the document of the current position, the design
+// context and texts read at start, the controls and their handlers, and
+// the program's small dialogs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(ProgramResources resources, QWidget* parent = nullptr);
+    explicit TForm1(ProgramResources resources, MainWindowServices services = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    DesignState& State() { return state_; }
-    const DesignState& State() const { return state_; }
+    const DesignState& State() const { return document_->State(); }
+    PositionDocument& Document() { return *document_; }
     const DesignContext& Context() const { return *resources_.Context; }
     const TextResources& Texts() const { return resources_.Texts; }
-    Prompts& UserPrompts() { return *prompts_; }
+    const QString& ResourceFolder() const { return resources_.ResourceFolder; }
+    Prompts& UserPrompts() { return *activePrompts_; }
+    // Tests answer the questions of the window themselves.
+    void UsePrompts(Prompts* prompts) { activePrompts_ = prompts ? prompts : prompts_.get(); }
+    MainWindowServices& Services() { return services_; }
+
+    TForm2* StepWidthDialog() const { return form2_; }
+    TForm16* WarningBox() const { return form16_; }
+    TForm_Bilder* ProductWindow() const { return formBilder_; }
 
     // Writes the texts of LanguageFlag into the catalogue and every window.
     void SetLanguage();
 
+    // The drawing area for the current client size.
+    void LayOutDrawingArea();
+    // The result view shows the panel picture Image1; the input view the
+    // sketch with its fields.
+    bool InResultView() const;
+    QWidget* PanelPicture() const { return images_[1]; }
+
+    // The geometry fields and the state: font colours, then the values.
+    void RefreshGeometryEdits();
+    void ShowPanelValues();
+    void ShowOpeningValues();
+    void EnableGeometryEdits() { SetGeometryEditsEnabled(true); }
+    void DisableGeometryEdits() { SetGeometryEditsEnabled(false); }
+    QLineEdit* GeometryEdit(int number) const { return edits_.value(number); }
+
+    // Helpers of the two views.
+    void HideResultLabels();
+    void UnlockEditing();
+    void SyncInputButtons();
+    void ShowInputMenus();
+    void ClearInputSketch();
+    void RedrawInputSketch();
+
+    // What every paint of the main window brings in line with the state.
+    void SyncWithState();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FormCreate();
+    void BuildControls();
+    void ConnectHandlers();
+    void ConnectMenuHandlers();
+    void MarkUnavailableItems();
+    void SetItemEnabled(const QString& name, bool enabled);
+    void SetItemVisible(const QString& name, bool visible);
+    QAction* Item(const QString& name) const;
+    QToolButton* Button(int number) const;
+    void SetGeometryEditsEnabled(bool enabled);
+    void ShowAdditionalLoad();
+    void ShowAnchorSystemButtons();
+    void FirstShow();
+
+    // Menu and tool-bar handlers.
+    void ChooseLanguage(int language);
+    void ChooseReportColour(int colour);
+    void ChoosePenColour(int PenSettings::* colour, bool redraw);
+    void ToggleDimensionEdits();
+    void ToggleQuickInfo();
+    void ToggleStockMode();
+    void ChooseUnit(int unit);
+    void ChooseAnchorSystem(int button);
+    void OpenDocument(int document);
+    void OpenMakerPage();
+    void OpenMakerMail();
+    void HandleRightButtonRelease();
+
     ProgramResources resources_;
-    DesignState state_;
+    MainWindowServices services_;
+    PositionDocument* document_ = nullptr;
     std::unique_ptr<Prompts> prompts_;
+    Prompts* activePrompts_ = nullptr;
+
+    DrawingSurface* surface_ = nullptr;
+    QToolBar* toolBar1_ = nullptr;
+    QToolBar* toolBar2_ = nullptr;
+    QHash<int, QLineEdit*> edits_;  // Edit1 .. Edit120 by number
+    QHash<int, QCheckBox*> checkBoxes_;
+    QWidget* images_[7] = {};  // Image1 .. Image6
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QStringList unavailable_;  // items whose commands the program does not offer here
+    bool firstShowDone_ = false;
+
+    TForm2* form2_ = nullptr;
+    TForm16* form16_ = nullptr;
+    TForm_Bilder* formBilder_ = nullptr;
 };

@@ -20,5 +20,6 @@ Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder)
     if (!articles)
         return Unexpected{articles.error()};
     resources.Articles = std::move(*articles);
+    resources.ResourceFolder = folder.absolutePath();
     return resources;
 }

@@ -14,6 +14,7 @@ struct ProgramResources {
     std::unique_ptr<DesignContext> Context;
     TextResources Texts;
     ArticlePrefixes Articles;
+    QString ResourceFolder;  // documents and pictures the program ships
 };
 
 // Reads the tables and texts of a resource folder (the installed one

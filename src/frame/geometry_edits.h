@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/codes.h"
+
+#include <QString>
+
+#include <vector>
+
+struct PositionInput;
+struct OpeningInput;
+struct ScreenLayout;
+struct SketchGeometry;
+struct UnitSettings;
+
+// The text fields of the input sketch: Edit1 .. Edit26 show the panel,
+// Edit28 .. Edit67 the rectangular openings (y, x, height, width each),
+// Edit71 .. Edit100 the round ones (centre y, centre x, diameter) and
+// Edit101 .. Edit120 the polygonal ones (reference y, x). Edit27 is no
+// geometry field; Edit68 .. Edit70 hold the additional load.
+
+inline constexpr int kFirstRectOpeningEdit = 28;
+inline constexpr int kFirstRoundOpeningEdit = 71;
+inline constexpr int kFirstPolyOpeningEdit = 101;
+inline constexpr int kLastGeometryEdit = 120;
+
+bool IsGeometryEdit(int edit);  // 1..26, 28..67, 71..120
+
+// Which pen colours a field's text: the load-bearing layer, the facing
+// layer or the openings.
+enum class EditColourRole { BearingLayer, FacingLayer, Opening };
+EditColourRole GeometryEditColour(int edit);
+
+// Fields of the narrow width (SketchEditWidthNarrow); the others are wide.
+bool IsNarrowGeometryEdit(int edit);
+
+// A value to show in a field: its number, the stored length in cm and the
+// significant digits (DisplayPrecision, or one more for the long lengths).
+struct EditValue {
+    int Edit = 0;
+    float Cm = 0;
+    int Precision = 0;
+};
+
+// The panel fields Edit1 .. Edit26.
+std::vector<EditValue> PanelEditValues(const PositionInput& input);
+// The fields of every opening kind that has at least one opening (all ten
+// slots of that kind); a kind without openings keeps its fields.
+std::vector<EditValue> OpeningEditValues(const PositionInput& input);
+
+// A value as its field shows it, in the display unit.
+QString FormatEditValue(const UnitSettings& units, const EditValue& value);
+
+// Copies ShowDimensionEdits into every switch of the panel fields and into
+// the marks of every opening that takes part in the dimension display.
+void SetAllDimensionVisibility(ScreenLayout& screen, OpeningInput& openings);
+
+// "Show dimensions" of the selected opening of a kind: its marks follow
+// the kind's toggle (RectDimsOn ...). False when no opening is selected.
+bool ShowRectOpeningDims(OpeningInput& openings, int selected);
+bool ShowRoundOpeningDims(OpeningInput& openings, int selected);
+bool ShowPolygonOpeningDims(OpeningInput& openings, int selected);
+
+// Default places and sizes of the openings 1 .. count of a kind, after the
+// number of openings was chosen. Whole centimetres (truncated). `sketch`
+// is the geometry of the last pass (TotalLength, the facing-layer height
+// at the left end).
+void LayoutNewRectOpenings(PositionInput& input, const SketchGeometry& sketch, OpeningLayer layer);
+void LayoutNewRoundOpenings(PositionInput& input, const SketchGeometry& sketch, OpeningLayer layer);
+void LayoutNewPolygonOpenings(PositionInput& input, const SketchGeometry& sketch, OpeningLayer layer);
