@@ -1,4 +1,5 @@
 #include "base/number_format.h"
+#include "base/paths.h"
 #include "base/recording_prompts.h"
 #include "frame/gui/dialog_frame.h"
 #include "frame/gui/drawing_surface.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolBar>
@@ -250,4 +252,24 @@ TEST(WarningBoxDialog, SwitchOffAndLinkLook)
     EXPECT_TRUE(web->font().bold());
     EXPECT_EQ(web->palette().color(QPalette::WindowText), QColor(Qt::black));
     box->hide();
+}
+
+TEST(MainWindow, UserDefaultsAreReadAtStartAndTheMenusFollowThem)
+{
+    QFile defaults(Paths::DataFile("DefaultU.ini"));
+    ASSERT_TRUE(defaults.open(QIODevice::WriteOnly));
+    defaults.close();
+    MainWindowServices services;
+    int reads = 0;
+    services.ReadUserDefaults = [&reads](DesignState& s, const QString&) {
+        ++reads;
+        ChangeLengthUnit(s.Input, 1);
+        s.View.ReportColour = 0;
+    };
+    TForm1 window(ShippedResources(), services);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(Item(window, "mm1")->isChecked());
+    EXPECT_FALSE(Item(window, "cm1")->isChecked());
+    EXPECT_TRUE(Item(window, "schwarzwei1")->isChecked());
+    QFile::remove(Paths::DataFile("DefaultU.ini"));
 }

@@ -62,15 +62,15 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     DesignState& state = document_->StateForWindow();
     BuildMainMenus(this);
     BuildControls();
-    ConnectHandlers();
-    ConnectMenuHandlers();
-    MarkUnavailableItems();
-
     FormCreate();
     ApplyTableStartValues(state, resources_.Context->Tables);
     ApplyArticlePrefixes(state.View, resources_.Articles);
     state.View.WindowSize[2] = width();
     state.View.WindowSize[3] = height();
+    // The check marks of the menus follow the state as the user defaults left it.
+    ConnectHandlers();
+    ConnectMenuHandlers();
+    MarkUnavailableItems();
 
     // The program's small dialogs live as long as the main window.
     form2_ = new TForm2(*document_, [this]() -> Prompts& { return UserPrompts(); }, this);
