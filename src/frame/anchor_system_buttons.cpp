@@ -13,6 +13,25 @@ bool LeaveSystem(PositionInput& input, AnchorSystemCode next)
     return true;
 }
 
+// KRT and DLX carry with flat-anchor places only.
+AnchorSystemChoice TakeSystem(PositionInput& input, AnchorSystemCode system)
+{
+    AnchorSystemChoice choice;
+    choice.AddedAnchorRemoved = LeaveSystem(input, system);
+    input.AnchorSystem = system;
+    input.AnchorArrangement = ArrangementCode::WyWy;
+    choice.Pressed = system;
+    return choice;
+}
+
+// Lightweight concrete takes BQ-WY only: that button stays pressed.
+AnchorSystemChoice RefusedInLightweightConcrete()
+{
+    AnchorSystemChoice choice;
+    choice.Pressed = AnchorSystemCode::BqWy;
+    return choice;
+}
+
 }  // namespace
 
 AnchorSystemChoice ChooseBqWySystem(PositionInput& input)
@@ -33,30 +52,16 @@ AnchorSystemChoice ChooseBqWySystem(PositionInput& input)
 
 AnchorSystemChoice ChooseKrtSystem(PositionInput& input)
 {
-    AnchorSystemChoice choice;
-    if (input.LightweightConcrete != ConcreteKind::Normal) {
-        choice.Pressed = AnchorSystemCode::BqWy;
-        return choice;
-    }
-    choice.AddedAnchorRemoved = LeaveSystem(input, AnchorSystemCode::Krt);
-    input.AnchorSystem = AnchorSystemCode::Krt;
-    input.AnchorArrangement = ArrangementCode::WyWy;
-    choice.Pressed = AnchorSystemCode::Krt;
-    return choice;
+    if (input.LightweightConcrete != ConcreteKind::Normal)
+        return RefusedInLightweightConcrete();
+    return TakeSystem(input, AnchorSystemCode::Krt);
 }
 
 AnchorSystemChoice ChooseDlxSystem(PositionInput& input)
 {
-    AnchorSystemChoice choice;
-    if (input.LightweightConcrete != ConcreteKind::Normal) {
-        choice.Pressed = AnchorSystemCode::BqWy;
-        return choice;
-    }
+    if (input.LightweightConcrete != ConcreteKind::Normal)
+        return RefusedInLightweightConcrete();
     if (input.LayerCount != 3)
-        return ChooseKrtSystem(input);
-    choice.AddedAnchorRemoved = LeaveSystem(input, AnchorSystemCode::Dlx);
-    input.AnchorSystem = AnchorSystemCode::Dlx;
-    input.AnchorArrangement = ArrangementCode::WyWy;
-    choice.Pressed = AnchorSystemCode::Dlx;
-    return choice;
+        return TakeSystem(input, AnchorSystemCode::Krt);
+    return TakeSystem(input, AnchorSystemCode::Dlx);
 }

@@ -1,5 +1,8 @@
 #include "frame/gui/dialog_frame.h"
 
+#include "frame/help_documents.h"
+#include "texts/maker_contact.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -148,4 +151,15 @@ void OpenWithDesktop(QWidget* owner, const QUrl& url, int language)
         return;
     }
     QDesktopServices::openUrl(url);
+}
+
+void OpenMakerPage(QWidget* owner, const MakerContact& maker, int language)
+{
+    const QString key = language == 1 ? QStringLiteral("MakerWebDe") : QStringLiteral("MakerWebEn");
+    OpenWithDesktop(owner, WebLink(maker.Value(key)), language);
+}
+
+void OpenMakerMail(QWidget* owner, const MakerContact& maker, int language)
+{
+    OpenWithDesktop(owner, MailLink(maker.Value(QStringLiteral("MakerEmail"))), language);
 }

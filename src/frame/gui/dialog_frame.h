@@ -78,7 +78,14 @@ private:
     bool hovered_ = false;
 };
 
+class MakerContact;
+
 // Opens a web page, a mail link or a document with the desktop's
 // application for it. A local file that does not exist is reported with
 // its path instead of failing silently.
 void OpenWithDesktop(QWidget* owner, const QUrl& url, int language);
+
+// The maker's web page in the language (1 German, else English) and the
+// mail link of the maker's engineers.
+void OpenMakerPage(QWidget* owner, const MakerContact& maker, int language);
+void OpenMakerMail(QWidget* owner, const MakerContact& maker, int language);

@@ -1,5 +1,6 @@
 #include "frame/gui/main_window.h"
 
+#include "base/colour_value.h"
 #include "base/number_format.h"
 #include "base/paths.h"
 #include "frame/geometry_edits.h"
@@ -32,11 +33,6 @@
 #include <QToolButton>
 
 namespace {
-
-QColor FromColourValue(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
 
 // The sketch fields are small: they stand beside the dimension lines.
 QFont SketchFieldFont(const QFont& base)
@@ -203,7 +199,8 @@ void TForm1::ConnectHandlers()
         if (QToolButton* b = Button(button))
             connect(b, &QToolButton::clicked, this, [this, button] { ChooseAnchorSystem(button); });
     }
-    connect(Button(36), &QToolButton::clicked, this, &TForm1::OpenMakerPage);
+    connect(Button(36), &QToolButton::clicked, this,
+            [this] { OpenMakerPage(this, resources_.Texts.Maker, document_->State().View.LanguageFlag); });
     for (int button : {18, 8})
         connect(Button(button), &QToolButton::clicked, this, &QWidget::close);
 }
@@ -356,7 +353,7 @@ void TForm1::RefreshGeometryEdits()
         case EditColourRole::Opening: break;
         }
         QPalette p = it.value()->palette();
-        p.setColor(QPalette::Text, FromColourValue(colour));
+        p.setColor(QPalette::Text, ColourFromValue(colour));
         it.value()->setPalette(p);
     }
     ShowPanelValues();

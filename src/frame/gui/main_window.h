@@ -121,8 +121,6 @@ private:
     void ChooseUnit(int unit);
     void ChooseAnchorSystem(int button);
     void OpenDocument(int document);
-    void OpenMakerPage();
-    void OpenMakerMail();
     void HandleRightButtonRelease();
 
     ProgramResources resources_;

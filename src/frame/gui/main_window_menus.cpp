@@ -2,6 +2,7 @@
 // and design options, choose the anchor system and open the program's
 // documents and the maker's pages.
 
+#include "base/colour_value.h"
 #include "design/anchor_heights.h"
 #include "frame/anchor_system_buttons.h"
 #include "frame/geometry_edits.h"
@@ -123,8 +124,8 @@ void TForm1::ConnectMenuHandlers()
     for (int unit = 1; unit <= 6; ++unit)
         on(kUnitItems[unit - 1], [this, unit] { ChooseUnit(unit); });
     on("UnsereProdukte1", [this] { formBilder_->exec(); });
-    on("Kontakt1", [this] { OpenMakerMail(); });
-    on("Homepage1", [this] { OpenMakerPage(); });
+    on("Kontakt1", [this] { OpenMakerMail(this, resources_.Texts.Maker, document_->State().View.LanguageFlag); });
+    on("Homepage1", [this] { OpenMakerPage(this, resources_.Texts.Maker, document_->State().View.LanguageFlag); });
     on("Information1", [this] { OpenDocument(kHelp); });
     on("KRT1", [this] { OpenDocument(kApprovalKrt); });
     on("BQWY1", [this] { OpenDocument(kApprovalBqWy); });
@@ -166,11 +167,10 @@ void TForm1::ChooseReportColour(int colour)
 void TForm1::ChoosePenColour(int PenSettings::* colour, bool redraw)
 {
     const int current = document_->State().View.*colour;
-    const QColor preset(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(preset, this);
+    const QColor chosen = QColorDialog::getColor(ColourFromValue(current), this);
     if (!chosen.isValid())
         return;  // cancelled: the colour stays
-    const int value = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+    const int value = ColourValue(chosen);
     document_->ApplyView([colour, value](DesignState& s) { s.View.*colour = value; });
     if (!redraw)
         return;
@@ -254,17 +254,4 @@ void TForm1::OpenDocument(int document)
     const QString path =
         HelpDocumentPath(kinds[document], language, QDir(ResourceFolder()).filePath(QStringLiteral("PDF-Files")), approvals);
     OpenWithDesktop(this, QUrl::fromLocalFile(path), language);
-}
-
-void TForm1::OpenMakerPage()
-{
-    const int language = document_->State().View.LanguageFlag;
-    const QString key = language == 1 ? QStringLiteral("MakerWebDe") : QStringLiteral("MakerWebEn");
-    OpenWithDesktop(this, WebLink(resources_.Texts.Maker.Value(key)), language);
-}
-
-void TForm1::OpenMakerMail()
-{
-    OpenWithDesktop(this, MailLink(resources_.Texts.Maker.Value(QStringLiteral("MakerEmail"))),
-                    document_->State().View.LanguageFlag);
 }

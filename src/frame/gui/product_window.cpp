@@ -1,9 +1,7 @@
 #include "frame/gui/product_window.h"
 
 #include "frame/gui/position_document.h"
-#include "frame/help_documents.h"
 #include "frame/product_pictures.h"
-#include "texts/maker_contact.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -75,15 +73,10 @@ TForm_Bilder::TForm_Bilder(PositionDocument& document, const MakerContact& maker
     close->setVisible(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    connect(web_, &LinkLabel::clicked, this, [this] {
-        const int language = document_.State().View.LanguageFlag;
-        OpenWithDesktop(this,
-                        WebLink(maker_.Value(language == 1 ? QStringLiteral("MakerWebDe") : QStringLiteral("MakerWebEn"))),
-                        language);
-    });
-    connect(mail_, &LinkLabel::clicked, this, [this] {
-        OpenWithDesktop(this, MailLink(maker_.Value(QStringLiteral("MakerEmail"))), document_.State().View.LanguageFlag);
-    });
+    connect(web_, &LinkLabel::clicked, this,
+            [this] { OpenMakerPage(this, maker_, document_.State().View.LanguageFlag); });
+    connect(mail_, &LinkLabel::clicked, this,
+            [this] { OpenMakerMail(this, maker_, document_.State().View.LanguageFlag); });
 }
 
 void TForm_Bilder::FillControls()

@@ -1,8 +1,6 @@
 #include "frame/gui/warning_box_dialog.h"
 
 #include "frame/gui/position_document.h"
-#include "frame/help_documents.h"
-#include "texts/maker_contact.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -82,15 +80,10 @@ TForm16::TForm16(PositionDocument& document, const MakerContact& maker, QWidget*
     // Any click switches the check lines off until the next start.
     connect(switchOff_, &QCheckBox::clicked, this,
             [this] { document_.ApplyView([](DesignState& s) { s.Input.CheckAnchorsWarning = 0; }); });
-    connect(mail_, &LinkLabel::clicked, this, [this] {
-        OpenWithDesktop(this, MailLink(maker_.Value(QStringLiteral("MakerEmail"))), document_.State().View.LanguageFlag);
-    });
-    connect(web_, &LinkLabel::clicked, this, [this] {
-        const int language = document_.State().View.LanguageFlag;
-        OpenWithDesktop(this,
-                        WebLink(maker_.Value(language == 1 ? QStringLiteral("MakerWebDe") : QStringLiteral("MakerWebEn"))),
-                        language);
-    });
+    connect(mail_, &LinkLabel::clicked, this,
+            [this] { OpenMakerMail(this, maker_, document_.State().View.LanguageFlag); });
+    connect(web_, &LinkLabel::clicked, this,
+            [this] { OpenMakerPage(this, maker_, document_.State().View.LanguageFlag); });
 }
 
 void TForm16::FillControls()
