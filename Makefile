@@ -40,8 +40,9 @@ fuzz:
 bench:
 	@scripts/install-deps bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVRK_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target vrk-bench vrk-startup-bench
+	cmake --build build-bench -j $(JOBS) --target vrk-bench vrk-startup-bench vrk-sketch-bench
 	build-bench/tests/bench/vrk-bench
+	build-bench/tests/bench/vrk-sketch-bench
 	build-bench/tests/bench/vrk-startup-bench
 
 clean:

@@ -9,4 +9,10 @@ struct DesignState;
 // dropped), strengthening profiles, both layer outlines, the hand-entered
 // panel as a one-part import model, and the facing-layer weight. The
 // sketch painting, the design run and the tests call it; it needs no window.
+// It also switches the HJ anchors off where they cannot apply, places them
+// round the openings and counts them, and lists the reveal quads.
+// An imported element (CadImportState[0] = 1) keeps its import model: the
+// pass only takes the current element's size as the panel's and lays out
+// its sketch.
 void RebuildDerivedGeometry(DesignState& state);
+

@@ -71,6 +71,10 @@ struct OpeningGeometry {
     // 1-based numbering is RingQuads[q - 1]).
     std::vector<RingQuad> RingQuads;
 
+    // HJ anchors placed round the openings that carry them while the mode
+    // is on (their count is HjAnchorState[1]).
+    std::vector<HjAnchorSymbol> HjAnchors;
+
     ::LayerOutlines LayerOutlines;
     // Drawn lengths of the facing outline per side: 0 bottom, 1 top
     // (with the ridge), 2 left, 3 right.

@@ -54,6 +54,9 @@ void DeclarePens(GroupFields<V>& v)
     v.Value("ResultColourVs", &V::ResultColourVs, kKeep, 0);
     v.Value("AnchorColour", &V::AnchorColour, kDisplay, 0x000080);  // maroon
     v.Value("GlHintColour", &V::GlHintColour, kDisplay, 0);
+    v.Array("CadPenRed[]", &V::CadPenRed, kKeep, 0, 1);
+    v.Array("CadPenGreen[]", &V::CadPenGreen, kKeep, 0, 1);
+    v.Array("CadPenBlue[]", &V::CadPenBlue, kKeep, 0, 1);
 }
 
 void DeclareUi(GroupFields<V>& v)
@@ -81,6 +84,9 @@ void DeclareUi(GroupFields<V>& v)
     v.Value("TransportAnchor.SelectedAnchor", &V::TransportAnchorSelected, kNew, 0);
     v.Array("CadImportState[]", &V::CadImportState, kNew, 0);
     v.Value("Cad3DImportActive", &V::Cad3DImportActive, kKeep, 0);
+    v.Value("ShowFacingLayer", &V::ShowFacingLayer, kKeep, 0);
+    v.Value("ShowBearingLayer", &V::ShowBearingLayer, kKeep, 0);
+    v.Value("ShowIntersection", &V::ShowIntersection, kKeep, 0);
     v.Array("View3DToggles[]", &V::View3DToggles, kKeep, Values<int>({1, 1, 0}));
     v.Value("View3DShowBearingLayer", &V::View3DShowBearingLayer, kKeep, 1);
     v.Value("View3DOpacity", &V::View3DOpacity, kNew, 1.0f);

@@ -21,7 +21,7 @@ inline constexpr int kImportMaxContourPoints = 40;  // opening contour of the ha
 struct ImportContourPoint {
     float X = 0;
     float Y = 0;
-    float Extra1 = 0;  // third value of a 2D exchange point; nothing reads it
+    float Extra1 = 0;  // line style of the edge to the next point: 1 solid, 2 dashed, 3 dash-dot, 4 dash-dot-dot
     float Pen = 0;     // CAD pen 1..8 of the edge to the next point; 0 = layer colour
 };
 

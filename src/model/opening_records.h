@@ -141,6 +141,26 @@ struct RingQuad {
     std::array<float, 5> Y{};
 };
 
+// Which kind of opening an HJ anchor stands at.
+enum class HjOpeningKind : int {
+    Rectangular = 1,
+    Round = 2,
+    Polygonal = 3,
+};
+
+// One HJ anchor beside an opening: the anchor point on the opening's side
+// and the rectangle of its symbol (HjAnchorDimensions[0] along the side,
+// [2] outwards). Corners 1 to 4: on the side before the anchor point, out
+// from it, out after the anchor point, back on the side (element 0 unused).
+struct HjAnchorSymbol {
+    HjOpeningKind Kind = HjOpeningKind::Rectangular;
+    int Opening = 0;  // slot number in its kind's list
+    float X = 0;
+    float Y = 0;
+    std::array<float, 5> CornerX{};
+    std::array<float, 5> CornerY{};
+};
+
 // One layer outline: points 1 to Count (at most 61, element 0 unused).
 // PenFlag -1.0 = move to the point without drawing; 0.0 = draw to it.
 struct OutlinePolygon {

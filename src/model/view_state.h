@@ -63,7 +63,22 @@ struct PenSettings {
     int ResultColourVs = 0;
     int AnchorColour = 0;
     int GlHintColour = 0;
+    // Red, green and blue (0..255) of the CAD program's pens 1..9, from its
+    // colour file; 0 until that file is read.
+    std::array<int, 10> CadPenRed{};
+    std::array<int, 10> CadPenGreen{};
+    std::array<int, 10> CadPenBlue{};
 };
+
+// The colour of CAD pen 1..8 of an imported contour; any other pen number
+// draws in the contour set's own colour.
+inline int CadPenColour(const PenSettings& pens, int pen, int defaultColour)
+{
+    if (pen < 1 || pen > 8)
+        return defaultColour;
+    const auto i = size_t(pen);
+    return (pens.CadPenRed[i] & 0xFF) | (pens.CadPenGreen[i] & 0xFF) << 8 | (pens.CadPenBlue[i] & 0xFF) << 16;
+}
 
 // One KRT choice (type 1..4) of the anchor-design settings as the KRT
 // design leaves it for the dialog: the caption of its radio button,
@@ -103,6 +118,10 @@ struct UiState {
     // [2] CAD round trip active, [4] 2D import active
     std::array<int, 5> CadImportState{};
     int Cad3DImportActive = 0;
+    // Overlays of the imported panel's contours (keys V, T, S), 1 = shown.
+    int ShowFacingLayer = 0;
+    int ShowBearingLayer = 0;
+    int ShowIntersection = 0;
     std::array<int, 3> View3DToggles{};
     int View3DShowBearingLayer = 0;
     float View3DOpacity = 0;

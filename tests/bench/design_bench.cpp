@@ -10,6 +10,7 @@
 #include "model/field_values.h"
 #include "settings/table_loader.h"
 #include "texts/language_switch.h"
+#include "bench_panels.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -52,39 +53,6 @@ std::unique_ptr<DesignState> Position(const QString& lines)
         std::exit(2);
     }
     return s;
-}
-
-QString DefaultPanel()
-{
-    return QStringLiteral("AnchorSystem=2\n");
-}
-
-// 1500 x 400 cm with ten rectangular, ten round and ten polygonal openings
-// in a row of bays, and the pin grid entered as 32 x 32.
-QString LargestPanel()
-{
-    QString t =
-        QStringLiteral("AnchorSystem=2\nPanelLength=1500\nHeightLeft=400\nHeightRight=400\nInsulationThickness=12\n"
-                       "PinGridMode=2\nPinGridSize[0]=32\nPinGridSize[1]=32\n"
-                       "RectOpeningCount=10\nRoundOpeningCount=10\nPolyOpeningCount=10\n");
-    for (int i = 1; i <= 10; ++i) {
-        const double x = 20 + (i - 1) * 147.0;
-        t += QStringLiteral("RectOpenings[%1].X=%2\nRectOpenings[%1].Y=40\nRectOpenings[%1].Length=40\n"
-                            "RectOpenings[%1].Height=60\n")
-                 .arg(i)
-                 .arg(x);
-        t += QStringLiteral("RoundOpenings[%1].X=%2\nRoundOpenings[%1].Y=180\nRoundOpenings[%1].Diameter=40\n"
-                            "RoundOpenings[%1].EndAngle=360\nRoundOpeningMovable[%1]=1\n")
-                 .arg(i)
-                 .arg(x + 60);
-        t += QStringLiteral("PolyOpenings[%1].X=%2\nPolyOpenings[%1].Y=280\nPolyOpeningVertexCount[%1]=3\n"
-                            "PolyOpeningVertices[%1][1].X=40\nPolyOpeningVertices[%1][1].Y=0\n"
-                            "PolyOpeningVertices[%1][2].X=20\nPolyOpeningVertices[%1][2].Y=50\n"
-                            "PolyOpeningVertices[%1][3].X=0\nPolyOpeningVertices[%1][3].Y=0\n")
-                 .arg(i)
-                 .arg(x + 20);
-    }
-    return t;
 }
 
 void GeometryPass(benchmark::State& st, const QString& lines)

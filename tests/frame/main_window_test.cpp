@@ -92,6 +92,55 @@ TEST(MainWindow, StartsInTheInputViewWithTextsAndLayout)
     SetDecimalSeparator(QChar());
 }
 
+TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
+{
+    TForm1 window(ShippedResources());
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const DesignState& s = window.State();
+    auto* surface = window.findChild<DrawingSurface*>();
+
+    // The length field stands centred under the panel, above the band
+    // divider: top D4 - 17 - 5, left at the middle of the length less 23.
+    QLineEdit* length = window.GeometryEdit(3);
+    EXPECT_TRUE(length->isVisible());
+    EXPECT_EQ(length->y(), s.View.DrawArea[4] - 22);
+    const int middle = int(s.Derived.SketchOutlineKeys[8] / 2 * s.View.SketchScale[0] + s.View.SketchOrigins[0]);
+    EXPECT_EQ(length->x(), middle - 23);
+    // No ridge: its fields stay hidden.
+    EXPECT_FALSE(window.GeometryEdit(7)->isVisible());
+
+    // The bottom left corner of the load-bearing layer carries its colour.
+    const auto cornerColour = [&] {
+        const QImage shot = surface->grab().toImage();
+        return shot.pixelColor(int(s.View.SketchOrigins[0]) + 40, int(s.View.SketchOrigins[1]));
+    };
+    EXPECT_EQ(cornerColour(), QColor(s.View.TsColour & 0xFF, (s.View.TsColour >> 8) & 0xFF, s.View.TsColour >> 16));
+
+    // A ridge entered through the document shows its fields and moves the
+    // sketch; an opening gets its four fields beside it.
+    window.Document().ApplyInput([](DesignState& st) {
+        st.Input.RidgeInTs = 1;
+        st.Input.RidgeX = 300;
+        st.Input.RidgeHeight = 50;
+        st.Input.RectOpeningCount = 1;
+        st.Input.RectOpenings[1].X = 100;
+        st.Input.RectOpenings[1].Y = 100;
+        st.Input.RectOpenings[1].Length = 100;
+        st.Input.RectOpenings[1].Height = 100;
+    });
+    EXPECT_TRUE(window.GeometryEdit(7)->isVisible());
+    EXPECT_TRUE(window.GeometryEdit(8)->isVisible());
+    for (int edit = 28; edit <= 31; ++edit)
+        EXPECT_TRUE(window.GeometryEdit(edit)->isVisible()) << edit;
+    EXPECT_FALSE(window.GeometryEdit(32)->isVisible());
+    SetDecimalSeparator(QLatin1Char('.'));
+    window.ShowPanelValues();
+    EXPECT_EQ(window.GeometryEdit(8)->text(), "300.00");
+    SetDecimalSeparator(QChar());
+}
+
 TEST(MainWindow, UnitMenuChangesTheDisplayOnly)
 {
     TForm1 window(ShippedResources());

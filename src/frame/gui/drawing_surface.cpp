@@ -1,5 +1,8 @@
 #include "frame/gui/drawing_surface.h"
 
+#include "base/colour_value.h"
+#include "input/sketch_pens.h"
+
 #include <QPainter>
 
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
@@ -20,12 +23,10 @@ void DrawingSurface::SetDrawArea(const std::array<int, 6>& area)
 void DrawingSurface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QRect sheet(QPoint(area_[0], area_[1]), QPoint(area_[2], area_[3]));
-    if (sheet.isValid()) {
+    // The sheet reaches a little beyond the drawing area's frame.
+    const QRect sheet(QPoint(0, 0), QPoint(area_[2] + 10, area_[3] + 5));
+    if (area_[2] > area_[0] && area_[3] > area_[1])
         p.fillRect(sheet, SheetColour());
-        p.setPen(QPen(palette().color(QPalette::Mid), 1));
-        p.drawRect(sheet.adjusted(0, 0, -1, -1));
-    }
     if (painter_) {
         p.setRenderHint(QPainter::Antialiasing, true);
         painter_(p);
@@ -36,4 +37,9 @@ void DrawingSurface::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     emit resized();
+}
+
+QColor DrawingSurface::SheetColour()
+{
+    return ColourFromValue(kSketchBackground);
 }

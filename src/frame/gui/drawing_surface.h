@@ -19,7 +19,7 @@ public:
     void SetPainter(std::function<void(QPainter&)> painter) { painter_ = std::move(painter); }
 
     // The colour of the empty sheet (tests read it).
-    static QColor SheetColour() { return Qt::white; }
+    static QColor SheetColour();
 
 signals:
     void resized();

@@ -3,6 +3,7 @@
 #include "base/colour_value.h"
 #include "base/number_format.h"
 #include "base/paths.h"
+#include "design/geometry_pass.h"
 #include "frame/geometry_edits.h"
 #include "frame/gui/drawing_surface.h"
 #include "frame/gui/main_menus.h"
@@ -13,6 +14,9 @@
 #include "frame/gui/warning_box_dialog.h"
 #include "frame/project_path.h"
 #include "frame/window_layout.h"
+#include "input/imported_sketch.h"
+#include "input/input_sketch_painter.h"
+#include "input/sketch_edit_placement.h"
 #include "settings/table_loader.h"
 #include "texts/gui/window_language.h"
 #include "texts/message_boxes.h"
@@ -78,6 +82,7 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     ShowInputMenus();
     SyncInputButtons();
     ShowAnchorSystemButtons();
+    RedrawInputSketch();
     connect(document_, &PositionDocument::changed, this, &TForm1::SyncWithState);
     qApp->installEventFilter(this);
 }
@@ -105,6 +110,7 @@ void TForm1::BuildControls()
 {
     surface_ = new DrawingSurface(this);
     setCentralWidget(surface_);
+    surface_->SetPainter([this](QPainter& p) { PaintSketch(p); });
 
     const QFont normal = font();
     const MainToolBars bars = BuildMainToolBars(surface_);
@@ -122,7 +128,9 @@ void TForm1::BuildControls()
         edit->setObjectName(QStringLiteral("Edit%1").arg(number));
         edit->setFont(small);
         edit->setAlignment(Qt::AlignCenter);
-        edit->setTextMargins(0, 0, 0, 0);
+        // The narrow fields must hold "1200.0" or "120.00": the text may use
+        // the whole width inside the frame.
+        edit->setTextMargins(-2, 0, -2, 0);
         edit->hide();  // the sketch places and shows the fields
         edit->installEventFilter(this);
         edits_.insert(number, edit);
@@ -263,8 +271,12 @@ void TForm1::SyncWithState()
         else if (state.View.RectOpeningSelected == 0 && state.View.RoundOpeningSelected == 0 &&
                  state.View.PolyOpeningSelected == 0)
             EnableGeometryEdits();
+        // The fields show the values as stored, in the display format.
+        ShowPanelValues();
         if (state.View.SketchRepaintPending == 1)
             RedrawInputSketch();
+        else
+            PlaceSketchControls();
     }
     surface_->update();
 }
@@ -364,6 +376,10 @@ void TForm1::ShowPanelValues()
     const DesignState& state = document_->State();
     for (const EditValue& v : PanelEditValues(state.Input))
         edits_[v.Edit]->setText(FormatEditValue(state.Input, v));
+    // The point of the additional load is a position: one digit more.
+    const int precision = state.Input.DisplayPrecision + 1;
+    edits_[69]->setText(FormatEditValue(state.Input, {69, state.Input.ExtraLoad[1], precision}));
+    edits_[70]->setText(FormatEditValue(state.Input, {70, state.Input.ExtraLoad[2], precision}));
     ShowOpeningValues();
 }
 
@@ -454,9 +470,82 @@ void TForm1::ClearInputSketch()
 
 void TForm1::RedrawInputSketch()
 {
-    if (services_.RedrawInputSketch)
-        services_.RedrawInputSketch();
+    // The redraw recomputes what the sketch, the hit tests and the design read,
+    // for the drawing area as it is now.
+    RebuildDerivedGeometry(document_->StateForWindow());
+    PlaceSketchControls();
     surface_->update();
+}
+
+void TForm1::PlaceSketchControls()
+{
+    if (InResultView())
+        return;
+    const DesignState& state = document_->State();
+    if (state.View.CadImportState[0] == 1) {
+        // The imported element has no fields of its own; only the point of
+        // the additional load is typed beside the sketch.
+        for (QLineEdit* edit : std::as_const(edits_))
+            edit->hide();
+        for (QCheckBox* box : std::as_const(checkBoxes_))
+            box->hide();
+        if (state.Input.ExtraLoad[0] != 0) {
+            const ImportedSketchTransform t = ComputeImportedSketchTransform(state.Derived.Import.Extent, state.View);
+            const auto [r69, r70] = LoadPointEditRects(ImportedLoadPointPixel(t, state.Input), edits_[69]->size(),
+                                                       edits_[70]->size());
+            edits_[69]->move(r69.topLeft());
+            edits_[70]->move(r70.topLeft());
+            edits_[69]->setVisible(state.View.DimensionEditVisible[26] == 1);
+            edits_[70]->setVisible(state.View.DimensionEditVisible[27] == 1);
+        }
+        return;
+    }
+    SketchControlSizes sizes;
+    sizes.CheckBox3 = checkBoxes_[3]->size();
+    sizes.CheckBox4 = checkBoxes_[4]->size();
+    sizes.CheckBox5 = checkBoxes_[5]->size();
+    sizes.Edit69 = edits_[69]->size();
+    sizes.Edit70 = edits_[70]->size();
+    sizes.JointCheckBoxHeight = checkBoxes_[1]->height();
+    const auto apply = [this](const std::vector<PlacedSketchControl>& placed) {
+        for (const PlacedSketchControl& p : placed) {
+            QWidget* w = nullptr;
+            switch (p.Control.Kind) {
+            case SketchControlKind::Edit: w = edits_.value(p.Control.Number); break;
+            case SketchControlKind::CheckBox: w = checkBoxes_.value(p.Control.Number); break;
+            case SketchControlKind::Label:
+                w = surface_->findChild<QLabel*>(QStringLiteral("Label%1").arg(p.Control.Number));
+                break;
+            }
+            if (!w)
+                continue;
+            w->move(p.Rect.topLeft());
+            w->setVisible(p.Visible);
+        }
+    };
+    apply(PlaceFrontViewEdits(state.Input, state.Derived, state.View, sizes));
+    apply(PlaceSectionEdits(state.Input, state.Derived, state.View, sizes));
+    apply(PlaceDetailEdits(state.Input, state.View, sizes));
+}
+
+void TForm1::PaintSketch(QPainter& painter)
+{
+    if (InResultView())
+        return;
+    const auto caption = [this](const char* name) {
+        const auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QString();
+    };
+    const DesignState& state = document_->State();
+    if (state.View.CadImportState[0] == 1) {
+        const auto hint = [this](int edit) { return edits_.value(edit) ? edits_.value(edit)->toolTip() : QString(); };
+        PaintImportedInputSketch(painter, state,
+                                 {caption("Label9"), hint(4), hint(5), hint(6),
+                                  state.View.LanguageFlag == 2 ? QStringLiteral("Weight of facing layer")
+                                                               : QStringLiteral("Gewichtskraft der VS")});
+        return;
+    }
+    PaintStandardInputSketch(painter, state, {caption("Label9"), caption("Label12")});
 }
 
 // ---- Items ------------------------------------------------------------------

@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QToolBar;
 class QToolButton;
 class DrawingSurface;
@@ -34,8 +35,6 @@ struct MainWindowServices {
     std::function<bool()> RecalculateAndSave;
     // The welcome dialog of the first start; empty shows none.
     std::function<void()> ShowWelcome;
-    // The input sketch; the surface is only wiped when unset.
-    std::function<void()> RedrawInputSketch;
     std::function<void()> RedrawPanelView;
 };
 
@@ -86,7 +85,12 @@ public:
     void SyncInputButtons();
     void ShowInputMenus();
     void ClearInputSketch();
+    // The sketch's pixel layout for the current drawing area, the fields
+    // placed round it, and a repaint.
     void RedrawInputSketch();
+    // Moves and shows the fields of the sketch as the last geometry pass
+    // laid the sketch out.
+    void PlaceSketchControls();
 
     // What every paint of the main window brings in line with the state.
     void SyncWithState();
@@ -122,6 +126,7 @@ private:
     void ChooseAnchorSystem(int button);
     void OpenDocument(int document);
     void HandleRightButtonRelease();
+    void PaintSketch(QPainter& painter);
 
     ProgramResources resources_;
     MainWindowServices services_;
