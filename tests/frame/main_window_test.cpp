@@ -139,6 +139,15 @@ TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
     window.ShowPanelValues();
     EXPECT_EQ(window.GeometryEdit(8)->text(), "300.00");
     SetDecimalSeparator(QChar());
+
+    // HJ anchors need an opening: without one the sketch switches them off
+    // and releases their button.
+    auto* hj = window.findChild<QToolButton*>("SpeedButton12");
+    window.Document().ApplyInput([](DesignState& st) { st.Input.HjAnchorState[0] = 1; });
+    EXPECT_TRUE(hj->isChecked());
+    window.Document().ApplyInput([](DesignState& st) { st.Input.RectOpeningCount = 0; });
+    EXPECT_EQ(s.Input.HjAnchorState[0], 0);
+    EXPECT_FALSE(hj->isChecked());
 }
 
 TEST(MainWindow, UnitMenuChangesTheDisplayOnly)

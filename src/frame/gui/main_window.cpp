@@ -273,6 +273,7 @@ void TForm1::SyncWithState()
             EnableGeometryEdits();
         // The fields show the values as stored, in the display format.
         ShowPanelValues();
+        Button(12)->setChecked(state.Input.HjAnchorState[0] == 1);
         if (state.View.SketchRepaintPending == 1)
             RedrawInputSketch();
         else
@@ -473,6 +474,8 @@ void TForm1::RedrawInputSketch()
     // The redraw recomputes what the sketch, the hit tests and the design read,
     // for the drawing area as it is now.
     RebuildDerivedGeometry(document_->StateForWindow());
+    // The pass switches the HJ anchors off where they cannot apply.
+    Button(12)->setChecked(document_->State().Input.HjAnchorState[0] == 1);
     PlaceSketchControls();
     surface_->update();
 }
