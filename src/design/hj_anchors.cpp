@@ -1,5 +1,6 @@
 #include "design/hj_anchors.h"
 
+#include "base/truncate.h"
 #include "design/anchor_spacing.h"
 #include "geometry/angles.h"
 
@@ -122,7 +123,7 @@ void Placer::RectOpening(int i, const RectOpeningOutline& o)
 
 void Placer::RoundOpening(int i, const ::RoundOpening& o)
 {
-    int n = int(std::trunc(o.Diameter * kPi / kRoundAnchorPitch));
+    int n = TruncateToInt(o.Diameter * kPi / kRoundAnchorPitch);
     n = std::max(n, kMinRoundAnchors);
     const int step = 360 / n;
     const bool arc = o.StartAngle != 0 || o.EndAngle != 360;
@@ -216,7 +217,7 @@ std::vector<float> HjAnchorOffsets(float L, const std::array<float, 9>& dims)
     const float first = h * 0.5f + dims[kEndDistance];
     const float avail = L - 2 * dims[kEndDistance] - 2 * (h * 0.5f);
     // A spacing of 0 (a damaged setting) leaves one anchor at each end.
-    const int n = dims[kSpacing] > 0 ? std::max(2, int(std::trunc(avail / dims[kSpacing] + 1))) : 2;
+    const int n = dims[kSpacing] > 0 ? std::max(2, TruncateToInt(avail / dims[kSpacing] + 1)) : 2;
     const float spacing = avail / float(n - 1);
     std::vector<float> t;
     for (int k = 1; k <= n; ++k)

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -94,6 +95,13 @@ void ShowError(Prompts& prompts, const InputTexts& texts, const QString& message
     prompts.Message(message, texts.ErrorCaption, PromptIcon::Error);
 }
 
+// The fields keep their values as 32-bit floats: a number beyond their
+// range would be stored as infinity.
+bool FitsLength(double value)
+{
+    return std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
 ParsedNumber EvaluateFormula(const QString& trimmed, QChar separator, Prompts& prompts, const InputTexts& texts)
 {
     ParsedNumber result;
@@ -128,7 +136,7 @@ ParsedNumber EvaluateFormula(const QString& trimmed, QChar separator, Prompts& p
     // The field takes the value as shown, with 15 significant digits.
     const QString shown = FormatGeneral(evaluation.value, 15, separator);
     const std::optional<double> value = ReadNumber(shown, separator);
-    if (!value) {
+    if (!value || !FitsLength(*value)) {
         ShowError(prompts, texts, texts.FormulaNotFiniteMessage);
         return result;
     }
@@ -186,7 +194,7 @@ ParsedNumber ParseEditInput(const QString& text, Prompts& prompts, const InputTe
     if (copied.isEmpty() || (copied.size() == 1 && !IsDigit(copied.at(0))))
         return result;
     const std::optional<double> value = ReadNumber(result.text, separator);
-    if (!value) {
+    if (!value || !FitsLength(*value)) {
         ShowError(prompts, texts, texts.NumberNotValidMessage);
         return result;
     }

@@ -1,5 +1,6 @@
 #include "input/rect_opening_clipping.h"
 
+#include "base/truncate.h"
 #include "input/opening_layers.h"
 
 #include <algorithm>
@@ -466,7 +467,7 @@ void ClipOpeningAtBearingBottom(const PanelInput& s, const SketchGeometry&, cons
 void ApplyFacingRevealFlags(const PanelInput& s, RectOpeningCut& cut)
 {
     RectOpeningOutline& o = cut.VsOutline;
-    const int width = int(std::trunc(s.BottomDetailF));
+    const int width = TruncateToInt(s.BottomDetailF);
     for (int j = 1; j <= 6; ++j) {
         int& flag = o.Flags[size_t(j)];
         if (flag == kOnLayerEdge)

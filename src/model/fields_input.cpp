@@ -272,6 +272,7 @@ void DeclareTransport(GroupFields<PositionInput>& in)
 {
     using T = TransportAnchorSettings;
     const auto at = [](auto member) { return Path(&PositionInput::TransportAnchor, member); };
+    in.Value("TransportAnchor.PlacePending", at(&T::PlacePending), kNew, 1);
     in.Value("TransportAnchor.AnchorCount", at(&T::AnchorCount), kKeep, 2);
     in.Value("TransportAnchor.AnchorSystem", at(&T::AnchorSystem), kKeep, 1);
     in.Value("TransportAnchor.SystemCode", at(&T::SystemCode), kKeep, 12);

@@ -79,6 +79,7 @@ void DeclareUi(GroupFields<V>& v)
     v.Array("SlotSelected[]", &V::SlotSelected, kNew, 0).ResetsElement = [](FieldIndex i) { return i[0] == 0; };
     v.Value("ActiveSlot", &V::ActiveSlot, kNew, 0);
     v.Array("ViewToggles[]", &V::ViewToggles, kNew, 0);
+    v.Value("ResultTextFlag", &V::ResultTextFlag, kKeep, 0);
     v.Value("PinEditMode", &V::PinEditMode, kNew, 0);
     v.Value("TransportAnchorMode", &V::TransportAnchorMode, kKeep, 0);
     v.Value("TransportAnchor.SelectedAnchor", &V::TransportAnchorSelected, kNew, 0);

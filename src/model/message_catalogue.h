@@ -69,6 +69,8 @@ struct MessageCatalogue {
     // Pin layout
     QString PinGridLimitMessage;
     QString PinSpacingInvalidMessage;
+    // Heights and length of the load-bearing layer
+    QString PanelSizeNotPositiveMessage;
 
     // Captions, hints and labels
     QString StockCalculationInactiveMessage;

@@ -231,6 +231,7 @@ struct ThermalInput {
 
 // Settings of the transport anchors.
 struct TransportAnchorSettings {
+    int PlacePending = 0;  // 1 = the next sketch drawing puts both anchors at their default places
     int AnchorCount = 0;
     int AnchorSystem = 0;  // 1 ball-head
     int SystemCode = 0;

@@ -111,6 +111,7 @@ struct UiState {
     std::array<int, 6> SlotSelected{};
     int ActiveSlot = 0;
     std::array<int, 3> ViewToggles{};
+    int ResultTextFlag = 0;  // 1 = result values as texts in the panel view
     int PinEditMode = 0;
     int TransportAnchorMode = 0;
     int TransportAnchorSelected = 0;  // 1 left, 2 right, 0 none

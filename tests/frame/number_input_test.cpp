@@ -83,6 +83,8 @@ TEST_F(NumberInput, EditInputCases)
         {"--5", false, false, "", 0, Shown::NotValid},
         {"-.", false, false, "", 0, Shown::NotValid},
         {"1,234.5", false, false, "", 0, Shown::NotValid},
+        // Beyond what a length field holds (about 3.4e38).
+        {"1111111111111111111111111111111111111111", false, false, "", 0, Shown::NotValid},
         // Formulas.
         {"=2*(3+4)", true, false, "14", 14, Shown::Nothing},
         {"=1,5*2", true, false, "3", 3, Shown::Nothing},
@@ -108,6 +110,7 @@ TEST_F(NumberInput, EditInputCases)
         {"=sqrt(-1)", false, false, "", 0, Shown::NotFinite},
         {"=ln(0)", false, false, "", 0, Shown::NotFinite},
         {"=10^400", false, false, "", 0, Shown::NotFinite},
+        {"=10^39", false, false, "", 0, Shown::NotFinite},
         // Beyond 32 bits the remainder stays exact: 3e9 = 7 * 428571428 + 4.
         {"=3000000000%7", true, false, "4", 4, Shown::Nothing},
         {"=-7%3", true, false, "-1", -1, Shown::Nothing},

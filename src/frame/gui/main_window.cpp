@@ -70,6 +70,10 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     // The check marks of the menus follow the state as the user defaults left it.
     ConnectHandlers();
     ConnectMenuHandlers();
+    ConnectEditingHandlers();
+    ConnectEditCommitHandlers();
+    ConnectOptionHandlers();
+    ConnectAnchorHandlers();
     MarkUnavailableItems();
 
     // The program's small dialogs live as long as the main window.
@@ -132,7 +136,7 @@ void TForm1::BuildControls()
         // the whole width inside the frame.
         edit->setTextMargins(-2, 0, -2, 0);
         edit->hide();  // the sketch places and shows the fields
-        edit->installEventFilter(this);
+        // The window's application-wide filter sees the field's events.
         edits_.insert(number, edit);
     };
     for (int n = 1; n <= kLastGeometryEdit; ++n) {
@@ -181,8 +185,6 @@ void TForm1::BuildControls()
         images_[i] = image;
     }
 
-    if (auto* load = toolBar1_->findChild<QLineEdit*>(QStringLiteral("Edit68")))
-        load->installEventFilter(this);
     LayOutDrawingArea();
 }
 
@@ -274,6 +276,7 @@ void TForm1::SyncWithState()
         // The fields show the values as stored, in the display format.
         ShowPanelValues();
         Button(12)->setChecked(state.Input.HjAnchorState[0] == 1);
+        ShowJointCheckBoxes();
         if (state.View.SketchRepaintPending == 1)
             RedrawInputSketch();
         else
@@ -323,6 +326,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys and clicks of the input view (main_window_keys.cpp); only Enter is swallowed.
+    if (HandleEditingEvent(watched, event))
+        return true;
+    HandleOptionEvent(watched, event);
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
         watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
         HandleRightButtonRelease();
@@ -332,6 +339,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        if (event->type() == QEvent::FocusOut)
+            FieldFocusOut(edit, event);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -128,6 +128,68 @@ private:
     void HandleRightButtonRelease();
     void PaintSketch(QPainter& painter);
 
+    // Input options: joint boxes, HJ anchors, additional load, view toggles
+    // and anchor options (main_window_options.cpp).
+    void ConnectOptionHandlers();
+    void HandleOptionEvent(QObject* watched, QEvent* event);
+    void ShowJointCheckBoxes();
+    void JointCheckBoxClicked(int box, bool checked);
+    void ToggleHjAnchorButton();
+    void ToggleSelectedOpeningHj(int kind);
+    void CommitAdditionalLoad();
+    void CommitLoadPoint(int axis);
+    void ToggleContour(int toggle);
+    void TogglePanelViewLabels(int toggle);
+    void ToggleSameSizeAnchors();
+    void ToggleEdgeDistanceCheck();
+    void ToggleAnchorLinkingItem();
+    void FocusFirstEdit();
+
+    // Anchor moving, pin popup and ridge buttons (main_window_anchors.cpp).
+    void ConnectAnchorHandlers();
+    void ImagePressed(int image);
+    void ImageReleased(int image, Qt::MouseButton button);
+    void ApplyAnchorMenuChange(int selection, int turn);
+    void AllowAnchorMoving();
+    void FinishAnchorMoving();
+    void ShowStepWidthForAnchors();
+    void TurnAnchorsBy90();
+    void ChoosePinCommand(int command);
+    void ShowPinMenu();
+    void ToggleRidgeButton(int button);
+    void RedrawAnchorOverlay(int image);
+
+    // Mouse and keyboard editing of the input view, the ends of the edit
+    // modes and the arrow-key moves (main_window_keys.cpp).
+    void ConnectEditingHandlers();
+    bool HandleEditingEvent(QObject* watched, QEvent* event);
+    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void SketchMouseUp(QPointF position, Qt::MouseButton button);
+    void StepMove(int direction);
+    void EndOpeningMoveMode();
+    void EndEditAndRedraw();
+    void ShowOpeningMoveItems(int kind, int flag);
+    void ChooseOpeningMove(int kind, int flag);
+    void DeleteSelectedOpening();
+    void OpeningFunctionsOff(int kind);
+    void ToggleOpeningDims(int kind);
+    void ChooseOpeningStep(int kind);
+    void ToggleVsMaxThickness();
+    int armedOpeningPopup_ = 0;  // 1..3: PopupMenu3..5 opens on a right click
+
+    // Geometry and opening fields committed on leaving them, the sketch's
+    // check boxes (main_window_edits.cpp).
+public:
+    // Commits a panel or opening field's text as leaving it does.
+    void CommitSketchField(int number);
+
+private:
+    void ConnectEditCommitHandlers();
+    void FieldFocusOut(QLineEdit* edit, QEvent* event);
+    void ShowEditRefusal(const QString& text);
+    QLineEdit* parkingEdit_ = nullptr;    // Edit27: takes the focus after an opening's last field
+    bool committingField_ = false;
+
     ProgramResources resources_;
     MainWindowServices services_;
     PositionDocument* document_ = nullptr;

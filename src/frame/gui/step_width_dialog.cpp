@@ -1,6 +1,7 @@
 #include "frame/gui/step_width_dialog.h"
 
 #include "base/number_format.h"
+#include "base/prompts.h"
 #include "frame/gui/position_document.h"
 #include "frame/number_input.h"
 #include "model/length_units.h"
@@ -74,7 +75,15 @@ void TForm2::Accept()
         ParseEditInput(edit_->text(), prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
     if (n.valid) {
         const float cm = FromDisplay(document_.State().Input, float(n.value));
-        document_.ApplyView([cm](DesignState& s) { s.View.MoveStep = cm; });
+        if (cm > 0) {
+            document_.ApplyView([cm](DesignState& s) { s.View.MoveStep = cm; });
+        } else {
+            // A step of 0 would freeze the arrow keys, a negative one turn them round.
+            const int language = document_.State().View.LanguageFlag;
+            prompts_().Message(language == 2 ? QStringLiteral("The step size must be greater than 0.")
+                                             : QStringLiteral("Die Schrittweite muss größer als 0 sein."),
+                               InputTextsFor(language).ErrorCaption, PromptIcon::Error);
+        }
     }
     ShowStep();
     reject();

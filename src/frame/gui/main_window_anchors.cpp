@@ -1,0 +1,217 @@
+// The handlers of the main window that move and turn the anchors of the
+// result view (anchor popup), switch the click mode of the panel drawing
+// (pin popup) and switch the ridges of the input view on and off.
+
+#include "design/anchor_editing.h"
+#include "design/pin_layout.h"
+#include "frame/gui/main_window.h"
+#include "frame/gui/step_width_dialog.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+// Presses and releases on the panel drawing and the anchor pictures.
+class ImageMouseFilter : public QObject {
+public:
+    ImageMouseFilter(int image, std::function<void(int)> pressed, std::function<void(int, Qt::MouseButton)> released,
+                     QObject* parent)
+        : QObject(parent), image_(image), pressed_(std::move(pressed)), released_(std::move(released))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_(image_);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            released_(image_, static_cast<QMouseEvent*>(event)->button());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int image_;
+    std::function<void(int)> pressed_;
+    std::function<void(int, Qt::MouseButton)> released_;
+};
+
+// The items of the anchor popup that need a selected overlay.
+const char* const kSelectionItems[] = {"SchrittderVerschiebung1", "LagederAnker1", "Ankerverknpfung1",
+                                       "Randabstandkontrolle1"};
+constexpr const char* kTurnItem = "Ankerum90drehen1";
+
+}  // namespace
+
+void TForm1::ConnectAnchorHandlers()
+{
+    for (int image = 1; image <= 6; ++image) {
+        images_[image]->installEventFilter(new ImageMouseFilter(
+            image, [this](int i) { ImagePressed(i); }, [this](int i, Qt::MouseButton b) { ImageReleased(i, b); },
+            images_[image]));
+    }
+
+    auto on = [this](const char* name, auto handler) {
+        if (QAction* action = Item(QString::fromLatin1(name)))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    on("Verschiebenerlauben1", [this] { AllowAnchorMoving(); });
+    on("Verschiebenabschlieen1", [this] { FinishAnchorMoving(); });
+    on("SchrittderVerschiebung1", [this] { ShowStepWidthForAnchors(); });
+    on("Ankerum90drehen1", [this] { TurnAnchorsBy90(); });
+    on("einzelneNadelnlschen1", [this] { ChoosePinCommand(int(PinCommand::DeleteSingle)); });
+    on("ein1", [this] { ChoosePinCommand(int(PinCommand::AddSingle)); });
+    on("Funktionendeaktivieren1", [this] { ChoosePinCommand(int(PinCommand::Deactivate)); });
+    on("alleNadelnlschen1", [this] { ChoosePinCommand(int(PinCommand::DeleteAll)); });
+    on("alleNadelnzeichnen1", [this] { ChoosePinCommand(int(PinCommand::LayOutAll)); });
+    for (int button : {1, 2}) {
+        if (QToolButton* b = Button(button))
+            connect(b, &QToolButton::clicked, this, [this, button] { ToggleRidgeButton(button); });
+    }
+
+    // The items that need a selection start disabled, as does "deactivate".
+    for (const char* name : {"SchrittderVerschiebung1", "LagederAnker1", kTurnItem, "Funktionendeaktivieren1"}) {
+        if (QAction* a = Item(QString::fromLatin1(name)))
+            a->setEnabled(false);
+    }
+    for (const char* name : {"einzelneNadelnlschen1", "ein1"}) {
+        if (QAction* a = Item(QString::fromLatin1(name)))
+            a->setCheckable(true);
+    }
+    SetItemVisible(QStringLiteral("alleAnkergleichgross1"), false);
+}
+
+void TForm1::ImagePressed(int image)
+{
+    document_->ApplyView([image](DesignState& s) { s.View.ClickedImage = image; });
+}
+
+void TForm1::ImageReleased(int image, Qt::MouseButton button)
+{
+    if (image == 1) {
+        const PinClick click =
+            PinClickAction(document_->State().View, !images_[1]->isHidden(), button == Qt::LeftButton);
+        // Deleting and adding a single pin at the mouse need the panel
+        // drawing's pixel mapping; until the panel view draws, the click
+        // only shows that the mode is armed.
+        (void)click;
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    AnchorMenuChange change;
+    document_->ApplyView([&change, image](DesignState& s) { change = SelectOverlay(s.View, s.Input, image); });
+    if (!change.Acted)
+        return;
+    ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
+    RedrawAnchorOverlay(image);
+}
+
+void TForm1::ApplyAnchorMenuChange(int selection, int turn)
+{
+    const auto apply = [this](const QString& name, ItemChange change) {
+        if (change != ItemChange::Keep)
+            SetItemEnabled(name, change == ItemChange::Enable);
+    };
+    for (const char* name : kSelectionItems)
+        apply(QString::fromLatin1(name), ItemChange(selection));
+    apply(QString::fromLatin1(kTurnItem), ItemChange(turn));
+}
+
+void TForm1::AllowAnchorMoving()
+{
+    AnchorMenuChange change;
+    document_->ApplyView([&change](DesignState& s) { change = ::AllowAnchorMoving(s.View, s.Input); });
+    ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
+    RedrawAnchorOverlay(document_->State().View.ActiveSlot);
+}
+
+void TForm1::FinishAnchorMoving()
+{
+    AnchorMenuChange change;
+    document_->ApplyView([&change](DesignState& s) { change = ::FinishAnchorMoving(s.View); });
+    ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
+    RedrawAnchorOverlay(document_->State().View.ActiveSlot);
+}
+
+void TForm1::ShowStepWidthForAnchors()
+{
+    // The dialog's OK writes MoveStep, in cm, which the next arrow-key
+    // step reads.
+    form2_->exec();
+}
+
+void TForm1::TurnAnchorsBy90()
+{
+    const int active = document_->State().View.ActiveSlot;
+    if (SlotsToTurn(document_->State().Input, active).empty())
+        return;  // refused: nothing changes, not even an undo step
+    std::vector<int> turned;
+    document_->ApplyInput([&turned, active](DesignState& s) { turned = TurnAnchors(s.Input, active); });
+    // Slots 1, 2, 3, 4 are drawn on Image2, Image3, Image4, Image6.
+    for (int slot : turned)
+        RedrawAnchorOverlay(slot == 4 ? 6 : slot + 1);
+}
+
+void TForm1::ChoosePinCommand(int command)
+{
+    const auto cmd = PinCommand(command);
+    document_->ApplyView([cmd](DesignState& s) { ApplyPinCommand(s.View, cmd); });
+    ShowPinMenu();
+    if (cmd == PinCommand::DeleteAll) {
+        document_->ApplyInput([](DesignState& s) { DeleteAllPins(s.Results); });
+    } else if (cmd == PinCommand::LayOutAll) {
+        const MessageCatalogue& messages = resources_.Context->Messages;
+        document_->ApplyInput([this, &messages](DesignState& s) { LayOutPins(s, messages, UserPrompts()); });
+    }
+    if (services_.RedrawPanelView && (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll))
+        services_.RedrawPanelView();
+}
+
+void TForm1::ShowPinMenu()
+{
+    const PinMenuState m = PinMenuFor(document_->State().View.PinEditMode);
+    QAction* del = Item(QStringLiteral("einzelneNadelnlschen1"));
+    QAction* add = Item(QStringLiteral("ein1"));
+    del->setChecked(m.DeleteChecked);
+    add->setChecked(m.AddChecked);
+    if (auto* menu = findChild<QMenu*>(QStringLiteral("PopupMenu2")))
+        menu->setDefaultAction(m.DeleteChecked ? del : m.AddChecked ? add : nullptr);
+    SetItemEnabled(QStringLiteral("Funktionendeaktivieren1"), m.DeactivateEnabled);
+}
+
+void TForm1::ToggleRidgeButton(int button)
+{
+    const bool bearing = button == 1;
+    const auto isOn = [this, bearing] {
+        const PanelInput& in = document_->State().Input;
+        return (bearing ? in.RidgeInTs : in.RidgeInVs) == 1.0f;
+    };
+    if (RidgeButtonsFrozen(document_->State().View)) {
+        Button(button)->setChecked(isOn());
+        return;
+    }
+    ClearInputSketch();
+    document_->ApplyInput([bearing](DesignState& s) {
+        ReleaseOpeningSelection(s.View);
+        ToggleRidge(s.Input, s.Derived.TotalLength, bearing ? RidgeLayer::Bearing : RidgeLayer::Facing);
+    });
+    Button(button)->setChecked(isOn());
+    RedrawInputSketch();
+    // A ridge switched on is typed next: its height.
+    if (isOn())
+        edits_.value(bearing ? 7 : 9)->setFocus();
+}
+
+void TForm1::RedrawAnchorOverlay(int image)
+{
+    // The overlays (and the dimension chains wiped while anchors move) are
+    // drawn by the panel view; until it draws them there is nothing to
+    // redraw here, the selection and the turns are kept in the state.
+    (void)image;
+}
