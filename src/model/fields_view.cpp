@@ -72,6 +72,8 @@ void DeclareUi(GroupFields<V>& v)
     v.Value("MoveStep", &V::MoveStep, kNew, 10.0f);
     v.Value("OpeningMoveFlag", &V::OpeningMoveFlag, kNew, 0);
     v.Value("OpeningTableKind", &V::OpeningTableKind, kNew, 0);
+    v.Value("OpeningDialogMode", &V::OpeningDialogMode, kKeep, 0);
+    v.Value("OpeningDialogCancelled", &V::OpeningDialogCancelled, kKeep, 0);
     v.Value("RectOpeningSelected", &V::RectOpeningSelected, kKeep, 0);
     v.Value("RoundOpeningSelected", &V::RoundOpeningSelected, kKeep, 0);
     v.Value("PolyOpeningSelected", &V::PolyOpeningSelected, kKeep, 0);

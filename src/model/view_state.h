@@ -105,6 +105,10 @@ struct UiState {
     float MoveStep = 0;  // step of the arrow-key moves, cm
     int OpeningMoveFlag = 0;
     int OpeningTableKind = 0;
+    // The opening dialogs: 0 add, 1 correct the selected opening, 4 lay out
+    // the openings of the number dialog; back to 0 when a dialog closes.
+    int OpeningDialogMode = 0;
+    int OpeningDialogCancelled = 0;  // 1 = the last opening dialog was cancelled
     int RectOpeningSelected = 0;  // 1-based, 0 = none
     int RoundOpeningSelected = 0;
     int PolyOpeningSelected = 0;

@@ -163,3 +163,10 @@ void OpenMakerMail(QWidget* owner, const MakerContact& maker, int language)
 {
     OpenWithDesktop(owner, MailLink(maker.Value(QStringLiteral("MakerEmail"))), language);
 }
+
+QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}

@@ -78,6 +78,9 @@ private:
     bool hovered_ = false;
 };
 
+// A label with the object name the window texts find it by.
+QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent);
+
 class MakerContact;
 
 // Opens a web page, a mail link or a document with the desktop's

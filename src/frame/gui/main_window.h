@@ -12,6 +12,7 @@
 class Prompts;
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -19,8 +20,14 @@ class QToolBar;
 class QToolButton;
 class DrawingSurface;
 class TForm2;
+class TForm4;
+class TForm13;
+class TForm17;
 class TForm16;
+class TForm18;
 class TForm_Bilder;
+class TForm8;
+class TForm11;
 
 // Operations that other parts of the program provide to the main window:
 // the settings files written at close and read at start, and the save of
@@ -58,8 +65,14 @@ public:
     MainWindowServices& Services() { return services_; }
 
     TForm2* StepWidthDialog() const { return form2_; }
+    TForm4* OpeningCountDialog() const { return form4_; }
+    TForm13* RectOpeningDialog() const { return form13_; }
+    TForm17* RoundOpeningDialog() const { return form17_; }
     TForm16* WarningBox() const { return form16_; }
+    TForm18* PolygonDialog() const { return form18_; }
     TForm_Bilder* ProductWindow() const { return formBilder_; }
+    TForm8* AnchorInsertionDialog() const { return form8_; }
+    TForm11* AnchorCoordinatesDialog() const { return form11_; }
 
     // Writes the texts of LanguageFlag into the catalogue and every window.
     void SetLanguage();
@@ -159,6 +172,12 @@ private:
     void ToggleRidgeButton(int button);
     void RedrawAnchorOverlay(int image);
 
+    // The anchor added by hand and the typed anchor coordinates
+    // (main_window_anchor_dialogs.cpp).
+    void ConnectAnchorDialogHandlers();
+    void ToggleAddedAnchor();
+    void ShowAnchorCoordinates();
+
     // Mouse and keyboard editing of the input view, the ends of the edit
     // modes and the arrow-key moves (main_window_keys.cpp).
     void ConnectEditingHandlers();
@@ -176,6 +195,26 @@ private:
     void ChooseOpeningStep(int kind);
     void ToggleVsMaxThickness();
     int armedOpeningPopup_ = 0;  // 1..3: PopupMenu3..5 opens on a right click
+
+    // The opening buttons of the input view, the number dialog and the
+    // opening dialogs (main_window_opening_dialogs.cpp).
+public:
+    // An opening button: kind 1 rectangular, 2 round, 3 polygonal. The
+    // kind's dialog is the window's child Form13, Form17 or Form18.
+    void StartOpeningEntry(int kind);
+
+private:
+    void ConnectOpeningDialogHandlers();
+    void CorrectSelectedOpening(int kind);
+    QDialog* OpeningDialog(int kind) const;
+    void OpenOpeningDialog(int kind);
+    void HideSketchFieldsForDialog();
+
+    // The polygonal-opening dialog from its tool button and the polygon
+    // popup (main_window_polygon_dialog.cpp).
+    void ConnectPolygonDialogHandlers();
+    void AddPolygonOpening();
+    void CorrectPolygonOpening();
 
     // Geometry and opening fields committed on leaving them, the sketch's
     // check boxes (main_window_edits.cpp).
@@ -208,6 +247,12 @@ private:
     bool firstShowDone_ = false;
 
     TForm2* form2_ = nullptr;
+    TForm4* form4_ = nullptr;
+    TForm13* form13_ = nullptr;
+    TForm17* form17_ = nullptr;
     TForm16* form16_ = nullptr;
+    TForm18* form18_ = nullptr;
     TForm_Bilder* formBilder_ = nullptr;
+    TForm8* form8_ = nullptr;
+    TForm11* form11_ = nullptr;
 };

@@ -30,7 +30,7 @@ const char* const kAvailableItems[] = {
     "foot1", "yd1", "UnsereProdukte1", "Kontakt1", "Homepage1", "Information1", "KRT1", "BQWY1", "KRT2", "BQWY2",
     "HJAnker1", "TELVOROErweiterungen1", "Beenden1",
     // Anchor and pin popups of the result view
-    "Verschiebenerlauben1", "Verschiebenabschlieen1", "SchrittderVerschiebung1", "Ankerum90drehen1",
+    "Verschiebenerlauben1", "Verschiebenabschlieen1", "SchrittderVerschiebung1", "LagederAnker1", "Ankerum90drehen1",
     "einzelneNadelnlschen1", "ein1", "Funktionendeaktivieren1", "alleNadelnlschen1", "alleNadelnzeichnen1",
     // Input options and view toggles
     "VorsatzschichtTasteV1", "TragschichtTasteT1", "SchnittpolygonTasteS1", "BildsubernTasteC1", "HilfslinienTasteH1",
@@ -40,10 +40,11 @@ const char* const kAvailableItems[] = {
     "linkeundobereSeite1", "rechteunduntereSeite1", "Aussparunglschen1", "Aussparunglschen2", "Aussparunglschen3",
     "Funktionendeaktivieren2", "Funktionendeaktivieren3", "Funktionendeaktivieren4", "Masseeinblenden1",
     "Maeeinblenden1", "Maeeinblenden2", "SchrittderVerschiebung2", "SchrittderVerschiebung3", "SchrittderVerschiebung4",
+    "Aussparungkorrigieren1", "Aussparungkorrigieren2", "Aussparungkorrigieren3",
 };
 
 // Tool buttons with a handler in this window.
-const int kAvailableButtons[] = {5, 6, 38, 36, 18, 8, 1, 2, 12};
+const int kAvailableButtons[] = {5, 6, 38, 36, 18, 8, 1, 2, 12, 33, 4, 32, 19};
 
 const char* const kUnitItems[] = {"mm1", "cm1", "m1", "inch1", "foot1", "yd1"};
 
