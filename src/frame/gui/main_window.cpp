@@ -70,6 +70,9 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     // The check marks of the menus follow the state as the user defaults left it.
     ConnectHandlers();
     ConnectMenuHandlers();
+    ConnectConcreteDialogHandlers();
+    ConnectUValueDialogHandlers();
+    ConnectAdditionalLoadsHandlers();
     ConnectAnchorDialogHandlers();
     ConnectPolygonDialogHandlers();
     ConnectOpeningDialogHandlers();

@@ -28,6 +28,9 @@ class TForm18;
 class TForm_Bilder;
 class TForm8;
 class TForm11;
+class TForm21;
+class TForm3;
+class TZusatzlast_FR;
 
 // Operations that other parts of the program provide to the main window:
 // the settings files written at close and read at start, and the save of
@@ -73,6 +76,11 @@ public:
     TForm_Bilder* ProductWindow() const { return formBilder_; }
     TForm8* AnchorInsertionDialog() const { return form8_; }
     TForm11* AnchorCoordinatesDialog() const { return form11_; }
+    TForm21* ConcreteSettingsDialog() const { return form21_; }
+    // Opens the concrete, reinforcement and wind settings ("Grundeinstellungen").
+    void ShowConcreteSettings();
+    TForm3* UValueSettingsDialog() const { return form3_; }
+    TZusatzlast_FR* AdditionalLoadsDialog() const { return formZusatzlast_; }
 
     // Writes the texts of LanguageFlag into the catalogue and every window.
     void SetLanguage();
@@ -175,6 +183,12 @@ private:
     // The anchor added by hand and the typed anchor coordinates
     // (main_window_anchor_dialogs.cpp).
     void ConnectAnchorDialogHandlers();
+    void ConnectConcreteDialogHandlers();
+    // The U-value settings dialog and the tool button that opens it.
+    void ConnectUValueDialogHandlers();
+    // The additional-loads dialog, opened by Ctrl+Shift+Z in the load field.
+    void ConnectAdditionalLoadsHandlers();
+    void ShowAdditionalLoads();
     void ToggleAddedAnchor();
     void ShowAnchorCoordinates();
 
@@ -255,4 +269,7 @@ private:
     TForm_Bilder* formBilder_ = nullptr;
     TForm8* form8_ = nullptr;
     TForm11* form11_ = nullptr;
+    TForm21* form21_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TZusatzlast_FR* formZusatzlast_ = nullptr;
 };

@@ -202,7 +202,7 @@ void TForm1::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
                 RedrawAnchorOverlay(image);
             break;
         }
-        case KeyAction::ShowAdditionalLoadDialog: break;  // the dialog is not offered here yet
+        case KeyAction::ShowAdditionalLoadDialog: ShowAdditionalLoads(); break;
         case KeyAction::DeleteSelectedOpening: DeleteSelectedOpening(); break;
         case KeyAction::EndOpeningMoveMode: EndOpeningMoveMode(); break;
         case KeyAction::ResetActiveSlot: document_->ApplyView([](DesignState& s) { s.View.ActiveSlot = 1; }); break;

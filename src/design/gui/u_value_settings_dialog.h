@@ -1,0 +1,73 @@
+#pragma once
+
+#include "design/u_value_settings.h"
+#include "frame/gui/dialog_frame.h"
+#include "model/design_state.h"
+
+#include <array>
+#include <functional>
+
+class PositionDocument;
+class Prompts;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// The inputs of the U-value calculation: conductivities of the layers and
+// the anchor system, execution, insulation and width of the panel joints,
+// and the heat-flow direction. The dialog edits a copy of the state;
+// "Weiter" stores it, Esc leaves everything as it was.
+class TForm3 : public VrkDialog {
+    Q_OBJECT
+public:
+    TForm3(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
+
+    const DesignState& Edited() const { return copy_; }
+    QComboBox* PresetList(UValueRow row) const { return rows_[size_t(row)].List; }
+    QLineEdit* UserField(UValueRow row) const { return rows_[size_t(row)].Field; }
+    QComboBox* JointExecutionList(int side) const { return execution_[size_t(side)]; }
+    QLineEdit* AirLambdaField(int side) const { return airLambda_[size_t(side)]; }
+    QRadioButton* DirectionButton(int direction) const { return direction_[size_t(direction - 1)]; }
+    // The "user-defined" and "presets" commands of a row, as its menus run them.
+    void ShowUserDefined(UValueRow row);
+    void ShowPresets(UValueRow row);
+    void LoadStandardSettings();
+
+protected:
+    void FillControls() override;
+
+private:
+    struct Row {
+        QStackedWidget* Stack = nullptr;
+        QComboBox* List = nullptr;
+        QLineEdit* Field = nullptr;
+    };
+
+    QWidget* BuildRow(UValueRow row, const QString& listName, const QString& fieldName, const QString& menuItem,
+                      QWidget* parent);
+    void FillList(UValueRow row);
+    void ShowRow(UValueRow row);
+    void ShowJoints();
+    void TakeField(UValueRow row);
+    void ChoosePreset(UValueRow row, int entry);
+    void ChooseExecution(int side, int execution);
+    void ChooseDirection(int direction);
+    void OpenMethodDocument();
+    void Continue();
+
+    PositionDocument& document_;
+    std::function<Prompts&()> prompts_;
+    DesignState copy_;
+    std::array<Row, 8> rows_{};
+    std::array<QComboBox*, 2> execution_{};
+    std::array<QLineEdit*, 2> airLambda_{};
+    std::array<QRadioButton*, 3> direction_{};
+    QCheckBox* graphic_ = nullptr;
+    QPushButton* selection_ = nullptr;
+    QPushButton* preview_ = nullptr;
+    QMenu* standardMenu_ = nullptr;
+};
