@@ -116,6 +116,12 @@ public:
     // What every paint of the main window brings in line with the state.
     void SyncWithState();
 
+    // An opening button: kind 1 rectangular, 2 round, 3 polygonal. The
+    // kind's dialog is the window's child Form13, Form17 or Form18.
+    void StartOpeningEntry(int kind);
+    // Commits a panel or opening field's text as leaving it does.
+    void CommitSketchField(int number);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -212,12 +218,6 @@ private:
 
     // The opening buttons of the input view, the number dialog and the
     // opening dialogs (main_window_opening_dialogs.cpp).
-public:
-    // An opening button: kind 1 rectangular, 2 round, 3 polygonal. The
-    // kind's dialog is the window's child Form13, Form17 or Form18.
-    void StartOpeningEntry(int kind);
-
-private:
     void ConnectOpeningDialogHandlers();
     void CorrectSelectedOpening(int kind);
     QDialog* OpeningDialog(int kind) const;
@@ -232,11 +232,6 @@ private:
 
     // Geometry and opening fields committed on leaving them, the sketch's
     // check boxes (main_window_edits.cpp).
-public:
-    // Commits a panel or opening field's text as leaving it does.
-    void CommitSketchField(int number);
-
-private:
     void ConnectEditCommitHandlers();
     void FieldFocusOut(QLineEdit* edit, QEvent* event);
     void ShowEditRefusal(const QString& text);
