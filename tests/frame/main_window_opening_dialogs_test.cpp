@@ -92,8 +92,9 @@ TEST(MainWindowOpeningDialogs, CountOkLaysOutAndTheButtonThenAddsOne)
     bool detailsOffered = true;
     WhenShown(count, [&] {
         count->CountEdit()->setText(QStringLiteral("12"));
-        count->CountEdit()->setFocus();
-        count->OkButton()->setFocus();  // leaving the edit takes the count
+        // Leaving the edit takes the count (signalled directly: an offscreen
+        // window need not hold the focus).
+        emit count->CountEdit()->editingFinished();
         detailsOffered = count->DetailsButton()->isEnabled();
         EXPECT_EQ(count->CountEdit()->text(), "10");
         count->CountEdit()->setText(QStringLiteral("3"));
