@@ -198,19 +198,25 @@ void SetOpeningCount(OpeningInput& in, int kind, int count)
     }
 }
 
+// The default places of a kind's new openings.
+static void LayOutNewOpenings(DesignState& s, int kind, OpeningLayer layer)
+{
+    switch (kind) {
+    case 1: LayoutNewRectOpenings(s.Input, s.Derived, layer); break;
+    case 2:
+        LayoutNewRoundOpenings(s.Input, s.Derived, layer);
+        ApproximateRoundOpenings(s.Input, s.Derived);
+        break;
+    case 3: LayoutNewPolygonOpenings(s.Input, s.Derived, layer); break;
+    default: break;
+    }
+}
+
 void ApplyOpeningCount(DesignState& s, int kind, int count, OpeningLayer layer)
 {
     SetOpeningCount(s.Input, kind, count);
     if (OpeningCount(s.Input, kind) > 0) {
-        switch (kind) {
-        case 1: LayoutNewRectOpenings(s.Input, s.Derived, layer); break;
-        case 2:
-            LayoutNewRoundOpenings(s.Input, s.Derived, layer);
-            ApproximateRoundOpenings(s.Input, s.Derived);
-            break;
-        case 3: LayoutNewPolygonOpenings(s.Input, s.Derived, layer); break;
-        default: break;
-        }
+        LayOutNewOpenings(s, kind, layer);
     }
     ShowDimensionEditsAgain(s);
 }
@@ -225,15 +231,7 @@ bool PrepareOpeningDetails(DesignState& s, int kind, int count, OpeningLayer lay
         s.Input.PolyOpenings[i].Marks.fill(0);
     }
     SetOpeningCount(s.Input, kind, count);
-    switch (kind) {
-    case 1: LayoutNewRectOpenings(s.Input, s.Derived, layer); break;
-    case 2:
-        LayoutNewRoundOpenings(s.Input, s.Derived, layer);
-        ApproximateRoundOpenings(s.Input, s.Derived);
-        break;
-    case 3: LayoutNewPolygonOpenings(s.Input, s.Derived, layer); break;
-    default: break;
-    }
+    LayOutNewOpenings(s, kind, layer);
     s.View.OpeningDialogMode = kOpeningDialogAfterCount;
     return true;
 }
