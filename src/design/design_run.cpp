@@ -190,6 +190,8 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
         ComputeThicknessClasses(s);
     if (r.BearingSearchResult != 0)
         return outcome;
+    if (options.EnteringDesign)
+        options.EnteringDesign();
     if (locked) {
         r.DesignPass = 2;
         s.View.RecalcStoredPosition = 1;

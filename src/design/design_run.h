@@ -2,6 +2,8 @@
 
 #include "design/facing_weight.h"
 
+#include <functional>
+
 class Prompts;
 struct DesignContext;
 struct DesignState;
@@ -47,6 +49,9 @@ DesignRunOutcome RunDesignCalculation(DesignState& state, const DesignContext& c
 struct CalculationOptions {
     JointEdges Joints;  // the joint check boxes of the input view
     bool ComputedPinLength = true;
+    // Called once the arrangement is settled and the run goes on (the
+    // calculation command switches to the result view there).
+    std::function<void()> EnteringDesign;
 };
 
 struct CalculationOutcome {

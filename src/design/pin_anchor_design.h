@@ -28,6 +28,11 @@ struct MessageCatalogue;
 // above 0 for it: far over 1, so that it never reads as passing.
 inline constexpr float kInadmissibleInteraction = 999.0f;
 
+// The pins of a pin anchor cross the insulation at 45 degrees; seen from
+// the front their length shows shortened by cos 45 deg. The panel view, the
+// report drawing and the DXF symbol all draw the pins with this factor.
+inline constexpr float kDlxProjectionFactor = 0.70711f;
+
 // Designs the pin anchors of the position, in two passes with the pin check
 // run before each and after the last. Writes DlxFits (1 for each diameter
 // index that carries the load), DlxDiameterIndex, DlxDiameter (raised to

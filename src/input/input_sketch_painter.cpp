@@ -1,5 +1,7 @@
 #include "input/input_sketch_painter.h"
 
+#include "input/outline_drawing.h"
+
 #include "input/imported_sketch.h"
 #include "input/rect_opening_reveals.h"
 #include "input/sketch_geometry.h"
@@ -162,21 +164,6 @@ void DrawMarkers(SketchCanvas& c, const SketchFrame& f)
     }
 }
 
-void DrawOutline(SketchCanvas& c, const OutlinePolygon& outline, const std::function<QPoint(float, float)>& map)
-{
-    const int n = std::min(outline.Count, int(outline.X.size()) - 1);
-    if (n < 1)
-        return;
-    c.MoveTo(map(outline.X[1], outline.Y[1]));
-    for (int j = 2; j <= n; ++j) {
-        const QPoint p = map(outline.X[size_t(j)], outline.Y[size_t(j)]);
-        if (outline.PenFlag[size_t(j)] != -1.0f)
-            c.LineTo(p);
-        else
-            c.MoveTo(p);
-    }
-}
-
 void DrawFacingOutlineSketch(SketchCanvas& c, const SketchFrame& f)
 {
     const auto& in = f.in;
@@ -184,7 +171,7 @@ void DrawFacingOutlineSketch(SketchCanvas& c, const SketchFrame& f)
     const auto& D = f.D;
     const auto& K = f.K;
     const auto& margins = f.view.SketchMargins;
-    DrawOutline(c, f.state.Derived.LayerOutlines.Vs, [&f](float x, float y) { return f.Facing(x, y); });
+    DrawLayerOutline(c, f.state.Derived.LayerOutlines.Vs, [&f](float x, float y) { return f.Facing(x, y); });
 
     c.SetPen(f.view.VsColour, f.view.VsPenWidth);
     if (in.RidgeInVs == 1.0f) {
@@ -248,7 +235,7 @@ void DrawBearingOutlineSketch(SketchCanvas& c, const SketchFrame& f)
     const auto& D = f.D;
     const auto& K = f.K;
     const auto& margins = f.view.SketchMargins;
-    DrawOutline(c, f.state.Derived.LayerOutlines.Ts, [&f](float x, float y) { return f.Bearing(x, y); });
+    DrawLayerOutline(c, f.state.Derived.LayerOutlines.Ts, [&f](float x, float y) { return f.Bearing(x, y); });
 
     const float leftStub = float(D[0] + 15);
     const float leftStubEnd = float(margins[0] + D[0] - 10);
@@ -290,28 +277,6 @@ void DrawOriginMark(SketchCanvas& c, const SketchFrame& f, int colour)
     c.Circle(QPointF(o.x() + r / 2, o.y() + r / 2), 1.5 * r, -1);
 }
 
-void DrawRectOutline(SketchCanvas& c, const SketchFrame& f, const RectOpeningOutline& outline)
-{
-    c.MoveTo(f.Facing(outline.X[1], outline.Y[1]));
-    for (int j = 2; j <= 6; ++j) {
-        const QPoint p = f.Facing(outline.X[size_t(j)], outline.Y[size_t(j)]);
-        if (outline.Flags[size_t(j - 1)] == kOnLayerEdge)
-            c.MoveTo(p);
-        else
-            c.LineTo(p);
-    }
-    if (outline.Flags[6] != kOnLayerEdge)
-        c.LineTo(f.Facing(outline.X[1], outline.Y[1]));
-}
-
-void DrawRoundPolygon(SketchCanvas& c, const SketchFrame& f, const RoundOpeningPolygon& polygon)
-{
-    c.MoveTo(f.Facing(polygon.X[1], polygon.Y[1]));
-    for (int j = 2; j <= kRoundPolygonPoints; ++j)
-        c.LineTo(f.Facing(polygon.X[size_t(j)], polygon.Y[size_t(j)]));
-    c.LineTo(f.Facing(polygon.X[1], polygon.Y[1]));
-}
-
 void DrawOpenings(SketchCanvas& c, const SketchFrame& f)
 {
     const OpeningInput& in = f.in;
@@ -320,6 +285,7 @@ void DrawOpenings(SketchCanvas& c, const SketchFrame& f)
     const int tsWidth = f.view.OpeningPenWidth + 1;
     const int vsWidth = f.view.OpeningPenWidth;
     auto colourOf = [](int i, int selected, int normal) { return i == selected ? kSketchSelected : normal; };
+    const PixelMap facing = [&f](float x, float y) { return f.Facing(x, y); };
     bool originDrawn = false;
 
     if (in.RectOpeningCount > 0) {
@@ -329,7 +295,7 @@ void DrawOpenings(SketchCanvas& c, const SketchFrame& f)
             if (g.RectOpeningCuts[size_t(i)].InTs != 1)
                 continue;
             c.SetPen(colourOf(i, ui.RectOpeningSelected, f.view.OpeningColourTs), tsWidth);
-            DrawRectOutline(c, f, g.RectOpeningCuts[size_t(i)].TsOutline);
+            DrawClippedRectOutline(c, g.RectOpeningCuts[size_t(i)].TsOutline, facing);
         }
         for (int i = 1; i <= in.RectOpeningCount; ++i) {
             const RectOpeningCut& cut = g.RectOpeningCuts[size_t(i)];
@@ -337,7 +303,7 @@ void DrawOpenings(SketchCanvas& c, const SketchFrame& f)
                 continue;
             const int colour = colourOf(i, ui.RectOpeningSelected, f.view.OpeningColourVs);
             c.SetPen(colour, vsWidth, cut.InTs == 0 ? Qt::DashLine : Qt::SolidLine);
-            DrawRectOutline(c, f, cut.VsOutline);
+            DrawClippedRectOutline(c, cut.VsOutline, facing);
             if (f.in.BottomDetailE != 0) {
                 c.SetPen(colour, 1, Qt::DotLine);
                 const RectOpeningReveal reveal =
@@ -355,7 +321,7 @@ void DrawOpenings(SketchCanvas& c, const SketchFrame& f)
             if (g.RoundOpeningCuts[size_t(i)].InTs != 1)
                 continue;
             c.SetPen(colourOf(i, ui.RoundOpeningSelected, f.view.OpeningColourTs), tsWidth);
-            DrawRoundPolygon(c, f, g.RoundOpeningCuts[size_t(i)].TsPolygon);
+            DrawRoundOpeningPolygon(c, g.RoundOpeningCuts[size_t(i)].TsPolygon, facing);
         }
         for (int i = 1; i <= in.RoundOpeningCount; ++i) {
             const RoundOpeningCut& cut = g.RoundOpeningCuts[size_t(i)];
@@ -363,7 +329,7 @@ void DrawOpenings(SketchCanvas& c, const SketchFrame& f)
                 continue;
             c.SetPen(colourOf(i, ui.RoundOpeningSelected, f.view.OpeningColourVs), vsWidth,
                      cut.InTs == 0 ? Qt::DashLine : Qt::SolidLine);
-            DrawRoundPolygon(c, f, cut.VsPolygon);
+            DrawRoundOpeningPolygon(c, cut.VsPolygon, facing);
         }
     }
     if (in.PolyOpeningCount > 0) {

@@ -226,6 +226,12 @@ struct PinCheckResults {
     float PinGoverningForce = 0;
     float PinSecondForce = 0;
     int PinMaxDistance = 0;                    // whole cm from the reference anchor to the farthest pin
+    // The compression e_max without a strip and with the chosen strip, as
+    // the panel view classified the pins with them.
+    std::array<float, 2> PinLabelValues{};
+    // [0] 1 = a doubled pin was drawn, [1] the largest zone class passed
+    // over while classifying.
+    std::array<int, 2> PinDrawFlags{};
     Table2<float, 5, 2> BearingDesignForce{};  // [slot] compression, tension
     std::array<float, 5> BearingTemperatureForce{};
     Table2<float, 5, 2> WindActionPerSlot{};  // [slot] pressure, suction
@@ -319,6 +325,10 @@ struct SleeveFlatResults {
     Table2<int, kRebarAnchors, 2> RebarDiameterAndCount{};
     // Pictures of the slots and pins drawn with the anchors (slots 1..5).
     std::array<int, 6> SlotOverlayCount{};
+    // Their pins (display order, entries 1..4 of rows 1..5: slots 1..4, the
+    // added anchor), panel frame, cm.
+    Table2<float, 6, 5> OverlayPinX{};
+    Table2<float, 6, 5> OverlayPinY{};
     int ExtraPinCount = 0;
     // The additional pins 1..20 (element 0 unused), panel frame, cm.
     std::array<float, 21> ExtraPinX{};

@@ -167,6 +167,8 @@ void DeclarePinCheck(GroupFields<DesignResults>& out)
     out.Value("PinGoverningForce", &DesignResults::PinGoverningForce, kNew, 0.0f);
     out.Value("PinSecondForce", &DesignResults::PinSecondForce, kNew, 0.0f);
     out.Value("PinMaxDistance", &DesignResults::PinMaxDistance, kNew, 0);
+    out.Array("PinLabelValues[]", &DesignResults::PinLabelValues, kNew, 0.0f);
+    out.Array("PinDrawFlags[]", &DesignResults::PinDrawFlags, kNew, 0);
     out.Grid("BearingDesignForce[][]", &DesignResults::BearingDesignForce, kNew, 0.0f, 1);
     out.Array("BearingTemperatureForce[]", &DesignResults::BearingTemperatureForce, kNew, 0.0f, 1);
     out.Grid("WindActionPerSlot[][]", &DesignResults::WindActionPerSlot, kNew, 0.0f, 1);
@@ -300,6 +302,8 @@ void DeclareSleeveFlatAnchors(GroupFields<DesignResults>& out)
     out.Array("RebarLength[]", &DesignResults::RebarLength, kNew, 0.0f);
     out.Grid("RebarDiameterAndCount[][]", &DesignResults::RebarDiameterAndCount, kNew, 0);
     out.Array("SlotOverlayCount[]", &DesignResults::SlotOverlayCount, kNew, 0, 1);
+    out.Grid("OverlayPinX[][]", &DesignResults::OverlayPinX, kNew, 0.0f, 1, 1);
+    out.Grid("OverlayPinY[][]", &DesignResults::OverlayPinY, kNew, 0.0f, 1, 1);
     out.Value("ExtraPinCount", &DesignResults::ExtraPinCount, kNew, 0);
     out.Array("ExtraPinX[]", &DesignResults::ExtraPinX, kNew, 0.0f, 1);
     out.Array("ExtraPinY[]", &DesignResults::ExtraPinY, kNew, 0.0f, 1);

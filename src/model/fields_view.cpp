@@ -23,6 +23,9 @@ void DeclareLayout(GroupFields<V>& v)
     v.Array("PanelViewTransform[]", &V::PanelViewTransform, kNew, Values<float>({1, 1})).ResetsElement =
         [](FieldIndex i) { return i[0] <= 1; };
     v.Array("ViewMargins[]", &V::ViewMargins, kNew, Values<int>({120, 90, 100, 90}));
+    v.Value("OverlayPenWidth", &V::OverlayPenWidth, kKeep, 3);
+    v.Value("DlxSymbolPixels", &V::DlxSymbolPixels, kKeep, 0);
+    v.Array("AuxCircleCentre[]", &V::AuxCircleCentre, kKeep, 0.0f);
     v.Value("SketchEditWidth", &V::SketchEditWidth, kNew, 46);
     v.Value("SketchEditWidthNarrow", &V::SketchEditWidthNarrow, kNew, 40);
     v.Value("SketchEditHeight", &V::SketchEditHeight, kNew, 17);

@@ -71,6 +71,12 @@ struct MessageCatalogue {
     QString PinSpacingInvalidMessage;
     // Heights and length of the load-bearing layer
     QString PanelSizeNotPositiveMessage;
+    // No stocked diameter of the chosen pin kind: the kind's name stands
+    // between the two parts.
+    QString PinKindReplacedPrefix;
+    QString PinKindReplacedSuffix;
+    QString ClipOnPinsName;
+    QString ConnectorStirrupName;
 
     // Captions, hints and labels
     QString StockCalculationInactiveMessage;

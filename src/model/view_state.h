@@ -27,8 +27,14 @@ struct ScreenLayout {
     std::array<float, 14> SketchOrigins{};
     // [0..3] imported-panel transform, [4..7] standard-panel offsets.
     std::array<float, 8> SketchTransform{};
+    // The panel view: scale x, y (px/cm), origins of the load-bearing
+    // outline x, y and of the facing layer x, y (px), the lowest pixel row of
+    // the drawing, and the height of the left facing-layer edge (cm).
     std::array<float, 8> PanelViewTransform{};
     std::array<int, 4> ViewMargins{};
+    int OverlayPenWidth = 0;             // pen of the anchor pictures
+    int DlxSymbolPixels = 0;             // width of the pin-anchor symbol, px
+    std::array<float, 2> AuxCircleCentre{};  // centre of the last auxiliary circles, cm
     int SketchEditWidth = 0;
     int SketchEditWidthNarrow = 0;
     int SketchEditHeight = 0;

@@ -38,3 +38,13 @@ QString ExtraLoadText(const PositionInput& input)
 {
     return QStringLiteral("F=") + FormatFixed(input.ExtraLoad[0], input.DisplayPrecision, 1) + QStringLiteral(" kN");
 }
+
+QString PinKindReplacedText(const MessageCatalogue& messages, PinTypeCode pinType)
+{
+    QString kind;
+    if (pinType == PinTypeCode::ClipOnPin)
+        kind = messages.ClipOnPinsName;
+    else if (pinType == PinTypeCode::ConnectorStirrup)
+        kind = messages.ConnectorStirrupName;
+    return messages.PinKindReplacedPrefix + QLatin1Char(' ') + kind + QLatin1Char(' ') + messages.PinKindReplacedSuffix;
+}

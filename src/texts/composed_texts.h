@@ -34,3 +34,7 @@ QString TsTooLowText(const MessageCatalogue& messages, float requiredHeightCm);
 
 // The text of the additional-load field: "F=" + F with one decimal + " kN".
 QString ExtraLoadText(const PositionInput& input);
+
+// The warning that no stocked diameter of the chosen pin kind fits and
+// connector pins were taken instead, naming clip-on pins or stirrups.
+QString PinKindReplacedText(const MessageCatalogue& messages, PinTypeCode pinType);

@@ -4,10 +4,14 @@
 // strengthening, HJ anchors round every opening) in a 1920 x 1080 window.
 // Each round commits a changed length through the document, as an edit
 // field does, and repaints the drawing surface at once.
+// The result view of the same panel, calculated, is redrawn as a view
+// toggle or an anchor command does it (pins classified and counted, the
+// picture painted, the anchor pictures placed): the same one-frame budget.
 
 #include "frame/gui/drawing_surface.h"
 #include "frame/gui/main_window.h"
 #include "frame/gui/program_resources.h"
+#include "base/recording_prompts.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
 
@@ -84,6 +88,31 @@ int main(int argc, char** argv)
                 kRounds, kBudgetMs);
     if (median > kBudgetMs) {
         std::printf("sketch redraw: over budget\n");
+        return 1;
+    }
+
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    // No warning box on the anchors near the openings: it would wait for a click.
+    window.Document().ApplyInput([](DesignState& s) { s.Input.CheckAnchorsWarning = 0; });
+    window.Calculate();
+    if (!window.InResultView()) {
+        std::fprintf(stderr, "vrk-sketch-bench: the benchmark panel does not calculate\n");
+        return 2;
+    }
+    times.clear();
+    for (int i = 0; i < kRounds; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.RedrawPanelView();
+        window.PanelPicture()->repaint();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    const double viewMedian = Median(times);
+    std::printf("result view redraw: median %.2f ms, slowest %.2f ms of %d (budget %.0f ms)\n", viewMedian,
+                *std::max_element(times.begin(), times.end()), kRounds, kBudgetMs);
+    if (viewMedian > kBudgetMs) {
+        std::printf("result view redraw: over budget\n");
         return 1;
     }
     return 0;

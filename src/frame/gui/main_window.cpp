@@ -1,4 +1,5 @@
 #include "frame/gui/main_window.h"
+#include "view/gui/panel_picture.h"
 
 #include "base/colour_value.h"
 #include "base/number_format.h"
@@ -56,6 +57,11 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
       prompts_(std::make_unique<QtPrompts>(this))
 {
     activePrompts_ = prompts_.get();
+    // The result view's own redraw and save, unless the caller brings others.
+    if (!services_.RedrawPanelView)
+        services_.RedrawPanelView = [this] { RedrawPanelView(); };
+    if (!services_.RecalculateAndSave)
+        services_.RecalculateAndSave = [this] { return RecalculateAndSave(); };
     setObjectName(QStringLiteral("Form1"));
     resize(1280, 800);
 
@@ -80,6 +86,7 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     ConnectEditCommitHandlers();
     ConnectOptionHandlers();
     ConnectAnchorHandlers();
+    ConnectCalculationHandlers();
     MarkUnavailableItems();
 
     // The program's small dialogs live as long as the main window.
@@ -185,7 +192,7 @@ void TForm1::BuildControls()
 
     // The panel view and the anchor pictures over it.
     for (int i = 1; i <= 6; ++i) {
-        auto* image = new QWidget(surface_);
+        QWidget* image = i == 1 ? static_cast<QWidget*>(new PanelViewPicture(surface_)) : new AnchorPicture(surface_);
         image->setObjectName(QStringLiteral("Image%1").arg(i));
         image->hide();
         images_[i] = image;
@@ -463,12 +470,18 @@ void TForm1::SyncInputButtons()
     Button(19)->setToolTip(added ? messages.RemoveAnchorHint : messages.AddAnchorHint);
 }
 
-void TForm1::ShowInputMenus()
+void TForm1::EnableInputViewItems(bool enabled)
 {
     for (const char* name : {"allePositionendrucken1", "alleMaesichtbar1", "Sprache1", "Masseinheit1", "Stiftfarben1",
                              "Lagerbestand1", "LadenStandartEinstellungen1", "NeuesProjekt1"})
-        SetItemEnabled(QString::fromLatin1(name), true);
-    SetItemEnabled(QStringLiteral("Export1"), false);
+        SetItemEnabled(QString::fromLatin1(name), enabled);
+    // Export works on a calculated position.
+    SetItemEnabled(QStringLiteral("Export1"), !enabled);
+}
+
+void TForm1::ShowInputMenus()
+{
+    EnableInputViewItems(true);
     toolBar1_->show();
     toolBar2_->hide();
     for (const char* name : {"alleAnkergleichgross1", "BildsubernTasteC1", "HilfslinienTasteH1", "NormalkrfteTasteN1"})

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Prompts;
+class CalculationFrame;
 class QAction;
 class QCheckBox;
 class QDialog;
@@ -115,6 +116,16 @@ public:
 
     // What every paint of the main window brings in line with the state.
     void SyncWithState();
+
+    // The calculation commands and the result view
+    // (main_window_calculation.cpp).
+    void Calculate();             // "Berechnung starten"
+    void BackToInput();           // "Geometrieeingaben"
+    bool RecalculateAndSave();    // after a change in the result view
+    void Recalculate();           // the recalculation button
+    void RecalculateWithStock();  // the same against the stocked sizes
+    // Rebuilds the panel drawing and the anchor pictures over it.
+    void RedrawPanelView();
 
     // An opening button: kind 1 rectangular, 2 round, 3 polygonal. The
     // kind's dialog is the window's child Form13, Form17 or Form18.
@@ -229,6 +240,22 @@ private:
     void ConnectPolygonDialogHandlers();
     void AddPolygonOpening();
     void CorrectPolygonOpening();
+
+    // The window's side of the calculation commands.
+    class CalculationSteps;
+    friend class CalculationSteps;
+    using CalculationCommandFunction =
+        std::function<bool(DesignState&, const DesignContext&, Prompts&, CalculationFrame&)>;
+    bool RunCalculationCommand(const CalculationCommandFunction& command);
+    void ConnectCalculationHandlers();
+    void ShowResultView();
+    // The menu items the input view offers and the result view does not.
+    void EnableInputViewItems(bool enabled);
+    void ShowInputViewAfterDesign();
+    void CommitFocusedField();
+    void ShowAnchorWarning();
+    void ShowMouseCoordinates(QPoint position);
+    void PlaceAnchorPictures();
 
     // Geometry and opening fields committed on leaving them, the sketch's
     // check boxes (main_window_edits.cpp).

@@ -1,0 +1,208 @@
+// The calculation commands of the main window, the switch between its
+// input view and its result view, and the redraw of the result view.
+
+#include "base/truncate.h"
+#include "frame/geometry_edits.h"
+#include "frame/gui/main_window.h"
+#include "frame/gui/warning_box_dialog.h"
+#include "input/input_options.h"
+#include "model/length_units.h"
+#include "view/calculation_command.h"
+#include "view/gui/panel_picture.h"
+#include "view/panel_view.h"
+#include "view/results_strip.h"
+
+#include "frame/gui/drawing_surface.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+class TForm1::CalculationSteps : public CalculationFrame {
+public:
+    explicit CalculationSteps(TForm1& window) : w_(window) {}
+
+    void CommitPendingEdits() override { w_.CommitFocusedField(); }
+    void EndOpeningMoveMode() override { w_.EndOpeningMoveMode(); }
+    void FocusLayerField(int field) override
+    {
+        if (QLineEdit* edit = w_.edits_.value(field)) {
+            edit->setFocus();
+            edit->selectAll();
+        }
+    }
+    void ShowResultView() override { w_.ShowResultView(); }
+    void RedrawPanelView() override { w_.RedrawPanelView(); }
+    void ShowAnchorWarningBox() override { w_.ShowAnchorWarning(); }
+    void ShowInputView() override { w_.ShowInputViewAfterDesign(); }
+    void EndEditAndRedraw() override { w_.EndEditAndRedraw(); }
+    bool SavePosition() override
+    {
+        return SaveCalculatedPosition(w_.document_->StateForWindow(), w_.Context(), w_.UserPrompts());
+    }
+
+private:
+    TForm1& w_;
+};
+
+void TForm1::ConnectCalculationHandlers()
+{
+    const auto on = [this](int button, auto handler) {
+        if (QToolButton* b = Button(button))
+            connect(b, &QToolButton::clicked, this, handler);
+    };
+    on(3, [this] { Calculate(); });
+    on(7, [this] { BackToInput(); });
+    on(13, [this] { Recalculate(); });
+    on(44, [this] { RecalculateWithStock(); });
+    auto* picture = static_cast<PanelViewPicture*>(images_[1]);
+    connect(picture, &PanelViewPicture::mouseMoved, this, &TForm1::ShowMouseCoordinates);
+}
+
+void TForm1::CommitFocusedField()
+{
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        if (it.value()->hasFocus() && IsGeometryEdit(it.key())) {
+            CommitSketchField(it.key());
+            return;
+        }
+    }
+}
+
+bool TForm1::RunCalculationCommand(const CalculationCommandFunction& command)
+{
+    CalculationSteps steps(*this);
+    const bool result = command(document_->StateForWindow(), Context(), UserPrompts(), steps);
+    // The commands changed the position: views and undo follow.
+    document_->ApplyInput([](DesignState&) {});
+    return result;
+}
+
+void TForm1::Calculate()
+{
+    JointEdges joints;
+    joints.top = checkBoxes_[2]->isChecked();
+    joints.left = checkBoxes_[6]->isChecked();
+    joints.bottom = checkBoxes_[7]->isChecked();
+    joints.right = checkBoxes_[8]->isChecked();
+    RunCalculationCommand([&joints](DesignState& s, const DesignContext& c, Prompts& p, CalculationFrame& f) {
+        CalculateCommand(s, c, p, f, joints);
+        return true;
+    });
+}
+
+void TForm1::BackToInput()
+{
+    RunCalculationCommand([](DesignState& s, const DesignContext& c, Prompts& p, CalculationFrame& f) {
+        BackToInputCommand(s, c, p, f);
+        return true;
+    });
+}
+
+bool TForm1::RecalculateAndSave()
+{
+    return RunCalculationCommand(::RecalculateAndSave);
+}
+
+void TForm1::Recalculate()
+{
+    RunCalculationCommand(RecalculateCommand);
+}
+
+void TForm1::RecalculateWithStock()
+{
+    RunCalculationCommand(StockRecalculateCommand);
+}
+
+void TForm1::ShowResultView()
+{
+    DesignState& state = document_->StateForWindow();
+    SetAllDimensionVisibility(state.View, state.Input);
+    for (QLineEdit* edit : std::as_const(edits_))
+        edit->hide();
+    for (QCheckBox* box : std::as_const(checkBoxes_))
+        box->hide();
+    EnableInputViewItems(false);
+    toolBar1_->hide();
+    toolBar2_->show();
+    SetItemVisible(QStringLiteral("alleAnkergleichgross1"),
+                   state.Input.AnchorSystem == AnchorSystemCode::BqWy &&
+                       state.Input.AnchorArrangement == ArrangementCode::WyWy);
+    for (const char* name : {"BildsubernTasteC1", "HilfslinienTasteH1", "NormalkrfteTasteN1"})
+        SetItemVisible(QString::fromLatin1(name), true);
+    for (const char* name : {"VorsatzschichtTasteV1", "TragschichtTasteT1", "SchnittpolygonTasteS1"})
+        SetItemVisible(QString::fromLatin1(name), false);
+    surface_->update();
+}
+
+void TForm1::ShowInputViewAfterDesign()
+{
+    DesignState& state = document_->StateForWindow();
+    ShowInputMenus();
+    HideResultLabels();
+    SetAllDimensionVisibility(state.View, state.Input);
+    RedrawInputSketch();
+    if (state.View.CadImportState[0] == 0) {
+        if (QLineEdit* first = edits_.value(1)) {
+            first->setFocus();
+            first->selectAll();
+        }
+    }
+}
+
+void TForm1::ShowAnchorWarning()
+{
+    form16_->SetKind(WarningKind::CheckAnchors);
+    form16_->exec();
+}
+
+void TForm1::RedrawPanelView()
+{
+    DesignState& state = document_->StateForWindow();
+    const std::vector<AnchorMarker> markers = PreparePanelView(state);
+
+    // Image1 lies at the top of the drawing area and is as large as the screen.
+    auto* picture = static_cast<PanelViewPicture*>(images_[1]);
+    const QSize screen = this->screen() ? this->screen()->size() : QSize(1920, 1080);
+    picture->setGeometry(0, state.View.DrawArea[1], std::max(screen.width(), surface_->width()),
+                         std::max(screen.height(), surface_->height()));
+    picture->SetImage(RenderPanelView(state, Context(), picture->size()));
+    picture->show();
+    picture->lower();
+    toolBar2_->raise();
+
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    for (int image = 2; image <= 6; ++image)
+        images_[image]->hide();
+    for (const AnchorMarker& m : markers) {
+        auto* anchor = static_cast<AnchorPicture*>(images_[m.Picture]);
+        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
+        anchor->setGeometry(AnchorMarkerRect(state, t, m));
+        anchor->show();
+        anchor->raise();
+    }
+    const ResultLabelPlaces labels = PlaceResultLabels(t, label8_->sizeHint().height());
+    label7_->move(labels.Label7);
+    label8_->move(labels.Label8);
+    label7_->show();
+    label8_->show();
+    label7_->raise();
+    label8_->raise();
+}
+
+void TForm1::ShowMouseCoordinates(QPoint position)
+{
+    const DesignState& state = document_->State();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    const float x = ToDisplay(state.Input, t.DesignX(float(position.x())));
+    const float y = ToDisplay(state.Input, t.DesignY(float(position.y())));
+    label7_->setText(QStringLiteral("X: %1").arg(TruncateToInt(x)));
+    label8_->setText(QStringLiteral("Y: %1").arg(TruncateToInt(y)));
+    label7_->adjustSize();
+    label8_->adjustSize();
+}

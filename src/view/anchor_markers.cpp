@@ -1,0 +1,98 @@
+#include "view/anchor_markers.h"
+
+#include "base/colour_value.h"
+#include "base/truncate.h"
+#include "model/design_state.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kSelectedColour = 0x008000;
+constexpr int kMarkerSize = 26;
+
+std::array<float, 2> DesignPosition(const DesignState& s, int slot)
+{
+    const DesignResults& r = s.Results;
+    switch (slot) {
+    case 1:
+        // The pin-anchor system and the WY-WY arrangement carry slot 1 on WY1.
+        if (s.Input.AnchorSystem == AnchorSystemCode::Dlx || s.Input.AnchorArrangement == ArrangementCode::WyWy)
+            return r.FlatAnchor1XY;
+        return r.SleeveAnchorXY;
+    case 2: return r.FlatAnchorXY;
+    case 3: return r.FlatAnchor2XY;
+    case 4: return r.FlatAnchor3XY;
+    default: return s.Input.AddedAnchorXY;
+    }
+}
+
+}  // namespace
+
+std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& s)
+{
+    struct Entry {
+        int slot, picture, overlay;
+    };
+    std::vector<Entry> shown = {{1, 2, 1}, {2, 3, 2}};
+    if (s.Input.AnchorArrangement == ArrangementCode::WyWy) {
+        shown.push_back({3, 4, 3});
+        if (s.Input.FourthAnchorActive == 1)
+            shown.push_back({4, 6, 5});
+    }
+    if (s.Input.AddedAnchorActive == 1)
+        shown.push_back({5, 5, 4});
+
+    std::vector<AnchorMarker> markers;
+    int number = 0;
+    for (const Entry& e : shown) {
+        AnchorMarker m;
+        m.Slot = e.slot;
+        m.Picture = e.picture;
+        m.Overlay = e.overlay;
+        m.Number = ++number;
+        m.Hidden = e.slot <= 4 && s.Input.SlotHidden[size_t(e.slot)] == 1;
+        m.Selected = s.View.SlotSelected[size_t(e.overlay)] == 1;
+        m.XY = DesignPosition(s, e.slot);
+        s.View.AnchorSlotXY[size_t(e.overlay)] = m.XY;
+        markers.push_back(m);
+    }
+    return markers;
+}
+
+QSize AnchorMarkerSize()
+{
+    return {kMarkerSize, kMarkerSize};
+}
+
+QRect AnchorMarkerRect(const DesignState& s, const PanelTransform& t, const AnchorMarker& m)
+{
+    const float w = kMarkerSize;
+    const float h = kMarkerSize;
+    const int left = TruncateToInt(float(s.View.DrawArea[0]) + t.FacingOriginX + m.XY[0] * t.ScaleX - w / 2);
+    const int top = TruncateToInt(float(s.View.DrawAreaInsets[0]) + t.FacingOriginY - m.XY[1] * t.ScaleY - h / 2);
+    return {left, top, kMarkerSize, kMarkerSize};
+}
+
+void PaintAnchorMarker(QPainter& p, const AnchorMarker& m, int colour, int penWidth)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor c = ColourFromValue(m.Selected ? kSelectedColour : colour);
+    QPen pen(c, std::max(1, penWidth - 1), m.Hidden ? Qt::DashLine : Qt::SolidLine);
+    p.setPen(pen);
+    p.setBrush(Qt::white);
+    const QRectF ring(3, 3, kMarkerSize - 6, kMarkerSize - 6);
+    p.drawEllipse(ring);
+    if (m.Number == 0) {
+        const QPointF c0 = ring.center();
+        p.drawLine(QPointF(c0.x() - 5, c0.y()), QPointF(c0.x() + 5, c0.y()));
+        p.drawLine(QPointF(c0.x(), c0.y() - 5), QPointF(c0.x(), c0.y() + 5));
+    } else {
+        QFont font = PanelFont(16);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(ring, Qt::AlignCenter, QString::number(m.Number));
+    }
+    p.restore();
+}

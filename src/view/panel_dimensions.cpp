@@ -1,0 +1,214 @@
+#include "view/panel_dimensions.h"
+
+#include "base/truncate.h"
+#include "input/sketch_pens.h"
+#include "model/design_state.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The picture is white; the end markers hide the line crossing inside them.
+constexpr int kMarkerFill = 0xFFFFFF;
+constexpr int kSlack = 4;
+constexpr int kFirstPinColumnSlack = 2;
+
+// Where a text goes when it does not fit between the segment's ends.
+enum class Tight { StayCentred, Right, Left, Above, Below, PinColumnBelow };
+
+QPoint Px(float x, float y)
+{
+    return {TruncateToInt(x), TruncateToInt(y)};
+}
+
+void Marker(SketchCanvas& canvas, const DimensionStyle& style, float x, float y)
+{
+    // Lines of a one-pixel pen run through pixel centres; so must the circle.
+    const QPoint p = Px(x, y);
+    canvas.Circle(QPointF(p.x() + 0.5, p.y() + 0.5), style.MarkerRadius, kMarkerFill);
+}
+
+void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, float x2, float y,
+                    const QString& text, Tight tight)
+{
+    if (text.isEmpty())
+        return;
+    const QSize size = PanelTextSize(text, style.Font);
+    const float w = float(size.width());
+    const float h = float(size.height());
+    QPoint at = Px((x1 + x2) / 2 - w / 2, y - h);
+    if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(x2 - x1), kSlack))
+        at = tight == Tight::Left ? Px(x1 - w - 3, y - h) : Px(x2 + 3, y - h);
+    PanelText(painter, at, text, style.Font, style.Colour, 0);
+}
+
+// Turned texts run upwards from their point and lie left of the line.
+void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, float y2, float x,
+                  const QString& text, Tight tight)
+{
+    if (text.isEmpty())
+        return;
+    const QSize size = PanelTextSize(text, style.Font);
+    const float w = float(size.width());
+    const float h = float(size.height());
+    QPoint at = Px(x - h - 3, (y1 + y2) / 2 + w / 2);
+    const int slack = tight == Tight::PinColumnBelow ? kFirstPinColumnSlack : kSlack;
+    if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(y2 - y1), slack)) {
+        if (tight == Tight::Above)
+            at = Px(x - h, y1 - 3);
+        else if (tight == Tight::Below)
+            at = Px(x - h, y2 + w + 3);
+        else
+            at = Px(x - h - 3, y2 + w + 3);
+    }
+    PanelText(painter, at, text, style.Font, style.Colour, 90);
+}
+
+void HorizontalDimension(QPainter& painter, const DimensionStyle& style, int side, float x1, float x2, float y,
+                         const QString& text, Tight tight)
+{
+    DrawHorizontalDimensionLine(painter, style, side, x2, y, x1);
+    HorizontalText(painter, style, x1, x2, y, text, tight);
+}
+
+void VerticalDimension(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2, float x,
+                       const QString& text, Tight tight)
+{
+    DrawVerticalDimensionLine(painter, style, side, y1, y2, x);
+    VerticalText(painter, style, y1, y2, x, text, tight);
+}
+
+// Pin spacings show no text when they are zero or negative.
+QString PositiveLength(const UnitSettings& units, float cm)
+{
+    return cm > 0 ? PanelLength(units, cm) : QString();
+}
+
+}  // namespace
+
+void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float x2, float y,
+                                 float x1)
+{
+    // The long tick arm points towards the panel.
+    const float up = side == 1 ? 10.0f : 5.0f;
+    const float down = side == 1 ? 5.0f : 10.0f;
+    SketchCanvas canvas(painter);
+    canvas.SetPen(style.Colour, 1);
+    canvas.Line(Px(x1, y - up), Px(x1, y + down));
+    canvas.Line(Px(x2, y - up), Px(x2, y + down));
+    const float tick = float(style.TickLength);
+    canvas.Line(Px(x1 - tick, y), Px(x2 + tick, y));
+    Marker(canvas, style, x1, y);
+    Marker(canvas, style, x2, y);
+}
+
+void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2,
+                               float x)
+{
+    const float left = side == 1 ? 5.0f : 10.0f;
+    const float right = side == 1 ? 10.0f : 5.0f;
+    SketchCanvas canvas(painter);
+    canvas.SetPen(style.Colour, 1);
+    canvas.Line(Px(x - left, y2), Px(x + right, y2));
+    canvas.Line(Px(x - left, y1), Px(x + right, y1));
+    const float tick = float(style.TickLength);
+    canvas.Line(Px(x, y2 + tick), Px(x, y1 - tick));
+    Marker(canvas, style, x, y2);
+    Marker(canvas, style, x, y1);
+}
+
+bool DimensionTextFits(int textWidth, float segmentLengthPx, int slack)
+{
+    return float(textWidth + slack) < segmentLengthPx;
+}
+
+void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
+                              const DimensionStyle& style)
+{
+    const PositionInput& in = state.Input;
+    const DerivedData& derived = state.Derived;
+    const PanelTransform& t = transform;
+    const float total = derived.TotalLength;
+    const float slope = derived.EdgeSlopes[1];
+    const auto& P = derived.PanelPointY;
+
+    const float xl = std::min(t.FacingOriginX, t.BearingOriginX) - 100;
+    const float xr = std::max(t.FacingOriginX + total * t.ScaleX, t.BearingOriginX + in.PanelLength * t.ScaleX) + 70;
+    const float y0 = t.FacingOriginY;
+    const float hl = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
+    const float hr = in.VsOffsetBottomLeft + in.HeightRight + in.VsOffsetTopRight;
+    const float yRight = y0 - total * slope * t.ScaleY;  // lower right corner
+
+    HorizontalDimension(painter, style, 1, t.FacingOriginX, t.FacingOriginX + total * t.ScaleX, t.DimBaseY + 90,
+                        PanelLength(in, total), Tight::Right);
+    VerticalDimension(painter, style, 1, y0 - hl * t.ScaleY, y0, xl, PanelLength(in, hl), Tight::StayCentred);
+    const float rightEdge = in.VsOffsetBottomLeft - total * slope + in.HeightRight + in.VsOffsetTopRight;
+    VerticalDimension(painter, style, 0, y0 - hr * t.ScaleY, yRight, xr, PanelLength(in, rightEdge),
+                      Tight::StayCentred);
+
+    if (in.RidgeInVs != 1.0f) {
+        // A top step goes on the side of the lower edge, where the height chain stops short.
+        if (P[3] > P[1])
+            VerticalDimension(painter, style, 1, y0 - P[3] * t.ScaleY, y0 - P[1] * t.ScaleY, xl,
+                              PanelLength(in, std::fabs(P[3] - P[1])), Tight::StayCentred);
+        if (P[1] > P[3])
+            VerticalDimension(painter, style, 0, y0 - P[1] * t.ScaleY, y0 - P[3] * t.ScaleY, xr,
+                              PanelLength(in, std::fabs(P[1] - P[3])), Tight::Above);
+    } else {
+        const float ridgeTop = y0 - (hl + in.VsRidgeHeight) * t.ScaleY;
+        if (P[1] < P[2])
+            VerticalDimension(painter, style, 1, ridgeTop, y0 - hl * t.ScaleY, xl, PanelLength(in, in.VsRidgeHeight),
+                              Tight::StayCentred);
+        if (P[2] > P[3])
+            VerticalDimension(painter, style, 0, ridgeTop, y0 - hr * t.ScaleY, xr, PanelLength(in, P[2] - P[3]),
+                              Tight::Above);
+        const float ridgeY = y0 - (hl + std::max(in.VsRidgeHeight, 0.0f)) * t.ScaleY - 5;
+        HorizontalDimension(painter, style, 0, t.FacingOriginX, t.FacingOriginX + in.VsRidgeX * t.ScaleX, ridgeY,
+                            PanelLength(in, in.VsRidgeX), Tight::Right);
+    }
+
+    if (P[0] > P[4])
+        VerticalDimension(painter, style, 1, y0, yRight, xl, PanelLength(in, std::fabs(P[0] - P[4])), Tight::Below);
+    if (P[4] > P[0])
+        VerticalDimension(painter, style, 0, yRight, y0, xr, PanelLength(in, std::fabs(P[4] - P[0])), Tight::Below);
+}
+
+void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,
+                           const DimensionStyle& style)
+{
+    const PositionInput& in = state.Input;
+    const auto& X = state.Results.Pins.X;
+    const auto& Y = state.Results.Pins.Y;
+    const int rows = std::min(in.PinGridSize[0], kMaxPinRows);
+    const int columns = std::min(in.PinGridSize[1], kMaxPinColumns);
+    if (rows < 1 || columns < 1)
+        return;
+    const PanelTransform& t = transform;
+    const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
+    const auto py = [&](float y) { return t.FacingOriginY - y * t.ScaleY; };
+
+    // The first pin row, 20 px above the overall length.
+    const float yRow = t.DimBaseY + 70;
+    const auto& row = X[1];
+    HorizontalDimension(painter, style, 1, px(0), px(row[1]), yRow, PositiveLength(in, row[1]), Tight::Left);
+    for (int j = 2; j <= columns; ++j)
+        HorizontalDimension(painter, style, 1, px(row[j - 1]), px(row[j]), yRow,
+                            PositiveLength(in, row[j] - row[j - 1]), Tight::StayCentred);
+    const float total = state.Derived.TotalLength;
+    HorizontalDimension(painter, style, 1, px(row[columns]), px(total), yRow,
+                        PositiveLength(in, total - row[columns]), Tight::Right);
+
+    // The first pin column, 30 px right of the left panel chain.
+    const float xColumn = std::min(t.FacingOriginX, t.BearingOriginX) - 70;
+    VerticalDimension(painter, style, 1, py(Y[1][1]), py(0), xColumn, PositiveLength(in, Y[1][1]),
+                      Tight::PinColumnBelow);
+    for (int i = 2; i <= rows; ++i)
+        VerticalDimension(painter, style, 1, py(Y[i][1]), py(Y[i - 1][1]), xColumn,
+                          PositiveLength(in, Y[i][1] - Y[i - 1][1]), Tight::StayCentred);
+    const float top = t.FacingLeftHeight;
+    VerticalDimension(painter, style, 1, py(top), py(Y[rows][1]), xColumn, PositiveLength(in, top - Y[rows][1]),
+                      Tight::StayCentred);
+}

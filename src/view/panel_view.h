@@ -1,0 +1,38 @@
+#pragma once
+
+#include "view/anchor_markers.h"
+#include "view/panel_canvas.h"
+
+#include <QImage>
+
+#include <vector>
+
+class QPainter;
+struct DesignContext;
+struct DesignState;
+
+// The result drawing of the current position: both layers to scale with
+// their openings, the pins with their distance classes, the dimension
+// chains and the result strip; the anchors are pictures of their own laid
+// over it (anchor_markers.h).
+
+// What a redraw settles before anything is painted, written into the
+// state as the design and the outputs read it afterwards: the transform
+// for the drawing area, the anchors' drawing positions, each pin's
+// distance class, the extra pins of the anchor pictures and the count of
+// active pins. Returns the anchor pictures to show.
+std::vector<AnchorMarker> PreparePanelView(DesignState& state);
+
+// Paints the drawing on a white picture of `size` from what the last
+// preparation left in the state.
+void PaintPanelView(QPainter& painter, const DesignState& state, const DesignContext& context, QSize size);
+QImage RenderPanelView(const DesignState& state, const DesignContext& context, QSize size);
+
+// The parts of the drawing, in the order PaintPanelView draws them.
+void DrawCentroidCross(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+void DrawThicknessLabel(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+void DrawStrengthenings(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+void DrawFacingOutlineAndAxes(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+void DrawBearingOutline(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+void DrawOpenings(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+void DrawInfoTexts(QPainter& painter, const DesignState& state, const PanelTransform& transform);

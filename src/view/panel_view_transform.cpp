@@ -1,0 +1,62 @@
+#include "view/panel_view_transform.h"
+
+#include "base/truncate.h"
+#include "model/derived_data.h"
+#include "model/position_input.h"
+#include "model/view_state.h"
+
+#include <algorithm>
+
+namespace {
+
+float ScaleFor(float available, float extent)
+{
+    if (!(extent > 0) || !(available > 0))
+        return 1.0f;
+    return available / extent;
+}
+
+}  // namespace
+
+PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const DerivedData& d, const ViewState& v)
+{
+    const auto& area = v.DrawArea;  // left, top, right, bottom
+    const auto& m = v.ViewMargins;
+    const float aw = float(area[2] - area[0] - m[0] - m[1]);
+    const float ah = float(area[3] - area[1] - m[2] - m[3]);
+
+    const float w = in.PanelLength + std::max(in.VsOffsetLeft, 0.0f) + std::max(in.VsOffsetRight, 0.0f);
+    const float below = std::max({0.0f, in.VsOffsetBottomLeft, in.VsOffsetBottomRight});
+    const float left = d.SketchOutlineKeys[3];
+    const float ridge = d.SketchOutlineKeys[5];
+    const float right = d.SketchOutlineKeys[7];
+    const float above =
+        std::max({in.VsOffsetTopLeft > 0 ? left + in.VsOffsetTopLeft : left,
+                  left + in.VsOffsetTopLeft + (in.RidgeInVs == 1.0f ? in.VsRidgeHeight : 0.0f),
+                  right + in.VsOffsetTopRight, ridge, right});
+
+    float sx = ScaleFor(aw, w);
+    float sy = ScaleFor(ah, below + above);
+    if (sy > sx) {
+        sy = sx;
+    } else {
+        sx = 1.2f * sy;
+        if (aw < w * sx)
+            sx = ScaleFor(aw, w);
+    }
+
+    PanelViewLayout out;
+    PanelTransform& t = out.Transform;
+    t.ScaleX = sx;
+    t.ScaleY = sy;
+    out.DlxSymbolPixels = TruncateToInt(in.DlxSymbolWidth * std::max(sx, sy));
+    const float x0 = float(area[0] + m[0]);
+    t.BearingOriginX = x0 + (in.VsOffsetLeft > 0 ? in.VsOffsetLeft * sx : 0.0f);
+    t.BearingOriginY = float(area[3] - v.DrawAreaInsets[0] - m[2]) - below * sy;
+    t.FacingOriginX = x0 + (in.VsOffsetLeft < 0 ? -in.VsOffsetLeft * sx : 0.0f);
+    t.FacingOriginY = t.BearingOriginY + in.VsOffsetBottomLeft * sy;
+    t.FacingLeftHeight = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
+    const float lowerRight = t.FacingOriginY - d.TotalLength * d.EdgeSlopes[1] * sy;
+    t.DimBaseY = std::max({t.BearingOriginY, t.FacingOriginY, lowerRight});
+    return out;
+}

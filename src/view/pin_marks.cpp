@@ -1,0 +1,215 @@
+#include "view/pin_marks.h"
+
+#include "base/truncate.h"
+#include "input/sketch_pens.h"
+#include "model/design_state.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+// The spacing rows hold e_max without a strip and for strips of 1..6 cm;
+// a class never exceeds the last column, whatever a file says.
+constexpr int kLastSpacingColumn = 6;
+
+int GridRows(const DesignState& state)
+{
+    return std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
+}
+
+int GridColumns(const DesignState& state)
+{
+    return std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
+}
+
+int SingleCount(const DesignState& state)
+{
+    return std::clamp(state.Results.Singles.SinglePinCount, 0, kMaxSinglePins);
+}
+
+bool IsDoubled(int pinState)
+{
+    return pinState == kTwoPins || pinState == -kTwoPins;
+}
+
+float Distance(float x, float y, Point2F reference)
+{
+    const float dx = x - reference.x;
+    const float dy = y - reference.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The walk over the spacing columns that gives a pin beyond the governing
+// e_max its zone class. `zone` is the class found last; it stays when no
+// column decides.
+int ZoneClass(float d, DesignResults& r, int strip, int& zone)
+{
+    if (!(d > r.PinLabelValues[0]))
+        return 0;
+    const auto& tension = r.PinMaxSpacing[0];
+    const auto& compression = r.PinMaxSpacing[1];
+    for (int i = 0; i <= 5; ++i) {
+        if (d <= compression[i] && d <= tension[i]) {
+            zone = i;
+            break;
+        }
+        if (d > compression[strip] && d > tension[strip]) {
+            zone = strip;
+            break;
+        }
+        r.PinDrawFlags[1] = std::max(r.PinDrawFlags[1], zone);
+    }
+    return zone;
+}
+
+// One diagonal mark, lower left to upper right, `shift` cm off the pin.
+void DrawMark(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float shift, float size)
+{
+    canvas.Line(t.Facing(x + shift - size, y - size), t.Facing(x + shift + size, y + size));
+}
+
+// One rectangle per class step, each a cm wider; `widen` adds to the half
+// width so the rectangles enclose both marks of a doubled pin.
+void DrawClassRectangles(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float widen,
+                         float size, int steps)
+{
+    steps = std::clamp(steps, 0, kLastSpacingColumn);
+    for (int n = 1; n <= steps; ++n) {
+        const float halfWidth = widen + size + float(n);
+        const float halfHeight = size + float(n);
+        const QPoint a = t.Facing(x - halfWidth, y + halfHeight);
+        const QPoint b = t.Facing(x + halfWidth, y - halfHeight);
+        canvas.MoveTo(a);
+        canvas.LineTo({b.x(), a.y()});
+        canvas.LineTo(b);
+        canvas.LineTo({a.x(), b.y()});
+        canvas.LineTo(a);
+    }
+}
+
+void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelTransform& t, int i, int j,
+                       float offset, int colour)
+{
+    const auto& r = state.Results;
+    const auto& toggles = state.View.ViewToggles;
+    const float x = r.Pins.X[i][j];
+    const float y = r.Pins.Y[i][j];
+    const float size = state.View.PinMarkSize;
+    const QFont font = painter.font();
+    // Text heights are pixels; the label places them as lengths.
+    const float scaleY = t.ScaleY != 0 ? t.ScaleY : 1.0f;
+    if (toggles[1] == 1) {
+        const QString text = PanelNumber(state.Input, std::fabs(r.PinDesignTension[i][j])) + QLatin1Char('/')
+                             + PanelNumber(state.Input, std::fabs(r.PinDesignCompression[i][j]));
+        const float h = float(PanelTextSize(text, font).height()) / scaleY;
+        PanelText(painter, t.Facing(x - offset - h / 2, y - size - 1), text, font, colour);
+    }
+    if (toggles[2] == 1) {
+        const float value = std::fabs(state.Derived.PinCoefficients[i][j]) * r.PinForceLabelFactor;
+        PanelText(painter, t.Facing(x - offset - size, y + size + 9), PanelNumber(state.Input, value), font, colour);
+    }
+}
+
+}  // namespace
+
+Point2F PinReferencePoint(const DesignState& state)
+{
+    const auto& r = state.Results;
+    if (state.Input.AnchorArrangement == ArrangementCode::WyWy)
+        return {r.FlatAnchor2XY[0], r.FlatAnchor1XY[1]};
+    return {r.SleeveAnchorXY[0], r.SleeveAnchorXY[1]};
+}
+
+void ClassifyPins(DesignState& state)
+{
+    auto& r = state.Results;
+    const Point2F reference = PinReferencePoint(state);
+    const int strip = std::clamp(r.InsulationStripWidth, 0, kLastSpacingColumn);
+    r.PinMaxDistance = 0;
+    r.PinDrawFlags = {0, 0};
+    r.PinLabelValues = {r.PinMaxSpacing[1][0], r.PinMaxSpacing[1][size_t(strip)]};
+    int zone = 0;
+
+    for (int i = 1; i <= GridRows(state); ++i) {
+        for (int j = 1; j <= GridColumns(state); ++j) {
+            r.Pins.StiffnessSteps[i][j] = 0;
+            const int pinState = r.Pins.State[i][j];
+            const float d = Distance(r.Pins.X[i][j], r.Pins.Y[i][j], reference);
+            if (pinState > 0 && d > float(r.PinMaxDistance))
+                r.PinMaxDistance = TruncateToInt(d);
+            if (pinState == kNoPin)
+                continue;
+            if (IsDoubled(pinState))
+                r.PinDrawFlags[0] = 1;
+            r.Pins.StiffnessSteps[i][j] = ZoneClass(d, r, strip, zone);
+        }
+    }
+
+    auto& singles = r.Singles;
+    for (int k = 1; k <= SingleCount(state); ++k) {
+        singles.StiffnessSteps[k] = 0;
+        if (singles.State[k] == kNoPin)
+            continue;
+        singles.StiffnessSteps[k] = ZoneClass(Distance(singles.X[k], singles.Y[k], reference), r, strip, zone);
+    }
+}
+
+void DrawPins(QPainter& painter, const DesignState& state, const PanelTransform& transform, int colour)
+{
+    const auto& r = state.Results;
+    const float size = state.View.PinMarkSize;
+    const float half = state.View.PinDrawSize / 2;
+    SketchCanvas canvas(painter);
+    canvas.SetPen(colour, 1);
+
+    for (int i = 1; i <= GridRows(state); ++i) {
+        for (int j = 1; j <= GridColumns(state); ++j) {
+            const int pinState = r.Pins.State[i][j];
+            if (pinState == kNoPin)
+                continue;
+            const float x = r.Pins.X[i][j];
+            const float y = r.Pins.Y[i][j];
+            const float offset = IsDoubled(pinState) ? half : 0.0f;
+            DrawMark(canvas, transform, x, y, -offset, size);
+            DrawGridPinLabels(canvas.Painter(), state, transform, i, j, offset, colour);
+            DrawClassRectangles(canvas, transform, x, y, offset, size, r.Pins.StiffnessSteps[i][j]);
+            if (IsDoubled(pinState))
+                DrawMark(canvas, transform, x, y, offset, size);
+        }
+    }
+
+    const auto& singles = r.Singles;
+    for (int k = 1; k <= SingleCount(state); ++k) {
+        if (singles.State[k] == kNoPin)
+            continue;
+        DrawClassRectangles(canvas, transform, singles.X[k], singles.Y[k], 0, size, singles.StiffnessSteps[k]);
+        DrawMark(canvas, transform, singles.X[k], singles.Y[k], 0, size);
+    }
+}
+
+void EraseLinkedPinMarks(QPainter& painter, const DesignState& state, const PanelTransform& transform)
+{
+    const auto& r = state.Results;
+    const float size = state.View.PinMarkSize;
+    SketchCanvas canvas(painter);
+    canvas.SetPen(kWhite, 2);
+    for (int i = 1; i <= GridRows(state); ++i) {
+        for (int j = 1; j <= GridColumns(state); ++j) {
+            const int pinState = r.Pins.State[i][j];
+            if (pinState == kNoPin)
+                continue;
+            const float offset = IsDoubled(pinState) ? state.View.PinDrawSize / 2 : 0.0f;
+            DrawClassRectangles(canvas, transform, r.Pins.X[i][j], r.Pins.Y[i][j], offset, size,
+                                r.Pins.StiffnessSteps[i][j]);
+        }
+    }
+    const auto& singles = r.Singles;
+    for (int k = 1; k <= SingleCount(state); ++k) {
+        if (singles.State[k] != kNoPin)
+            DrawClassRectangles(canvas, transform, singles.X[k], singles.Y[k], 0, size, singles.StiffnessSteps[k]);
+    }
+}

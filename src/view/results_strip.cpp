@@ -1,0 +1,230 @@
+#include "view/results_strip.h"
+
+#include "base/number_format.h"
+#include "base/truncate.h"
+#include "input/sketch_pens.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kAnchorColumns = 4;  // drawn even when fewer anchors exist, so the strip keeps its place
+constexpr int kMaxNameSteps = 13;
+constexpr int kEnglish = 2;
+constexpr int kGerman = 1;
+
+QString Percent(float ratio)
+{
+    return FormatFixed(ratio * 100.0f, 15, 0) + QStringLiteral("%");
+}
+
+// The larger of the tension and compression ratios of the governing pin; a
+// missing capacity counts as no ratio rather than an infinite one.
+float PinUtilisation(const DesignResults& r, const ConcreteTableSet& set)
+{
+    const int diameterClass = r.PinDiameterClass;
+    if (diameterClass < 0 || diameterClass >= int(set.PinCapacityTable.size()))
+        return 0;
+    const auto& capacities = set.PinCapacityTable[size_t(diameterClass)];
+    const auto capacity = [&](int step) {
+        return step >= 0 && step < int(capacities.size()) ? capacities[size_t(step)] : 0.0f;
+    };
+    const auto ratio = [](float force, float cap) { return cap != 0 ? force / cap : 0.0f; };
+    const auto& steps = r.PinCapacityIndex[size_t(diameterClass)];
+    const float tension = ratio(r.PinDesignForce[1], capacity(steps[0]));
+    const float compression = ratio(r.PinDesignForce[0], capacity(steps[1]));
+    return std::max(tension, compression);
+}
+
+int TextWidth(const QString& text, int height)
+{
+    return PanelTextSize(text, PanelFont(height)).width();
+}
+
+int LineHeight(int height)
+{
+    return QFontMetrics(PanelFont(height)).height();
+}
+
+class StripPainter {
+public:
+    StripPainter(QPainter& painter, const ResultsStripMeasures& m, int colour) : canvas_(painter), m_(m)
+    {
+        canvas_.SetPen(colour, 1);
+    }
+
+    void Rule(int fromX, int toX, int y) { canvas_.Line({fromX, y}, {toX, y}); }
+    void CellLine(int x) { canvas_.Line({x, m_.Top}, {x, m_.Top + m_.Height}); }
+
+    void Text(int x, int y, const QString& text, int height)
+    {
+        if (!text.isEmpty())
+            canvas_.Text({x, y}, text, PanelFont(height), kSketchBlack);
+    }
+    int Line1Y() const { return m_.Top + m_.Gap; }
+    int Line2Y() const { return m_.Top + m_.Gap + LineHeight(16) + m_.Gap; }
+
+    // Both lines centred in `width` after the cell's gap.
+    void Centred(int x, int width, const StripCellTexts& texts)
+    {
+        Text(CentredX(x, width, texts.Line1, 16), Line1Y(), texts.Line1, 16);
+        Text(CentredX(x, width, texts.Line2, 16), Line2Y(), texts.Line2, 16);
+    }
+    int CentredX(int x, int width, const QString& text, int height) const
+    {
+        return TruncateToInt(x + m_.Gap + std::abs(width - TextWidth(text, height)) / 2.0);
+    }
+
+private:
+    SketchCanvas canvas_;
+    const ResultsStripMeasures& m_;
+};
+
+}  // namespace
+
+ResultsStripMeasures MeasureResultsStrip(const QString& utilisationLabel)
+{
+    ResultsStripMeasures m;
+    m.Height = 15 + 2 * LineHeight(16);
+    m.NumberWidth = TextWidth(QStringLiteral("2"), 20);
+    m.CellWidth = TextWidth(utilisationLabel + QStringLiteral("100%"), 16);
+    return m;
+}
+
+PositionNameFit FitPositionName(const QString& name, int regularWidth)
+{
+    PositionNameFit fit;
+    int w = TextWidth(name, fit.FontHeight);
+    const int wn = regularWidth;
+    if (w <= wn || w == 2 * wn)
+        fit.CellWidth = wn;
+    else if (w < 2 * wn)
+        fit.CellWidth = w;
+    else
+        fit.CellWidth = 2 * wn;
+    for (int step = 0; step < kMaxNameSteps && w >= fit.CellWidth; ++step) {
+        --fit.FontHeight;
+        w = TextWidth(name, fit.FontHeight);
+    }
+    fit.TextWidth = w;
+    return fit;
+}
+
+ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignContext& context,
+                                         const PartAnchorResults& anchors)
+{
+    const MessageCatalogue& texts = context.Messages;
+    const PositionInput& in = state.Input;
+    const DesignResults& r = state.Results;
+    const int language = state.View.LanguageFlag;
+    ResultsStripTexts out;
+
+    // The anchors of one slot (a group of two, a double point) share a column.
+    const auto& entries = anchors.Entries;
+    for (size_t k = 0; k < entries.size();) {
+        const AnchorEntry& e = entries[k];
+        StripAnchorColumn column;
+        column.Texts.Line1 = e.Designation;
+        column.Texts.Line2 =
+            e.Utilisation == -1.0f ? texts.AddedAnchorLabel : texts.UtilisationLabel + Percent(e.Utilisation);
+        column.SmallDesignation = anchors.System == AnchorSystemCode::BqWy &&
+                                  e.Designation.startsWith(QStringLiteral("BQ")) && language == kEnglish;
+        out.Anchors.push_back(column);
+        ++k;
+        while (k < entries.size() && entries[k].Slot == e.Slot)
+            ++k;
+    }
+
+    out.HasPins = r.ActivePinCount != 0;
+    if (out.HasPins) {
+        out.Pins.Line1 = texts.PinsLabel + r.ArticleNumbers[14].left(9);
+        out.Pins.Line2 =
+            texts.UtilisationLabel + Percent(PinUtilisation(r, context.Tables.ForKind(in.LightweightConcrete)));
+    } else {
+        out.Pins.Line1 = texts.PinsLabel + QStringLiteral(" -");
+    }
+
+    out.Position = {in.PositionName[0], QString::number(in.PositionQuantity) + QStringLiteral("x")};
+    out.Concrete = {texts.ConcreteGradeLabel, in.ConcreteGrade};
+    const bool turned = in.TurnPanel == 1;
+    const QString yes = language == kGerman ? QStringLiteral("ja") : QStringLiteral("yes");
+    const QString no = language == kGerman ? QStringLiteral("nein") : QStringLiteral("no");
+    out.TurnPanel = {texts.TurnPanelLabel, turned ? yes : no};
+    out.WindZone = {texts.WindZoneLabel, QString::number(in.WindZone)};
+    out.VelocityPressure = {QStringLiteral("q(z) [kN/m") + QChar(0x00B2) + QStringLiteral("]"),
+                            FormatFixed(in.VelocityPressure, 5, 2)};
+    return out;
+}
+
+void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignContext& context,
+                      const PartAnchorResults& anchors, int colour, int pictureWidth)
+{
+    const ResultsStripTexts texts = BuildResultsStripTexts(state, context, anchors);
+    const ResultsStripMeasures m = MeasureResultsStrip(context.Messages.UtilisationLabel);
+    const int g = m.Gap;
+    const int wc = m.CellWidth;
+    StripPainter strip(painter, m, colour);
+
+    strip.Rule(-50, pictureWidth + 150, m.Top);
+    strip.Rule(-50, pictureWidth + 150, m.Top + m.Height);
+
+    int x = 10;
+    int column = 1;
+    const int numberY = TruncateToInt(m.Top + m.Height / 2.0 - LineHeight(24) / 2);
+    for (const StripAnchorColumn& a : texts.Anchors) {
+        strip.CellLine(x);
+        strip.Text(x + g, numberY, QString::number(column), 24);
+        x += 2 * g + m.NumberWidth;
+        strip.CellLine(x);
+        strip.Text(x + g, strip.Line1Y(), a.Texts.Line1, a.SmallDesignation ? 14 : 16);
+        strip.Text(x + g, strip.Line2Y(), a.Texts.Line2, 16);
+        x += g + wc;
+        ++column;
+    }
+    for (; column <= kAnchorColumns; ++column) {
+        strip.CellLine(x);
+        x += 2 * g + m.NumberWidth;
+        strip.CellLine(x);
+        x += g + wc;
+    }
+
+    strip.CellLine(x);
+    if (texts.HasPins) {
+        strip.Text(x + g, strip.Line1Y(), texts.Pins.Line1, 16);
+        strip.Text(x + g, strip.Line2Y(), texts.Pins.Line2, 16);
+        x += g + wc + 10;
+    } else {
+        strip.Text(strip.CentredX(x, wc, texts.Pins.Line1, 16), strip.Line1Y(), texts.Pins.Line1, 16);
+        x += g + wc;
+    }
+
+    strip.CellLine(x);
+    const PositionNameFit name = FitPositionName(texts.Position.Line1, wc - 20);
+    const int j = name.CellWidth;
+    strip.Text(TruncateToInt(x + g + std::abs(j - name.TextWidth) / 2.0), strip.Line1Y(), texts.Position.Line1,
+               name.FontHeight);
+    strip.Text(strip.CentredX(x, j, texts.Position.Line2, 16), strip.Line2Y(), texts.Position.Line2, 16);
+    x += g + j;
+
+    for (const StripCellTexts* cell : {&texts.Concrete, &texts.TurnPanel, &texts.WindZone}) {
+        strip.CellLine(x);
+        strip.Centred(x, wc, *cell);
+        x += g + wc;
+    }
+    strip.CellLine(x);
+    strip.Centred(x, wc, texts.VelocityPressure);
+    strip.CellLine(x + g + wc);
+}
+
+ResultLabelPlaces PlaceResultLabels(const PanelTransform& t, int label8Height)
+{
+    const int left = TruncateToInt(t.FacingOriginX - 90);
+    return {QPoint(left, TruncateToInt(t.FacingOriginY + 85)),
+            QPoint(left, TruncateToInt(t.FacingOriginY + 85 + 1.3 * label8Height))};
+}

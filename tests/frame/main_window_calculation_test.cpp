@@ -1,0 +1,68 @@
+#include "base/colour_value.h"
+#include "base/recording_prompts.h"
+#include "frame/gui/main_window.h"
+#include "support/shipped_resources.h"
+#include "view/gui/panel_picture.h"
+#include "view/panel_canvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QToolButton* Button(TForm1& window, int number)
+{
+    return window.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
+}
+
+TEST(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
+{
+    TForm1 window(ShippedResources());
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    const DesignState& s = window.State();
+    EXPECT_EQ(s.Results.DesignPass, 2);
+    EXPECT_FALSE(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
+    EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("ToolBar2"))->isVisible());
+    EXPECT_FALSE(window.GeometryEdit(1)->isVisible());
+
+    // The picture shows the load-bearing outline where the transform puts
+    // its top edge, and each anchor's picture lies on its anchor.
+    const auto* picture = window.findChild<PanelViewPicture*>(QStringLiteral("Image1"));
+    ASSERT_TRUE(picture);
+    const PanelTransform t = PanelTransform::FromArray(s.View.PanelViewTransform);
+    const QPoint top = t.Bearing(s.Input.PanelLength / 3, s.Input.HeightLeft);
+    bool outline = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        outline = outline || QColor(picture->Image().pixel(top + QPoint(0, dy))) != QColor(Qt::white);
+    EXPECT_TRUE(outline);
+    for (int image : {2, 3}) {
+        const auto* anchor = window.findChild<AnchorPicture*>(QStringLiteral("Image%1").arg(image));
+        ASSERT_TRUE(anchor && anchor->isVisible()) << image;
+        const QPoint centre = anchor->geometry().center();
+        const QPoint expected = t.Facing(anchor->Marker().XY[0], anchor->Marker().XY[1]) +
+                                QPoint(s.View.DrawArea[0], s.View.DrawAreaInsets[0]);
+        EXPECT_LE((centre - expected).manhattanLength(), 3) << image;
+    }
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Label7"))->isVisible());
+
+    Button(window, 7)->click();
+    EXPECT_FALSE(window.InResultView());
+    EXPECT_EQ(window.State().Results.DesignPass, 1);
+    EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
+    EXPECT_TRUE(window.GeometryEdit(1)->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image2"))->isVisible());
+}
+
+}  // namespace

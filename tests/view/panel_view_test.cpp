@@ -1,0 +1,135 @@
+#include "view/panel_view.h"
+
+#include "base/colour_value.h"
+#include "base/recording_prompts.h"
+#include "base/truncate.h"
+#include "design/design_run.h"
+#include "design/geometry_pass.h"
+#include "support/shipped_data.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The default panel (600 x 300 cm, the facing layer 10 cm longer on the
+// left) with a window 100 x 120 cm at (100,
+// 100) through both layers and one only in the facing layer, designed in
+// the sleeve and flat anchor system, in a 1280 x 800 window.
+std::unique_ptr<DesignState> DesignedPanel()
+{
+    auto s = StartedState();
+    s->Input.AnchorSystem = AnchorSystemCode::BqWy;
+    s->View.DrawArea = {3, 40, 1272, 753, 0, 0};
+    s->View.DrawAreaInsets = {40, 0, 0, 0};
+    s->Input.VsOffsetLeft = 10;
+    s->Input.RectOpeningCount = 2;
+    s->Input.RectOpenings[1] = {100, 100, 100, 120};
+    s->Input.RectOpenings[2] = {350, 100, 80, 80};
+    s->Input.RectOpenings[2].Layer = OpeningLayer::FacingOnly;
+    RecordingPrompts prompts;
+    EXPECT_TRUE(CalculatePosition(*s, ShippedContext(), prompts).Run.Complete);
+    s->View.ResultColourTs = s->View.TsColour;
+    s->View.ResultColourVs = s->View.VsColour;
+    return s;
+}
+
+// Whether a pixel is drawn in (about) the colour: antialiased edges blend.
+bool Near(QRgb pixel, int bgr)
+{
+    const QColor want = ColourFromValue(bgr);
+    const QColor got(pixel);
+    return std::abs(got.red() - want.red()) < 90 && std::abs(got.green() - want.green()) < 90 &&
+           std::abs(got.blue() - want.blue()) < 90 && got != QColor(Qt::white);
+}
+
+// Looks one pixel round the point, as the pen's half-pixel placement
+// decides which of two rows a two-pixel line covers.
+bool DrawnNear(const QImage& image, QPoint p, int bgr)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (Near(image.pixel(p + QPoint(dx, dy)), bgr))
+                return true;
+    return false;
+}
+
+TEST(PanelView, DrawsLayersOpeningsAndAxesWhereTheTransformPutsThem)
+{
+    auto s = DesignedPanel();
+    PreparePanelView(*s);
+    const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
+    // 610 x 300 cm in 1269 - 210 = 1059 by 713 - 190 = 523 px: the width
+    // limits (1059 / 610 < 523 / 300) and both axes share its scale.
+    EXPECT_FLOAT_EQ(t.ScaleX, 1059.0f / 610);
+    EXPECT_FLOAT_EQ(t.ScaleY, t.ScaleX);
+    const QImage image = RenderPanelView(*s, ShippedContext(), QSize(1280, 800));
+
+    const int vs = s->View.VsColour;
+    const int ts = s->View.TsColour;
+    // The facing layer projects 10 cm on the left: its left edge halfway
+    // up left of the load-bearing layer's; the load-bearing top edge.
+    EXPECT_TRUE(DrawnNear(image, t.Facing(0, 150), vs));
+    EXPECT_TRUE(DrawnNear(image, t.Bearing(0, 150), ts));
+    EXPECT_EQ(QColor(image.pixel(t.Facing(5, 150))), QColor(Qt::white));
+    EXPECT_TRUE(DrawnNear(image, t.Bearing(200, 300), ts));
+    // The window through both layers: its load-bearing outline (left side);
+    // the one in the facing layer only is dashed in the facing colour.
+    EXPECT_TRUE(DrawnNear(image, t.Facing(100, 160), ts));
+    int dashed = 0;
+    for (int y = t.Facing(350, 180).y(); y <= t.Facing(350, 100).y(); ++y)
+        dashed += Near(image.pixel(t.Facing(350, 0).x(), y), vs) ? 1 : 0;
+    const int height = t.Facing(350, 100).y() - t.Facing(350, 180).y();
+    EXPECT_GT(dashed, height / 4);
+    EXPECT_LT(dashed, height);
+    // The head of the x axis arrow in green; the inside of the opening
+    // stays white.
+    EXPECT_TRUE(DrawnNear(image, QPoint(TruncateToInt(t.FacingOriginX) + 47, TruncateToInt(t.FacingOriginY) + 3), 0x008000));
+    EXPECT_EQ(QColor(image.pixel(t.Facing(150, 160))), QColor(Qt::white));
+    // The result strip's top line runs across the picture at y = 10.
+    EXPECT_TRUE(Near(image.pixel(640, 10), 0));
+}
+
+TEST(PanelView, PreparingClassifiesAndCountsThePins)
+{
+    auto s = DesignedPanel();
+    s->Results.ActivePinCount = -1;
+    s->Results.PinLabelValues = {};
+    PreparePanelView(*s);
+    EXPECT_GT(s->Results.ActivePinCount, 0);
+    EXPECT_EQ(s->Results.PinLabelValues[0], s->Results.PinMaxSpacing[1][0]);
+    EXPECT_EQ(s->View.OverlayPenWidth, 3);
+    // The anchors' drawing positions follow their design positions.
+    EXPECT_EQ(s->View.AnchorSlotXY[1], s->Results.SleeveAnchorXY);
+    EXPECT_EQ(s->View.AnchorSlotXY[2], s->Results.FlatAnchorXY);
+    // Without lightweight concrete no extra pins count.
+    s->Results.ExtraPinCount = 3;
+    PreparePanelView(*s);
+    EXPECT_EQ(s->Results.ExtraPinCount, 0);
+}
+
+TEST(PanelView, ThicknessLabelAboveTwelveCentimetres)
+{
+    // 12 cm draws no label; 14 with the design held at 12 shows 12.0.
+    auto s = DesignedPanel();
+    PreparePanelView(*s);
+    const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
+    const QPoint c = t.Facing(s->Results.FacingLayerCentroid[0], s->Results.FacingLayerCentroid[1]);
+    const QRect label(c + QPoint(3, -35), QSize(80, 20));
+    const auto inked = [&label](const QImage& image) {
+        int n = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                n += QColor(image.pixel(x, y)) == QColor(Qt::white) ? 0 : 1;
+        return n;
+    };
+    s->Input.VsThickness = 12;
+    const int without = inked(RenderPanelView(*s, ShippedContext(), QSize(1280, 800)));
+    s->Input.VsThickness = 14;
+    s->Input.DesignVsFixed = 1;
+    const int with = inked(RenderPanelView(*s, ShippedContext(), QSize(1280, 800)));
+    EXPECT_GT(with, without + 50);
+}
+
+}  // namespace
