@@ -179,8 +179,10 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     const bool locked = s.View.InputLocked == 1;
     CalculationOutcome outcome;
 
-    s.View.StockRecalcPending = 0;
-    s.Input.DesignVsFixed = 0;
+    if (!options.ForSettings) {
+        s.View.StockRecalcPending = 0;
+        s.Input.DesignVsFixed = 0;
+    }
     r.DesignErrorCount = 0;
     if (!imported) {
         RebuildDerivedGeometry(s);
@@ -203,7 +205,10 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     r.Singles.SinglePinCount = 0;
     LayOutPins(s, context.Messages, prompts);
     outcome.Run = RunDesignCalculation(s, context, prompts, {options.ComputedPinLength});
-    ApplyAnchorHeightStep(s, TruncateToInt(s.Input.HeightAdditionStep));
+    if (options.ForSettings)
+        r.DesignPass = 1;
+    else
+        ApplyAnchorHeightStep(s, TruncateToInt(s.Input.HeightAdditionStep));
     ComputePinLength(s);
     if (outcome.Run.BackToInput != 0 || (r.KrtError == 1 && s.Input.AnchorSystem == AnchorSystemCode::Krt))
         return outcome;

@@ -52,6 +52,10 @@ struct CalculationOptions {
     // Called once the arrangement is settled and the run goes on (the
     // calculation command switches to the result view there).
     std::function<void()> EnteringDesign;
+    // The run that opens the anchor-design settings keeps the facing
+    // thickness switch, the stock request and the height step for the
+    // dialog and leaves the next run a first one.
+    bool ForSettings = false;
 };
 
 struct CalculationOutcome {

@@ -70,6 +70,7 @@ void DeclareUi(GroupFields<V>& v)
     v.Value("SketchRepaintPending", &V::SketchRepaintPending, kKeep, 0);
     v.Array("RepaintFlags[]", &V::RepaintFlags, kKeep, Values<int>({0, 1}));
     v.Value("RecalcStoredPosition", &V::RecalcStoredPosition, kKeep, 0);
+    v.Value("AnchorArrangementAtOpen", &V::AnchorArrangementAtOpen, kKeep, 0);
     v.Value("BearingChoiceState", &V::BearingChoiceState, kKeep, 0);
     v.Value("RejectedLayerField", &V::RejectedLayerField, kKeep, 0);
     v.Value("MoveStep", &V::MoveStep, kNew, 10.0f);

@@ -101,6 +101,9 @@ struct MessageCatalogue {
     QString ConcreteGradeLabel;
     QString TurnPanelLabel;
     QString WindZoneLabel;
+    // The note under the KRT choices of the anchor-design settings.
+    QString KrtNoStockNote;
+    QString KrtChooseAnchorNote;
 
     // The language of the last fill: 0 before the first, 1 German, 2 English.
     int Language = 0;

@@ -106,6 +106,9 @@ struct UiState {
     int SketchRepaintPending = 0;
     std::array<int, 2> RepaintFlags{};
     int RecalcStoredPosition = 0;
+    // The load-bearing arrangement when the anchor-design settings last
+    // became active: a change there makes the next run a first run.
+    int AnchorArrangementAtOpen = 0;
     int BearingChoiceState = 0;
     int RejectedLayerField = 0;
     float MoveStep = 0;  // step of the arrow-key moves, cm

@@ -240,6 +240,12 @@ const std::vector<CatalogueSlot> kSlots = {
     {"WindZoneLabel", &MessageCatalogue::WindZoneLabel, 0,
      u"Windzone",
      u"Wind zone"},
+    {"KrtNoStockNote", &MessageCatalogue::KrtNoStockNote, 0,
+     u"Rotgekennzeichnete Anker: kein Lagerbestand!",
+     u"Red marked anchor: no stock"},
+    {"KrtChooseAnchorNote", &MessageCatalogue::KrtChooseAnchorNote, 0,
+     u"Bitte Anker auswählen",
+     u"Please select anchor"},
 };
 // clang-format on
 

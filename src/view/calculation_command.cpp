@@ -2,7 +2,9 @@
 
 #include "base/prompts.h"
 #include "design/design_run.h"
+#include "design/article_numbers.h"
 #include "design/geometry_pass.h"
+#include "design/pin_layout.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/krt_tables.h"
@@ -75,6 +77,14 @@ void FinalCheck(DesignState& s, const DesignContext& context, Prompts& prompts, 
     BackToInputCommand(s, context, prompts, frame);
 }
 
+// The warning box on anchors near openings and edges.
+bool AnchorWarningDue(const DesignState& s)
+{
+    if (Imported(s))
+        return s.Input.CheckAnchorsWarning == 1 || s.Results.FacingOverhangExceeded == 1;
+    return (AnyOpening(s) && s.Input.CheckAnchorsWarning == 1) || s.Results.FacingOverhangExceeded == 1;
+}
+
 void WarnIfPinKindReplaced(DesignState& s, const MessageCatalogue& m, Prompts& prompts)
 {
     if (s.Input.PinDiameter != 0)
@@ -86,16 +96,27 @@ void WarnIfPinKindReplaced(DesignState& s, const MessageCatalogue& m, Prompts& p
 }  // namespace
 
 void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame,
-                      const JointEdges& joints)
+                      const JointEdges& joints, CalculationMode mode)
 {
     const MessageCatalogue& m = context.Messages;
     DesignResults& r = s.Results;
-    s.View.StockRecalcPending = 0;
-    s.Input.DesignVsFixed = 0;
-    s.View.RepaintFlags[1] = 0;
-    r.DesignErrorCount = 0;
+    const bool settings = mode == CalculationMode::OpenSettings;
     const bool imported = Imported(s);
     const bool locked = s.View.InputLocked == 1;
+    if (settings && locked) {
+        FinalCheck(s, context, prompts, frame);
+        return;
+    }
+    if (settings) {
+        // A facing layer above 12 cm is designed as 12 cm where the
+        // largest thickness allows it (the dialog shows the switch).
+        s.Input.DesignVsFixed = s.Input.VsMaxThickness != 12.0f && s.Input.VsThickness > 12.0f ? 1 : 0;
+    } else {
+        s.View.StockRecalcPending = 0;
+        s.Input.DesignVsFixed = 0;
+    }
+    s.View.RepaintFlags[1] = 0;
+    r.DesignErrorCount = 0;
 
     if (!imported) {
         if (locked || s.View.RectOpeningSelected != 0 || s.View.RoundOpeningSelected != 0 ||
@@ -120,10 +141,15 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
 
     CalculationOptions options;
     options.Joints = joints;
-    options.EnteringDesign = [&s, &frame] {
+    options.ComputedPinLength = s.Input.PinLengthComputed == 1;
+    options.EnteringDesign = [&s, &frame, settings] {
         s.View.ShowDimensionEdits = 0;
-        frame.ShowResultView();
+        if (settings)
+            frame.HideInputForSettings();
+        else
+            frame.ShowResultView();
     };
+    options.ForSettings = settings;
     const CalculationOutcome outcome = CalculatePosition(s, context, prompts, options);
     if (r.BearingSearchResult != 0) {
         FinalCheck(s, context, prompts, frame);
@@ -147,6 +173,11 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
         }
     }
 
+    if (settings) {
+        frame.ShowAnchorSettings();
+        FinalCheck(s, context, prompts, frame);
+        return;
+    }
     s.View.RecalcStoredPosition = 1;
     s.View.ResultColourTs = s.View.TsColour;
     s.View.ResultColourVs = s.View.VsColour;
@@ -154,10 +185,7 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
 
     if (!locked) {
         WarnIfPinKindReplaced(s, m, prompts);
-        const bool warn = imported ? (s.Input.CheckAnchorsWarning == 1 || r.FacingOverhangExceeded == 1)
-                                   : ((AnyOpening(s) && s.Input.CheckAnchorsWarning == 1) ||
-                                      r.FacingOverhangExceeded == 1);
-        if (warn)
+        if (AnchorWarningDue(s))
             frame.ShowAnchorWarningBox();
         frame.SavePosition();
     }
@@ -264,4 +292,46 @@ bool SaveCalculatedPosition(DesignState& s, const DesignContext& context, Prompt
         return false;
     }
     return true;
+}
+
+void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
+{
+    const MessageCatalogue& m = context.Messages;
+    DesignResults& r = s.Results;
+    frame.ShowResultView();
+    s.View.RecalcStoredPosition = 0;
+    RunDesignCalculation(s, context, prompts);
+    s.View.RecalcStoredPosition = 1;
+    s.View.ResultColourTs = s.View.TsColour;
+    s.View.ResultColourVs = s.View.VsColour;
+    frame.RedrawPanelView();
+
+    if (r.DesignErrorCount > 0 || r.BackToInput == 1) {
+        if (r.DesignErrorCount > 0) {
+            // The automatic grid with the aspect check, laid out anew.
+            const bool changed = s.Input.PinGridAspectCheck != 1.0f || s.Input.PinGridMode != 1;
+            s.Input.PinGridAspectCheck = 1.0f;
+            s.Input.PinGridMode = 1;
+            if (changed)
+                LayOutPins(s, m, prompts);
+            ShowErrorBox(prompts, m, m.PinCapacityExceededMessage);
+        }
+        if (r.BackToInput == 1)
+            ShowErrorBox(prompts, m, TsTooLowText(m, r.MinDimensionRequired));
+        BackToInputCommand(s, context, prompts, frame);
+    } else {
+        if (s.Input.PinDiameter == 0)
+            BuildArticleNumbers(s, s.Input.PinLengthComputed == 1);
+        WarnIfPinKindReplaced(s, m, prompts);
+        if (AnchorWarningDue(s))
+            frame.ShowAnchorWarningBox();
+    }
+    frame.SavePosition();
+}
+
+void SettingsGeometryCommand(DesignState& s, CalculationFrame& frame)
+{
+    s.View.ShowDimensionEdits = Imported(s) ? 0 : 1;
+    s.View.RepaintFlags[1] = 1;
+    frame.ShowInputView();
 }

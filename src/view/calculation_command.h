@@ -32,6 +32,15 @@ public:
     // The project rows, the U-values and the position file; false when
     // nothing was saved.
     virtual bool SavePosition() = 0;
+    // The run that opens the anchor-design settings: the sketch and its
+    // fields are cleared while it designs, then the dialog opens.
+    virtual void HideInputForSettings() = 0;
+    virtual void ShowAnchorSettings() = 0;
+};
+
+enum class CalculationMode {
+    Calculate,     // "Berechnung starten": design, show and save
+    OpenSettings,  // "Einstellungen der Berechnung": design, then the settings dialog
 };
 
 // "Berechnung starten": commits pending input, computes outline and
@@ -39,7 +48,15 @@ public:
 // saves it. Every incomplete or failed design returns to the input view
 // after its message.
 void CalculateCommand(DesignState& state, const DesignContext& context, Prompts& prompts, CalculationFrame& frame,
-                      const JointEdges& joints);
+                      const JointEdges& joints, CalculationMode mode = CalculationMode::Calculate);
+
+// "Berechnung" of the anchor-design settings: designs with the settings
+// shown, draws the result and saves it; a failed run returns to input.
+void SettingsCalculateCommand(DesignState& state, const DesignContext& context, Prompts& prompts,
+                              CalculationFrame& frame);
+// "Geometrie" of the anchor-design settings: back to the input view with
+// the design as it stands.
+void SettingsGeometryCommand(DesignState& state, CalculationFrame& frame);
 
 // "Geometrieeingaben": back to the input view; the next calculation lays
 // pins and anchors out anew.

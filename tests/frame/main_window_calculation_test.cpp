@@ -1,13 +1,17 @@
 #include "base/colour_value.h"
 #include "base/recording_prompts.h"
+#include "design/gui/anchor_settings_dialog.h"
 #include "frame/gui/main_window.h"
 #include "support/shipped_resources.h"
 #include "view/gui/panel_picture.h"
 #include "view/panel_canvas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -63,6 +67,65 @@ TEST(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
     EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
     EXPECT_TRUE(window.GeometryEdit(1)->isVisible());
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image2"))->isVisible());
+}
+
+TEST(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
+{
+    TForm1 window(ShippedResources());
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+
+    auto* anchor = window.findChild<AnchorPicture*>(QStringLiteral("Image3"));
+    ASSERT_TRUE(anchor && anchor->isVisible());
+    EXPECT_EQ(anchor->Marker().Number, 2);
+    QTest::mouseClick(anchor, Qt::LeftButton);
+    EXPECT_TRUE(anchor->Marker().Selected);
+    // Redrawn on its own, the picture carries no running number.
+    EXPECT_EQ(anchor->Marker().Number, 0);
+
+    const QPoint before = anchor->geometry().center();
+    const float step = window.State().View.MoveStep;
+    const float scale = window.State().View.PanelViewTransform[0];
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_Right);
+    const int moved = anchor->geometry().center().x() - before.x();
+    EXPECT_NEAR(moved, step * scale, 1.5);
+}
+
+TEST(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
+{
+    TForm1 window(ShippedResources());
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Document().ApplyInput([](DesignState& s) { s.Input.AnchorSystem = AnchorSystemCode::BqWy; });
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    ASSERT_NE(window.State().Input.AnchorArrangement, ArrangementCode::WyWy);
+
+    // In the dialog: manual choice, two flat anchors, "Berechnung".
+    bool shown = false;
+    QTimer::singleShot(0, &window, [&window, &shown] {
+        TForm5* dialog = window.AnchorSettingsDialog();
+        shown = dialog->isVisible();
+        for (const char* name : {"RadioButton20", "RadioButton3"})
+            static_cast<QAbstractButton*>(dialog->Control(QString::fromLatin1(name)))->click();
+        static_cast<QAbstractButton*>(dialog->findChild<QWidget*>(QStringLiteral("BitBtn1")))->click();
+    });
+    Button(window, 15)->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.State().Input.AnchorArrangement, ArrangementCode::WyWy);
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Results.DesignPass, 2);
+    // The third anchor of the arrangement has its picture.
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Image4"))->isVisible());
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_FALSE(krt->isChecked());
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
-    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton14")->isEnabled());
+    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
     EXPECT_FALSE(Item(window, "NeuesProjekt1")->isEnabled());
     EXPECT_TRUE(Item(window, "UnsereProdukte1")->isEnabled());
 }

@@ -34,6 +34,8 @@ struct FakeFrame : CalculationFrame {
         calls.push_back("save");
         return saves;
     }
+    void HideInputForSettings() override { calls.push_back("hide input"); }
+    void ShowAnchorSettings() override { calls.push_back("settings"); }
     bool Called(const std::string& what) const { return std::find(calls.begin(), calls.end(), what) != calls.end(); }
 };
 
@@ -94,6 +96,26 @@ TEST(CalculationCommand, PinsOverTheirCapacityReturnToInputWithAnAutomaticGrid)
     EXPECT_EQ(s->View.ShowDimensionEdits, 1);
 }
 
+TEST(CalculationCommand, NoRoomForTheSandwichAnchorsNamesTheMinimumHeight)
+{
+    // KRT anchors in a 50 cm high panel with 30 cm of insulation: no flat
+    // anchor can take over above 25 cm, so the user goes back to input.
+    auto s = StartedState();
+    s->Input.AnchorSystem = AnchorSystemCode::Krt;
+    s->Input.HeightLeft = 50;
+    s->Input.HeightRight = 50;
+    s->Input.InsulationThickness = 30;
+    RebuildDerivedGeometry(*s);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    ASSERT_EQ(s->Results.BackToInput, 1);
+    ASSERT_GE(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.Entries().front().text, TsTooLowText(Messages(), s->Results.MinDimensionRequired));
+    EXPECT_FALSE(frame.Called("save"));
+    EXPECT_EQ(frame.calls.back(), "input view");
+}
+
 TEST(CalculationCommand, ARefusedThicknessOnlyFocusesItsField)
 {
     auto s = BqWyPanel();
@@ -138,6 +160,48 @@ TEST(CalculationCommand, SixMillimetrePinsNeedANineCentimetreFacingLayer)
     EXPECT_TRUE(frame.Called("save"));
     EXPECT_EQ(prompts.Entries().back().text, Messages().PinDiameter6Message);
     EXPECT_EQ(frame.calls.back(), "input view");
+}
+
+TEST(CalculationCommand, TheSettingsRunDesignsAndOpensTheDialogWithoutSaving)
+{
+    // A 14 cm facing layer is designed as 12 cm (largest thickness 20).
+    auto s = BqWyPanel();
+    s->Input.VsThickness = 14;
+    s->Input.VsMaxThickness = 20;
+    s->Input.HeightAdditionStep = 1;
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {}, CalculationMode::OpenSettings);
+    EXPECT_EQ(s->Input.DesignVsFixed, 1);
+    EXPECT_TRUE(frame.Called("hide input"));
+    EXPECT_TRUE(frame.Called("settings"));
+    EXPECT_FALSE(frame.Called("result view"));
+    EXPECT_FALSE(frame.Called("save"));
+    EXPECT_FALSE(frame.Called("redraw"));
+    // The next run lays out anew.
+    EXPECT_EQ(s->Results.DesignPass, 1);
+}
+
+TEST(CalculationCommand, TheSettingsCalculationDrawsAndSavesOrReturnsToInput)
+{
+    auto s = BqWyPanel();
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    SettingsCalculateCommand(*s, ShippedContext(), prompts, frame);
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"result view", "redraw", "save"}));
+    EXPECT_EQ(s->View.RecalcStoredPosition, 1);
+
+    // Pins over their capacity: the automatic grid, the error, back to input.
+    auto failing = BqWyPanel();
+    failing->Input.PinDiameterMin = 7;
+    failing->Input.PinGridMode = 2;
+    FakeFrame back;
+    RecordingPrompts errors;
+    SettingsCalculateCommand(*failing, ShippedContext(), errors, back);
+    EXPECT_EQ(failing->Input.PinGridMode, 1);
+    ASSERT_GE(errors.MessageCount(), 1);
+    EXPECT_EQ(errors.Entries().back().text, Messages().PinCapacityExceededMessage);
+    EXPECT_TRUE(back.Called("input view"));
 }
 
 TEST(CalculationCommand, TheReplacedPinKindIsNamed)

@@ -87,6 +87,7 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     ConnectOptionHandlers();
     ConnectAnchorHandlers();
     ConnectCalculationHandlers();
+    ConnectAnchorSettingsHandlers();
     MarkUnavailableItems();
 
     // The program's small dialogs live as long as the main window.
@@ -561,7 +562,7 @@ void TForm1::PlaceSketchControls()
 
 void TForm1::PaintSketch(QPainter& painter)
 {
-    if (InResultView())
+    if (InResultView() || sketchHidden_)
         return;
     const auto caption = [this](const char* name) {
         const auto* label = surface_->findChild<QLabel*>(QString::fromLatin1(name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/gui/position_document.h"
+#include "design/facing_weight.h"
 #include "frame/gui/program_resources.h"
 
 #include <QHash>
@@ -31,6 +32,7 @@ class TForm8;
 class TForm11;
 class TForm21;
 class TForm3;
+class TForm5;
 class TZusatzlast_FR;
 
 // Operations that other parts of the program provide to the main window:
@@ -81,6 +83,7 @@ public:
     // Opens the concrete, reinforcement and wind settings ("Grundeinstellungen").
     void ShowConcreteSettings();
     TForm3* UValueSettingsDialog() const { return form3_; }
+    TForm5* AnchorSettingsDialog() const { return form5_; }
     TZusatzlast_FR* AdditionalLoadsDialog() const { return formZusatzlast_; }
 
     // Writes the texts of LanguageFlag into the catalogue and every window.
@@ -249,10 +252,18 @@ private:
     bool RunCalculationCommand(const CalculationCommandFunction& command);
     void ConnectCalculationHandlers();
     void ShowResultView();
+    void HideInputForSettings();
+    bool sketchHidden_ = false;  // the design for the settings dialog runs on an empty sheet
     // The menu items the input view offers and the result view does not.
     void EnableInputViewItems(bool enabled);
     void ShowInputViewAfterDesign();
     void CommitFocusedField();
+    JointEdges CheckedJoints() const;
+    // The anchor-design settings (main_window_anchor_settings.cpp).
+    void ConnectAnchorSettingsHandlers();
+    void CalculateForSettings();
+    void OpenSettingsFromResult();
+    int ShowAnchorSettingsDialog();
     void ShowAnchorWarning();
     void ShowMouseCoordinates(QPoint position);
     void PlaceAnchorPictures();
@@ -293,5 +304,6 @@ private:
     TForm11* form11_ = nullptr;
     TForm21* form21_ = nullptr;
     TForm3* form3_ = nullptr;
+    TForm5* form5_ = nullptr;
     TZusatzlast_FR* formZusatzlast_ = nullptr;
 };

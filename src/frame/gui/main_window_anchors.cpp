@@ -6,6 +6,8 @@
 #include "design/pin_layout.h"
 #include "frame/gui/main_window.h"
 #include "frame/gui/step_width_dialog.h"
+#include "view/anchor_markers.h"
+#include "view/gui/panel_picture.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -210,8 +212,20 @@ void TForm1::ToggleRidgeButton(int button)
 
 void TForm1::RedrawAnchorOverlay(int image)
 {
-    // The overlays (and the dimension chains wiped while anchors move) are
-    // drawn by the panel view; until it draws them there is nothing to
-    // redraw here, the selection and the turns are kept in the state.
-    (void)image;
+    if (!InResultView() || image < 2 || image > 6)
+        return;
+    // Only this picture is drawn again, at its anchor's design position;
+    // outside the full redraw it carries no running number.
+    DesignState& state = document_->StateForWindow();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    for (AnchorMarker m : PlaceAnchorMarkers(state)) {
+        if (m.Picture != image)
+            continue;
+        m.Number = 0;
+        auto* picture = static_cast<AnchorPicture*>(images_[image]);
+        picture->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
+        picture->setGeometry(AnchorMarkerRect(state, t, m));
+        picture->show();
+        picture->raise();
+    }
 }

@@ -12,6 +12,7 @@
 #include "view/panel_view.h"
 #include "view/results_strip.h"
 
+#include "design/gui/anchor_settings_dialog.h"
 #include "frame/gui/drawing_surface.h"
 
 #include <QAction>
@@ -41,6 +42,16 @@ public:
     void ShowAnchorWarningBox() override { w_.ShowAnchorWarning(); }
     void ShowInputView() override { w_.ShowInputViewAfterDesign(); }
     void EndEditAndRedraw() override { w_.EndEditAndRedraw(); }
+    void HideInputForSettings() override { w_.HideInputForSettings(); }
+    void ShowAnchorSettings() override
+    {
+        const int result = w_.ShowAnchorSettingsDialog();
+        DesignState& s = w_.document_->StateForWindow();
+        if (result == TForm5::Calculation)
+            SettingsCalculateCommand(s, w_.Context(), w_.UserPrompts(), *this);
+        else
+            SettingsGeometryCommand(s, *this);
+    }
     bool SavePosition() override
     {
         return SaveCalculatedPosition(w_.document_->StateForWindow(), w_.Context(), w_.UserPrompts());
@@ -83,13 +94,19 @@ bool TForm1::RunCalculationCommand(const CalculationCommandFunction& command)
     return result;
 }
 
-void TForm1::Calculate()
+JointEdges TForm1::CheckedJoints() const
 {
     JointEdges joints;
     joints.top = checkBoxes_[2]->isChecked();
     joints.left = checkBoxes_[6]->isChecked();
     joints.bottom = checkBoxes_[7]->isChecked();
     joints.right = checkBoxes_[8]->isChecked();
+    return joints;
+}
+
+void TForm1::Calculate()
+{
+    const JointEdges joints = CheckedJoints();
     RunCalculationCommand([&joints](DesignState& s, const DesignContext& c, Prompts& p, CalculationFrame& f) {
         CalculateCommand(s, c, p, f, joints);
         return true;
@@ -140,9 +157,21 @@ void TForm1::ShowResultView()
     surface_->update();
 }
 
+void TForm1::HideInputForSettings()
+{
+    for (QLineEdit* edit : std::as_const(edits_))
+        edit->hide();
+    for (QCheckBox* box : std::as_const(checkBoxes_))
+        box->hide();
+    // The sheet stays empty behind the dialog.
+    sketchHidden_ = true;
+    surface_->update();
+}
+
 void TForm1::ShowInputViewAfterDesign()
 {
     DesignState& state = document_->StateForWindow();
+    sketchHidden_ = false;
     ShowInputMenus();
     HideResultLabels();
     SetAllDimensionVisibility(state.View, state.Input);

@@ -44,7 +44,7 @@ const char* const kAvailableItems[] = {
 };
 
 // Tool buttons with a handler in this window.
-const int kAvailableButtons[] = {5, 6, 38, 36, 18, 8, 1, 2, 12, 33, 4, 32, 19, 35, 3, 7, 13, 44};
+const int kAvailableButtons[] = {5, 6, 38, 36, 18, 8, 1, 2, 12, 33, 4, 32, 19, 35, 3, 7, 13, 44, 14, 15};
 
 const char* const kUnitItems[] = {"mm1", "cm1", "m1", "inch1", "foot1", "yd1"};
 
