@@ -332,3 +332,19 @@ TEST(MainWindow, UserDefaultsAreReadAtStartAndTheMenusFollowThem)
     EXPECT_TRUE(Item(window, "schwarzwei1")->isChecked());
     QFile::remove(Paths::DataFile("DefaultU.ini"));
 }
+
+TEST(MainWindow, TheUserDefaultsOfTheLastRunComeBack)
+{
+    {
+        TForm1 window(ShippedResources());
+        window.Document().ApplyView([](DesignState& s) { s.View.TsColour = 0x00AA00; });
+        window.Document().ApplyInput([](DesignState& s) { ChangeLengthUnit(s.Input, int(LengthUnitCode::Mm)); });
+        window.show();
+        window.close();
+    }
+    ASSERT_TRUE(QFile::exists(Paths::DataFile(QStringLiteral("DefaultU.ini"))));
+    ASSERT_TRUE(QFile::exists(Paths::DataFile(QStringLiteral("LetzteSitzung.ini"))));
+    TForm1 again(ShippedResources());
+    EXPECT_EQ(again.State().View.TsColour, 0x00AA00);
+    EXPECT_EQ(again.State().Input.LengthUnit, LengthUnitCode::Mm);
+}

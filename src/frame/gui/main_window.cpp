@@ -1,4 +1,6 @@
 #include "frame/gui/main_window.h"
+#include "storage/session_settings.h"
+#include "storage/user_defaults.h"
 #include "view/gui/panel_picture.h"
 
 #include "base/colour_value.h"
@@ -62,6 +64,27 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
         services_.RedrawPanelView = [this] { RedrawPanelView(); };
     if (!services_.RecalculateAndSave)
         services_.RecalculateAndSave = [this] { return RecalculateAndSave(); };
+    // The settings files of the data folder; a file that cannot be read or
+    // written is named in a message and changes nothing.
+    const QString version = resources_.Context->Constants.VersionText;
+    if (!services_.ReadUserDefaults) {
+        services_.ReadUserDefaults = [this, version](DesignState& s, const QString& path) {
+            if (const auto read = ::ReadUserDefaults(s, path, version); !read)
+                ShowErrorBox(UserPrompts(), resources_.Context->Messages, read.error().ToString());
+        };
+    }
+    if (!services_.WriteUserDefaults) {
+        services_.WriteUserDefaults = [this, version](const DesignState& s, const QString& path) {
+            if (const auto written = ::WriteUserDefaults(s, path, version); !written)
+                ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
+        };
+    }
+    if (!services_.WriteSessionSettings) {
+        services_.WriteSessionSettings = [this](const DesignState& s, const QString& path) {
+            if (const auto written = ::WriteSessionSettings(s, path); !written)
+                ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
+        };
+    }
     setObjectName(QStringLiteral("Form1"));
     resize(1280, 800);
 
