@@ -83,7 +83,8 @@ public:
     // Opens the concrete, reinforcement and wind settings ("Grundeinstellungen").
     void ShowConcreteSettings();
     TForm3* UValueSettingsDialog() const { return form3_; }
-    TForm5* AnchorSettingsDialog() const { return form5_; }
+    // Built on first use.
+    TForm5* AnchorSettingsDialog();
     TZusatzlast_FR* AdditionalLoadsDialog() const { return formZusatzlast_; }
 
     // Writes the texts of LanguageFlag into the catalogue and every window.

@@ -5,6 +5,7 @@
 #include "design/gui/anchor_settings_dialog.h"
 #include "design/gui/krt_length_dialog.h"
 #include "frame/gui/main_window.h"
+#include "texts/gui/window_text_applier.h"
 #include "view/calculation_command.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,17 @@
 
 void TForm1::ConnectAnchorSettingsHandlers()
 {
+    if (QToolButton* b = Button(14))
+        connect(b, &QToolButton::clicked, this, [this] { CalculateForSettings(); });
+    if (QToolButton* b = Button(15))
+        connect(b, &QToolButton::clicked, this, [this] { OpenSettingsFromResult(); });
+}
+
+TForm5* TForm1::AnchorSettingsDialog()
+{
+    // Built on first use: its many controls would slow every start.
+    if (form5_)
+        return form5_;
     TForm5::Openers openers;
     openers.ConcreteSettings = [this] { ShowConcreteSettings(); };
     openers.KrtLength = [this](int type) -> std::optional<QString> {
@@ -24,10 +36,8 @@ void TForm1::ConnectAnchorSettingsHandlers()
     };
     form5_ = new TForm5(document_->StateForWindow(), Context(), [this]() -> Prompts& { return UserPrompts(); },
                         std::move(openers), this);
-    if (QToolButton* b = Button(14))
-        connect(b, &QToolButton::clicked, this, [this] { CalculateForSettings(); });
-    if (QToolButton* b = Button(15))
-        connect(b, &QToolButton::clicked, this, [this] { OpenSettingsFromResult(); });
+    ApplyWindowTexts(form5_, document_->State(), Context(), Texts());
+    return form5_;
 }
 
 void TForm1::CalculateForSettings()
@@ -62,7 +72,7 @@ int TForm1::ShowAnchorSettingsDialog()
         SetItemVisible(QString::fromLatin1(name), true);
     for (const char* name : {"VorsatzschichtTasteV1", "TragschichtTasteT1", "SchnittpolygonTasteS1"})
         SetItemVisible(QString::fromLatin1(name), false);
-    const int result = form5_->exec();
+    const int result = AnchorSettingsDialog()->exec();
     // The dialog may have changed the anchor system or the added anchor.
     ShowAnchorSystemButtons();
     SyncInputButtons();
