@@ -180,11 +180,8 @@ void AnchorSettingsController::PrepareGeometry()
         return;
     stock.StockRecalcActive = 0;
     stock.StockRecalcPending = 0;
-    for (size_t t = 1; t <= 4; ++t) {
-        const auto h =
-            RoundUpKrtHeight(s_.Input.KrtEmbedmentVs[t] + s_.Input.InsulationThickness + s_.Input.KrtEmbedmentTs[t]);
-        s_.Results.KrtHeights.Chosen[t] = h ? h->Height : 0.0f;
-    }
+    s_.Results.KrtHeights.Chosen =
+        ComputeKrtStartHeights(s_.Input.InsulationThickness, s_.Input.KrtEmbedmentVs, s_.Input.KrtEmbedmentTs).Chosen;
 }
 
 std::vector<FormControlSpec> AnchorSettingsController::ControlSpecs()

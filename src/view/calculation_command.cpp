@@ -3,7 +3,6 @@
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "design/article_numbers.h"
-#include "design/geometry_pass.h"
 #include "design/pin_layout.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -38,11 +37,8 @@ bool ProjectOpen(const DesignState& s)
 // to a standard height.
 void ResetChosenKrtHeights(DesignState& s)
 {
-    for (size_t t = 1; t <= 4; ++t) {
-        const auto h = RoundUpKrtHeight(s.Input.KrtEmbedmentVs[t] + s.Input.InsulationThickness +
-                                        s.Input.KrtEmbedmentTs[t]);
-        s.Results.KrtHeights.Chosen[t] = h ? h->Height : 0.0f;
-    }
+    s.Results.KrtHeights.Chosen =
+        ComputeKrtStartHeights(s.Input.InsulationThickness, s.Input.KrtEmbedmentVs, s.Input.KrtEmbedmentTs).Chosen;
 }
 
 void ReplaceProjectRows(DesignState& s, const DesignContext& context, Prompts& prompts)
@@ -124,7 +120,7 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
             frame.EndOpeningMoveMode();
         frame.CommitPendingEdits();
         if (!locked) {
-            RebuildDerivedGeometry(s);
+            // Every change of the input has run the geometry pass.
             const float length = s.Input.PanelLength + s.Input.VsOffsetLeft + s.Input.VsOffsetRight;
             if (length > kCrackRiskLength || s.Derived.TotalHeight > kCrackRiskLength)
                 ShowWarningBox(prompts, m, m.PanelLengthNote);

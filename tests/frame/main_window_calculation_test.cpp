@@ -24,14 +24,24 @@ QToolButton* Button(TForm1& window, int number)
     return window.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
 }
 
-TEST(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
-{
-    TForm1 window(ShippedResources());
+// The main window shown at 1280 x 800, answering its questions from a
+// recorder.
+class MainWindowCalculation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
     RecordingPrompts prompts;
-    window.UsePrompts(&prompts);
-    window.resize(1280, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TForm1 window{ShippedResources()};
+};
+
+TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
+{
 
     Button(window, 3)->click();
     ASSERT_TRUE(window.InResultView());
@@ -69,14 +79,8 @@ TEST(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image2"))->isVisible());
 }
 
-TEST(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
+TEST_F(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
 {
-    TForm1 window(ShippedResources());
-    RecordingPrompts prompts;
-    window.UsePrompts(&prompts);
-    window.resize(1280, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Button(window, 3)->click();
     ASSERT_TRUE(window.InResultView());
 
@@ -97,14 +101,8 @@ TEST(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
     EXPECT_NEAR(moved, step * scale, 1.5);
 }
 
-TEST(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
+TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
 {
-    TForm1 window(ShippedResources());
-    RecordingPrompts prompts;
-    window.UsePrompts(&prompts);
-    window.resize(1280, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.Document().ApplyInput([](DesignState& s) { s.Input.AnchorSystem = AnchorSystemCode::BqWy; });
     Button(window, 3)->click();
     ASSERT_TRUE(window.InResultView());
@@ -112,7 +110,7 @@ TEST(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
 
     // In the dialog: manual choice, two flat anchors, "Berechnung".
     bool shown = false;
-    QTimer::singleShot(0, &window, [&window, &shown] {
+    QTimer::singleShot(0, &window, [this, &shown] {
         TForm5* dialog = window.AnchorSettingsDialog();
         shown = dialog->isVisible();
         for (const char* name : {"RadioButton20", "RadioButton3"})

@@ -5,6 +5,7 @@
 #include "model/field_values.h"
 #include "storage/session_settings.h"
 #include "storage/settings_file_keys.h"
+#include "storage/settings_test_support.h"
 #include "support/shipped_data.h"
 
 #include <QDir>
@@ -14,46 +15,9 @@
 
 #include <gtest/gtest.h>
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-void Set(DesignState& s, const char* name, const char* value)
-{
-    const Expected<void> r = SetFieldText(s, QString::fromLatin1(name), QString::fromUtf8(value));
-    ASSERT_TRUE(r.has_value()) << name << ": " << r.error().ToString().toStdString();
-}
-
-QString Field(const DesignState& s, const char* name)
-{
-    return FieldText(s, QString::fromLatin1(name));
-}
-
-// Every element of the state as "name=value", to see that nothing moved.
-QStringList Snapshot(const DesignState& s)
-{
-    QStringList all;
-    FieldRegistry::Instance().ForEachElement(
-        s, false, [&](const FieldElement& e) { all << e.Name() + '=' + FieldValueText(e.Get(s)); });
-    return all;
-}
+using namespace settings_test;
 
 // A state whose every field of the file differs from the start values:
 // lightweight concrete with the choices it allows, and the unit mm.

@@ -3,6 +3,7 @@
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "storage/settings_file_keys.h"
+#include "storage/settings_test_support.h"
 #include "storage/user_defaults.h"
 #include "support/shipped_data.h"
 
@@ -12,47 +13,11 @@
 
 #include <gtest/gtest.h>
 
-// Readable QStrings in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
+using namespace settings_test;
+
 const QString kVersion = QStringLiteral("3.31.06");
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-void Set(DesignState& s, const char* name, const char* value)
-{
-    const Expected<void> r = SetFieldText(s, QString::fromLatin1(name), QString::fromUtf8(value));
-    ASSERT_TRUE(r.has_value()) << name << ": " << r.error().ToString().toStdString();
-}
-
-QString Field(const DesignState& s, const char* name)
-{
-    return FieldText(s, QString::fromLatin1(name));
-}
-
-QStringList Snapshot(const DesignState& s)
-{
-    QStringList all;
-    FieldRegistry::Instance().ForEachElement(
-        s, false, [&](const FieldElement& e) { all << e.Name() + '=' + FieldValueText(e.Get(s)); });
-    return all;
-}
 
 // Every field of the file away from its start value, the unit inch.
 std::unique_ptr<DesignState> Edited()
