@@ -59,6 +59,8 @@ int main(int argc, char** argv)
         return 2;
     }
     TForm1 window(std::move(*resources));
+    // Every start begins with the terms and the choice of a project.
+    window.Services().ShowWelcome = [&window] { window.ShowWelcomeDialog(); };
     window.showMaximized();
     try {
         return app.exec();

@@ -532,6 +532,25 @@ void Paint(QPainter& p, ToolGlyph glyph)
         Shape(p, GablePath(QRectF(2.5, 3.5, 15, 18), 6), kConcreteLight);
         Pencil(p, {9, 17}, -45, 15);
         break;
+    case ToolGlyph::Undo:
+    case ToolGlyph::Redo: {
+        // A half turn over the top ending in an arrow head: to the left
+        // for a step back, mirrored for a step forward.
+        p.save();
+        if (glyph == ToolGlyph::Redo) {
+            p.translate(24, 0);
+            p.scale(-1, 1);
+        }
+        QPainterPath turn;
+        turn.moveTo(19, 19);
+        turn.cubicTo(19, 6, 8, 5, 6.5, 11);
+        p.setPen(QPen(kBlue, 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(turn);
+        Arrow(p, {7.5, 8.5}, {5.5, 15}, kBlue, 0.1, 5.5);
+        p.restore();
+        break;
+    }
     }
 }
 
@@ -544,7 +563,7 @@ const char* ToolGlyphName(ToolGlyph glyph)
         "Export3D", "View3D", "RidgeInBearingLayer", "RidgeInFacingLayer", "RectOpening", "RoundOpening",
         "PolygonOpening", "HjAnchor", "Settings", "Calculate", "CalculateWithStock", "PrinterSetup", "PrintAll",
         "PdfAll", "Print", "SavePdf", "PagePreview", "Homepage", "Exit", "Quantity", "DeletePosition",
-        "PartsList", "UValueSettings", "AddAnchor", "BackToInput"};
+        "PartsList", "UValueSettings", "AddAnchor", "BackToInput", "Undo", "Redo"};
     const int i = static_cast<int>(glyph);
     return i >= 0 && i < kToolGlyphCount ? names[i] : "";
 }

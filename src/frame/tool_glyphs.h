@@ -9,11 +9,11 @@ enum class ToolGlyph {
   Lock, Unlock, NewPosition, OpenPosition, CopyPosition, Import2D, Import3D, Export2D, Export3D, View3D,
   RidgeInBearingLayer, RidgeInFacingLayer, RectOpening, RoundOpening, PolygonOpening, HjAnchor,
   Settings, Calculate, CalculateWithStock, PrinterSetup, PrintAll, PdfAll, Print, SavePdf, PagePreview,
-  Homepage, Exit, Quantity, DeletePosition, PartsList, UValueSettings, AddAnchor, BackToInput
+  Homepage, Exit, Quantity, DeletePosition, PartsList, UValueSettings, AddAnchor, BackToInput, Undo, Redo
 };
 
 // Number of glyphs, for loops over all of them.
-inline constexpr int kToolGlyphCount = static_cast<int>(ToolGlyph::BackToInput) + 1;
+inline constexpr int kToolGlyphCount = static_cast<int>(ToolGlyph::Redo) + 1;
 
 // The enum name ("Lock", "PdfAll", ...), for logs and the contact sheet.
 const char* ToolGlyphName(ToolGlyph glyph);

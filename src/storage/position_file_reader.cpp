@@ -447,6 +447,17 @@ Expected<PositionFileLoad> ReadPositionText(DesignState& state, const DesignCont
     return ReadIni(state, context, controls, ini, name);
 }
 
+Expected<PositionFileLoad> LoadPositionSnapshot(DesignState& state, const DesignContext& context,
+                                                PositionFileControls& controls, const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return PositionFileLoad{};
+    Expected<IniFile> ini = IniFile::Read(path);
+    if (!ini)
+        return Unexpected{ini.error()};
+    return ReadIni(state, context, controls, *ini, path);
+}
+
 Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignContext& context,
                                             PositionFileControls& controls)
 {

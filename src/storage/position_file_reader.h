@@ -65,6 +65,11 @@ struct PositionFileLoad {
 Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignContext& context,
                                             PositionFileControls& controls);
 
+// Reads the position file at `path` whether or not the current position has
+// a file of its own (the undo snapshots of a position not yet saved).
+Expected<PositionFileLoad> LoadPositionSnapshot(DesignState& state, const DesignContext& context,
+                                                PositionFileControls& controls, const QString& path);
+
 // Reads the position sections of `text` (an INI file's text) into the state
 // as LoadPositionFile does; `name` is the file the messages name.
 Expected<PositionFileLoad> ReadPositionText(DesignState& state, const DesignContext& context,

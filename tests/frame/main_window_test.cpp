@@ -178,7 +178,7 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
     EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
-    EXPECT_FALSE(Item(window, "NeuesProjekt1")->isEnabled());
+    EXPECT_FALSE(Item(window, "drucken1")->isEnabled());
     EXPECT_TRUE(Item(window, "UnsereProdukte1")->isEnabled());
 }
 

@@ -8,11 +8,12 @@
 namespace {
 
 // A window that an earlier test closed wrote its settings files into the
-// data folder; every test starts without them, as on a first start.
+// data folder, and its edits the undo snapshots; every test starts
+// without them, as on a first start.
 class FreshSettingsFiles : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        for (const char* name : {"DefaultU.ini", "LetzteSitzung.ini"})
+        for (const char* name : {"DefaultU.ini", "LetzteSitzung.ini", "Norv1.bak", "Norv2.bak", "Norv3.bak"})
             QFile::remove(Paths::DataFile(QString::fromLatin1(name)));
     }
 };

@@ -5,11 +5,13 @@
 #include "frame/gui/position_document.h"
 #include "frame/input_texts.h"
 #include "frame/number_input.h"
+#include "storage/project_u_values.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -241,8 +243,8 @@ TForm3::TForm3(PositionDocument& document, std::function<Prompts&()> prompts, QW
     right->addWidget(p5);
     right->addStretch(1);
 
-    // The position picker of the U-value evaluation is not available in
-    // this window yet, and the preview follows a selection only.
+    // The position selection needs a project; the report preview does not
+    // exist in this program yet.
     selection_ = new QPushButton(QStringLiteral("Positionsauswahl"), this);
     selection_->setObjectName(QStringLiteral("Button1"));
     selection_->setEnabled(false);
@@ -260,6 +262,7 @@ TForm3::TForm3(PositionDocument& document, std::function<Prompts&()> prompts, QW
         right->addWidget(b);
     }
     connect(next, &QPushButton::clicked, this, &TForm3::Continue);
+    connect(selection_, &QPushButton::clicked, this, &TForm3::SelectPositions);
     connect(this, &QDialog::finished, this, [this] { graphic_->setChecked(false); });
 }
 
@@ -316,6 +319,7 @@ void TForm3::FillControls()
         ShowRow(row);
     }
     preview_->setEnabled(false);
+    selection_->setEnabled(selectPositions_ && QFileInfo(copy_.View.ProjectFilePath).isFile());
     const int direction = in.HeatFlowDirection >= 1 && in.HeatFlowDirection <= 3 ? in.HeatFlowDirection : 2;
     if (!direction_[size_t(direction - 1)]->isChecked()) {
         direction_[size_t(direction - 1)]->setChecked(true);
@@ -414,6 +418,32 @@ void TForm3::LoadStandardSettings()
     }
     direction_[1]->setChecked(true);
     ShowJoints();
+}
+
+void TForm3::SetPositionSelector(std::function<std::optional<QStringList>()> select)
+{
+    selectPositions_ = std::move(select);
+    if (isVisible())
+        selection_->setEnabled(selectPositions_ && QFileInfo(copy_.View.ProjectFilePath).isFile());
+}
+
+void TForm3::SelectPositions()
+{
+    if (!selectPositions_)
+        return;
+    const std::optional<QStringList> chosen = selectPositions_();
+    if (!chosen)
+        return;
+    const InputTexts texts = InputTextsFor(copy_.View.LanguageFlag);
+    // The evaluation reads each position's build-up from its table rows, so
+    // the inputs of the current position stay as they are.
+    const Expected<ProjectTable> table = ProjectTable::Open(copy_.View.ProjectFilePath);
+    const auto* integral = findChild<QRadioButton*>(QStringLiteral("RadioButton4"));
+    const UValueMethod method = integral && integral->isChecked() ? UValueMethod::Integral : UValueMethod::Addition;
+    const Expected<void> computed =
+        table ? ComputeThermalValues(copy_, *table, chosen, method) : Expected<void>(Unexpected{table.error()});
+    if (!computed)
+        prompts_().Message(computed.error().ToString(), texts.ErrorCaption, PromptIcon::Error);
 }
 
 void TForm3::OpenMethodDocument()

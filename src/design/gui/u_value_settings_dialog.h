@@ -4,8 +4,11 @@
 #include "frame/gui/dialog_frame.h"
 #include "model/design_state.h"
 
+#include <QStringList>
+
 #include <array>
 #include <functional>
+#include <optional>
 
 class PositionDocument;
 class Prompts;
@@ -37,6 +40,15 @@ public:
     void ShowPresets(UValueRow row);
     void LoadStandardSettings();
 
+    // The position picker of the U-value evaluation: the names chosen, or
+    // nothing when it was cancelled. Without it "Positionsauswahl" stays
+    // disabled.
+    void SetPositionSelector(std::function<std::optional<QStringList>()> select);
+    QPushButton* SelectionButton() const { return selection_; }
+    // "Positionsauswahl": the U-values of the positions chosen in the
+    // picker, into the edited copy; its inputs stay as they are.
+    void SelectPositions();
+
 protected:
     void FillControls() override;
 
@@ -61,6 +73,7 @@ private:
 
     PositionDocument& document_;
     std::function<Prompts&()> prompts_;
+    std::function<std::optional<QStringList>()> selectPositions_;
     DesignState copy_;
     std::array<Row, 8> rows_{};
     std::array<QComboBox*, 2> execution_{};

@@ -44,6 +44,8 @@ const std::vector<ToolEntry>& InputBar()
         Glyph(9, ToolGlyph::NewPosition),
         Glyph(10, ToolGlyph::OpenPosition),
         Glyph(23, ToolGlyph::CopyPosition),
+        Glyph(21, ToolGlyph::Undo),
+        Glyph(22, ToolGlyph::Redo),
         Separator(),
         Glyph(42, ToolGlyph::Import2D),
         Glyph(39, ToolGlyph::Import3D),

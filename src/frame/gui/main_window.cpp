@@ -1,4 +1,5 @@
 #include "frame/gui/main_window.h"
+#include "storage/position_file_reader.h"
 #include "storage/session_settings.h"
 #include "storage/user_defaults.h"
 #include "view/gui/panel_picture.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
       document_(new PositionDocument(this)),
       prompts_(std::make_unique<QtPrompts>(this))
 {
+    loadControls_ = std::make_unique<PositionFileControls>();
     activePrompts_ = prompts_.get();
     // The result view's own redraw and save, unless the caller brings others.
     if (!services_.RedrawPanelView)
@@ -111,6 +113,7 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
     ConnectAnchorHandlers();
     ConnectCalculationHandlers();
     ConnectAnchorSettingsHandlers();
+    ConnectPositionHandlers();
     MarkUnavailableItems();
 
     // The program's small dialogs live as long as the main window.
@@ -130,6 +133,8 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
 
 TForm1::~TForm1()
 {
+    // The undo ring writes nothing while the window goes.
+    document_->SetSnapshotWriter({});
     qApp->removeEventFilter(this);
 }
 
@@ -303,7 +308,8 @@ void TForm1::SyncWithState()
     SetItemVisible(QStringLiteral("Zulassung1"), state.View.LanguageFlag == 1);
     const bool result = InResultView();
     toolBar2_->setVisible(result);
-    toolBar1_->setVisible(!result);
+    // Until a project is chosen at start the window offers no commands.
+    toolBar1_->setVisible(!result && !awaitingProject_);
     if (!result) {
         if (state.View.InputLocked == 1)
             DisableGeometryEdits();

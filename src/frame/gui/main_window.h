@@ -34,6 +34,10 @@ class TForm21;
 class TForm3;
 class TForm5;
 class TZusatzlast_FR;
+class TForm6;
+class TForm7;
+class TForm14;
+class PositionFileControls;
 
 // Operations that other parts of the program provide to the main window:
 // the settings files written at close and read at start, and the save of
@@ -49,6 +53,9 @@ struct MainWindowServices {
     // The welcome dialog of the first start; empty shows none.
     std::function<void()> ShowWelcome;
     std::function<void()> RedrawPanelView;
+    // The project file chosen in the save (new project) or open dialog;
+    // empty when cancelled. Unset: the file dialogs of the window.
+    std::function<QString(const QString& folder, bool newProject)> ChooseProjectFile;
 };
 
 // The main window. Owns the document of the current position, the design
@@ -86,6 +93,12 @@ public:
     // Built on first use.
     TForm5* AnchorSettingsDialog();
     TZusatzlast_FR* AdditionalLoadsDialog() const { return formZusatzlast_; }
+    // Projects and positions (main_window_positions.cpp); built on first use.
+    TForm6* ProjectDataDialog();
+    TForm7* PositionDialog();
+    TForm14* PositionPicker();
+    // The welcome dialog of every start: terms, language and the project.
+    void ShowWelcomeDialog();
 
     // Writes the texts of LanguageFlag into the catalogue and every window.
     void SetLanguage();
@@ -245,6 +258,35 @@ private:
     void AddPolygonOpening();
     void CorrectPolygonOpening();
 
+    // Projects, positions, undo ring and lock (main_window_positions.cpp).
+    enum class PositionCommand { New, Copy, Open };
+    void ConnectPositionHandlers();
+    QString ChooseProjectFile(const QString& folder, bool newProject);
+    QString ChooseProjectFileWithDialog(const QString& folder, bool newProject);
+    void ApplyTextsTo(QWidget* form);
+    void HideDimensionEditsForDialog();
+    void ShowDimensionEditsAgain();
+    void PositionCommandFromInput(PositionCommand command);
+    void PositionCommandFromResult(PositionCommand command);
+    void DeletePosition();
+    void ShowLoadedPosition();
+    void StepUndo(bool back);
+    void ShowLockState();
+    void ToggleLockInInput();
+    void ToggleLockInResult();
+    void LockForViewing();
+    void ShowMainCaption();
+    void ShowProjectData(bool positionEditsEnabled);
+    void StartProject(const QString& projectFile);
+    void OpenProjectFile(const QString& projectFile);
+    void NewProject();
+    void OpenProjectByMenu();
+    void EditProjectData();
+    void ReadSettingsFile(const QString& path, bool keepPanel);
+    std::unique_ptr<PositionFileControls> loadControls_;
+    bool positionFileMissing_ = false;  // the caption names the missing position file once
+    bool awaitingProject_ = false;      // the welcome dialog has not brought a project yet
+
     // The window's side of the calculation commands.
     class CalculationSteps;
     friend class CalculationSteps;
@@ -307,4 +349,7 @@ private:
     TForm3* form3_ = nullptr;
     TForm5* form5_ = nullptr;
     TZusatzlast_FR* formZusatzlast_ = nullptr;
+    TForm6* form6_ = nullptr;
+    TForm7* form7_ = nullptr;
+    TForm14* form14_ = nullptr;
 };

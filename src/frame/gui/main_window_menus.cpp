@@ -29,6 +29,9 @@ const char* const kAvailableItems[] = {
     "AussparungeninTS1", "Anker1", "alleMaesichtbar1", "QuickInfo1", "Lagerbestand1", "mm1", "cm1", "m1", "inch1",
     "foot1", "yd1", "UnsereProdukte1", "Kontakt1", "Homepage1", "Information1", "KRT1", "BQWY1", "KRT2", "BQWY2",
     "HJAnker1", "TELVOROErweiterungen1", "Beenden1",
+    // Projects, positions and settings files
+    "NeuesProjekt1", "Projektffnen1", "Projektbezeichnung1", "Zeichnungneu1", "ZeichnungOffnen1",
+    "LadenStandartEinstellungen1", "letzterSitzungladen1", "DreiDEinstellungenladen1",
     // Anchor and pin popups of the result view
     "Verschiebenerlauben1", "Verschiebenabschlieen1", "SchrittderVerschiebung1", "LagederAnker1", "Ankerum90drehen1",
     "einzelneNadelnlschen1", "ein1", "Funktionendeaktivieren1", "alleNadelnlschen1", "alleNadelnzeichnen1",
@@ -44,7 +47,8 @@ const char* const kAvailableItems[] = {
 };
 
 // Tool buttons with a handler in this window.
-const int kAvailableButtons[] = {5, 6, 38, 36, 18, 8, 1, 2, 12, 33, 4, 32, 19, 35, 3, 7, 13, 44, 14, 15};
+const int kAvailableButtons[] = {5,  6,  38, 36, 18, 8,  1,  2,  12, 33, 4,  32, 19, 35, 3,  7,  13,
+                                 44, 14, 15, 9,  10, 11, 16, 17, 21, 22, 23, 24, 25, 26};
 
 const char* const kUnitItems[] = {"mm1", "cm1", "m1", "inch1", "foot1", "yd1"};
 

@@ -24,6 +24,15 @@ void PositionDocument::Commit(const DesignState& edited)
     FinishInputChange();
 }
 
+void PositionDocument::Replace(const std::function<void(DesignState&)>& load, bool snapshot)
+{
+    load(*state_);
+    RebuildDerivedGeometry(*state_);
+    if (snapshot && snapshotWriter_)
+        snapshotWriter_(*state_);
+    emit changed();
+}
+
 void PositionDocument::FinishInputChange()
 {
     RebuildDerivedGeometry(*state_);

@@ -28,6 +28,11 @@ public:
     // A dialog's edited copy replaces the state; input changes are handled
     // as by ApplyInput.
     void Commit(const DesignState& edited);
+    // Another position (or an undo snapshot) takes the place of the current
+    // one: `load` fills the state, the geometry is rebuilt and the views are
+    // told. With `snapshot` the loaded state becomes the first step of the
+    // undo ring; a snapshot being restored passes false.
+    void Replace(const std::function<void(DesignState&)>& load, bool snapshot);
 
     // Where the undo snapshots go; none by default.
     void SetSnapshotWriter(std::function<void(const DesignState&)> writer) { snapshotWriter_ = std::move(writer); }

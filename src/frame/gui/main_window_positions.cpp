@@ -1,0 +1,524 @@
+// Projects, positions, the undo ring and the lock of the main window: the
+// welcome dialog, the project data, new, copied, opened and deleted
+// positions, and the settings files read by menu.
+
+#include "frame/gui/main_window.h"
+
+#include "base/paths.h"
+#include "design/pin_layout.h"
+#include "design/gui/u_value_settings_dialog.h"
+#include "frame/geometry_edits.h"
+#include "frame/tool_glyphs.h"
+#include "storage/gui/position_dialog.h"
+#include "storage/gui/position_picker.h"
+#include "storage/gui/project_data_dialog.h"
+#include "storage/gui/welcome_dialog.h"
+#include "storage/position_dialogs.h"
+#include "storage/position_file_reader.h"
+#include "storage/project_commands.h"
+#include "storage/session_settings.h"
+#include "texts/composed_texts.h"
+#include "texts/gui/window_text_applier.h"
+#include "texts/message_boxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The position file sets no control of this window directly: the window
+// shows the state as a whole after every load.
+class StateShownAfterLoad : public PositionFileControls {};
+
+}  // namespace
+
+QString TForm1::ChooseProjectFileWithDialog(const QString& folder, bool newProject)
+{
+    QFileDialog dialog(this);
+    dialog.setObjectName(newProject ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dialog.setNameFilter(QStringLiteral("prj (*.prj)"));
+    dialog.setDefaultSuffix(QStringLiteral("prj"));
+    dialog.setDirectory(folder);
+    // The same dialog on every desktop (and one that tests can drive).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (newProject) {
+        // Asks before an existing file is replaced.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString TForm1::ChooseProjectFile(const QString& folder, bool newProject)
+{
+    if (services_.ChooseProjectFile)
+        return services_.ChooseProjectFile(folder, newProject);
+    return ChooseProjectFileWithDialog(folder, newProject);
+}
+
+void TForm1::ConnectPositionHandlers()
+{
+    // Every change of the position is kept in the undo ring.
+    document_->SetSnapshotWriter([this](const DesignState&) {
+        DesignState& state = document_->StateForWindow();
+        if (state.View.CadImportState[0] == 1)
+            return;
+        if (const auto taken = TakeUndoSnapshot(state, *resources_.Context); !taken)
+            ShowErrorBox(UserPrompts(), resources_.Context->Messages, taken.error().ToString());
+    });
+
+    auto click = [this](int button, auto handler) {
+        if (QToolButton* b = Button(button))
+            connect(b, &QToolButton::clicked, this, handler);
+    };
+    click(9, [this] { PositionCommandFromInput(PositionCommand::New); });
+    click(23, [this] { PositionCommandFromInput(PositionCommand::Copy); });
+    click(10, [this] { PositionCommandFromInput(PositionCommand::Open); });
+    click(24, [this] { PositionCommandFromResult(PositionCommand::New); });
+    click(11, [this] { PositionCommandFromResult(PositionCommand::Copy); });
+    click(16, [this] { PositionCommandFromResult(PositionCommand::Open); });
+    click(17, [this] { DeletePosition(); });
+    click(21, [this] { StepUndo(true); });
+    click(22, [this] { StepUndo(false); });
+    click(25, [this] { ToggleLockInInput(); });
+    click(26, [this] { ToggleLockInResult(); });
+    // The two undo buttons keep their hints in both languages.
+    Button(21)->setToolTip(QStringLiteral("Rückwärts"));
+    Button(22)->setToolTip(QStringLiteral("Vorwärts"));
+
+    auto on = [this](const char* name, auto handler) {
+        if (QAction* action = Item(QString::fromLatin1(name)))
+            connect(action, &QAction::triggered, this, handler);
+    };
+    on("NeuesProjekt1", [this] { NewProject(); });
+    on("Projektffnen1", [this] { OpenProjectByMenu(); });
+    on("Projektbezeichnung1", [this] { EditProjectData(); });
+    on("Zeichnungneu1", [this] {
+        if (InResultView())
+            PositionCommandFromResult(PositionCommand::Copy);
+        else
+            PositionCommandFromInput(PositionCommand::Copy);
+    });
+    on("ZeichnungOffnen1", [this] {
+        if (InResultView())
+            PositionCommandFromResult(PositionCommand::Open);
+        else
+            PositionCommandFromInput(PositionCommand::Open);
+    });
+    on("LadenStandartEinstellungen1", [this] {
+        document_->ApplyView([](DesignState& s) { ResetDisplayDefaults(s); });
+        ClearInputSketch();
+        RefreshGeometryEdits();
+        RedrawInputSketch();
+    });
+    on("letzterSitzungladen1", [this] {
+        ReadSettingsFile(QDir(State().View.StartDirectory).filePath(QStringLiteral("LetzteSitzung.ini")), false);
+    });
+    on("DreiDEinstellungenladen1", [this] {
+        ReadSettingsFile(QDir(State().View.ProjectDirectory).filePath(QStringLiteral("DreiD_Einstellungen.ini")), true);
+    });
+}
+
+TForm6* TForm1::ProjectDataDialog()
+{
+    if (!form6_) {
+        form6_ = new TForm6(*document_, *resources_.Context, [this]() -> Prompts& { return UserPrompts(); }, this);
+        form6_->SetConcreteSettingsOpener([this] { ShowConcreteSettings(); });
+        ApplyTextsTo(form6_);
+    }
+    return form6_;
+}
+
+TForm7* TForm1::PositionDialog()
+{
+    if (!form7_) {
+        PositionDialogActions actions;
+        actions.BackToInput = [this] { BackToInput(); };
+        actions.AfterNewPosition = [this] {
+            SyncInputButtons();
+            ShowAnchorSystemButtons();
+            ShowAdditionalLoad();
+            RefreshGeometryEdits();
+        };
+        actions.AfterInputViewClose = [this] { ShowDimensionEditsAgain(); };
+        actions.SetMainCaption = [this](const QString& caption) { setWindowTitle(caption); };
+        form7_ = new TForm7(*document_, *resources_.Context, [this]() -> Prompts& { return UserPrompts(); },
+                            std::move(actions), this);
+        ApplyTextsTo(form7_);
+    }
+    return form7_;
+}
+
+TForm14* TForm1::PositionPicker()
+{
+    if (!form14_) {
+        PositionPickerActions actions;
+        actions.InResultView = [this] { return InResultView(); };
+        actions.LeaveResultView = [this] {
+            ShowInputMenus();
+            HideResultLabels();
+        };
+        actions.Controls = [this]() -> PositionFileControls& { return *loadControls_; };
+        actions.AfterOpen = [this] {
+            ClearInputSketch();
+            ShowLoadedPosition();
+            ShowDimensionEditsAgain();
+            DisableGeometryEdits();
+        };
+        actions.AfterCancelInInputView = [this] { ShowDimensionEditsAgain(); };
+        actions.SetLockButtons = [this](bool) { ShowLockState(); };
+        actions.SetMainCaption = [this](const QString& caption) { setWindowTitle(caption); };
+        form14_ = new TForm14(*document_, *resources_.Context, [this]() -> Prompts& { return UserPrompts(); },
+                              std::move(actions), this);
+        ApplyTextsTo(form14_);
+    }
+    return form14_;
+}
+
+void TForm1::ApplyTextsTo(QWidget* form)
+{
+    // A dialog built after the last language switch takes its texts now.
+    ApplyWindowTexts(form, State(), Context(), Texts());
+}
+
+// ---- Position commands --------------------------------------------------------
+
+void TForm1::HideDimensionEditsForDialog()
+{
+    document_->ApplyView([](DesignState& s) {
+        s.View.ShowDimensionEdits = 0;
+        SetAllDimensionVisibility(s.View, s.Input);
+    });
+    PlaceSketchControls();
+    ClearInputSketch();
+}
+
+void TForm1::ShowDimensionEditsAgain()
+{
+    document_->ApplyView([](DesignState& s) {
+        s.View.ShowDimensionEdits = 1;
+        SetAllDimensionVisibility(s.View, s.Input);
+    });
+    RedrawInputSketch();
+}
+
+void TForm1::PositionCommandFromInput(PositionCommand command)
+{
+    if (command == PositionCommand::New && State().View.InputLocked == 1)
+        UnlockEditing();
+    if (State().View.CadImportState[0] == 1)
+        return;
+    if (State().View.InputLocked == 0) {
+        const ViewState& view = State().View;
+        if (view.RectOpeningSelected != 0 || view.RoundOpeningSelected != 0 || view.PolyOpeningSelected != 0)
+            EndOpeningMoveMode();
+        // Leaving the field being typed commits it.
+        edits_[1]->setFocus(Qt::OtherFocusReason);
+        CommitFocusedField();
+    }
+    const int rejected = State().View.RejectedLayerField;
+    if (rejected >= 4 && rejected <= 6) {
+        edits_[rejected]->setFocus(Qt::OtherFocusReason);
+        document_->ApplyView([](DesignState& s) { s.View.RejectedLayerField = 0; });
+        return;
+    }
+    HideDimensionEditsForDialog();
+    switch (command) {
+    case PositionCommand::New: PositionDialog()->Run(1, 1); break;
+    case PositionCommand::Copy: PositionDialog()->Run(1, 0); break;
+    case PositionCommand::Open: PositionPicker()->RunOpenOrDelete(1, 1); break;
+    }
+}
+
+void TForm1::PositionCommandFromResult(PositionCommand command)
+{
+    if (State().View.InputLocked == 1)
+        UnlockEditing();
+    if (State().View.InputLocked == 1 || State().View.CadImportState[0] == 1)
+        return;
+    switch (command) {
+    case PositionCommand::New: PositionDialog()->Run(2, 2); break;
+    case PositionCommand::Copy:
+        PositionDialog()->Run(2, 0);
+        RedrawPanelView();
+        break;
+    case PositionCommand::Open: PositionPicker()->RunOpenOrDelete(0, 1); break;
+    }
+    ShowLockState();
+}
+
+void TForm1::DeletePosition()
+{
+    if (State().View.InputLocked == 1)
+        return;
+    document_->ApplyView([](DesignState& s) { s.Input.PositionName[1] = s.Input.PositionName[0]; });
+    PositionPicker()->RunOpenOrDelete(0, 0);
+}
+
+void TForm1::ShowLoadedPosition()
+{
+    RefreshGeometryEdits();
+    SyncInputButtons();
+    ShowAnchorSystemButtons();
+    ShowAdditionalLoad();
+    ShowJointCheckBoxes();
+}
+
+// ---- Undo ring ----------------------------------------------------------------
+
+void TForm1::StepUndo(bool back)
+{
+    Expected<UndoStepResult> step = UndoStepResult::Refused;
+    document_->Replace(
+        [&](DesignState& s) { step = StepUndoRing(s, *resources_.Context, *loadControls_, back); }, false);
+    if (!step) {
+        ShowErrorBox(UserPrompts(), resources_.Context->Messages, step.error().ToString());
+        return;
+    }
+    if (*step != UndoStepResult::Loaded)
+        return;
+    ClearInputSketch();
+    RedrawInputSketch();
+    ShowLoadedPosition();
+}
+
+// ---- Lock ---------------------------------------------------------------------
+
+void TForm1::ShowLockState()
+{
+    const bool locked = State().View.InputLocked == 1;
+    const QString hint = LockButtonHint(State().View, resources_.Context->Messages);
+    for (int button : {25, 26}) {
+        if (QToolButton* b = Button(button)) {
+            b->setChecked(locked);
+            b->setIcon(ToolGlyphIcon(locked ? ToolGlyph::Lock : ToolGlyph::Unlock));
+            b->setToolTip(hint);
+        }
+    }
+}
+
+void TForm1::ToggleLockInInput()
+{
+    if (State().View.InputLocked == 1) {
+        document_->ApplyView([](DesignState& s) {
+            s.View.InputLocked = 0;
+            s.View.RecalcStoredPosition = 0;
+            s.Results.DesignPass = 1;
+            s.View.BearingChoiceState = 1;
+        });
+        ShowLockState();
+        EnableGeometryEdits();
+        edits_[1]->setFocus(Qt::OtherFocusReason);
+        edits_[1]->selectAll();
+    } else {
+        document_->ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
+        ShowLockState();
+        DisableGeometryEdits();
+    }
+}
+
+void TForm1::ToggleLockInResult()
+{
+    EndEditAndRedraw();
+    document_->ApplyView([](DesignState& s) {
+        if (s.View.InputLocked == 1) {
+            s.View.InputLocked = 0;
+            s.Results.DesignPass = 2;  // the next recalculation keeps the shown layout
+        } else {
+            s.View.InputLocked = 1;
+        }
+    });
+    ShowLockState();
+}
+
+void TForm1::LockForViewing()
+{
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
+    ShowLockState();
+    DisableGeometryEdits();
+}
+
+// ---- Projects -----------------------------------------------------------------
+
+void TForm1::ShowMainCaption()
+{
+    const DesignState& state = State();
+    if (positionFileMissing_) {
+        positionFileMissing_ = false;
+        setWindowTitle(PositionFileMissingCaption(state.Input, resources_.Context->Messages,
+                                                  state.Input.PositionName[0], state.View.LanguageFlag));
+    } else {
+        setWindowTitle(MainWindowCaption(state.Input, resources_.Context->Messages));
+    }
+}
+
+void TForm1::ShowProjectData(bool positionEditsEnabled)
+{
+    TForm6* dialog = ProjectDataDialog();
+    dialog->setWindowTitle(ProjectDialogCaption(State().View, resources_.Context->Messages));
+    dialog->SetPositionEditsEnabled(positionEditsEnabled);
+    dialog->exec();
+
+    // The dialog closes only with OK.
+    if (InResultView()) {
+        if (State().View.InputLocked == 1) {
+            // A stored result is shown as stored: no new pin layout.
+            RedrawPanelView();
+        } else {
+            document_->ApplyInput([this](DesignState& s) {
+                s.Results.Singles.SinglePinCount = 0;  // pins added by hand go
+                LayOutPins(s, resources_.Context->Messages, UserPrompts());
+            });
+            if (!RecalculateAndSave())
+                RedrawPanelView();
+        }
+    } else {
+        ShowDimensionEditsAgain();
+    }
+    ShowMainCaption();
+    document_->ApplyView([](DesignState& s) { s.View.SketchRepaintPending = 1; });
+    SyncInputButtons();
+    ShowAnchorSystemButtons();
+    dialog->SetPositionEditsEnabled(false);
+}
+
+void TForm1::StartProject(const QString& projectFile)
+{
+    // Runs for the welcome dialog's new project: the state holds the
+    // values of the start.
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
+    ShowLockState();
+    bool created = false;
+    document_->Replace(
+        [&](DesignState& s) {
+            created = CreateProject(s, projectFile, resources_.Context->Messages, UserPrompts());
+        },
+        true);
+    if (!created)
+        return;
+    ShowProjectData(true);
+}
+
+void TForm1::OpenProjectFile(const QString& projectFile)
+{
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
+    ShowLockState();
+    ProjectOpening opening;
+    document_->Replace(
+        [&](DesignState& s) {
+            opening = OpenProject(s, *resources_.Context, *loadControls_, projectFile, UserPrompts());
+        },
+        true);
+    positionFileMissing_ = !opening.PositionFileFound;
+    ShowLoadedPosition();
+    DisableGeometryEdits();
+    ShowProjectData(false);
+}
+
+void TForm1::ShowWelcomeDialog()
+{
+    WelcomeActions actions;
+    actions.SetLanguage = [this] { SetLanguage(); };
+    actions.ChooseNewProject = [this](const QString& folder) { return ChooseProjectFile(folder, true); };
+    actions.ChooseExistingProject = [this](const QString& folder) { return ChooseProjectFile(folder, false); };
+    actions.ProjectChosen = [this](const QString& file, bool newProject) {
+        awaitingProject_ = false;
+        toolBar1_->setVisible(!InResultView());
+        if (newProject)
+            StartProject(file);
+        else
+            OpenProjectFile(file);
+    };
+    actions.Terminate = [] { QCoreApplication::exit(0); };
+    awaitingProject_ = true;
+    toolBar1_->hide();
+    auto* welcome = new TForm12(*document_, std::move(actions), this);
+    ApplyTextsTo(welcome);
+    welcome->Run();
+    welcome->deleteLater();
+}
+
+void TForm1::NewProject()
+{
+    const QString file = ChooseProjectFile(State().View.ProjectDirectory, true);
+    if (file.isEmpty())
+        return;
+    const bool input = !InResultView();
+    const bool wasLocked = State().View.InputLocked == 1;
+    bool created = false;
+    document_->Replace(
+        [&](DesignState& s) {
+            created = CreateProject(s, file, resources_.Context->Messages, UserPrompts());
+            if (created)
+                ApplyNewProjectDefaults(s);
+        },
+        true);
+    if (!created)
+        return;
+    if (input)
+        HideDimensionEditsForDialog();
+    ShowLoadedPosition();
+    ShowProjectData(true);
+    ShowDimensionEditsAgain();
+    if (wasLocked && !InResultView())
+        EnableGeometryEdits();
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
+    ShowLockState();
+    BackToInput();
+}
+
+void TForm1::OpenProjectByMenu()
+{
+    if (State().View.InputLocked == 1 && !InResultView())
+        EnableGeometryEdits();
+    const QString file = ChooseProjectFile(State().View.ProjectDirectory, false);
+    if (file.isEmpty())
+        return;
+    if (InResultView())
+        BackToInput();
+    HideDimensionEditsForDialog();
+    ProjectOpening opening;
+    document_->Replace(
+        [&](DesignState& s) {
+            opening = OpenProject(s, *resources_.Context, *loadControls_, file, UserPrompts());
+        },
+        true);
+    positionFileMissing_ = !opening.PositionFileFound;
+    ShowLoadedPosition();
+    ShowDimensionEditsAgain();
+    LockForViewing();
+    ShowMainCaption();
+}
+
+void TForm1::EditProjectData()
+{
+    if (!InResultView())
+        HideDimensionEditsForDialog();
+    ShowProjectData(false);
+}
+
+void TForm1::ReadSettingsFile(const QString& path, bool keepPanel)
+{
+    Expected<SessionSettingsRead> read = SessionSettingsRead{};
+    document_->Replace([&](DesignState& s) { read = ReadSessionSettings(s, path, keepPanel); }, true);
+    if (!read) {
+        ShowErrorBox(UserPrompts(), resources_.Context->Messages, read.error().ToString());
+        return;
+    }
+    if (read->UnitCommand)
+        ChooseUnit(int(*read->UnitCommand));
+    ClearInputSketch();
+    ShowLoadedPosition();
+    RedrawInputSketch();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "base/result.h"
+#include "storage/position_file_reader.h"
+#include "storage/project_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Prompts;
+struct DesignContext;
+struct DesignState;
+struct InputTexts;
+struct MessageCatalogue;
+struct ProjectInput;
+
+// What the position dialog (name and pieces of a new or copied position)
+// and the position picker (open, delete or choose positions of the project)
+// do to the project and the state, without their windows.
+
+// ---- Position dialog -------------------------------------------------------
+
+// The longest position name the dialog takes.
+inline constexpr int kMaxPositionNameLength = 25;
+// Pieces of a position.
+inline constexpr int kMinPositionPieces = 1;
+inline constexpr int kMaxPositionPieces = 999;
+
+// The pieces a typed text gives: its integer when it holds one, else
+// `pieces` unchanged; then clamped to 1..999 without a message.
+int TakePositionPieces(const QString& text, int pieces, Prompts& prompts, const InputTexts& texts);
+
+// Whether an entered name may become the position's name: it names a file
+// in the project folder, has at most 25 characters and none that file names
+// forbid. A refused name gets one error box (the forbidden-characters
+// message for such a character, else the invalid-name message).
+bool AcceptPositionName(const QString& name, Prompts& prompts, const InputTexts& texts,
+                        const MessageCatalogue& messages);
+
+// The number of project-table rows of the entered name with its blanks at
+// both ends removed (the table keeps names trimmed). 0 when no project file
+// exists at `projectFile`.
+Expected<int> ExistingPositionRows(const QString& projectFile, const QString& enteredName);
+
+// The entered name (as typed) and pieces become the current position's.
+void TakePositionEntry(DesignState& state, const QString& name, int pieces);
+
+// The copy of the current position under its new name, made in the result
+// view: its rows are written to the project table (the rows of the old
+// name stay) and its own position file is saved. False after an error box;
+// a name or path the table refuses saves no file.
+bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts);
+
+// A new position: automatic bearing choice, first design run, no fourth
+// anchor, panel not turned, and every field a new position resets.
+void StartNewPosition(DesignState& state);
+
+// ---- Position picker -------------------------------------------------------
+
+// The positions of the project, each name once, ascending as the table's
+// index on the name sorts them (by the bytes of the text: W1, W10, W2), and
+// the index of the current position (0 when it is not listed).
+struct PositionList {
+    QStringList Names;
+    int Current = 0;
+};
+Expected<PositionList> ListProjectPositions(const ProjectTable& table, const QString& currentName);
+
+// The position chosen in the list, as its first table row gives it.
+struct ChosenPosition {
+    QString Name;  // trimmed
+    int Quantity = 0;
+    // The position file in the project folder, made from the name (a path
+    // stored in the row is never followed); empty for a name that cannot
+    // name a file.
+    QString FilePath;
+    bool FileExists = false;
+};
+// Empty when the table has no row of `entry`'s (trimmed) name.
+Expected<std::optional<ChosenPosition>> ChoosePosition(const DesignState& state, const ProjectTable& table,
+                                                       const QString& entry);
+
+// Name, pieces and position file of the chosen position become current.
+void TakeChosenPosition(DesignState& state, const ChosenPosition& chosen);
+
+// Opens the chosen position for viewing: its name, pieces and file path,
+// locked for editing, the position file (not an undo snapshot) read into
+// `state`. On an error `state` is as it was.
+Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignContext& context,
+                                              PositionFileControls& controls, const ChosenPosition& chosen);
+
+// "Die Position W3 wurde nicht gefunden! Datei fehlt." in the language of
+// `languageFlag` (1 German, else English).
+QString PositionFileMissingText(const QString& name, int languageFlag);
+
+// The main-window caption after a chosen position's file was missing:
+// caption prefix, building project, ",  Position - ", the name and the
+// missing-file note.
+QString PositionFileMissingCaption(const ProjectInput& project, const MessageCatalogue& messages,
+                                   const QString& chosenName, int languageFlag);
