@@ -14,6 +14,11 @@
 
 #include <algorithm>
 
+bool IsUsablePositionName(const QString& name)
+{
+    return name.size() <= kMaxPositionNameLength && IsValidPositionName(name);
+}
+
 int TakePositionPieces(const QString& text, int pieces, Prompts& prompts, const InputTexts& texts)
 {
     const ParsedInteger n = FilterIntegerInput(text, prompts, texts);
@@ -27,7 +32,7 @@ bool AcceptPositionName(const QString& name, Prompts& prompts, const InputTexts&
 {
     if (CheckFileName(name, prompts, texts))
         return false;
-    if (!IsValidPositionName(name) || name.size() > kMaxPositionNameLength) {
+    if (!IsUsablePositionName(name)) {
         ShowErrorBox(prompts, messages, messages.PositionNameInvalidMessage);
         return false;
     }

@@ -24,6 +24,9 @@ struct ProjectInput;
 
 // The longest position name the dialog takes.
 inline constexpr int kMaxPositionNameLength = 25;
+// Whether a typed name can become a position's name: it names a file in
+// the project folder and has at most kMaxPositionNameLength characters.
+bool IsUsablePositionName(const QString& name);
 // Pieces of a position.
 inline constexpr int kMinPositionPieces = 1;
 inline constexpr int kMaxPositionPieces = 999;

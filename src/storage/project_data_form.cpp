@@ -7,6 +7,7 @@
 #include "frame/number_input.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
+#include "storage/position_dialogs.h"
 #include "storage/project_file.h"
 
 #include <algorithm>
@@ -140,12 +141,6 @@ void TickFromState(DesignState& s, ProjectDataControls& c, bool ticked)
         ClickTorsionBox(s, c, ticked);
 }
 
-// A name that can name a position file in the project folder.
-bool Usable(const QString& name)
-{
-    return name.size() <= kPositionNameMaxLength && IsValidPositionName(name);
-}
-
 }  // namespace
 
 bool IsProjectDataRadioButton(int button)
@@ -272,7 +267,7 @@ PositionNameEntry TakePositionName(ProjectInput& project, const QString& text, P
     }
     if (CheckFileName(text, prompts, texts))
         return PositionNameEntry::ForbiddenCharacter;
-    if (!Usable(text))
+    if (!IsUsablePositionName(text))
         return PositionNameEntry::NotUsable;
     project.PositionName[0] = text;
     return PositionNameEntry::Stored;
@@ -293,10 +288,7 @@ bool ConfirmPositionName(ProjectInput& project, const QString& text, Prompts& pr
 
 QString TakePositionQuantity(ProjectInput& project, const QString& text, Prompts& prompts, const InputTexts& texts)
 {
-    const ParsedInteger n = FilterIntegerInput(text, prompts, texts);
-    if (n.valid)
-        project.PositionQuantity = n.value;
-    project.PositionQuantity = std::clamp(project.PositionQuantity, 1, kPositionQuantityMax);
+    project.PositionQuantity = TakePositionPieces(text, project.PositionQuantity, prompts, texts);
     return QString::number(project.PositionQuantity);
 }
 

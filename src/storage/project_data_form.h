@@ -22,10 +22,8 @@ inline constexpr float kSmoothFormworkPinSpacing = 120.0f;
 inline constexpr float kStructuredFormworkPinSpacing = 90.0f;
 // Both edge distances of the free pin grid (cm).
 inline constexpr float kFreePinGridEdgeDistance = 15.0f;
-// Longest position name (it becomes a file name) and header text.
-inline constexpr int kPositionNameMaxLength = 25;
+// Longest header text.
 inline constexpr int kProjectHeaderMaxLength = 40;
-inline constexpr int kPositionQuantityMax = 999;
 // The name stored for an empty position name.
 inline constexpr const char* kDefaultPositionName = "Noname";
 

@@ -1,11 +1,14 @@
 #include "base/recording_prompts.h"
 #include "frame/gui/main_window.h"
 #include "storage/gui/welcome_dialog.h"
+#include "storage/position_file.h"
 #include "storage/project_commands.h"
+#include "storage/project_table.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -122,6 +125,44 @@ TEST_F(MainWindowPositions, ANewProjectStartsAnUnlockedFirstPosition)
     window.findChild<QAction*>(QStringLiteral("Projektffnen1"))->trigger();
     EXPECT_EQ(window.State().View.ProjectFilePath, project);
     EXPECT_EQ(offeredFolder, dir.path());
+}
+
+TEST_F(MainWindowPositions, OpeningAProjectShowsItsLastPositionLocked)
+{
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Halle.prj"));
+    {
+        Expected<ProjectTable> table = ProjectTable::Create(project);
+        ASSERT_TRUE(table.has_value());
+        ProjectRow row;
+        row.Position = QStringLiteral("Sockel");
+        row.Quantity = 3;
+        row.BuildingProject = QStringLiteral("Halle 3");
+        ASSERT_TRUE(table->ReplacePosition(row.Position, {row}).has_value());
+        DesignState saved;
+        saved.View.ProjectDirectory = dir.path();
+        saved.View.PositionFilePath = QDir(dir.path()).filePath(QStringLiteral("Sockel.000"));
+        saved.View.SaveToPositionFile = 1;
+        saved.Input.HeightLeft = 345;
+        saved.Input.ProjectHeader[1] = row.BuildingProject;
+        ASSERT_TRUE(SavePositionFile(saved, window.Context()).has_value());
+    }
+    window.Services().ChooseProjectFile = [&](const QString&, bool newProject) {
+        return newProject ? QString() : project;
+    };
+    window.findChild<QAction*>(QStringLiteral("Projektffnen1"))->trigger();
+
+    const DesignState& s = window.State();
+    EXPECT_EQ(s.View.ProjectFilePath, project);
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, 345);
+    EXPECT_EQ(window.GeometryEdit(1)->text(), QStringLiteral("345.00"));
+    EXPECT_EQ(s.Input.PositionQuantity, 3);
+    EXPECT_EQ(s.View.InputLocked, 1);
+    EXPECT_TRUE(Button(window, 25)->isChecked());
+    EXPECT_FALSE(window.GeometryEdit(1)->isEnabled());
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Halle 3")));
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("Sockel")));
+    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
 }
 
 // ---- Welcome dialog -----------------------------------------------------------

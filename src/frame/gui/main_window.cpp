@@ -310,6 +310,7 @@ void TForm1::SyncWithState()
     toolBar2_->setVisible(result);
     // Until a project is chosen at start the window offers no commands.
     toolBar1_->setVisible(!result && !awaitingProject_);
+    ShowLockState();
     if (!result) {
         if (state.View.InputLocked == 1)
             DisableGeometryEdits();

@@ -277,6 +277,8 @@ private:
     void LockForViewing();
     void ShowMainCaption();
     void ShowProjectData(bool positionEditsEnabled);
+    bool CreateProjectAt(const QString& projectFile, bool newPositionDefaults);
+    void OpenProjectAt(const QString& projectFile);
     void StartProject(const QString& projectFile);
     void OpenProjectFile(const QString& projectFile);
     void NewProject();

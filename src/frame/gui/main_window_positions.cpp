@@ -393,27 +393,21 @@ void TForm1::ShowProjectData(bool positionEditsEnabled)
     dialog->SetPositionEditsEnabled(false);
 }
 
-void TForm1::StartProject(const QString& projectFile)
+bool TForm1::CreateProjectAt(const QString& projectFile, bool newPositionDefaults)
 {
-    // Runs for the welcome dialog's new project: the state holds the
-    // values of the start.
-    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
-    ShowLockState();
     bool created = false;
     document_->Replace(
         [&](DesignState& s) {
             created = CreateProject(s, projectFile, resources_.Context->Messages, UserPrompts());
+            if (created && newPositionDefaults)
+                ApplyNewProjectDefaults(s);
         },
         true);
-    if (!created)
-        return;
-    ShowProjectData(true);
+    return created;
 }
 
-void TForm1::OpenProjectFile(const QString& projectFile)
+void TForm1::OpenProjectAt(const QString& projectFile)
 {
-    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
-    ShowLockState();
     ProjectOpening opening;
     document_->Replace(
         [&](DesignState& s) {
@@ -422,6 +416,23 @@ void TForm1::OpenProjectFile(const QString& projectFile)
         true);
     positionFileMissing_ = !opening.PositionFileFound;
     ShowLoadedPosition();
+}
+
+void TForm1::StartProject(const QString& projectFile)
+{
+    // Runs for the welcome dialog's new project: the state holds the
+    // values of the start.
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
+    ShowLockState();
+    if (CreateProjectAt(projectFile, false))
+        ShowProjectData(true);
+}
+
+void TForm1::OpenProjectFile(const QString& projectFile)
+{
+    document_->ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
+    ShowLockState();
+    OpenProjectAt(projectFile);
     DisableGeometryEdits();
     ShowProjectData(false);
 }
@@ -456,15 +467,7 @@ void TForm1::NewProject()
         return;
     const bool input = !InResultView();
     const bool wasLocked = State().View.InputLocked == 1;
-    bool created = false;
-    document_->Replace(
-        [&](DesignState& s) {
-            created = CreateProject(s, file, resources_.Context->Messages, UserPrompts());
-            if (created)
-                ApplyNewProjectDefaults(s);
-        },
-        true);
-    if (!created)
+    if (!CreateProjectAt(file, true))
         return;
     if (input)
         HideDimensionEditsForDialog();
@@ -488,14 +491,7 @@ void TForm1::OpenProjectByMenu()
     if (InResultView())
         BackToInput();
     HideDimensionEditsForDialog();
-    ProjectOpening opening;
-    document_->Replace(
-        [&](DesignState& s) {
-            opening = OpenProject(s, *resources_.Context, *loadControls_, file, UserPrompts());
-        },
-        true);
-    positionFileMissing_ = !opening.PositionFileFound;
-    ShowLoadedPosition();
+    OpenProjectAt(file);
     ShowDimensionEditsAgain();
     LockForViewing();
     ShowMainCaption();

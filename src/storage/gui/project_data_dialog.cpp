@@ -5,6 +5,7 @@
 #include "frame/gui/position_document.h"
 #include "frame/input_texts.h"
 #include "model/design_context.h"
+#include "storage/position_dialogs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -156,7 +157,7 @@ TForm6::TForm6(PositionDocument& document, const DesignContext& context, std::fu
     position->setContentsMargins(10, 8, 10, 8);
     position->setSpacing(6);
     position->addWidget(NamedLabel(QStringLiteral("Label6"), QStringLiteral("Position:"), groups_[4]));
-    edits_[6] = TextEdit(QStringLiteral("Edit6"), kPositionNameMaxLength, groups_[4]);
+    edits_[6] = TextEdit(QStringLiteral("Edit6"), kMaxPositionNameLength, groups_[4]);
     edits_[6]->setMinimumWidth(150);
     position->addWidget(edits_[6], 1);
     position->addSpacing(6);
