@@ -59,6 +59,8 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
       document_(new PositionDocument(this)),
       prompts_(std::make_unique<QtPrompts>(this))
 {
+    // The position file sets no control of this window directly: the window
+    // shows the state as a whole after every load.
     loadControls_ = std::make_unique<PositionFileControls>();
     activePrompts_ = prompts_.get();
     // The result view's own redraw and save, unless the caller brings others.

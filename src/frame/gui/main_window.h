@@ -5,6 +5,7 @@
 #include "frame/gui/program_resources.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 
 #include <functional>
@@ -288,6 +289,7 @@ private:
     std::unique_ptr<PositionFileControls> loadControls_;
     bool positionFileMissing_ = false;  // the caption names the missing position file once
     bool awaitingProject_ = false;      // the welcome dialog has not brought a project yet
+    QIcon lockIcons_[2];                // unlocked, locked
 
     // The window's side of the calculation commands.
     class CalculationSteps;

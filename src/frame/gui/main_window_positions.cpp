@@ -4,9 +4,7 @@
 
 #include "frame/gui/main_window.h"
 
-#include "base/paths.h"
 #include "design/pin_layout.h"
-#include "design/gui/u_value_settings_dialog.h"
 #include "frame/geometry_edits.h"
 #include "frame/tool_glyphs.h"
 #include "storage/gui/position_dialog.h"
@@ -23,20 +21,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-
-// The position file sets no control of this window directly: the window
-// shows the state as a whole after every load.
-class StateShownAfterLoad : public PositionFileControls {};
-
-}  // namespace
 
 QString TForm1::ChooseProjectFileWithDialog(const QString& folder, bool newProject)
 {
@@ -297,12 +286,17 @@ void TForm1::StepUndo(bool back)
 
 void TForm1::ShowLockState()
 {
+    // Runs with every change of the state: the two pictures are drawn once.
+    if (lockIcons_[0].isNull()) {
+        lockIcons_[0] = ToolGlyphIcon(ToolGlyph::Unlock);
+        lockIcons_[1] = ToolGlyphIcon(ToolGlyph::Lock);
+    }
     const bool locked = State().View.InputLocked == 1;
     const QString hint = LockButtonHint(State().View, resources_.Context->Messages);
     for (int button : {25, 26}) {
         if (QToolButton* b = Button(button)) {
             b->setChecked(locked);
-            b->setIcon(ToolGlyphIcon(locked ? ToolGlyph::Lock : ToolGlyph::Unlock));
+            b->setIcon(lockIcons_[locked ? 1 : 0]);
             b->setToolTip(hint);
         }
     }
