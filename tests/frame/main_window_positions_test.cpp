@@ -4,6 +4,7 @@
 #include "storage/position_file.h"
 #include "storage/project_commands.h"
 #include "storage/project_table.h"
+#include "storage/session_settings.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
 
@@ -162,6 +163,22 @@ TEST_F(MainWindowPositions, OpeningAProjectShowsItsLastPositionLocked)
     EXPECT_FALSE(window.GeometryEdit(1)->isEnabled());
     EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Halle 3")));
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("Sockel")));
+    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+}
+
+TEST_F(MainWindowPositions, TheLastSessionIsReloadedByMenu)
+{
+    window.findChild<QAction*>(QStringLiteral("mm1"))->trigger();
+    Type(4, "120");  // the facing layer: 120 mm
+    const QString path = QDir(window.State().View.StartDirectory).filePath(QStringLiteral("LetzteSitzung.ini"));
+    ASSERT_TRUE(WriteSessionSettings(window.State(), path).has_value());
+    window.findChild<QAction*>(QStringLiteral("cm1"))->trigger();
+    Type(4, "8");
+
+    window.findChild<QAction*>(QStringLiteral("letzterSitzungladen1"))->trigger();
+    EXPECT_EQ(window.State().Input.LengthUnit, LengthUnitCode::Mm);
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("mm1"))->isChecked());
+    EXPECT_FLOAT_EQ(window.State().Input.VsThickness, 12);
     EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
 }
 
