@@ -182,6 +182,22 @@ TEST_F(MainWindowPositions, TheLastSessionIsReloadedByMenu)
     EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
 }
 
+TEST_F(MainWindowPositions, ProjectDataInTheResultViewDropsHandAddedPins)
+{
+    window.Calculate();
+    ASSERT_TRUE(window.InResultView());
+    window.Document().StateForWindow().Results.Singles.SinglePinCount = 2;
+    DialogDriver driver({{QStringLiteral("Form6"), [](QWidget* w) {
+                              auto* name = w->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+                              EXPECT_FALSE(name->isEnabled());  // the position keeps its name here
+                              w->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+                          }}});
+    window.findChild<QAction*>(QStringLiteral("Projektbezeichnung1"))->trigger();
+    ASSERT_TRUE(driver.WaitUntilDone());
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Results.Singles.SinglePinCount, 0);
+}
+
 // ---- Welcome dialog -----------------------------------------------------------
 
 struct WelcomeRecorder {
