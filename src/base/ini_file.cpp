@@ -31,6 +31,36 @@ Expected<void> IniFile::Load(const QString& path)
     return {};
 }
 
+namespace {
+
+// Keys and sections are found whatever their case.
+QString Folded(const QString& key)
+{
+    return key.toCaseFolded();
+}
+
+}  // namespace
+
+void IniFile::Section::AddLine(Line line)
+{
+    // A key written twice in a file is read from its first line.
+    if (!line.key.isEmpty()) {
+        const QString folded = Folded(line.key);
+        if (!keyIndex.contains(folded))
+            keyIndex.insert(folded, lines.size());
+    }
+    lines.push_back(std::move(line));
+}
+
+void IniFile::Section::RebuildIndex()
+{
+    std::vector<Line> all = std::move(lines);
+    lines.clear();
+    keyIndex.clear();
+    for (Line& l : all)
+        AddLine(std::move(l));
+}
+
 void IniFile::LoadFromText(const QString& text)
 {
     preamble_.clear();
@@ -39,17 +69,19 @@ void IniFile::LoadFromText(const QString& text)
         const QString& raw = textLine.Text;
         const QString line = raw.trimmed();
         if (line.startsWith('[') && line.endsWith(']')) {
-            sections_.push_back(Section{line.mid(1, line.size() - 2).trimmed(), {}});
+            sections_.push_back(Section{line.mid(1, line.size() - 2).trimmed(), {}, {}});
             continue;
         }
-        std::vector<Line>& target = sections_.empty() ? preamble_ : sections_.back().lines;
         const qsizetype eq = line.indexOf('=');
-        if (line.isEmpty() || line.startsWith(';') || eq <= 0) {
-            if (!line.isEmpty())
-                target.push_back(Line{QString(), raw});
+        Line parsed = line.isEmpty() || line.startsWith(';') || eq <= 0
+                          ? Line{QString(), raw}
+                          : Line{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()};
+        if (line.isEmpty())
             continue;
-        }
-        target.push_back(Line{line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+        if (sections_.empty())
+            preamble_.push_back(std::move(parsed));
+        else
+            sections_.back().AddLine(std::move(parsed));
     }
 }
 
@@ -101,11 +133,8 @@ const IniFile::Line* IniFile::FindKey(const QString& section, const QString& key
     const Section* s = FindSection(section);
     if (!s)
         return nullptr;
-    for (const Line& l : s->lines) {
-        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0)
-            return &l;
-    }
-    return nullptr;
+    const auto it = s->keyIndex.constFind(Folded(key));
+    return it == s->keyIndex.cend() ? nullptr : &s->lines[*it];
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const
@@ -162,16 +191,14 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
         return false;
     Section* s = FindSection(section);
     if (!s) {
-        sections_.push_back(Section{section, {}});
+        sections_.push_back(Section{section, {}, {}});
         s = &sections_.back();
     }
-    for (Line& l : s->lines) {
-        if (!l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0) {
-            l.value = value;
-            return true;
-        }
+    if (const auto it = s->keyIndex.constFind(Folded(key)); it != s->keyIndex.cend()) {
+        s->lines[*it].value = value;
+        return true;
     }
-    s->lines.push_back(Line{key, value});
+    s->AddLine(Line{key, value});
     return true;
 }
 
@@ -240,6 +267,7 @@ void IniFile::DeleteKey(const QString& section, const QString& key)
         return;
     std::erase_if(s->lines,
                   [&](const Line& l) { return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0; });
+    s->RebuildIndex();
 }
 
 bool ParseIniInteger(const QString& text, int* value)

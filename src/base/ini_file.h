@@ -2,6 +2,7 @@
 
 #include "base/result.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,12 @@ private:
     struct Section {
         QString name;
         std::vector<Line> lines;
+        // Case-folded key -> index of its first line: a position file has
+        // thousands of keys, written and read one by one.
+        QHash<QString, size_t> keyIndex;
+
+        void AddLine(Line line);
+        void RebuildIndex();
     };
 
     const Section* FindSection(const QString& name) const;

@@ -2,6 +2,7 @@
 
 #include "base/ini_file.h"
 #include "base/paths.h"
+#include "base/text_codec.h"
 #include "settings/concrete_kind.h"
 #include "frame/project_path.h"
 #include "model/design_context.h"
@@ -11,7 +12,9 @@
 #include "texts/message_boxes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 int StepUndoIndex(int index, bool back)
 {
@@ -33,19 +36,24 @@ Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context
     IniFile ini;
     if (auto written = WritePositionSections(copy, context, ini); !written)
         return written;
-    const QString text = ini.ToText();
+    const QByteArray bytes = EncodeCp1252(ini.ToText());
     // A change that left the position as it was (a view switch passing
     // through the document) takes no step of the ring.
     if (state.View.UndoRingIndex >= 1 && state.View.UndoRingIndex <= kUndoSlots) {
-        const Expected<IniFile> current = IniFile::Read(UndoSnapshotFile(state.View.UndoRingIndex));
-        if (current && current->ToText() == text)
+        QFile current(UndoSnapshotFile(state.View.UndoRingIndex));
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
             return {};
     }
     const int slot = StepUndoIndex(state.View.UndoRingIndex, false);
-    if (auto saved = ini.Save(UndoSnapshotFile(slot)); !saved)
-        return saved;
+    const QString path = UndoSnapshotFile(slot);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(path, 0, file.errorString());
+    file.write(bytes);
+    if (!file.commit())
+        return Fail(path, 0, file.errorString());
     state.View.UndoRingIndex = slot;
-    state.View.UndoSnapshotPath = UndoSnapshotFile(slot);
+    state.View.UndoSnapshotPath = path;
     return {};
 }
 

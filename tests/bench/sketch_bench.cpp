@@ -3,7 +3,8 @@
 // panel (1500 cm, ten openings of each kind, corner returns, projection and
 // strengthening, HJ anchors round every opening) in a 1920 x 1080 window.
 // Each round commits a changed length through the document, as an edit
-// field does, and repaints the drawing surface at once.
+// field does, and repaints the drawing surface at once. The undo snapshot
+// that the change leaves is written after the repaint and timed apart.
 // The result view of the same panel, calculated, is redrawn as a view
 // toggle or an anchor command does it (pins classified and counted, the
 // picture painted, the anchor pictures placed): the same one-frame budget.
@@ -14,6 +15,7 @@
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
+#include "storage/project_commands.h"
 
 #include "bench_panels.h"
 
@@ -90,6 +92,22 @@ int main(int argc, char** argv)
         std::printf("sketch redraw: over budget\n");
         return 1;
     }
+
+    // The undo snapshot of each change is written once the change is on the
+    // screen, outside the frame above; its time is reported.
+    times.clear();
+    for (int i = 0; i < kRounds; ++i) {
+        window.Document().StateForWindow().Input.HeightLeft = i % 2 == 0 ? 390.0f : 400.0f;
+        QElapsedTimer timer;
+        timer.start();
+        if (!TakeUndoSnapshot(window.Document().StateForWindow(), window.Context())) {
+            std::fprintf(stderr, "vrk-sketch-bench: the undo snapshot cannot be written\n");
+            return 2;
+        }
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::printf("undo snapshot of the largest panel (after the repaint): median %.2f ms, slowest %.2f ms of %d\n",
+                Median(times), *std::max_element(times.begin(), times.end()), kRounds);
 
     RecordingPrompts prompts;
     window.UsePrompts(&prompts);

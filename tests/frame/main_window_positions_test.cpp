@@ -39,10 +39,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // A typed value, left, and the window idle again (the undo snapshot of
+    // the change is written then).
     void Type(int edit, const char* text)
     {
         window.GeometryEdit(edit)->setText(QString::fromLatin1(text));
         window.CommitSketchField(edit);
+        QCoreApplication::processEvents();
     }
 
     RecordingPrompts prompts;

@@ -272,6 +272,9 @@ private:
     void DeletePosition();
     void ShowLoadedPosition();
     void StepUndo(bool back);
+    // Writes the undo snapshot of the changes made since the last one.
+    void TakeSnapshotNow();
+    bool snapshotPending_ = false;
     void ShowLockState();
     void ToggleLockInInput();
     void ToggleLockInResult();

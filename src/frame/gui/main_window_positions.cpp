@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 QString TForm1::ChooseProjectFileWithDialog(const QString& folder, bool newProject)
@@ -58,13 +59,14 @@ QString TForm1::ChooseProjectFile(const QString& folder, bool newProject)
 
 void TForm1::ConnectPositionHandlers()
 {
-    // Every change of the position is kept in the undo ring.
+    // Every change of the position is kept in the undo ring. The snapshot
+    // is written once the change is on the screen (a large panel takes a
+    // few frames to write), and several changes before that make one step.
     document_->SetSnapshotWriter([this](const DesignState&) {
-        DesignState& state = document_->StateForWindow();
-        if (state.View.CadImportState[0] == 1)
+        if (snapshotPending_)
             return;
-        if (const auto taken = TakeUndoSnapshot(state, *resources_.Context); !taken)
-            ShowErrorBox(UserPrompts(), resources_.Context->Messages, taken.error().ToString());
+        snapshotPending_ = true;
+        QTimer::singleShot(0, this, [this] { TakeSnapshotNow(); });
     });
 
     auto click = [this](int button, auto handler) {
@@ -266,8 +268,22 @@ void TForm1::ShowLoadedPosition()
 
 // ---- Undo ring ----------------------------------------------------------------
 
+void TForm1::TakeSnapshotNow()
+{
+    if (!snapshotPending_)
+        return;
+    snapshotPending_ = false;
+    DesignState& state = document_->StateForWindow();
+    if (state.View.CadImportState[0] == 1)
+        return;
+    if (const auto taken = TakeUndoSnapshot(state, *resources_.Context); !taken)
+        ShowErrorBox(UserPrompts(), resources_.Context->Messages, taken.error().ToString());
+}
+
 void TForm1::StepUndo(bool back)
 {
+    // The last change first takes its own step.
+    TakeSnapshotNow();
     Expected<UndoStepResult> step = UndoStepResult::Refused;
     document_->Replace(
         [&](DesignState& s) { step = StepUndoRing(s, *resources_.Context, *loadControls_, back); }, false);
