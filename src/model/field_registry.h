@@ -41,6 +41,18 @@ enum class FieldType { Int, Float, Double, Text };
 
 using FieldValue = std::variant<int, float, double, QString>;
 
+// The number a value holds; 0 for a text.
+inline double FieldValueNumber(const FieldValue& v)
+{
+    if (const int* i = std::get_if<int>(&v))
+        return *i;
+    if (const float* f = std::get_if<float>(&v))
+        return *f;
+    if (const double* d = std::get_if<double>(&v))
+        return *d;
+    return 0;
+}
+
 // Where a saved field goes in a file. The position-file and settings-file
 // writers fill these in; an empty key is not written.
 struct FieldStorage {

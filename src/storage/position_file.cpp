@@ -116,17 +116,6 @@ qint64 Scale(T value, int factor)
     return ShiftDecimal(buffer, shift);
 }
 
-double AsDouble(const FieldValue& v)
-{
-    if (const int* i = std::get_if<int>(&v))
-        return *i;
-    if (const float* f = std::get_if<float>(&v))
-        return *f;
-    if (const double* d = std::get_if<double>(&v))
-        return *d;
-    return 0;
-}
-
 // A cell of a table, 0 outside it.
 template <typename Row, std::size_t N>
 float Cell(const std::array<Row, N>& table, int i)
@@ -306,7 +295,7 @@ private:
                 k, QStringLiteral("%1 holds no element %2").arg(e->Info->Pattern, e->Info->ElementName(e->Indices())));
         FieldValue value = e->Info->Get(s_, e->Indices());
 
-        if (IsInteractionKey(k) && AsDouble(value) < 0.0001) {
+        if (IsInteractionKey(k) && FieldValueNumber(value) < 0.0001) {
             FieldValue zero = value;
             std::visit([](auto& v) { v = {}; }, zero);
             if (e->Info->Set)
@@ -336,10 +325,10 @@ private:
                 return QString::number(qint64(*i) * factor);
             if (const float* f = std::get_if<float>(&value))
                 return QString::number(ScaleForStorage(*f, factor));
-            return QString::number(ScaleForStorage(AsDouble(value), factor));
+            return QString::number(ScaleForStorage(FieldValueNumber(value), factor));
         case KeyEncoding::ScaledInteger: return QString::number(AsInteger(value) * factor);
         case KeyEncoding::Truncated: return QString::number(AsInteger(value));
-        case KeyEncoding::Plain: return QString::number(AsDouble(value), 'g', 15);
+        case KeyEncoding::Plain: return QString::number(FieldValueNumber(value), 'g', 15);
         case KeyEncoding::Text:
             if (const QString* t = std::get_if<QString>(&value))
                 return *t;

@@ -80,17 +80,6 @@ std::optional<FieldElement> Element(const DesignState& state, const SettingsKey&
     return e;
 }
 
-double AsNumber(const FieldValue& v)
-{
-    if (const int* i = std::get_if<int>(&v))
-        return *i;
-    if (const float* f = std::get_if<float>(&v))
-        return *f;
-    if (const double* d = std::get_if<double>(&v))
-        return *d;
-    return 0;
-}
-
 // A number as the field's own type.
 FieldValue AsFieldValue(FieldType type, double number)
 {
@@ -220,7 +209,7 @@ void WriteSettingsKey(IniFile& ini, const DesignState& state, const SettingsKey&
     const FieldValue value = e->Get(state);
     switch (key.Encoding) {
     case E::Integer: {
-        const double n = AsNumber(value);
+        const double n = FieldValueNumber(value);
         if (std::isfinite(n) && std::fabs(n) < double(INT_MAX))
             ini.WriteInteger(section, name, int(std::lround(n)));
         break;
@@ -229,7 +218,7 @@ void WriteSettingsKey(IniFile& ini, const DesignState& state, const SettingsKey&
     case E::IntegerAsFloat:
         // A field that is no number (nan) is left out and so keeps the
         // reader's value.
-        ini.WriteFloat(section, name, AsNumber(value));
+        ini.WriteFloat(section, name, FieldValueNumber(value));
         break;
     case E::Text: {
         QString text = std::holds_alternative<QString>(value) ? std::get<QString>(value) : QString();

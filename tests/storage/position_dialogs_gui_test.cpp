@@ -13,6 +13,7 @@
 #include "support/shipped_resources.h"
 #include "texts/composed_texts.h"
 #include "texts/gui/window_text_applier.h"
+#include "wall_rows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,32 +30,11 @@
 
 namespace {
 
-// A row of a position with the wall of a new position (facing 8 cm at
-// 2.3 W/mK, insulation 8 cm at 0.035, load-bearing 14 cm at 2.3, R_si 0.13,
-// R_se 0.04, joints 20 mm insulated with 0.035).
+// A row of a position with the wall of a new position.
 ProjectRow Row(const QString& position, int quantity)
 {
-    ProjectRow r;
+    ProjectRow r = WallRow("", quantity, "XXZR40230", 10, 10, 4, 3);
     r.Position = position;
-    r.Quantity = quantity;
-    r.Article = QStringLiteral("XXZR40230");
-    r.Count = 10;
-    r.FacingArea = 10;
-    r.JointLengthHorizontal = 4;
-    r.JointLengthVertical = 3;
-    r.FacingThickness = 8;
-    r.InsulationThickness = 8;
-    r.BearingThickness = 14;
-    r.LambdaFacing = 2.3;
-    r.LambdaInsulation = 0.035;
-    r.LambdaBearing = 2.3;
-    r.LambdaAnchor = 17;
-    r.LambdaJointHorizontal = 0.035;
-    r.LambdaJointVertical = 0.035;
-    r.JointWidthHorizontal = 20;
-    r.JointWidthVertical = 20;
-    r.Rsi = 0.13;
-    r.Rse = 0.04;
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/design_state.h"
 #include "support/shipped_data.h"
+#include "wall_rows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,28 +20,7 @@ constexpr float kU0 = 0.391947f;
 ProjectRow Row(const char* position, int quantity, const char* article, int count, double area, double horizontal,
                double vertical)
 {
-    ProjectRow r;
-    r.Position = QString::fromLatin1(position);
-    r.Quantity = quantity;
-    r.Article = QString::fromLatin1(article);
-    r.Count = count;
-    r.FacingArea = area;
-    r.JointLengthHorizontal = horizontal;
-    r.JointLengthVertical = vertical;
-    r.FacingThickness = 8;
-    r.InsulationThickness = 8;
-    r.BearingThickness = 14;
-    r.LambdaFacing = 2.3;
-    r.LambdaInsulation = 0.035;
-    r.LambdaBearing = 2.3;
-    r.LambdaAnchor = 17;
-    r.LambdaJointHorizontal = 0.035;
-    r.LambdaJointVertical = 0.035;
-    r.JointWidthHorizontal = 20;
-    r.JointWidthVertical = 20;
-    r.Rsi = 0.13;
-    r.Rse = 0.04;
-    return r;
+    return WallRow(position, quantity, article, count, area, horizontal, vertical);
 }
 
 // A: 2 panels of 10 m2, 10 m and 6 m of joints, four flat anchors
