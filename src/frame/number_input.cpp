@@ -90,6 +90,65 @@ std::optional<double> ReadNumber(const QString& text, QChar separator)
     return s[0] == '-' ? -0.0 : 0.0;
 }
 
+// The number characters of a plain text, copied as one run. Characters
+// that belong to no number (letters, blanks, "*") are dropped, but only
+// before or after the number: number characters on both sides of a dropped
+// one would join into a number nobody typed ("1e40" into 140, "1 000" into
+// 1000, "ca. 12" into .12), so such a text is no number at all.
+struct NumberRun {
+    QString text;
+    bool star = false;
+    bool joined = false;  // number characters stood on both sides of a dropped one
+};
+
+// With `decimals`, an "E" or "e" between the digits of the number and the
+// digits of an exponent (with an optional sign) belongs to the number: 1e3
+// is 1000. Without, "." or "," ends the text (the decimals of a whole
+// number are ignored) and an exponent is refused as a join.
+NumberRun CopyNumberRun(const QString& text, bool decimals)
+{
+    NumberRun run;
+    bool started = false;
+    bool ended = false;
+    bool exponent = false;
+    bool digits = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!decimals && (c == QLatin1Char('.') || c == QLatin1Char(',')))
+            break;
+        const bool numberCharacter = decimals ? IsNumberCharacter(c) : (IsDigit(c) || c == QLatin1Char('-'));
+        if (numberCharacter) {
+            if (ended) {
+                run.joined = true;
+                return run;
+            }
+            started = true;
+            digits = digits || IsDigit(c);
+            run.text += c;
+            continue;
+        }
+        const bool exponentMark = c == QLatin1Char('e') || c == QLatin1Char('E');
+        if (decimals && exponentMark && started && !ended && digits && !exponent) {
+            qsizetype next = i + 1;
+            QString sign;
+            if (next < n && (text.at(next) == QLatin1Char('+') || text.at(next) == QLatin1Char('-')))
+                sign = text.at(next++);
+            if (next < n && IsDigit(text.at(next))) {
+                exponent = true;
+                run.text += QLatin1Char('E') + sign;
+                i = next - 1;
+                continue;
+            }
+        }
+        if (c == QLatin1Char('*'))
+            run.star = true;
+        if (started)
+            ended = true;
+    }
+    return run;
+}
+
 void ShowError(Prompts& prompts, const InputTexts& texts, const QString& message)
 {
     prompts.Message(message, texts.ErrorCaption, PromptIcon::Error);
@@ -182,13 +241,14 @@ ParsedNumber ParseEditInput(const QString& text, Prompts& prompts, const InputTe
         return EvaluateFormula(trimmed, separator, prompts, texts);
 
     ParsedNumber result;
-    QString copied;
-    for (const QChar c : trimmed) {
-        if (c == QLatin1Char('*'))
-            result.star = true;
-        else if (IsNumberCharacter(c))
-            copied += c;
+    const NumberRun run = CopyNumberRun(trimmed, true);
+    // A refused text does nothing, not even hide its dimension.
+    if (run.joined) {
+        ShowError(prompts, texts, texts.NumberNotValidMessage);
+        return result;
     }
+    result.star = run.star;
+    const QString& copied = run.text;
     result.text = LocalizeDecimalSeparator(copied, separator);
     // Nothing typed, or a lone sign or separator: nothing to take, no message.
     if (copied.isEmpty() || (copied.size() == 1 && !IsDigit(copied.at(0))))
@@ -206,14 +266,13 @@ ParsedNumber ParseEditInput(const QString& text, Prompts& prompts, const InputTe
 ParsedInteger FilterIntegerInput(const QString& text, Prompts& prompts, const InputTexts& texts)
 {
     ParsedInteger result;
-    for (const QChar c : TrimBlanksAndControls(text)) {
-        if (c == QLatin1Char('*'))
-            result.star = true;
-        else if (c == QLatin1Char('.') || c == QLatin1Char(','))
-            break;  // the decimals of a whole number are ignored
-        else if (IsDigit(c) || c == QLatin1Char('-'))
-            result.text += c;
+    const NumberRun run = CopyNumberRun(TrimBlanksAndControls(text), false);
+    if (run.joined) {
+        ShowError(prompts, texts, texts.NumberNotValidMessage);
+        return result;
     }
+    result.star = run.star;
+    result.text = run.text;
     if (result.text.isEmpty() || result.text == QLatin1String("-"))
         return result;
 

@@ -25,15 +25,20 @@ struct ParsedInteger {
 
 // Turns the text of a number field into a number. A text that begins with
 // "=" (and holds no other "=") is a formula; any other text keeps only its
-// number characters 0-9 - , . ("abc12" gives 12, "12,5 cm" gives 12.5).
+// number characters 0-9 - , . ("abc12" gives 12, "12,5 cm" gives 12.5),
+// and an exponent between digits ("1e3", "2,5E-2"). Other characters are
+// dropped only before and after the number: a text with number characters
+// on both sides of a dropped one ("1a2", "1 000", "=5=5") is no number.
 // Unbalanced brackets, syntax errors, formula values that are no finite
-// number and number characters that form no number (1.2.3, 5-3, --5) show
-// one error message and give an invalid result. An empty text, a lone sign
-// or separator give an invalid result without a message.
+// number, number characters that form no number (1.2.3, 5-3, --5), such
+// joins and numbers beyond a length field ("1e40") show one error message
+// and give an invalid result. An empty text, a lone sign or separator give
+// an invalid result without a message.
 ParsedNumber ParseEditInput(const QString& text, Prompts& prompts, const InputTexts& texts);
 
 // For fields of whole numbers: keeps digits and "-", stops at "." or ","
-// (12.7 gives 12). Forms that are no 32-bit integer show one message.
+// (12.7 gives 12). Digits on both sides of a dropped character ("1e3",
+// "1 2") and forms that are no 32-bit integer show one message.
 ParsedInteger FilterIntegerInput(const QString& text, Prompts& prompts, const InputTexts& texts);
 
 // Every "." and then every "," becomes the decimal separator, so a number

@@ -83,6 +83,24 @@ TEST_F(NumberInput, EditInputCases)
         {"--5", false, false, "", 0, Shown::NotValid},
         {"-.", false, false, "", 0, Shown::NotValid},
         {"1,234.5", false, false, "", 0, Shown::NotValid},
+        // Digits never join across a dropped character: "1e40" is not 140,
+        // "ca. 12" is not 0.12.
+        {"1a2", false, false, "", 0, Shown::NotValid},
+        {"1 000", false, false, "", 0, Shown::NotValid},
+        {"ca. 12", false, false, "", 0, Shown::NotValid},
+        {"2*50", false, false, "", 0, Shown::NotValid},  // refused whole: no star
+        {"-x5", false, false, "", 0, Shown::NotValid},
+        {"12 cm 5", false, false, "", 0, Shown::NotValid},
+        {"12 *", true, true, "12", 12, Shown::Nothing},
+        // An exponent between digits is read as one; beyond a length field
+        // (about 3.4e38) it is refused.
+        {"1e3", true, false, "1E3", 1000, Shown::Nothing},
+        {"2,5E-2", true, false, "2,5E-2", 0.025, Shown::Nothing},
+        {"1e+2 cm", true, false, "1E+2", 100, Shown::Nothing},
+        {"1e40", false, false, "", 0, Shown::NotValid},
+        {"5e", true, false, "5", 5, Shown::Nothing},
+        {"5 e3", false, false, "", 0, Shown::NotValid},
+        {"1e3e4", false, false, "", 0, Shown::NotValid},
         // Beyond what a length field holds (about 3.4e38).
         {"1111111111111111111111111111111111111111", false, false, "", 0, Shown::NotValid},
         // Formulas.
@@ -98,9 +116,10 @@ TEST_F(NumberInput, EditInputCases)
         {"=1e5", false, false, "", 0, Shown::Syntax},
         {"=1\t+2", false, false, "", 0, Shown::Syntax},
         {"=x(1)", false, false, "", 0, Shown::Syntax},  // no variables
-        // Only a leading, lone "=" makes a formula.
+        // Only a leading, lone "=" makes a formula; the others are plain
+        // text, whose digits do not join across an "=".
         {"x=5", true, false, "5", 5, Shown::Nothing},
-        {"=5=5", true, false, "55", 55, Shown::Nothing},
+        {"=5=5", false, false, "", 0, Shown::NotValid},
         {"==5", true, false, "5", 5, Shown::Nothing},
         // Evaluation failures: a message, never a value.
         {"=7%0", false, false, "", 0, Shown::RemainderByZero},
@@ -192,6 +211,11 @@ TEST_F(NumberInput, IntegerInputCases)
         {"99999999999999999999999", false, false, 0, Shown::NotValid},
         {"--5", false, false, 0, Shown::NotValid},
         {"5-3", false, false, 0, Shown::NotValid},
+        // Digits do not join across a dropped character, nor an exponent.
+        {"1e3", false, false, 0, Shown::NotValid},
+        {"1 2", false, false, 0, Shown::NotValid},
+        {"x3", true, false, 3, Shown::Nothing},
+        {"3 Stück", true, false, 3, Shown::Nothing},
     };
     for (const IntegerCase& c : cases) {
         const QString input = QString::fromLatin1(c.input);
