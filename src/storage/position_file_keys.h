@@ -66,6 +66,9 @@ inline constexpr const char* kSpecialAddedAnchor = "AddedAnchorGroup";
 inline constexpr const char* kSpecialPinLengthPreset = "PinLengthPreset";
 // An interaction ratio: below 0.0001 set to 0 in the state first.
 inline constexpr const char* kSpecialInteraction = "Interaction";
+// Written from its field for the programs that read the file, but not read
+// back: the setting belongs to the user, not to the position.
+inline constexpr const char* kSpecialWrittenOnly = "WrittenOnly";
 
 // The keys of each part of the file, in writing order.
 std::vector<PositionKey> LayerAndUnitKeys();   // PS_Tragschichtwerte, PS_Vorsatsschichtwerte, PS_Masseinheit

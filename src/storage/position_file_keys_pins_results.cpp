@@ -83,7 +83,9 @@ std::vector<PositionKey> PinAndSettingKeys()
     const KeyRange singles = Counted("SinglePinCount");
     const KeyRange extras = Counted("ExtraPinCount");
     return {
-        {kPins, "Sprache", "LanguageFlag", kInt},
+        // The language of the session that wrote the file; a position read
+        // in the other language keeps the user's.
+        {kPins, "Sprache", "LanguageFlag", kInt, {}, kSpecialWrittenOnly},
         {kPins, "NadTyp", "PinDiameterClass", kInt},
         {kPins, "Nadanz", "ActivePinCount", kInt},
         {kPins, "NadBez", "ArticleNumbers[14]", kText},

@@ -287,8 +287,9 @@ private:
                 divisor_ = 1.0;
             return {};
         }
-        // Cells of the constant design tables: the context is not changed.
-        if (!k.Field)
+        // Cells of the constant design tables (the context is not changed)
+        // and keys written only for the programs that read the file.
+        if (!k.Field || SameName(k.Special, kSpecialWrittenOnly))
             return {};
 
         const std::optional<Element> e = Target(k, index);

@@ -57,7 +57,8 @@ struct PositionFileLoad {
 // holds no number leaves its element as it was (undivided). Counts are read
 // before the groups they count and cut to the capacity of their lists;
 // chosen elements outside their fields are skipped. Cells of the constant
-// design tables that the file keeps are not read back.
+// design tables that the file keeps are not read back, nor is the language
+// of the session that wrote it ("Sprache"): the user's language stays.
 //
 // A value the field cannot hold (no code of the field, out of range) fails
 // with the file and the key, and leaves the state and the controls as they

@@ -194,6 +194,23 @@ TEST(PositionFileReader, MissingOrBadKeysKeepTheirValuesUndivided)
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, 40);
 }
 
+TEST(PositionFileReader, TheLanguageStaysTheUsersAndIsStillWritten)
+{
+    // A position saved in an English session, opened in a German one: the
+    // texts of the session stay German, so the flag must too.
+    for (const int session : {1, 2}) {
+        DesignState s;
+        s.View.LanguageFlag = session;
+        const int other = 3 - session;
+        ASSERT_TRUE(Read(s, File("PS_Nadeln", qPrintable(QStringLiteral("Sprache=%1\r\nNadTyp=2\r\n").arg(other))))
+                        .has_value());
+        EXPECT_EQ(s.View.LanguageFlag, session);
+        EXPECT_EQ(Field(s, "PinDiameterClass"), "2");  // the keys round it are read
+        EXPECT_EQ(Text(Written(s).ReadString(QStringLiteral("PS_Nadeln"), QStringLiteral("Sprache"), QString())),
+                  std::to_string(session));
+    }
+}
+
 TEST(PositionFileReader, ScaledWholeNumbersAreCutTowardZero)
 {
     struct Case {
