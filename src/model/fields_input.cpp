@@ -18,11 +18,9 @@ std::pair<int, int> InUse(int count)
 void DeclareProject(GroupFields<PositionInput>& in)
 {
     in.Array("PositionName[]", &PositionInput::PositionName, kKeep, Values<QString>({QStringLiteral("W1"), QString()}));
-    // A new position empties the project number, building project and
-    // note; the office and the editor stay.
-    in.Array("ProjectHeader[]", &PositionInput::ProjectHeader, kNew, QString()).ResetsElement = [](FieldIndex i) {
-        return i[0] <= 2;
-    };
+    // The header belongs to the project: a new position keeps it (a new
+    // project empties number, building project and note itself).
+    in.Array("ProjectHeader[]", &PositionInput::ProjectHeader, kKeep, QString());
     in.Value("PositionQuantity", &PositionInput::PositionQuantity, kKeep, 1);
 }
 

@@ -137,6 +137,9 @@ Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignCo
     loaded.View.SaveToPositionFile = 1;
     loaded.View.ShowDimensionEdits = 1;
     Expected<PositionFileLoad> load = LoadPositionFile(loaded, context, controls);
+    // The header is the project's: a file saved before it changed does not
+    // take it back.
+    loaded.Input.ProjectHeader = state.Input.ProjectHeader;
     if (load)
         state = std::move(loaded);
     return load;

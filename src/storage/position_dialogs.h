@@ -57,7 +57,8 @@ void TakePositionEntry(DesignState& state, const QString& name, int pieces);
 bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts);
 
 // A new position: automatic bearing choice, first design run, no fourth
-// anchor, panel not turned, and every field a new position resets.
+// anchor, panel not turned, and every field a new position resets; the
+// project header stays.
 void StartNewPosition(DesignState& state);
 
 // ---- Position picker -------------------------------------------------------
@@ -90,7 +91,8 @@ void TakeChosenPosition(DesignState& state, const ChosenPosition& chosen);
 
 // Opens the chosen position for viewing: its name, pieces and file path,
 // locked for editing, the position file (not an undo snapshot) read into
-// `state`. On an error `state` is as it was.
+// `state`; the project header stays the project's. On an error `state` is
+// as it was.
 Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignContext& context,
                                               PositionFileControls& controls, const ChosenPosition& chosen);
 

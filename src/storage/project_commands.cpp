@@ -106,6 +106,9 @@ bool CreateProject(DesignState& state, const QString& projectFile, const Message
 void ApplyNewProjectDefaults(DesignState& state)
 {
     ResetDesignDefaults(state);
+    // The header of the project before; office and editor stay.
+    for (size_t i = 0; i <= 2; ++i)
+        state.Input.ProjectHeader[i].clear();
     ApplyConcreteKind(state.Input);
     state.Input.PinSearchRange = {20.0f, 20.0f};
     state.Input.PinEdgeDistance = {15.0f, 15.0f};

@@ -59,8 +59,9 @@ bool CreateProject(DesignState& state, const QString& projectFile, const Message
                    Prompts& prompts);
 
 // The first position of a project made with "Neues Projekt": the values of
-// a new position, the concrete kind applied, the pin search range 20/20,
-// edge distances 15/15 and the free pin grid.
+// a new position, an empty project number, building project and note, the
+// concrete kind applied, the pin search range 20/20, edge distances 15/15
+// and the free pin grid.
 void ApplyNewProjectDefaults(DesignState& state);
 
 // What opening a project found.

@@ -293,18 +293,16 @@ TEST(DesignState, ResetDerivesFromTheCurrentThicknesses)
     EXPECT_EQ(s.Input.ExtraLoad[2], 150.0f);
 }
 
-TEST(DesignState, ResetKeepsOfficeAndEditorButClearsTheProject)
+TEST(DesignState, ResetKeepsTheProjectHeader)
 {
+    // The header is the project's: a new position's rows carry it on.
     DesignState s;
     for (int i = 0; i < 5; ++i)
         s.Input.ProjectHeader[size_t(i)] = QStringLiteral("text %1").arg(i);
     s.Input.PositionName[0] = QStringLiteral("W7");
     ResetDesignDefaults(s);
-    EXPECT_TRUE(s.Input.ProjectHeader[0].isEmpty());
-    EXPECT_TRUE(s.Input.ProjectHeader[1].isEmpty());
-    EXPECT_TRUE(s.Input.ProjectHeader[2].isEmpty());
-    EXPECT_EQ(s.Input.ProjectHeader[3], QStringLiteral("text 3"));
-    EXPECT_EQ(s.Input.ProjectHeader[4], QStringLiteral("text 4"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s.Input.ProjectHeader[size_t(i)], QStringLiteral("text %1").arg(i)) << i;
     EXPECT_EQ(s.Input.PositionName[0], QStringLiteral("W7"));
     EXPECT_EQ(s.View.CadImportXmlPath[0], QStringLiteral("-"));
 }

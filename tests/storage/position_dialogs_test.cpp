@@ -180,8 +180,11 @@ TEST(PositionDialogs, ANewPositionStartsFromTheDefaultsAndKeepsItsName)
     s.Input.FourthAnchorActive = 1;
     s.Input.TurnPanel = 1;
     s.Input.HeightLeft = defaults.Input.HeightLeft + 40;
+    s.Input.ProjectHeader = {"P-17", "Halle 3", "Ostseite", "Büro West", "Kurz"};
     TakePositionEntry(s, QStringLiteral("W7"), 4);
     StartNewPosition(s);
+    // The project's header stays, so the new position's rows carry it.
+    EXPECT_EQ(s.Input.ProjectHeader, (std::array<QString, 5>{"P-17", "Halle 3", "Ostseite", "Büro West", "Kurz"}));
     EXPECT_EQ(s.View.BearingChoiceState, 1);
     EXPECT_EQ(s.Results.DesignPass, 1);
     EXPECT_EQ(s.Input.FourthAnchorActive, 0);
@@ -216,7 +219,9 @@ TEST(PositionDialogs, OpeningReadsTheFileInTheProjectFolderAndLocksIt)
 {
     Project p;
     p.AddRows(QStringLiteral("W2"), 4, 2);
+    // W2 was saved before the project got its number and note.
     p.SaveFile(QStringLiteral("W2"), 310, 4);
+    p.state->Input.ProjectHeader = {"P-17", "Halle 3", "Ostseite", "Büro West", "Kurz"};
     RecordingPositionFileControls controls;
 
     const auto chosen = ChoosePosition(*p.state, p.Table(), QStringLiteral(" W2 "));
@@ -239,6 +244,7 @@ TEST(PositionDialogs, OpeningReadsTheFileInTheProjectFolderAndLocksIt)
     EXPECT_EQ(s.View.InputLocked, 1);
     EXPECT_EQ(s.View.SaveToPositionFile, 1);
     EXPECT_EQ(s.View.ShowDimensionEdits, 1);
+    EXPECT_EQ(s.Input.ProjectHeader, (std::array<QString, 5>{"P-17", "Halle 3", "Ostseite", "Büro West", "Kurz"}));
 }
 
 TEST(PositionDialogs, MissingDamagedOrUnknownPositionsChangeNothingLoaded)

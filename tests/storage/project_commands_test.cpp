@@ -171,8 +171,11 @@ TEST(Projects, ANewProjectStartsWithTheFreePinGrid)
     state.Input.PinSearchRange = {3, 4};
     state.Input.PinEdgeDistance = {30, 31};
     state.Input.PinGridSpacingMode = 2;
+    state.Input.ProjectHeader = {"P-17", "Halle Nord", "Ostseite", "Büro West", "Kurz"};
     ApplyNewProjectDefaults(state);
     EXPECT_EQ(state.Input.HeightLeft, DesignState{}.Input.HeightLeft);
+    // The header of the project before goes; office and editor stay.
+    EXPECT_EQ(state.Input.ProjectHeader, (std::array<QString, 5>{"", "", "", "Büro West", "Kurz"}));
     EXPECT_EQ(state.Input.PinSearchRange, (std::array<float, 2>{20, 20}));
     EXPECT_EQ(state.Input.PinEdgeDistance, (std::array<float, 2>{15, 15}));
     EXPECT_EQ(state.Input.PinGridSpacingMode, 1);
