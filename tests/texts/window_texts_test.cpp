@@ -109,6 +109,19 @@ TEST(WindowTexts, EveryTextFilledAndWindows1252InBothLanguages)
     }
 }
 
+TEST(WindowTexts, ThePinCountIsNadelanzahl)
+{
+    // The German word of the pin grid's counts, as the English "Pin count".
+    DesignState state;
+    DesignContext context;
+    const QList<ResolvedText> german = Resolve(state, context, QStringLiteral("TForm5"), 1);
+    EXPECT_EQ(TextOf(german, QStringLiteral("RadioButton12")), QStringLiteral("manuell -> über Nadelanzahl !!!"));
+    EXPECT_EQ(TextOf(german, QStringLiteral("Label3")), QStringLiteral("Nadelanzahl horizontal:"));
+    EXPECT_EQ(TextOf(german, QStringLiteral("Label4")), QStringLiteral("Nadelanzahl vertikal:"));
+    for (const WindowTextRow& row : Table().Rows())
+        EXPECT_FALSE(row.german.contains(QStringLiteral("Zozari"))) << row.german.toStdString();
+}
+
 TEST(WindowTexts, PlaceholdersAndConditionsAreKnown)
 {
     DesignState state;
