@@ -288,8 +288,15 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
         p.setFont(PanelFont(16));
         DrawPins(p, s, t, kBlack);
         DrawPinGridDimensions(p, s, t, {kBlack, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius});
-        if (s.View.ViewToggles[0] == 1)
+        if (s.View.ViewToggles[0] == 1) {
+            // Large circles stay in the drawing: the strip's texts stay readable.
+            const ResultsStripMeasures strip = MeasureResultsStrip(context.Messages.UtilisationLabel);
+            const int top = strip.Top + strip.Height;
+            p.save();
+            p.setClipRect(QRect(0, top + 1, size.width(), std::max(0, size.height() - top - 1)));
             DrawAuxiliaryCircleSet(p, s, context, t);
+            p.restore();
+        }
     }
     DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width());
     if (!ImportedPanel(s) && s.View.ResultTextFlag == 1)

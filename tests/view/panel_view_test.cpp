@@ -6,6 +6,7 @@
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "support/shipped_data.h"
+#include "view/results_strip.h"
 
 #include <QImage>
 
@@ -130,6 +131,28 @@ TEST(PanelView, ThicknessLabelAboveTwelveCentimetres)
     s->Input.DesignVsFixed = 1;
     const int with = inked(RenderPanelView(*s, ShippedContext(), QSize(1280, 800)));
     EXPECT_GT(with, without + 50);
+}
+
+TEST(PanelView, AuxiliaryCirclesStayOutOfTheResultStrip)
+{
+    // Key H: the admissible distances of this design reach far beyond the
+    // panel (the largest several metres round the reference anchor).
+    auto s = DesignedPanel();
+    s->View.ViewToggles[0] = 1;
+    PreparePanelView(*s);
+    const QImage image = RenderPanelView(*s, ShippedContext(), QSize(1280, 800));
+    const ResultsStripMeasures strip = MeasureResultsStrip(ShippedContext().Messages.UtilisationLabel);
+    const auto circlePixels = [&image](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                for (int colour : {0x00FF00, 0xFF0000, 0xFF00FF, 0x0000FF})
+                    n += Near(image.pixel(x, y), colour) && QColor(image.pixel(x, y)).saturation() > 200 ? 1 : 0;
+        return n;
+    };
+    // The circles are drawn in the picture below the strip, none within it.
+    ASSERT_GT(circlePixels(strip.Top + strip.Height + 2, image.height()), 100);
+    EXPECT_EQ(circlePixels(0, strip.Top + strip.Height + 1), 0);
 }
 
 }  // namespace
