@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +194,45 @@ TEST(PositionDialogGui, ExistingNameAsksToOverwriteAndCancelKeepsThePosition)
     // A copy in the input view only renames.
     EXPECT_FALSE(QFileInfo::exists(s.FileOf(QStringLiteral("W1"))));
     EXPECT_EQ(s.prompts.MessageCount(), 0);
+}
+
+TEST(PositionDialogGui, TheCaptionFitsTheDialogOrIsElidedInTheMiddle)
+{
+    Session s;
+    std::unique_ptr<TForm7> dialog(s.PositionDialog());
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    // The longest building project the project data take, 40 characters.
+    const QString longest = QString::fromUtf8("Wohnanlage Am Stadtpark, Müllerstraße 12");
+    ASSERT_EQ(longest.size(), 40);
+    const QString caption = QStringLiteral("Bauvorhaben - ") + longest;
+    s.document.ApplyView([&](DesignState& st) { st.Input.ProjectHeader[1] = longest; });
+    QTimer::singleShot(0, dialog.get(), [&] {
+        EXPECT_EQ(dialog->windowTitle(), caption);
+        EXPECT_TRUE(dialog->toolTip().isEmpty());
+        // Room for the caption beside the title bar's icon and buttons.
+        EXPECT_GE(dialog->width(), title.horizontalAdvance(caption) + 120);
+        if (const QByteArray folder = qgetenv("VRK_SCREENSHOTS"); !folder.isEmpty())
+            dialog->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/position_dialog.png"));
+        dialog->CancelButton()->click();
+    });
+    dialog->Run(1, 0);
+
+    // A caption wider than the screen is cut in the middle, so both ends
+    // stay readable, and shown whole as the tooltip.
+    const QString huge = QStringLiteral("Anfang ") + QString(400, QLatin1Char('x')) + QStringLiteral(" Ende");
+    s.document.ApplyView([&](DesignState& st) { st.Input.ProjectHeader[1] = huge; });
+    QTimer::singleShot(0, dialog.get(), [&] {
+        const QString shown = dialog->windowTitle();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Bauvorhaben - Anfang")));
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" Ende")));
+        EXPECT_TRUE(shown.contains(QChar(0x2026)));
+        EXPECT_EQ(dialog->toolTip(), QStringLiteral("Bauvorhaben - ") + huge);
+        EXPECT_LE(dialog->width(), dialog->screen()->availableGeometry().width());
+        dialog->CancelButton()->click();
+    });
+    dialog->Run(1, 0);
 }
 
 TEST(PositionDialogGui, ANameThatCannotNameAFileIsNeverStored)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -22,6 +23,7 @@
 namespace {
 
 const char* const kPromptProperty = "EnterPositionText";
+constexpr int kMinimumWidth = 300;
 const char* const kQuestionProperty = "PositionExistsText";
 
 // A typed or pasted "\" is dropped: it would separate folders in the
@@ -105,7 +107,7 @@ TForm7::TForm7(PositionDocument& document, const DesignContext& context, std::fu
     for (QPushButton* b : {ok_, cancel_, overwrite_, keep_})
         buttons->addWidget(b);
     outer->addLayout(buttons);
-    setMinimumWidth(300);
+    setMinimumWidth(kMinimumWidth);
 
     connect(name_, &QLineEdit::textEdited, this, &TForm7::NameEdited);
     connect(pieces_, &QLineEdit::editingFinished, this, [this] {
@@ -144,10 +146,30 @@ int TForm7::Run(int argFlag, int argIndex)
     return Accepted;
 }
 
+void TForm7::ShowCaption(const QString& caption)
+{
+    // The title bar cuts a caption wider than the dialog, so the dialog
+    // takes the caption's width (bold, as most title bars draw it) beside
+    // the icon and buttons of the bar; only a caption wider than the screen
+    // is elided, in the middle, with the whole of it as the tooltip.
+    QFont title = font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    constexpr int kTitleBarButtons = 160;
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int most = screen.width() * 9 / 10;
+    const int wanted = metrics.horizontalAdvance(caption) + kTitleBarButtons;
+    const QString shown =
+        wanted <= most ? caption : metrics.elidedText(caption, Qt::ElideMiddle, most - kTitleBarButtons);
+    setWindowTitle(shown);
+    setToolTip(shown == caption ? QString() : caption);
+    setMinimumWidth(std::clamp(wanted, kMinimumWidth, std::max(most, kMinimumWidth)));
+}
+
 void TForm7::FillControls()
 {
     const DesignState& state = document_.State();
-    setWindowTitle(PositionDialogCaption(state.Input, context_.Messages));
+    ShowCaption(PositionDialogCaption(state.Input, context_.Messages));
     // Room for the longer of prompt and question, so the dialog keeps its
     // size when the question is asked.
     const QFontMetrics metrics(prompt_->font());

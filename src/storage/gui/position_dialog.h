@@ -67,6 +67,7 @@ protected:
     void reject() override;
 
 private:
+    void ShowCaption(const QString& caption);
     void ShowPrompt(bool overwrite);
     void NameEdited(const QString& text);
     void TakePieces();
