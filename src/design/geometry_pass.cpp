@@ -13,7 +13,7 @@
 #include "input/strengthening_profiles.h"
 #include "model/design_state.h"
 
-void RebuildDerivedGeometry(DesignState& state)
+void RebuildDerivedGeometry(DesignState& state, DroppedOpenings* dropped)
 {
     PositionInput& in = state.Input;
     DerivedData& derived = state.Derived;
@@ -34,7 +34,7 @@ void RebuildDerivedGeometry(DesignState& state)
     if (drawArea)
         UpdateSketchLayout(in, derived, screen);
     UpdatePanelOutline(in, derived);
-    UpdateOpeningLayers(in, in, derived, derived);
+    UpdateOpeningLayers(in, in, derived, derived, dropped);
     // The rectangular reveals follow the round rings in the list.
     AppendRectOpeningRevealQuads(in, in, derived);
     derived.HjAnchors = PlaceHjAnchors(in, derived, derived);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/dropped_openings.h"
+
 struct DesignState;
 
 // Recomputes every piece of geometry derived from the panel input, in the
@@ -14,5 +16,6 @@ struct DesignState;
 // An imported element (CadImportState[0] = 1) keeps its import model: the
 // pass only takes the current element's size as the panel's and lays out
 // its sketch.
-void RebuildDerivedGeometry(DesignState& state);
+// `dropped` (when given) gets the openings the pass dropped.
+void RebuildDerivedGeometry(DesignState& state, DroppedOpenings* dropped = nullptr);
 

@@ -10,7 +10,16 @@
 
 namespace {
 
-void UpdateRectOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
+void NoteDropped(const std::vector<int>& numbers, DroppedOpening::Kind kind, DroppedOpenings* dropped)
+{
+    if (!dropped)
+        return;
+    for (int n : numbers)
+        dropped->push_back({kind, n});
+}
+
+void UpdateRectOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
+                        DroppedOpenings* dropped)
 {
     if (in.RectOpeningCount == 0)
         return;
@@ -18,10 +27,13 @@ void UpdateRectOpenings(const PanelInput& panel, OpeningInput& in, const SketchG
     for (int i = 1; i <= in.RectOpeningCount; ++i)
         ClassifyAndClipRectOpening(panel, sketch, in.RectOpenings[size_t(i)], g.RectOpeningCuts[size_t(i)],
                                    g.EdgeOpeningCounts);
-    RemoveRectOpeningsInNoLayer(in, g);
+    std::vector<int> numbers;
+    RemoveRectOpeningsInNoLayer(in, g, &numbers);
+    NoteDropped(numbers, DroppedOpening::Kind::Rectangular, dropped);
 }
 
-void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
+void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
+                         DroppedOpenings* dropped)
 {
     if (in.RoundOpeningCount == 0)
         return;
@@ -45,10 +57,13 @@ void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const Sketch
         if (o.FullCircle == 1 && cut.InTs == 1)
             ClipRoundOpeningToBearingLayer(edges, o, cut);
     }
-    RemoveRoundOpeningsInNoLayer(in, g);
+    std::vector<int> numbers;
+    RemoveRoundOpeningsInNoLayer(in, g, &numbers);
+    NoteDropped(numbers, DroppedOpening::Kind::Round, dropped);
 }
 
-void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
+void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch,
+                           OpeningGeometry& g, DroppedOpenings* dropped)
 {
     if (in.PolyOpeningCount == 0)
         return;
@@ -56,12 +71,15 @@ void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const Sket
     const LayerEdges edges = GetLayerEdges(panel, sketch);
     for (int i = 1; i <= in.PolyOpeningCount; ++i)
         ClassifyPolygonOpeningLayers(edges, in.PolyOpenings[size_t(i)], g.PolyOpeningCuts[size_t(i)]);
-    RemovePolygonOpeningsInNoLayer(in, g);
+    std::vector<int> numbers;
+    RemovePolygonOpeningsInNoLayer(in, g, &numbers);
+    NoteDropped(numbers, DroppedOpening::Kind::Polygonal, dropped);
 }
 
 }  // namespace
 
-void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g)
+void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
+                         DroppedOpenings* dropped)
 {
     // A count the lists cannot hold (a damaged file) is cut to what they hold.
     in.RectOpeningCount = UsedRectOpenings(in);
@@ -69,9 +87,9 @@ void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& in, const Sketch
     in.PolyOpeningCount = UsedPolygonOpenings(in);
     g.EdgeOpeningCounts.fill(0);
     g.RingQuads.clear();
-    UpdateRectOpenings(panel, in, sketch, g);
-    UpdateRoundOpenings(panel, in, sketch, g);
-    UpdatePolygonOpenings(panel, in, sketch, g);
+    UpdateRectOpenings(panel, in, sketch, g, dropped);
+    UpdateRoundOpenings(panel, in, sketch, g, dropped);
+    UpdatePolygonOpenings(panel, in, sketch, g, dropped);
 }
 
 void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& in, const SketchGeometry& sketch,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/dropped_openings.h"
 #include "model/derived_data.h"
 #include "model/position_input.h"
 
@@ -13,9 +14,10 @@ struct DesignState;
 // round, polygonal); openings that lie in neither layer are dropped from
 // their list, and the cut angles of full circles are stored with them.
 // Zeroes and recounts EdgeOpeningCounts and starts the reveal-ring list
-// afresh with the rings of the round openings.
+// afresh with the rings of the round openings. `dropped` (when given) gets
+// the openings dropped, kind by kind.
 void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& openings, const SketchGeometry& sketch,
-                         OpeningGeometry& geometry);
+                         OpeningGeometry& geometry, DroppedOpenings* dropped = nullptr);
 
 // Both layer outlines from the clipped rectangles.
 void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,

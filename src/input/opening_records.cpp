@@ -15,13 +15,16 @@ int Clamped(int count)
 // opening.
 template <typename Opening, typename Cut, typename SetMarks>
 int Compact(std::array<Opening, kOpeningSlots>& list, std::array<Cut, kOpeningSlots>& cuts, int& count,
-            SetMarks setMarks)
+            SetMarks setMarks, std::vector<int>* droppedNumbers)
 {
     const int n = Clamped(count);
     int kept = 0;
     for (int i = 1; i <= n; ++i) {
-        if (cuts[size_t(i)].InVs == 0 && cuts[size_t(i)].InTs == 0)
+        if (cuts[size_t(i)].InVs == 0 && cuts[size_t(i)].InTs == 0) {
+            if (droppedNumbers)
+                droppedNumbers->push_back(i);
             continue;
+        }
         ++kept;
         if (kept != i) {
             list[size_t(kept)] = list[size_t(i)];
@@ -71,22 +74,22 @@ bool SetPolygonOpeningVertices(OpeningInput& openings, int i, std::span<const Po
     return true;
 }
 
-int RemoveRectOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g)
+int RemoveRectOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, std::vector<int>* dropped)
 {
-    return Compact(in.RectOpenings, g.RectOpeningCuts, in.RectOpeningCount,
-                   [](RectOpening& o, float m) { o.Marks.fill(m); });
+    return Compact(
+        in.RectOpenings, g.RectOpeningCuts, in.RectOpeningCount, [](RectOpening& o, float m) { o.Marks.fill(m); }, dropped);
 }
 
-int RemoveRoundOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g)
+int RemoveRoundOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, std::vector<int>* dropped)
 {
-    return Compact(in.RoundOpenings, g.RoundOpeningCuts, in.RoundOpeningCount,
-                   [](RoundOpening& o, float m) { o.Marks.fill(m); });
+    return Compact(
+        in.RoundOpenings, g.RoundOpeningCuts, in.RoundOpeningCount, [](RoundOpening& o, float m) { o.Marks.fill(m); }, dropped);
 }
 
-int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g)
+int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, std::vector<int>* dropped)
 {
-    return Compact(in.PolyOpenings, g.PolyOpeningCuts, in.PolyOpeningCount,
-                   [](PolygonOpening& o, float m) { o.Marks.fill(m); });
+    return Compact(
+        in.PolyOpenings, g.PolyOpeningCuts, in.PolyOpeningCount, [](PolygonOpening& o, float m) { o.Marks.fill(m); }, dropped);
 }
 
 void ClearUnusedRectOpeningSlots(OpeningInput& in)

@@ -5,6 +5,7 @@
 #include "model/position_input.h"
 
 #include <span>
+#include <vector>
 
 // Editing the opening lists. A new position clears them through the field
 // registry (ResetDesignDefaults).
@@ -20,10 +21,14 @@ bool HasValidVertexCount(const PolygonOpening& opening);
 // Drops the openings of one kind that lie in neither layer; the others move
 // down in order, whole (the entered record with its cut: polygons, flags
 // and full-circle flag), and their marks follow their dimension-display
-// flag. Returns how many were dropped.
-int RemoveRectOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry);
-int RemoveRoundOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry);
-int RemovePolygonOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry);
+// flag. Returns how many were dropped; `dropped` (when given) gets their
+// numbers as they were before.
+int RemoveRectOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry,
+                                std::vector<int>* dropped = nullptr);
+int RemoveRoundOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry,
+                                 std::vector<int>* dropped = nullptr);
+int RemovePolygonOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry,
+                                   std::vector<int>* dropped = nullptr);
 
 // Clears the marks and dimension-display flags of the unused slots (count
 // + 1 to 11) of each kind.

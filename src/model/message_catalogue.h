@@ -71,6 +71,10 @@ struct MessageCatalogue {
     QString PinSpacingInvalidMessage;
     // Heights and length of the load-bearing layer
     QString PanelSizeNotPositiveMessage;
+    // Openings a change of the geometry left outside both layers: their
+    // names stand between the two parts.
+    QString OpeningsRemovedPrefix;
+    QString OpeningsRemovedSuffix;
     // No stocked diameter of the chosen pin kind: the kind's name stands
     // between the two parts.
     QString PinKindReplacedPrefix;

@@ -81,3 +81,31 @@ TEST(GeometryPass, OpeningsCutAtTwoEdges)
 }
 
 }  // namespace
+
+TEST(GeometryPass, OpeningsLeftOutsideBothLayersAreNamedByTheirNumberBefore)
+{
+    // The panel shrinks to 140 cm: of three windows the second (at x = 200)
+    // and the round one beyond it lie in neither layer.
+    auto s = std::make_unique<DesignState>();
+    s->Input.RectOpeningCount = 3;
+    s->Input.RectOpenings[1] = RectOpening{20, 100, 50, 50};
+    s->Input.RectOpenings[2] = RectOpening{200, 100, 120, 100};
+    s->Input.RectOpenings[3] = RectOpening{80, 20, 30, 30};
+    s->Input.RoundOpeningCount = 1;
+    s->Input.RoundOpenings[1].X = 400;
+    s->Input.RoundOpenings[1].Y = 150;
+    s->Input.RoundOpenings[1].Diameter = 40;
+    s->Input.RoundOpenings[1].EndAngle = 360;
+    s->Input.PanelLength = 140;
+    DroppedOpenings dropped;
+    RebuildDerivedGeometry(*s, &dropped);
+    EXPECT_EQ(dropped, (DroppedOpenings{{DroppedOpening::Kind::Rectangular, 2}, {DroppedOpening::Kind::Round, 1}}));
+    ASSERT_EQ(s->Input.RectOpeningCount, 2);
+    EXPECT_FLOAT_EQ(s->Input.RectOpenings[2].X, 80);  // the third moved down
+    EXPECT_EQ(s->Input.RoundOpeningCount, 0);
+
+    // A second pass drops nothing more.
+    dropped.clear();
+    RebuildDerivedGeometry(*s, &dropped);
+    EXPECT_TRUE(dropped.empty());
+}

@@ -1,5 +1,6 @@
 #include "base/recording_prompts.h"
 #include "frame/gui/main_window.h"
+#include "frame/input_texts.h"
 #include "storage/gui/welcome_dialog.h"
 #include "storage/position_file.h"
 #include "storage/project_commands.h"
@@ -199,6 +200,46 @@ TEST_F(MainWindowPositions, ProjectDataInTheResultViewDropsHandAddedPins)
     ASSERT_TRUE(driver.WaitUntilDone());
     EXPECT_TRUE(window.InResultView());
     EXPECT_EQ(window.State().Results.Singles.SinglePinCount, 0);
+}
+
+TEST_F(MainWindowPositions, AChangeThatLeavesAnOpeningOutsideNamesItAndUndoBringsItBack)
+{
+    // The window 120 x 100 cm at x = 200, y = 100 of the default panel.
+    window.Document().ApplyInput([](DesignState& s) {
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
+    });
+    QCoreApplication::processEvents();
+    const MessageCatalogue& m = window.Context().Messages;
+    const QString named = m.OpeningsRemovedPrefix + QStringLiteral("1") + m.RectOpeningSuffix + m.OpeningsRemovedSuffix;
+
+    // "1e40" is no length of 140 cm: refused, the window stays.
+    Type(3, "1e40");
+    EXPECT_FLOAT_EQ(window.State().Input.PanelLength, 600);
+    EXPECT_EQ(window.State().Input.RectOpeningCount, 1);
+    EXPECT_EQ(prompts.LastText(), InputTextsFor(1).NumberNotValidMessage);
+
+    // 140 cm and -5 (taken as 5 cm) leave it outside: it goes, with a word,
+    // and one step back brings panel and window back.
+    for (const char* typed : {"140", "-5"}) {
+        SCOPED_TRACE(typed);
+        prompts.Clear();
+        Type(3, typed);
+        EXPECT_EQ(window.State().Input.RectOpeningCount, 0);
+        ASSERT_EQ(prompts.MessageCount(), 1);
+        EXPECT_EQ(prompts.LastText(), named);
+        EXPECT_EQ(prompts.Entries().first().icon, PromptIcon::Warning);
+        Button(window, 21)->click();
+        EXPECT_FLOAT_EQ(window.State().Input.PanelLength, 600);
+        ASSERT_EQ(window.State().Input.RectOpeningCount, 1);
+        EXPECT_FLOAT_EQ(window.State().Input.RectOpenings[1].X, 200);
+        EXPECT_FLOAT_EQ(window.State().Input.RectOpenings[1].Length, 120);
+    }
+    // A change that keeps the opening says nothing.
+    prompts.Clear();
+    Type(3, "500");
+    EXPECT_EQ(window.State().Input.RectOpeningCount, 1);
+    EXPECT_EQ(prompts.MessageCount(), 0);
 }
 
 // ---- Welcome dialog -----------------------------------------------------------

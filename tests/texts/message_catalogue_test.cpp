@@ -114,7 +114,8 @@ TEST(MessageCatalogue, NoDoubledOrTrailingBlanksBeyondTheDocumentedOnes)
                                       QStringLiteral("PolygonOpeningSuffix"),
                                       QStringLiteral("MinTsHeightLabel"),
                                       QStringLiteral("UtilisationLabel"),
-                                      QStringLiteral("PinsLabel")};
+                                      QStringLiteral("PinsLabel"),
+                                      QStringLiteral("OpeningsRemovedPrefix")};
     static const QRegularExpression doubled(QStringLiteral("  |\\s$|^\\s"));
     for (int language : {1, 2}) {
         MessageCatalogue m;

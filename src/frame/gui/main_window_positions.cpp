@@ -7,6 +7,7 @@
 #include "design/pin_layout.h"
 #include "frame/geometry_edits.h"
 #include "frame/tool_glyphs.h"
+#include "input/dropped_openings.h"
 #include "storage/gui/position_dialog.h"
 #include "storage/gui/position_picker.h"
 #include "storage/gui/project_data_dialog.h"
@@ -67,6 +68,11 @@ void TForm1::ConnectPositionHandlers()
             return;
         snapshotPending_ = true;
         QTimer::singleShot(0, this, [this] { TakeSnapshotNow(); });
+    });
+    // A change that left openings outside the panel says which ones went.
+    document_->SetDroppedOpeningsHandler([this](const DroppedOpenings& dropped) {
+        ShowWarningBox(UserPrompts(), resources_.Context->Messages,
+                       DroppedOpeningsText(dropped, resources_.Context->Messages, State().View.LanguageFlag));
     });
 
     auto click = [this](int button, auto handler) {

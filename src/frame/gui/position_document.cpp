@@ -35,8 +35,11 @@ void PositionDocument::Replace(const std::function<void(DesignState&)>& load, bo
 
 void PositionDocument::FinishInputChange()
 {
-    RebuildDerivedGeometry(*state_);
+    DroppedOpenings dropped;
+    RebuildDerivedGeometry(*state_, &dropped);
     if (snapshotWriter_)
         snapshotWriter_(*state_);
     emit changed();
+    if (!dropped.empty() && droppedOpeningsHandler_)
+        droppedOpeningsHandler_(dropped);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/dropped_openings.h"
 #include "model/design_state.h"
 
 #include <QObject>
@@ -36,6 +37,12 @@ public:
 
     // Where the undo snapshots go; none by default.
     void SetSnapshotWriter(std::function<void(const DesignState&)> writer) { snapshotWriter_ = std::move(writer); }
+    // Told, after the views, of the openings an input change left outside
+    // both layers: the geometry pass took them out in the same undo step.
+    void SetDroppedOpeningsHandler(std::function<void(const DroppedOpenings&)> handler)
+    {
+        droppedOpeningsHandler_ = std::move(handler);
+    }
 
     // The main window's own bookkeeping (start-up, layout pixels, the
     // close): changes nothing of the position and tells nobody.
@@ -49,4 +56,5 @@ private:
 
     std::unique_ptr<DesignState> state_;
     std::function<void(const DesignState&)> snapshotWriter_;
+    std::function<void(const DroppedOpenings&)> droppedOpeningsHandler_;
 };
