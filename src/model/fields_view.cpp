@@ -134,6 +134,7 @@ void DeclareSession(GroupFields<V>& v)
     v.Value("RevisionSuffix", &V::RevisionSuffix, kKeep, QString());
     v.Value("PdfDirectory", &V::PdfDirectory, kKeep, QString());
     v.Value("UndoSnapshotPath", &V::UndoSnapshotPath, kKeep, QString());
+    v.Value("SavedInputDigest", &V::SavedInputDigest, kKeep, QString());
     v.Value("ExchangeFilePath", &V::ExchangeFilePath, kKeep, QString());
     v.Value("ExchangeFileDirectory", &V::ExchangeFileDirectory, kKeep, QString());
     v.Value("DxfPaths", &V::DxfPaths, kKeep, QString());

@@ -170,6 +170,9 @@ struct SessionSettings {
     QString RevisionSuffix;
     QString PdfDirectory;
     QString UndoSnapshotPath;
+    // The digest of the input as last read from or saved to the position
+    // file (storage/saved_position.h); empty before either.
+    QString SavedInputDigest;
     QString ExchangeFilePath;
     QString ExchangeFileDirectory;
     QString DxfPaths;

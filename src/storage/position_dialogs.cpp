@@ -114,6 +114,7 @@ Expected<std::optional<ChosenPosition>> ChoosePosition(const DesignState& state,
     ChosenPosition chosen;
     chosen.Name = name;
     chosen.Quantity = rows->front().Quantity;
+    chosen.Calculated = !MarksUncalculatedPosition(*rows);
     if (IsValidPositionName(name)) {
         chosen.FilePath = PositionFileFor(state, name);
         chosen.FileExists = QFileInfo(chosen.FilePath).isFile();
@@ -133,13 +134,18 @@ Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignCo
 {
     DesignState loaded = state;
     TakeChosenPosition(loaded, chosen);
-    loaded.View.InputLocked = 1;
+    // There is no stored design to view: the position is to be calculated.
+    loaded.View.InputLocked = chosen.Calculated ? 1 : 0;
     loaded.View.SaveToPositionFile = 1;
     loaded.View.ShowDimensionEdits = 1;
     Expected<PositionFileLoad> load = LoadPositionFile(loaded, context, controls);
     // The header is the project's: a file saved before it changed does not
     // take it back.
     loaded.Input.ProjectHeader = state.Input.ProjectHeader;
+    if (!chosen.Calculated) {
+        loaded.View.RecalcStoredPosition = 0;
+        loaded.Results.DesignPass = 1;
+    }
     if (load)
         state = std::move(loaded);
     return load;

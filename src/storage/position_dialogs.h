@@ -81,6 +81,8 @@ struct ChosenPosition {
     // name a file.
     QString FilePath;
     bool FileExists = false;
+    // False for a position kept without design (its one row says so).
+    bool Calculated = true;
 };
 // Empty when the table has no row of `entry`'s (trimmed) name.
 Expected<std::optional<ChosenPosition>> ChoosePosition(const DesignState& state, const ProjectTable& table,
@@ -91,8 +93,9 @@ void TakeChosenPosition(DesignState& state, const ChosenPosition& chosen);
 
 // Opens the chosen position for viewing: its name, pieces and file path,
 // locked for editing, the position file (not an undo snapshot) read into
-// `state`; the project header stays the project's. On an error `state` is
-// as it was.
+// `state`; the project header stays the project's. A position kept without
+// design opens for editing instead, its next calculation a first run. On
+// an error `state` is as it was.
 Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignContext& context,
                                               PositionFileControls& controls, const ChosenPosition& chosen);
 

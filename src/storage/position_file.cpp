@@ -8,6 +8,7 @@
 #include "model/field_registry.h"
 #include "storage/position_file_keys.h"
 #include "storage/position_key_walk.h"
+#include "storage/saved_position.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -509,5 +510,10 @@ Expected<void> SavePositionFile(DesignState& state, const DesignContext& context
         return loaded;
     if (auto written = WritePositionSections(state, context, ini); !written)
         return written;
-    return ReplaceFile(path, EncodeCp1252(ini.ToText()), beforeReplace);
+    if (auto replaced = ReplaceFile(path, EncodeCp1252(ini.ToText()), beforeReplace); !replaced)
+        return replaced;
+    // The position file (not an undo snapshot) now holds what was entered.
+    if (state.View.SaveToPositionFile != 0)
+        NoteSavedPosition(state);
+    return {};
 }

@@ -50,6 +50,7 @@ using BeforeReplaceHook = std::function<bool()>;
 
 // Saves the position (or the undo snapshot, see PositionFileTarget). The
 // new file is written beside the old one and then renamed over it, so a
-// failed save leaves the old file whole.
+// failed save leaves the old file whole. A saved position file is noted as
+// what the position holds (NoteSavedPosition).
 Expected<void> SavePositionFile(DesignState& state, const DesignContext& context,
                                 const BeforeReplaceHook& beforeReplace = {});

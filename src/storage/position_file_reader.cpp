@@ -8,6 +8,7 @@
 #include "storage/position_file.h"
 #include "storage/position_file_keys.h"
 #include "storage/position_key_walk.h"
+#include "storage/saved_position.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -475,5 +476,9 @@ Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignCont
     Expected<IniFile> ini = IniFile::Read(*target);
     if (!ini)
         return Unexpected{ini.error()};
-    return ReadIni(state, context, controls, *ini, *target);
+    Expected<PositionFileLoad> load = ReadIni(state, context, controls, *ini, *target);
+    // What the position file (not an undo snapshot) holds is the input now.
+    if (load && state.View.SaveToPositionFile != 0)
+        NoteSavedPosition(state);
+    return load;
 }

@@ -50,7 +50,9 @@ struct PositionFileLoad {
 // Puts a stored position back into the state: the position file, or the
 // undo snapshot when SaveToPositionFile is 0 (the file SavePositionFile
 // writes, see PositionFileTarget). Nothing at all is read while
-// PositionFilePath names no existing file, also for an undo snapshot.
+// PositionFilePath names no existing file, also for an undo snapshot. A
+// position file read is noted as what the position holds
+// (NoteSavedPosition).
 //
 // Keys are read in writing order. Files of version 32000 and later store
 // lengths x StorageFactor, older ones as they are. A key that is missing or

@@ -126,6 +126,10 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
     opening.Result = OpenProjectTable(state, messages, prompts);
     if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())
         return opening;
+    if (const Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath)) {
+        const Expected<std::vector<ProjectRow>> rows = table->PositionRows(state.Input.PositionName[0]);
+        opening.Uncalculated = rows && MarksUncalculatedPosition(*rows);
+    }
     state.View.SaveToPositionFile = 1;
     const Expected<PositionFileLoad> load = LoadPositionFile(state, context, controls);
     if (!load) {

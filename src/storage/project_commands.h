@@ -68,6 +68,9 @@ void ApplyNewProjectDefaults(DesignState& state);
 struct ProjectOpening {
     ProjectOpenResult Result = ProjectOpenResult::Failed;
     bool PositionFileFound = false;  // the last position's file exists and was read
+    // The last position was kept without design: it is shown for editing,
+    // to be calculated, not for viewing.
+    bool Uncalculated = false;
 };
 
 // Opens the project at `projectFile`: its rows point into its own folder

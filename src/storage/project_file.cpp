@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr RowTexts kConnectorPins{u"Verbundnadeln", u"Connector Pin"};
 constexpr RowTexts kClipOnPins{u"Anstecknadeln", u"Clip-On Pins"};
 constexpr RowTexts kConnectorStirrups{u"Verbundbügel", u"Connector Stirrup"};
 constexpr RowTexts kHjAnchor{u"HJ-Anker", u"HJ Anchor"};
+// The one row of a position kept without design.
+constexpr RowTexts kUncalculated{u"nicht berechnet", u"not calculated"};
 
 // A float as the shortest decimal that reads back as the same float, so
 // that 0.035 is stored as 0.035 and not as 0.03500000014901161.
@@ -44,6 +47,14 @@ public:
     explicit PartRows(DesignState& s) : s_(s), in_(s.Input), r_(s.Results) {}
 
     std::vector<ProjectRow> Build();
+    // The row of a position kept as entered: no article, no count, its
+    // build-up as every row of it.
+    ProjectRow Uncalculated()
+    {
+        rows_.clear();
+        Add(QString(), 0, Text(kUncalculated), QString());
+        return rows_.front();
+    }
 
 private:
     QString Text(const RowTexts& t) const
@@ -313,7 +324,12 @@ ProjectOpenResult OpenProjectTable(DesignState& state, const MessageCatalogue& m
     return ProjectOpenResult::Opened;
 }
 
-PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
+namespace {
+
+// Sets PositionFilePath for the current position's name; a name or path
+// that cannot name the file is refused with its message.
+std::optional<PositionRowsResult> RefusePositionFilePath(DesignState& state, const MessageCatalogue& messages,
+                                                         Prompts& prompts)
 {
     const QString name = state.Input.PositionName[0].trimmed();
     if (!IsValidPositionName(name)) {
@@ -326,10 +342,13 @@ PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogu
         return PositionRowsResult::PathTooLong;
     }
     state.View.PositionFilePath = path;
-    if (!DesignComplete(state))
-        return PositionRowsResult::DesignFailed;
+    return std::nullopt;
+}
 
-    const std::vector<ProjectRow> rows = BuildPositionParts(state);
+PositionRowsResult WritePositionRows(const DesignState& state, const std::vector<ProjectRow>& rows,
+                                     const MessageCatalogue& messages, Prompts& prompts)
+{
+    const QString name = state.Input.PositionName[0].trimmed();
     Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath);
     Expected<void> written = table ? table->ReplacePosition(name, rows) : Expected<void>(Unexpected{table.error()});
     if (!written) {
@@ -337,6 +356,37 @@ PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogu
         return PositionRowsResult::Failed;
     }
     return PositionRowsResult::RowsReplaced;
+}
+
+}  // namespace
+
+PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
+{
+    if (const auto refused = RefusePositionFilePath(state, messages, prompts))
+        return *refused;
+    if (!DesignComplete(state))
+        return PositionRowsResult::DesignFailed;
+    return WritePositionRows(state, BuildPositionParts(state), messages, prompts);
+}
+
+PositionRowsResult ReplaceRowsWithUncalculatedRow(DesignState& state, const MessageCatalogue& messages,
+                                                  Prompts& prompts)
+{
+    if (const auto refused = RefusePositionFilePath(state, messages, prompts))
+        return *refused;
+    return WritePositionRows(state, {PartRows(state).Uncalculated()}, messages, prompts);
+}
+
+bool IsUncalculatedRow(const ProjectRow& row)
+{
+    return row.Article.isEmpty() && row.Count == 0 &&
+           (row.Designation == QString::fromUtf16(kUncalculated.German) ||
+            row.Designation == QString::fromUtf16(kUncalculated.English));
+}
+
+bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows)
+{
+    return rows.size() == 1 && IsUncalculatedRow(rows.front());
 }
 
 bool RebasePositionPaths(const DesignState& state, const MessageCatalogue& messages, Prompts& prompts)

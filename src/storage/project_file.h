@@ -58,6 +58,17 @@ inline bool PositionFileUsable(PositionRowsResult r)
 // unchanged.
 PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts);
 
+// A position kept without design (saved from the input view as entered):
+// PositionFilePath as above, and its rows replaced by the one row that
+// marks it, with no article, count 0 and "nicht berechnet" / "not
+// calculated" (the language of the save) as its designation. The parts lists and the U-values of the
+// project pass it by; opening it shows it for editing.
+PositionRowsResult ReplaceRowsWithUncalculatedRow(DesignState& state, const MessageCatalogue& messages,
+                                                  Prompts& prompts);
+bool IsUncalculatedRow(const ProjectRow& row);
+// The rows of a position mark it as kept without design.
+bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows);
+
 // The position-file column of every row := the path in the current project
 // folder (after a project was copied elsewhere).
 bool RebasePositionPaths(const DesignState& state, const MessageCatalogue& messages, Prompts& prompts);

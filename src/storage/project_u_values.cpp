@@ -1,6 +1,7 @@
 #include "storage/project_u_values.h"
 
 #include "model/design_state.h"
+#include "storage/project_file.h"
 
 #include <QHash>
 
@@ -75,6 +76,10 @@ Expected<void> ComputeThermalValues(DesignState& state, const ProjectTable& tabl
     for (const QString& name : *selectedPositions) {
         const auto found = byPosition.constFind(name);
         if (found == byPosition.cend() || evaluated.contains(name))
+            continue;
+        // A position kept without design has no inserts yet: its U-value
+        // would be better than the panel's.
+        if (found->size() == 1 && IsUncalculatedRow(*found->front()))
             continue;
         evaluated << name;
         for (const ProjectRow* row : *found)

@@ -30,7 +30,8 @@ void ComputePositionThermalValues(DesignState& state, const std::vector<ProjectR
 // - a selection (the position picker's, possibly empty): each position
 //   picked, in that order and once, with its pieces (Posanzahl). Its
 //   inserts are counted; with the addition method it gives a row of the U
-//   table, with another method none. A name without rows gives nothing.
+//   table, with another method none. A name without rows, or with only
+//   the row of a position kept without design, gives nothing.
 // On a read error the results are unchanged.
 Expected<void> ComputeThermalValues(DesignState& state, const ProjectTable& table,
                                     const std::optional<QStringList>& selectedPositions, UValueMethod method);

@@ -11,6 +11,7 @@
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "storage/project_u_values.h"
+#include "storage/saved_position.h"
 #include "texts/composed_texts.h"
 #include "texts/message_boxes.h"
 
@@ -190,6 +191,9 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
 
 void BackToInputCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
 {
+    // Going back resets what the result view set (turned and hidden
+    // anchors, the pin grid); a position as saved stays as saved.
+    const bool saved = s.View.InputLocked == 0 && !DiffersFromSavedPosition(s);
     if (s.View.InputLocked == 0) {
         ReplaceProjectRows(s, context, prompts);
         DesignResults& r = s.Results;
@@ -210,6 +214,8 @@ void BackToInputCommand(DesignState& s, const DesignContext& context, Prompts& p
         s.Input.SlotHidden = {};
         r.Singles.SinglePinCount = 0;
         s.Input.PinGridMode = 1;
+        if (saved)
+            NoteSavedPosition(s);
     }
     s.View.ShowDimensionEdits = 1;
     s.View.RepaintFlags[1] = 1;

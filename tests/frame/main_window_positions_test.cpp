@@ -5,6 +5,7 @@
 #include "storage/position_file.h"
 #include "storage/project_commands.h"
 #include "storage/project_table.h"
+#include "storage/saved_position.h"
 #include "storage/session_settings.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
@@ -240,6 +241,72 @@ TEST_F(MainWindowPositions, AChangeThatLeavesAnOpeningOutsideNamesItAndUndoBring
     Type(3, "500");
     EXPECT_EQ(window.State().Input.RectOpeningCount, 1);
     EXPECT_EQ(prompts.MessageCount(), 0);
+}
+
+TEST_F(MainWindowPositions, ClosingTheInputViewKeepsWhatWasEnteredToBeCalculated)
+{
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Halle.prj"));
+    window.Services().ChooseProjectFile = [&](const QString&, bool) { return project; };
+    DialogDriver driver({{QStringLiteral("Form6"), [](QWidget* w) {
+                              auto* name = w->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+                              name->selectAll();
+                              QTest::keyClicks(name, QStringLiteral("Giebel"));
+                              w->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+                          }}});
+    window.findChild<QAction*>(QStringLiteral("NeuesProjekt1"))->trigger();
+    ASSERT_TRUE(driver.WaitUntilDone());
+    // Calculated (and so saved), back in the input view: nothing to ask.
+    window.Calculate();
+    ASSERT_TRUE(window.InResultView());
+    Button(window, 7)->click();
+    ASSERT_FALSE(window.InResultView());
+    const QString file = window.State().View.PositionFilePath;
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(DiffersFromSavedPosition(window.State()));
+    ASSERT_GT(ProjectTable::Open(project)->PositionRows(QStringLiteral("Giebel"))->size(), 1u);
+
+    // An edit since, still being typed when the close comes: the close
+    // asks; "Abbruch" keeps the window.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.GeometryEdit(1)->setFocus();
+    window.GeometryEdit(1)->setText(QStringLiteral("310"));
+    ASSERT_FLOAT_EQ(window.State().Input.HeightLeft, 300);
+    const int questions = prompts.QuestionCount();
+    prompts.Script({PromptAnswer::Cancel});
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(prompts.QuestionCount(), questions + 1);
+    EXPECT_EQ(prompts.Entries().last().text, window.Context().Messages.SaveActivePositionQuestion);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
+
+    // "Ja": the input is kept as entered, the design is gone from the
+    // project until the position is calculated again.
+    prompts.Script({PromptAnswer::Yes});
+    EXPECT_TRUE(window.close());
+    const std::vector<ProjectRow> rows = *ProjectTable::Open(project)->PositionRows(QStringLiteral("Giebel"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].Article.isEmpty());
+    EXPECT_EQ(rows[0].Count, 0);
+    EXPECT_EQ(rows[0].Designation, QStringLiteral("nicht berechnet"));
+
+    // Opened again, it shows what was entered, for editing; an untouched
+    // close asks nothing.
+    RecordingPrompts again;
+    TForm1 reopened{ShippedResources()};
+    reopened.UsePrompts(&again);
+    reopened.show();
+    reopened.Services().ChooseProjectFile = [&](const QString&, bool newProject) {
+        return newProject ? QString() : project;
+    };
+    reopened.findChild<QAction*>(QStringLiteral("Projektffnen1"))->trigger();
+    EXPECT_FLOAT_EQ(reopened.State().Input.HeightLeft, 310);
+    EXPECT_EQ(reopened.State().View.InputLocked, 0);
+    EXPECT_EQ(reopened.State().Results.DesignPass, 1);
+    EXPECT_TRUE(reopened.GeometryEdit(1)->isEnabled());
+    EXPECT_TRUE(reopened.close());
+    EXPECT_EQ(again.QuestionCount(), 0);
 }
 
 // ---- Welcome dialog -----------------------------------------------------------

@@ -109,6 +109,10 @@ TEST(ProjectUValues, WithoutTheAdditionMethodNoRowIsAveraged)
 TEST(ProjectUValues, EachPickedNameWithRowsGivesOneRow)
 {
     Project p;
+    // D was kept without design: its one row has no article.
+    ProjectRow kept = Row("D", 1, "", 0, 7, 3, 3);
+    kept.Designation = QStringLiteral("not calculated");
+    ASSERT_TRUE(p.table.ReplacePosition(QStringLiteral("D"), {kept}));
     struct Case {
         QStringList picked;
         QStringList rows;
@@ -118,6 +122,7 @@ TEST(ProjectUValues, EachPickedNameWithRowsGivesOneRow)
         {{"X", "B", "B"}, {"B"}},  // unknown and repeated names
         {{"B", "A"}, {"B", "A"}},  // the picker's order
         {{"a", " A"}, {}},         // names compare exactly
+        {{"D", "B"}, {"B"}},       // no design, no inserts yet: no U-value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picked.join(QLatin1Char(',')).toStdString());

@@ -22,6 +22,7 @@
 #include "input/input_sketch_painter.h"
 #include "input/sketch_edit_placement.h"
 #include "settings/table_loader.h"
+#include "storage/saved_position.h"
 #include "texts/gui/window_language.h"
 #include "texts/message_boxes.h"
 
@@ -68,6 +69,14 @@ TForm1::TForm1(ProgramResources resources, MainWindowServices services, QWidget*
         services_.RedrawPanelView = [this] { RedrawPanelView(); };
     if (!services_.RecalculateAndSave)
         services_.RecalculateAndSave = [this] { return RecalculateAndSave(); };
+    if (!services_.SaveEnteredPosition) {
+        services_.SaveEnteredPosition = [this] {
+            bool saved = false;
+            document_->ApplyView(
+                [&](DesignState& s) { saved = ::SaveEnteredPosition(s, *resources_.Context, UserPrompts()); });
+            return saved;
+        };
+    }
     // The settings files of the data folder; a file that cannot be read or
     // written is named in a message and changes nothing.
     const QString version = resources_.Context->Constants.VersionText;
@@ -333,6 +342,12 @@ void TForm1::SyncWithState()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    const bool editable = State().View.InputLocked == 0 && State().View.CadImportState[0] == 0;
+    const bool result = InResultView();
+    // The field being typed in counts as left, in the settings written now
+    // and in the position.
+    if (editable && !result && !awaitingProject_)
+        CommitFocusedField();
     DesignState& state = document_->StateForWindow();
     if (!state.View.ProjectFilePath.isEmpty())
         state.View.ProjectDirectory = SplitProjectPath(state.View.ProjectFilePath).Directory;
@@ -346,7 +361,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         services_.WriteStockList(state, state.View.StartDirectory);
     }
 
-    const bool askToSave = state.View.InputLocked == 0 && state.View.CadImportState[0] == 0 && InResultView();
+    // The result view always asks; the input view when what was entered
+    // differs from what the position file holds (or there is none yet).
+    const bool askToSave = editable && (result || (!awaitingProject_ && !State().View.ProjectFilePath.isEmpty() &&
+                                                   DiffersFromSavedPosition(State())));
     if (!askToSave) {
         event->accept();
         return;
@@ -356,14 +374,17 @@ void TForm1::closeEvent(QCloseEvent* event)
     case PromptAnswer::Cancel:
         event->ignore();
         return;
-    case PromptAnswer::Yes:
+    case PromptAnswer::Yes: {
         // A save that did not happen keeps the window, so nothing is lost.
-        if (!services_.RecalculateAndSave || !services_.RecalculateAndSave()) {
+        // The input view keeps the position as entered, to be calculated.
+        const auto& save = result ? services_.RecalculateAndSave : services_.SaveEnteredPosition;
+        if (!save || !save()) {
             event->ignore();
             return;
         }
         event->accept();
         return;
+    }
     case PromptAnswer::No:
         event->accept();
         return;

@@ -51,6 +51,9 @@ struct MainWindowServices {
     std::function<void(const DesignState&, const QString& folder)> WriteStockList;
     // Recalculates and saves the current position; false when nothing was saved.
     std::function<bool()> RecalculateAndSave;
+    // Keeps the position as entered in the input view, without a design;
+    // false when nothing was saved.
+    std::function<bool()> SaveEnteredPosition;
     // The welcome dialog of the first start; empty shows none.
     std::function<void()> ShowWelcome;
     std::function<void()> RedrawPanelView;
@@ -282,7 +285,9 @@ private:
     void ShowMainCaption();
     void ShowProjectData(bool positionEditsEnabled);
     bool CreateProjectAt(const QString& projectFile, bool newPositionDefaults);
-    void OpenProjectAt(const QString& projectFile);
+    // Opens the project at its last position; true when that position was
+    // kept without design and is shown for editing.
+    bool OpenProjectAt(const QString& projectFile);
     void StartProject(const QString& projectFile);
     void OpenProjectFile(const QString& projectFile);
     void NewProject();

@@ -171,7 +171,11 @@ TForm14* TForm1::PositionPicker()
             ClearInputSketch();
             ShowLoadedPosition();
             ShowDimensionEditsAgain();
-            DisableGeometryEdits();
+            // A position kept without design opens for editing.
+            if (State().View.InputLocked == 1)
+                DisableGeometryEdits();
+            else
+                EnableGeometryEdits();
         };
         actions.AfterCancelInInputView = [this] { ShowDimensionEditsAgain(); };
         actions.SetLockButtons = [this](bool) { ShowLockState(); };
@@ -422,16 +426,19 @@ bool TForm1::CreateProjectAt(const QString& projectFile, bool newPositionDefault
     return created;
 }
 
-void TForm1::OpenProjectAt(const QString& projectFile)
+bool TForm1::OpenProjectAt(const QString& projectFile)
 {
     ProjectOpening opening;
     document_->Replace(
         [&](DesignState& s) {
             opening = OpenProject(s, *resources_.Context, *loadControls_, projectFile, UserPrompts());
+            if (opening.Uncalculated)
+                s.View.InputLocked = 0;
         },
         true);
     positionFileMissing_ = !opening.PositionFileFound;
     ShowLoadedPosition();
+    return opening.Uncalculated;
 }
 
 void TForm1::StartProject(const QString& projectFile)
@@ -448,8 +455,10 @@ void TForm1::OpenProjectFile(const QString& projectFile)
 {
     document_->ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
     ShowLockState();
-    OpenProjectAt(projectFile);
-    DisableGeometryEdits();
+    // A position kept without design opens for editing, to be calculated.
+    const bool toCalculate = OpenProjectAt(projectFile);
+    ShowLockState();
+    SetGeometryEditsEnabled(toCalculate);
     ShowProjectData(false);
 }
 
@@ -507,9 +516,14 @@ void TForm1::OpenProjectByMenu()
     if (InResultView())
         BackToInput();
     HideDimensionEditsForDialog();
-    OpenProjectAt(file);
+    const bool toCalculate = OpenProjectAt(file);
     ShowDimensionEditsAgain();
-    LockForViewing();
+    if (toCalculate) {
+        ShowLockState();
+        EnableGeometryEdits();
+    } else {
+        LockForViewing();
+    }
     ShowMainCaption();
 }
 

@@ -254,7 +254,7 @@ void TForm14::FinishOpen()
     const DesignState& state = document_.State();
     const bool accepted = Accepted == 1;
     if (accepted && actions_.SetLockButtons)
-        actions_.SetLockButtons(true);
+        actions_.SetLockButtons(state.View.InputLocked == 1);
     // The input view follows an opened position. After a cancel there, a
     // position that can be edited keeps its geometry fields enabled.
     const bool editable = !accepted && CallerView == 1 && state.View.InputLocked == 0;
