@@ -62,7 +62,7 @@ void MainWindow::ConnectPositionHandlers()
     // Every change of the position is kept in the undo ring. The snapshot
     // is written once the change is on the screen (a large panel takes a
     // few frames to write), and several changes before that make one step.
-    document_->SetSnapshotWriter([this](const DesignState&) {
+    document_->SetSnapshotWriter([this](const DesignState&, const QString&) {
         if (snapshotPending_)
             return;
         snapshotPending_ = true;
