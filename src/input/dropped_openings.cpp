@@ -1,6 +1,6 @@
 #include "input/dropped_openings.h"
 
-#include "frame/ordinal_words.h"
+#include "texts/ordinal_words.h"
 #include "model/message_catalogue.h"
 
 #include <QStringList>

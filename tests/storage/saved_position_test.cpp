@@ -3,10 +3,10 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
-#include "storage/position_dialogs.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "storage/project_commands.h"
+#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "support/shipped_data.h"
 
