@@ -209,7 +209,8 @@ class PanelLayout {
 public:
     explicit PanelLayout(DesignState& s)
         : in_(s.Input), derived_(s.Derived), out_(s.Results), grid_(s.Results.Pins), c_(s.Derived.VsCorners),
-          edges_(GetLayerEdges(s.Input, s.Derived))
+          edges_(GetLayerEdges(s.Input, s.Derived)), gridArea_(c_, B(), B()), singleArea_(c_, 0, 0),
+          rectCount_(UsedRectOpenings(in_))
     {
         // The opening outlines, once: every pin position is tested against all.
         for (int i = 1; i <= UsedRoundOpenings(in_); ++i)
@@ -279,6 +280,10 @@ private:
     PinGrid& grid_;
     const PanelCorners& c_;
     LayerEdges edges_;
+    // Where grid pins (edge distance B) and single pins may stand.
+    PinArea gridArea_;
+    PinArea singleArea_;
+    int rectCount_;
     // An opening outline with its bounding box, so that the many pin
     // positions far from an opening skip its test.
     struct Outline {
@@ -308,17 +313,19 @@ private:
 
 int PanelLayout::OpeningAt(float x, float y) const
 {
-    int code = 0;
-    for (int i = 1; i <= UsedRectOpenings(in_); ++i)
-        if (IsPointInRectOpening(in_.RectOpenings[size_t(i)], x, y))
-            code = -(10 + i);
-    for (size_t i = 0; i < roundOutlines_.size(); ++i)
-        if (roundOutlines_[i].Contains(x, y))
-            code = -(20 + int(i) + 1);
-    for (size_t i = 0; i < polygonOutlines_.size(); ++i)
+    // Where openings overlap, a polygonal opening wins over a round one and
+    // that over a rectangular one, and the higher number within a kind:
+    // tested in that order, the first hit is the answer.
+    for (size_t i = polygonOutlines_.size(); i-- > 0;)
         if (polygonOutlines_[i].Contains(x, y))
-            code = -(30 + int(i) + 1);
-    return code;
+            return -(30 + int(i) + 1);
+    for (size_t i = roundOutlines_.size(); i-- > 0;)
+        if (roundOutlines_[i].Contains(x, y))
+            return -(20 + int(i) + 1);
+    for (int i = rectCount_; i >= 1; --i)
+        if (IsPointInRectOpening(in_.RectOpenings[size_t(i)], x, y))
+            return -(10 + i);
+    return 0;
 }
 
 void PanelLayout::Fill(const PinGridPlan& plan, float yMin)
@@ -334,7 +341,7 @@ void PanelLayout::Fill(const PinGridPlan& plan, float yMin)
             float& y = grid_.Y[size_t(j)][size_t(k)];
             x = k == 1 ? c_.X[0] + H() : grid_.X[size_t(j)][size_t(k - 1)] + plan.ColumnGaps[size_t(k - 1)];
             y = j == 1 ? firstY : grid_.Y[size_t(j - 1)][size_t(k)] + plan.RowGaps[size_t(j - 1)];
-            State(j, k) = IsPointInPinArea(c_, x, y, B(), B()) ? kOnePin : kNoPin;
+            State(j, k) = gridArea_.Contains(x, y) ? kOnePin : kNoPin;
         }
     }
 }
@@ -445,7 +452,7 @@ void PanelLayout::AddBeside(int j, int k, float left, float right, float lower, 
     const float px = XAt(j, k);
     const float py = YAt(j, k);
     const int own = StateAt(j, k);
-    const auto counts = [&](float x, float y) { return OpeningAt(x, y) == 0 && IsPointInPinArea(c_, x, y, 0, 0); };
+    const auto counts = [&](float x, float y) { return OpeningAt(x, y) == 0 && singleArea_.Contains(x, y); };
     const float h = H();
     const float v = V();
 
@@ -484,7 +491,7 @@ void PanelLayout::AddBeside(int j, int k, float left, float right, float lower, 
 
 void PanelLayout::AddSinglePins()
 {
-    if (UsedRectOpenings(in_) == 0 && UsedRoundOpenings(in_) == 0)
+    if (rectCount_ == 0 && roundOutlines_.empty())
         return;
     const float reveal = in_.BottomDetailE != 0 ? in_.BottomDetailF : 0.0f;
     const float d = B() + reveal;
