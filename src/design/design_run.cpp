@@ -118,7 +118,9 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     const auto design = [&] {
         if (r.DesignErrorCount >= 1)
             return;
-        if (firstRun) {
+        if (firstRun && options.PinsLaidOut) {
+            LayOutPinsAgain(s, *options.PinsLaidOut, messages, prompts);
+        } else if (firstRun) {
             r.Singles.SinglePinCount = 0;
             LayOutPins(s, messages, prompts);
         }
@@ -203,8 +205,12 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
 
     outcome.Ran = true;
     r.Singles.SinglePinCount = 0;
-    LayOutPins(s, context.Messages, prompts);
-    outcome.Run = RunDesignCalculation(s, context, prompts, {options.ComputedPinLength});
+    DesignRunOptions run;
+    run.ComputedPinLength = options.ComputedPinLength;
+    // The first run lays the pins out again only where this layout moved
+    // its own settings.
+    run.PinsLaidOut = LayOutPins(s, context.Messages, prompts);
+    outcome.Run = RunDesignCalculation(s, context, prompts, run);
     if (options.ForSettings)
         r.DesignPass = 1;
     else

@@ -13,7 +13,9 @@
 #include "texts/message_boxes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -146,6 +148,16 @@ float DistributeRasterGaps(int count, float free, float spacing, float step, std
     return largest;
 }
 
+bool SamePinGridPlan(const PinGridPlan& a, const PinGridPlan& b)
+{
+    const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    const auto sameAll = [&](const auto& x, const auto& y) { return std::equal(x.begin(), x.end(), y.begin(), same); };
+    return a.Rows == b.Rows && a.Columns == b.Columns && same(a.SpacingY, b.SpacingY) &&
+           same(a.SpacingX, b.SpacingX) && same(a.EdgeV, b.EdgeV) && same(a.EdgeH, b.EdgeH) &&
+           same(a.FreeHeight, b.FreeHeight) && same(a.FreeLength, b.FreeLength) && sameAll(a.RowGaps, b.RowGaps) &&
+           sameAll(a.ColumnGaps, b.ColumnGaps) && sameAll(a.SpacingMax, b.SpacingMax) && a.Limited == b.Limited;
+}
+
 PinGridPlan PlanPinGrid(const PinInput& p, float concreteCover, const PinRegion& region)
 {
     PinGridPlan plan;
@@ -223,6 +235,7 @@ public:
     void RemarkEdgePins() { MarkEdgePins(); }
 
     bool Limited() const { return limited_; }
+    bool Settled() const { return settled_; }
 
 private:
     int Rows() const { return in_.PinGridSize[0]; }
@@ -309,6 +322,7 @@ private:
     std::vector<Outline> roundOutlines_;
     std::vector<Outline> polygonOutlines_;
     bool limited_ = false;
+    bool settled_ = true;
 };
 
 int PanelLayout::OpeningAt(float x, float y) const
@@ -538,6 +552,10 @@ void PanelLayout::Run()
     grid_.PinSpacingMax = plan.SpacingMax;
     grid_.PinRowGaps = plan.RowGaps;
     grid_.PinColumnGaps = plan.ColumnGaps;
+    // What the rest of the layout reads of the settings it wrote comes from
+    // the plan; the region and the other settings stay.
+    region.PreviousSpacing = grid_.PinSpacing;
+    settled_ = SamePinGridPlan(PlanPinGrid(in_, in_.ConcreteCover, region), plan);
 
     Fill(plan, yMin);
     MarkEdgePins();
@@ -566,6 +584,7 @@ PinLayoutOutcome LayOutPanelPins(DesignState& state)
     PanelLayout layout(state);
     layout.Run();
     outcome.Limited = layout.Limited();
+    outcome.Settled = layout.Settled();
     state.Results.PinGridLimited = outcome.Limited ? 1 : 0;
     return outcome;
 }
@@ -575,13 +594,40 @@ void MarkPanelEdgePins(DesignState& state)
     PanelLayout(state).RemarkEdgePins();
 }
 
+namespace {
+
+PinLayoutOutcome LayOutCurrentPanel(DesignState& state)
+{
+    return state.View.CadImportState[0] != 0 ? LayOutImportedPins(state) : LayOutPanelPins(state);
+}
+
+// The error or warning of a layout, unless `shown` showed it already.
+void Tell(const PinLayoutOutcome& outcome, const PinLayoutOutcome& shown, const MessageCatalogue& messages,
+          Prompts& prompts)
+{
+    if (outcome.Refused) {
+        if (!shown.Refused)
+            ShowErrorBox(prompts, messages, messages.PinSpacingInvalidMessage);
+    } else if (outcome.Limited && !shown.Limited) {
+        ShowWarningBox(prompts, messages, messages.PinGridLimitMessage);
+    }
+}
+
+}  // namespace
+
 PinLayoutOutcome LayOutPins(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
 {
-    const PinLayoutOutcome outcome =
-        state.View.CadImportState[0] != 0 ? LayOutImportedPins(state) : LayOutPanelPins(state);
-    if (outcome.Refused)
-        ShowErrorBox(prompts, messages, messages.PinSpacingInvalidMessage);
-    else if (outcome.Limited)
-        ShowWarningBox(prompts, messages, messages.PinGridLimitMessage);
+    const PinLayoutOutcome outcome = LayOutCurrentPanel(state);
+    Tell(outcome, {}, messages, prompts);
+    return outcome;
+}
+
+PinLayoutOutcome LayOutPinsAgain(DesignState& state, const PinLayoutOutcome& done, const MessageCatalogue& messages,
+                                 Prompts& prompts)
+{
+    if (done.Settled)
+        return done;
+    const PinLayoutOutcome outcome = LayOutCurrentPanel(state);
+    Tell(outcome, done, messages, prompts);
     return outcome;
 }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,47 @@ TEST(DesignRun, TheDisplayUnitDoesNotChangeTheDesign)
         EXPECT_EQ(Differences(results[0], results[1]), std::vector<std::string>{}) << int(system);
         EXPECT_EQ(results[0]["DesignPass"], "2") << int(system);
     }
+}
+
+// A started position with these field lines.
+std::unique_ptr<DesignState> StartedPosition(const char* lines)
+{
+    auto s = StartedState();
+    const auto read = ReadFieldLines(*s, QString::fromLatin1(lines), QStringLiteral("test"));
+    EXPECT_TRUE(read.has_value()) << read.error().ToString().toStdString();
+    return s;
+}
+
+TEST(DesignRun, TheCalculationWarnsOnceOfACappedPinGrid)
+{
+    // 32 x 32 entered on 1500 x 400 cm with 30 cm at most between pins: the
+    // columns would stand 47.4 apart, and the grid is capped. The command
+    // lays the pins out, and the run keeps that layout.
+    auto s = StartedPosition("AnchorSystem=2\nPanelLength=1500\nHeightLeft=400\nHeightRight=400\n"
+                             "InsulationThickness=12\nPinGridMode=2\nPinGridSize[0]=32\nPinGridSize[1]=32\n"
+                             "PinMaxSpacingLimit=30\nPinGridAspectCheck=0\n");
+    RecordingPrompts prompts;
+    CalculatePosition(*s, ShippedContext(), prompts);
+    int capped = 0;
+    for (const RecordingPrompts::Entry& e : prompts.Entries())
+        capped += e.text == ShippedContext().Messages.PinGridLimitMessage ? 1 : 0;
+    EXPECT_EQ(capped, 1);
+    EXPECT_EQ(s->Results.PinGridLimited, 1);
+    EXPECT_EQ(s->Input.PinGridSize, (std::array<int, 2>{32, 32}));
+}
+
+TEST(DesignRun, TheRunLaysOutAgainWhereTheCommandsLayoutMovedItsEdgeDistance)
+{
+    // 40 cm wide: the command's layout puts the columns 10 from the edge and
+    // 10 apart (x 10, 20), as the free width 40 - 2 x 15 is below the
+    // smallest spacing; the first run lays out again from edge distance 10:
+    // x 10 and 30.
+    auto s = StartedPosition("AnchorSystem=2\nPanelLength=40\nHeightLeft=200\nHeightRight=200\n");
+    RecordingPrompts prompts;
+    CalculatePosition(*s, ShippedContext(), prompts);
+    ASSERT_EQ(s->Input.PinGridSize[1], 2);
+    EXPECT_FLOAT_EQ(s->Results.Pins.X[1][1], 10);
+    EXPECT_FLOAT_EQ(s->Results.Pins.X[1][2], 30);
 }
 
 TEST(DesignRun, CompletenessBySystem)
