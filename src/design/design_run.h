@@ -30,6 +30,9 @@ struct DesignRunOptions {
     // The caller has just laid out the pins with this outcome: the layout
     // of a first run is made only where that one had not settled.
     std::optional<PinLayoutOutcome> PinsLaidOut;
+    // The caller builds the article numbers after steps of its own that
+    // change them (the height step, the pin length); the run leaves them.
+    bool ArticlesAfterwards = false;
 };
 
 struct DesignRunOutcome {
