@@ -222,13 +222,21 @@ public:
     explicit PanelLayout(DesignState& s)
         : in_(s.Input), derived_(s.Derived), out_(s.Results), grid_(s.Results.Pins), c_(s.Derived.VsCorners),
           edges_(GetLayerEdges(s.Input, s.Derived)), gridArea_(c_, B(), B()), singleArea_(c_, 0, 0),
-          rectCount_(UsedRectOpenings(in_))
+          rectCount_(UsedRectOpenings(in_)), roundCount_(UsedRoundOpenings(in_))
     {
-        // The opening outlines, once: every pin position is tested against all.
-        for (int i = 1; i <= UsedRoundOpenings(in_); ++i)
-            roundOutlines_.emplace_back(RoundOpeningOutline(derived_.RoundOpeningCuts[size_t(i)]));
-        for (int i = 1; i <= UsedPolygonOpenings(in_); ++i)
-            polygonOutlines_.emplace_back(PolygonOpeningOutline(in_.PolyOpenings[size_t(i)]));
+        // The openings once, in the order that decides between overlapping
+        // ones: a polygonal opening wins over a round one and that over a
+        // rectangular one, and the higher number within a kind.
+        const int polygons = UsedPolygonOpenings(in_);
+        outlines_.reserve(size_t(polygons + roundCount_));
+        for (int i = polygons; i >= 1; --i)
+            AddOutline(PolygonOpeningOutline(in_.PolyOpenings[size_t(i)]), -(30 + i));
+        for (int i = roundCount_; i >= 1; --i)
+            AddOutline(RoundOpeningOutline(derived_.RoundOpeningCuts[size_t(i)]), -(20 + i));
+        for (int i = rectCount_; i >= 1; --i) {
+            const RectOpening& o = in_.RectOpenings[size_t(i)];
+            openings_.push_back({o.X, o.X + o.Length, o.Y, o.Y + o.Height, nullptr, -(10 + i)});
+        }
     }
 
     void Run();
@@ -297,48 +305,43 @@ private:
     PinArea gridArea_;
     PinArea singleArea_;
     int rectCount_;
-    // An opening outline with its bounding box, so that the many pin
-    // positions far from an opening skip its test.
-    struct Outline {
-        explicit Outline(std::vector<Point2D> p) : Points(std::move(p))
-        {
-            for (const Point2D& q : Points) {
-                MinX = std::min(MinX, q.x);
-                MaxX = std::max(MaxX, q.x);
-                MinY = std::min(MinY, q.y);
-                MaxY = std::max(MaxY, q.y);
-            }
-        }
-        bool Contains(float x, float y) const
-        {
-            const double t = kOnEdgeTolerance;
-            if (x < MinX - t || x > MaxX + t || y < MinY - t || y > MaxY + t)
-                return false;
-            return IsPointInPolygon(Points, {x, y});
-        }
-        std::vector<Point2D> Points;
-        double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300;
+    int roundCount_;
+    // An opening as a pin position meets it: its box (edges included),
+    // which is the whole test of a rectangular opening; the outline of a
+    // round or polygonal one, widened by the border tolerance, is tested
+    // only inside its box. Most pin positions lie in no box.
+    struct OpeningBox {
+        double MinX, MaxX, MinY, MaxY;
+        const std::vector<Point2D>* Outline;
+        int Code;  // of OpeningAt
     };
-    std::vector<Outline> roundOutlines_;
-    std::vector<Outline> polygonOutlines_;
+    void AddOutline(std::vector<Point2D> points, int code)
+    {
+        const double t = kOnEdgeTolerance;
+        double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (const Point2D& q : points) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        outlines_.push_back(std::move(points));
+        openings_.push_back({minX - t, maxX + t, minY - t, maxY + t, &outlines_.back(), code});
+    }
+    std::vector<std::vector<Point2D>> outlines_;  // reserved: the boxes point into it
+    std::vector<OpeningBox> openings_;
     bool limited_ = false;
     bool settled_ = true;
 };
 
 int PanelLayout::OpeningAt(float x, float y) const
 {
-    // Where openings overlap, a polygonal opening wins over a round one and
-    // that over a rectangular one, and the higher number within a kind:
-    // tested in that order, the first hit is the answer.
-    for (size_t i = polygonOutlines_.size(); i-- > 0;)
-        if (polygonOutlines_[i].Contains(x, y))
-            return -(30 + int(i) + 1);
-    for (size_t i = roundOutlines_.size(); i-- > 0;)
-        if (roundOutlines_[i].Contains(x, y))
-            return -(20 + int(i) + 1);
-    for (int i = rectCount_; i >= 1; --i)
-        if (IsPointInRectOpening(in_.RectOpenings[size_t(i)], x, y))
-            return -(10 + i);
+    // In the order of the list the first hit is the answer.
+    for (const OpeningBox& b : openings_) {
+        if (b.MinX <= x && x <= b.MaxX && b.MinY <= y && y <= b.MaxY &&
+            (b.Outline == nullptr || IsPointInPolygon(*b.Outline, {x, y})))
+            return b.Code;
+    }
     return 0;
 }
 
@@ -505,7 +508,7 @@ void PanelLayout::AddBeside(int j, int k, float left, float right, float lower, 
 
 void PanelLayout::AddSinglePins()
 {
-    if (rectCount_ == 0 && roundOutlines_.empty())
+    if (rectCount_ == 0 && roundCount_ == 0)
         return;
     const float reveal = in_.BottomDetailE != 0 ? in_.BottomDetailF : 0.0f;
     const float d = B() + reveal;
