@@ -3,7 +3,7 @@
 // the rest is the text.
 
 #include "base/recording_prompts.h"
-#include "design/anchor_settings.h"
+#include "design/forms/anchor_settings.h"
 #include "design/design_run.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
