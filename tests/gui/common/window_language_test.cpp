@@ -1,7 +1,7 @@
-#include "gui/main_window/main_window.h"
-#include "support/shipped_resources.h"
 #include "gui/common/window_language.h"
 #include "gui/common/window_text_applier.h"
+#include "gui/main_window/main_window.h"
+#include "support/shipped_resources.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,7 +31,7 @@ QString ActionText(QWidget* window, const char* name)
 
 void Switch(MainWindow& window, int language)
 {
-    window.Document().ApplyView([language](DesignState& s) { s.View.LanguageFlag = language; });
+    window.Document().ApplyView([language](ViewState& view) { view.LanguageFlag = language; });
     window.SetLanguage();
 }
 
@@ -122,14 +122,14 @@ TEST(WindowLanguage, LockHintsAfterASwitchWhileViewingOnly)
     auto* lock2 = Child<QToolButton>(&window, "SpeedButton26");
     auto* undo = Child<QToolButton>(&window, "SpeedButton21");
     undo->setToolTip(QString::fromUtf8("Rückwärts"));
-    window.Document().ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
+    window.Document().ApplyView([](ViewState& view) { view.InputLocked = 1; });
     Switch(window, 1);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Zur Bearbeitung freigeben"));
     EXPECT_EQ(lock2->toolTip(), QStringLiteral("Zur Bearbeitung freigeben"));
     Switch(window, 2);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Unlock"));
     EXPECT_EQ(lock2->toolTip(), QStringLiteral("Unlock"));
-    window.Document().ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
+    window.Document().ApplyView([](ViewState& view) { view.InputLocked = 0; });
     Switch(window, 2);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Lock"));
     EXPECT_EQ(undo->toolTip(), QString::fromUtf8("Rückwärts"));
