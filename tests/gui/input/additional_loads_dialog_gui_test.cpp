@@ -1,4 +1,5 @@
 #include "base/recording_prompts.h"
+#include "document/position_document.h"
 #include "gui/input/additional_loads_dialog.h"
 #include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
@@ -123,4 +124,34 @@ TEST(AdditionalLoadsDialog, SaysInBothLanguagesThatTheValuesAreNotUsed)
             }
         }));
     }
+}
+
+TEST(AdditionalLoadsDialog, OkIsOneStepWhenTheCountChangedAndCancelLeavesThePosition)
+{
+    PositionDocument document;
+    QStringList steps;
+    document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    AdditionalLoadsDialog d(document, nullptr);
+    const auto show = [&d] {
+        d.show();
+        QApplication::processEvents();
+    };
+
+    show();
+    QTest::mouseClick(d.FirstPointBox(), Qt::LeftButton);
+    d.reject();
+    EXPECT_EQ(document.State().Input.ExtraLoadPointCount, 0);
+    EXPECT_TRUE(steps.isEmpty());
+
+    show();
+    QTest::mouseClick(d.FirstPointBox(), Qt::LeftButton);
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(document.State().Input.ExtraLoadPointCount, 1);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("Additional loads")});
+
+    // OK without a change is no step.
+    show();
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(steps.size(), 1);
+    EXPECT_EQ(document.OpenTransactions(), 0u);
 }

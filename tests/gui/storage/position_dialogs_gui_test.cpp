@@ -10,6 +10,7 @@
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "storage/wall_rows.h"
+#include "support/position_fields.h"
 #include "support/shipped_data.h"
 #include "support/shipped_resources.h"
 #include "texts/composed_texts.h"
@@ -193,6 +194,34 @@ TEST(PositionDialogGui, ExistingNameAsksToOverwriteAndCancelKeepsThePosition)
     // A copy in the input view only renames.
     EXPECT_FALSE(QFileInfo::exists(s.FileOf(QStringLiteral("W1"))));
     EXPECT_EQ(s.prompts.MessageCount(), 0);
+}
+
+TEST(PositionDialogGui, CancelLeavesThePositionAndOkIsOneStep)
+{
+    Session s;
+    QStringList steps;
+    s.document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    const DesignState before = s.State();
+    std::unique_ptr<PositionDialog> dialog(s.PositionDialogInstance());
+    const auto enter = [&](QPushButton* close) {
+        QTimer::singleShot(0, dialog.get(), [&dialog, close] {
+            TypeName(dialog.get(), QStringLiteral("W9"));
+            dialog->PiecesEdit()->setText(QStringLiteral("4"));
+            close->click();
+        });
+    };
+    enter(dialog->CancelButton());
+    EXPECT_EQ(dialog->Run(1, 1), 0);
+    EXPECT_EQ(ChangedPositionFields(before, s.State()).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_EQ(s.document.OpenTransactions(), 0u);
+
+    // A new position from the input view: name, pieces and the new panel.
+    enter(dialog->OkButton());
+    EXPECT_EQ(dialog->Run(1, 1), 1);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("New position")});
+    EXPECT_EQ(s.State().Input.PositionName[0], QStringLiteral("W9"));
+    EXPECT_EQ(s.State().Input.PositionQuantity, 4);
 }
 
 TEST(PositionDialogGui, ANameThatCannotNameAFileIsNeverStored)

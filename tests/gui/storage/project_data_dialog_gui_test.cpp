@@ -2,6 +2,7 @@
 #include "document/position_document.h"
 #include "gui/storage/project_data_dialog.h"
 #include "settings/concrete_kind.h"
+#include "support/position_fields.h"
 #include "support/shipped_resources.h"
 #include "texts/input_texts.h"
 
@@ -184,6 +185,67 @@ TEST(ProjectDataDialog, ConcreteSettingsSeeTheChoicesAndLightweightRestrictsThem
     EXPECT_EQ(in.AnchorSystem, AnchorSystemCode::BqWy);
     EXPECT_EQ(in.FormworkSurface, 2);
     EXPECT_EQ(in.PinMaxSpacingLimit, 90.0f);
+}
+
+// The concrete settings as the main window opens them from the dialog: a
+// dialog of its own, working in a nested transaction of the document.
+void ChooseLightweightConcrete(PositionDocument& document)
+{
+    auto settings = document.Begin(QStringLiteral("Concrete settings"));
+    settings.State().Input.LightweightConcrete = ConcreteKind::Lightweight;
+    ApplyConcreteKind(settings.State().Input);
+    settings.Commit();
+}
+
+TEST(ProjectDataDialog, OkIsOneNamedStepWithTheConcreteSettingsInIt)
+{
+    Fixture f;
+    QStringList steps;
+    f.document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    f.Show();
+    ProjectDataDialog& d = f.dialog;
+    EXPECT_EQ(f.document.OpenTransactions(), 1u);
+    Fixture::Click(d.ChoiceButton(ProjectDataChoice::StructuredFormwork));
+    d.SetConcreteSettingsOpener([&] { ChooseLightweightConcrete(f.document); });
+    QTest::mouseClick(d.SettingsButton(), Qt::LeftButton);
+    // Handing the choices to the concrete settings is no step of its own.
+    EXPECT_TRUE(steps.isEmpty());
+
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("Project data")});
+    EXPECT_EQ(f.document.OpenTransactions(), 0u);
+    const PositionInput& in = f.document.State().Input;
+    EXPECT_EQ(in.FormworkSurface, 2);
+    EXPECT_EQ(in.LightweightConcrete, ConcreteKind::Lightweight);
+    EXPECT_EQ(in.AnchorSystem, AnchorSystemCode::BqWy);
+}
+
+TEST(ProjectDataDialog, ClosedWithoutOkTakesEverythingBackTheConcreteSettingsToo)
+{
+    Fixture f;
+    const DesignState before = f.document.State();
+    QStringList steps;
+    f.document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    f.Show();
+    ProjectDataDialog& d = f.dialog;
+    f.Type(d.HeaderEdit(1), QStringLiteral("Halle West"));
+    Fixture::Click(d.ChoiceButton(ProjectDataChoice::FourLayers));
+    d.SetConcreteSettingsOpener([&] {
+        // The settings see the choices made so far.
+        EXPECT_EQ(f.document.State().Input.LayerCount, 4);
+        EXPECT_EQ(f.document.State().Input.ProjectHeader[1], QStringLiteral("Halle West"));
+        ChooseLightweightConcrete(f.document);
+    });
+    QTest::mouseClick(d.SettingsButton(), Qt::LeftButton);
+
+    // The dialog has no cancel; closed by the program all the same (the
+    // main window going), nothing of it stays.
+    d.done(QDialog::Rejected);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(ChangedPositionFields(before, f.document.State()).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(f.document.State().Input.LightweightConcrete, ConcreteKind::Normal);
+    EXPECT_EQ(f.document.OpenTransactions(), 0u);
+    EXPECT_TRUE(steps.isEmpty());
 }
 
 }  // namespace
