@@ -6,10 +6,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -223,4 +227,29 @@ TEST(WindowLanguage, FormBuiltAfterTheSwitchTakesTheLastLanguage)
     EXPECT_EQ(close->text(), QStringLiteral("Close"));
     EXPECT_EQ(TextFormName(&later, window.Texts().WindowTexts), QStringLiteral("TForm22"));
     EXPECT_EQ(TextFormName(&window, window.Texts().WindowTexts), QStringLiteral("TForm1"));
+}
+
+TEST(WindowLanguage, QtsOwnDialogsAndButtonsFollowTheLanguage)
+{
+    MainWindow window(ShippedResources());
+    const auto closingQuestion = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("NORVICK"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text()};
+    };
+    const auto fileDialogCancel = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        return buttons ? buttons->button(QDialogButtonBox::Cancel)->text() : QStringLiteral("<missing>");
+    };
+
+    Switch(window, 1);
+    EXPECT_EQ(closingQuestion(), (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+    EXPECT_EQ(fileDialogCancel(), QStringLiteral("Abbrechen"));
+
+    Switch(window, 2);
+    EXPECT_EQ(closingQuestion(), (QStringList{"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(fileDialogCancel(), QStringLiteral("Cancel"));
 }
