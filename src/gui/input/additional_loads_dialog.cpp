@@ -182,8 +182,8 @@ AdditionalLoadsDialog::AdditionalLoadsDialog(PositionDocument& document, QWidget
     buttons->addWidget(okButton_);
     right->addLayout(buttons);
 
-    connect(FirstPointBox(), &QCheckBox::clicked, this, &AdditionalLoadsDialog::FirstPointClicked);
-    connect(SecondPointBox(), &QCheckBox::clicked, this, &AdditionalLoadsDialog::SecondPointClicked);
+    connect(FirstPointBox(), &QCheckBox::clicked, this, &AdditionalLoadsDialog::ToggleFirstPoint);
+    connect(SecondPointBox(), &QCheckBox::clicked, this, &AdditionalLoadsDialog::ToggleSecondPoint);
     connect(okButton_, &QPushButton::clicked, this, &AdditionalLoadsDialog::Accept);
     connect(this, &QDialog::rejected, this, &AdditionalLoadsDialog::Cancel);
 }
@@ -218,7 +218,7 @@ void AdditionalLoadsDialog::ShowCount()
     }
 }
 
-void AdditionalLoadsDialog::FirstPointClicked()
+void AdditionalLoadsDialog::ToggleFirstPoint()
 {
     const int before = count_;
     count_ = CountAfterFirstPointClick(count_);
@@ -229,7 +229,7 @@ void AdditionalLoadsDialog::FirstPointClicked()
     }
 }
 
-void AdditionalLoadsDialog::SecondPointClicked()
+void AdditionalLoadsDialog::ToggleSecondPoint()
 {
     count_ = CountAfterSecondPointClick(count_);
     ShowCount();

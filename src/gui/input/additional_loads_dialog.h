@@ -75,8 +75,8 @@ protected:
 
 private:
     void ShowCount();
-    void FirstPointClicked();
-    void SecondPointClicked();
+    void ToggleFirstPoint();
+    void ToggleSecondPoint();
     void Accept();
     void Cancel();
 

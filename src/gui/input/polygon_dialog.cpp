@@ -251,7 +251,7 @@ void PolygonOpeningDialog::BuildControls()
 
     connect(referenceEdits_[0], &QLineEdit::editingFinished, this, [this] { TakeReference(0); });
     connect(referenceEdits_[1], &QLineEdit::editingFinished, this, [this] { TakeReference(1); });
-    connect(grid, &QTableWidget::itemChanged, this, [this] { CellEdited(); });
+    connect(grid, &QTableWidget::itemChanged, this, [this] { TakeTypedCell(); });
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { rowMenu_->popup(vertexTable_->viewport()->mapToGlobal(at)); });
     connect(OpeningButton(PolygonOpeningCommand::New), &QToolButton::clicked, this, [this] { StoreOpening(false); });
@@ -369,7 +369,7 @@ void PolygonOpeningDialog::TakeReference(int axis)
     edit->setText(CommitReferenceText(*session_, axis, edit->text(), working_.Input, prompts_(), Language()));
 }
 
-void PolygonOpeningDialog::CellEdited()
+void PolygonOpeningDialog::TakeTypedCell()
 {
     if (filling_ || !session_)
         return;

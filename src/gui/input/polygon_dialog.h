@@ -93,7 +93,7 @@ private:
     void ShowTitle();
     void ReadTable();
     void TakeReference(int axis);
-    void CellEdited();
+    void TakeTypedCell();
     void RunRowCommand(PolygonRowCommand command);
     void StoreOpening(bool keepTable);
     void Accept();

@@ -121,7 +121,7 @@ PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& 
     outer->addLayout(buttons);
     setMinimumWidth(300);
 
-    connect(nameEdit_, &QLineEdit::textEdited, this, &PositionDialog::NameEdited);
+    connect(nameEdit_, &QLineEdit::textEdited, this, &PositionDialog::CheckTypedName);
     connect(piecesEdit_, &QLineEdit::editingFinished, this, [this] {
         if (Activated() && isVisible())
             TakePieces();
@@ -193,7 +193,7 @@ void PositionDialog::ShowPrompt(bool overwrite)
         keepButton_->setFocus();
 }
 
-void PositionDialog::NameEdited(const QString& text)
+void PositionDialog::CheckTypedName(const QString& text)
 {
     enteredName_ = text;
     if (CheckFileName(text, prompts_(), InputTextsFor(document_.State().View.LanguageFlag)))

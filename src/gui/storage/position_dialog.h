@@ -87,7 +87,7 @@ protected:
 
 private:
     void ShowPrompt(bool overwrite);
-    void NameEdited(const QString& text);
+    void CheckTypedName(const QString& text);
     void TakePieces();
     void ConfirmEntry();
     void Close(int accepted);
