@@ -13,7 +13,7 @@
 // controls through that table; the code itself speaks of the controls by
 // role.
 template <typename Control>
-struct ControlName {
+struct ControlNameRow {
     Control Id;
     const char* Name;
 };
@@ -21,7 +21,7 @@ struct ControlName {
 template <typename Control, std::size_t N>
 class ControlNameTable {
 public:
-    constexpr explicit ControlNameTable(const ControlName<Control> (&rows)[N])
+    constexpr explicit ControlNameTable(const ControlNameRow<Control> (&rows)[N])
     {
         for (std::size_t i = 0; i < N; ++i)
             rows_[i] = rows[i];
@@ -30,7 +30,7 @@ public:
     // The document name of a control; empty for one the table lacks.
     QString Name(Control control) const
     {
-        for (const ControlName<Control>& row : rows_) {
+        for (const ControlNameRow<Control>& row : rows_) {
             if (row.Id == control)
                 return QString::fromLatin1(row.Name);
         }
@@ -45,15 +45,15 @@ public:
         return object;
     }
 
-    const std::array<ControlName<Control>, N>& Rows() const { return rows_; }
+    const std::array<ControlNameRow<Control>, N>& Rows() const { return rows_; }
 
 private:
-    std::array<ControlName<Control>, N> rows_{};
+    std::array<ControlNameRow<Control>, N> rows_{};
 };
 
 // kNames = ControlNames<StepWidthControl>({{StepWidthControl::Window, "Form2"}, ...});
 template <typename Control, std::size_t N>
-constexpr ControlNameTable<Control, N> ControlNames(const ControlName<Control> (&rows)[N])
+constexpr ControlNameTable<Control, N> ControlNames(const ControlNameRow<Control> (&rows)[N])
 {
     return ControlNameTable<Control, N>(rows);
 }
