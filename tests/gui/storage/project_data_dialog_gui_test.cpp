@@ -1,5 +1,6 @@
 #include "base/recording_prompts.h"
 #include "document/position_document.h"
+#include "gui/design/concrete_settings_dialog.h"
 #include "gui/storage/project_data_dialog.h"
 #include "settings/concrete_kind.h"
 #include "support/position_fields.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,38 @@ TEST(ProjectDataDialog, ClosedWithoutOkTakesEverythingBackTheConcreteSettingsToo
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(ChangedPositionFields(before, f.document.State()).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(f.document.State().Input.LightweightConcrete, ConcreteKind::Normal);
+    EXPECT_EQ(f.document.OpenTransactions(), 0u);
+    EXPECT_TRUE(steps.isEmpty());
+}
+
+TEST(ProjectDataDialog, TheConcreteSettingsDialogWorksInsideItsTransaction)
+{
+    Fixture f;
+    const DesignState before = f.document.State();
+    QStringList steps;
+    f.document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    ConcreteSettingsDialog concrete(
+        f.document, *f.resources.Context, [&f]() -> Prompts& { return f.prompts; }, nullptr);
+    int surfaceSeen = 0;
+    f.dialog.SetConcreteSettingsOpener([&] {
+        QTimer::singleShot(0, &concrete, [&] {
+            surfaceSeen = f.document.State().Input.FormworkSurface;
+            concrete.LightweightButton()->click();
+            concrete.CloseButton()->click();
+        });
+        concrete.exec();
+    });
+    f.Show();
+    ProjectDataDialog& d = f.dialog;
+    Fixture::Click(d.ChoiceButton(ProjectDataChoice::StructuredFormwork));
+    QTest::mouseClick(d.SettingsButton(), Qt::LeftButton);
+    EXPECT_EQ(surfaceSeen, 2);
+    EXPECT_EQ(f.document.State().Input.LightweightConcrete, ConcreteKind::Lightweight);
+    EXPECT_TRUE(d.ChoiceButton(ProjectDataChoice::BqWy)->isChecked());
+    EXPECT_TRUE(steps.isEmpty());
+
+    d.done(QDialog::Rejected);
+    EXPECT_EQ(ChangedPositionFields(before, f.document.State()).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(f.document.OpenTransactions(), 0u);
     EXPECT_TRUE(steps.isEmpty());
 }
