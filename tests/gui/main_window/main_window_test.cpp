@@ -279,7 +279,10 @@ TEST(WarningBoxDialog, SwitchOffAndLinkLook)
     MainWindow window(ShippedResources());
     window.Document().ApplyView([](DesignState& s) {
         s.View.LanguageFlag = 1;
+        // A window in the panel (one of no size would be taken out, with a
+        // message, by the next change).
         s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
         s.Input.CheckAnchorsWarning = 1;
     });
     WarningBoxDialog* box = window.WarningBoxDialogInstance();
