@@ -1,6 +1,10 @@
 #include "gui/main_window/main_actions.h"
 
+#include "base/paths.h"
+#include "gui/main_window/tool_glyph_sheet.h"
+
 #include <QAction>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
@@ -276,6 +280,8 @@ const ActionRow& ActionRowOf(Action action)
 
 MainActions::MainActions(QWidget* window) : QObject(window), window_(window) {}
 
+MainActions::~MainActions() = default;
+
 QMenu* MainActions::CreateMenu(Action action, QWidget* parent)
 {
     const ActionRow& row = ActionRowOf(action);
@@ -346,8 +352,14 @@ QIcon MainActions::GlyphIcon(ToolGlyph glyph)
 {
     // One icon per glyph for all buttons: its pixmaps are drawn once per size.
     QIcon& icon = glyphIcons_[static_cast<size_t>(glyph)];
-    if (icon.isNull())
-        icon = ToolGlyphIcon(glyph);
+    if (icon.isNull()) {
+        if (!glyphSheet_) {
+            // The buttons show 24 pixels, sharp on the screen with the finest pixels.
+            const int side = qRound(24 * qGuiApp->devicePixelRatio());
+            glyphSheet_ = std::make_unique<ToolGlyphSheet>(side, Paths::DataDir());
+        }
+        icon = glyphSheet_->Icon(glyph);
+    }
     return icon;
 }
 

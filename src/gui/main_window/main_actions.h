@@ -7,10 +7,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <span>
 
 class QAction;
+class ToolGlyphSheet;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -103,6 +105,7 @@ class MainActions : public QObject {
     Q_OBJECT
 public:
     explicit MainActions(QWidget* window);
+    ~MainActions() override;
 
     // Creates the control of a row (called by the menu and tool-bar builders).
     QMenu* CreateMenu(Action action, QWidget* parent);
@@ -134,11 +137,13 @@ public:
     // Opens a popup at the mouse.
     void Popup(Action menu);
 
-    // The icon of a glyph, shared by every button that shows it.
+    // The icon of a glyph, shared by every button that shows it; the
+    // glyphs are drawn once into a picture kept in the data folder.
     QIcon GlyphIcon(ToolGlyph glyph);
 
 private:
     QWidget* window_;
+    std::unique_ptr<ToolGlyphSheet> glyphSheet_;
     std::array<QIcon, kToolGlyphCount> glyphIcons_;
     std::array<QObject*, kActionCount> controls_{};
     std::array<bool, kActionCount> bound_{};
