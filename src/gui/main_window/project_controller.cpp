@@ -195,8 +195,8 @@ void ProjectController::PositionCommandFromInput(PositionCommand command)
         if (view.RectOpeningSelected != 0 || view.RoundOpeningSelected != 0 || view.PolyOpeningSelected != 0)
             sketch_.EndOpeningMoveMode();
         // Leaving the field being typed commits it.
-        sketch_.CommitFocusedField();
         sketch_.Field(SketchField::HeightLeft)->setFocus(Qt::OtherFocusReason);
+        sketch_.CommitFocusedField();
     }
     if (sketch_.RefusedThicknessTakesFocus())
         return;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,6 +184,46 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     // The title items of the three opening popups look alike.
     for (const char* title : {"NumerAussparung", "NumerAussparung1", "NumerAussparung2"})
         EXPECT_TRUE(Item(window, title)->isEnabled()) << title;
+}
+
+TEST(MainWindow, DialogsAndHiddenFieldsAreMadeWhenFirstNeeded)
+{
+    MainWindow window(ShippedResources());
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The start builds no dialog and no field of an opening.
+    EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+    EXPECT_EQ(window.findChild<QLineEdit*>("Edit28"), nullptr);
+    EXPECT_NE(window.findChild<QLineEdit*>("Edit3"), nullptr);
+
+    // A dialog built after a switch takes the texts of that language.
+    Item(window, "englisch1")->trigger();
+    StepWidthDialog* step = window.StepWidthDialogInstance();
+    EXPECT_EQ(step->windowTitle(), "Step size for movement");
+    Item(window, "deutsch1")->trigger();
+    EXPECT_EQ(step->windowTitle(), "Schrittweite Verschiebung");
+
+    // A field made later takes its colour, value and hint as the others did.
+    window.Document().ApplyInput(QString(), [](DesignState& s) {
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{100, 80, 60, 40};
+    });
+    QLineEdit* y = window.findChild<QLineEdit*>("Edit28");
+    ASSERT_NE(y, nullptr);
+    EXPECT_TRUE(y->isVisible());
+    EXPECT_FALSE(y->toolTip().isEmpty());
+    SetDecimalSeparator(QLatin1Char('.'));
+    window.ShowPanelValues();
+    EXPECT_EQ(y->text(), "80.00");
+    SetDecimalSeparator(QChar());
+    const int colour = window.State().View.OpeningColourTs;
+    EXPECT_EQ(y->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
+              qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) & 0xFFFFFF);
+    // Enter steps from the opening's y field to its x field.
+    y->setFocus();
+    QTest::keyClick(y, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Edit29"));
 }
 
 TEST(MainWindow, CloseInTheInputViewWritesTheSettingsAndAsksNothing)
