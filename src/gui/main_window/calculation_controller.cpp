@@ -33,10 +33,10 @@ public:
     void HideInputForSettings() override { c_.HideInputForSettings(); }
     void ShowAnchorSettings() override
     {
-        const int result = c_.result_.ShowAnchorSettingsDialog();
-        if (result == AnchorSettingsDialog::Calculation)
-            SettingsCalculateCommand(state_, c_.shell_.Context(), c_.shell_.UserPrompts(), *this);
-        else
+        // "Berechnung" designs inside the dialog's transaction.
+        const int result = c_.result_.ShowAnchorSettingsDialog(
+            [this](DesignState& s) { SettingsCalculateCommand(s, c_.shell_.Context(), c_.shell_.UserPrompts(), *this); });
+        if (result != AnchorSettingsDialog::Calculation)
             SettingsGeometryCommand(state_, *this);
     }
     bool SavePosition() override { return SaveCalculatedPosition(state_, c_.shell_.Context(), c_.shell_.UserPrompts()); }

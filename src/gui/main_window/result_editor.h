@@ -55,8 +55,9 @@ public:
     void HandleEvent(QObject* watched, QEvent* event);
     void HandleKey(KeyAction action);
 
-    // The anchor-design settings; returns how the dialog closed.
-    int ShowAnchorSettingsDialog();
+    // The anchor-design settings; "Berechnung" runs `calculation` in the
+    // dialog's transaction. Returns how the dialog closed.
+    int ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation);
     // Opens the concrete, reinforcement and wind settings ("Grundeinstellungen").
     void ShowConcreteSettings();
     // The U-value dialog's choice of the project's positions.
@@ -71,7 +72,6 @@ public:
 
 private:
     void BuildPictures();
-    AnchorSettingsDialog* BuildAnchorSettingsDialog(DesignState& live);
     void PicturePressed(int picture);
     void PictureReleased(int picture, Qt::MouseButton button);
     void ApplyAnchorMenuChange(int selection, int turn);

@@ -19,7 +19,6 @@
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_steps.h"
 
-#include <QAbstractButton>
 #include <QToolButton>
 
 // The dialogs are built on first use: their controls would slow every
@@ -82,46 +81,27 @@ void ResultEditor::SetPositionSelector(std::function<std::optional<QStringList>(
 AnchorSettingsDialog* ResultEditor::AnchorSettingsDialogInstance()
 {
     if (!anchorSettingsDialog_) {
-        // The dialog edits the live position; built outside its run, it
-        // changes nothing yet.
-        auto tx = shell_.Document().Begin(StepName(UndoStep::AnchorSettings));
-        BuildAnchorSettingsDialog(tx.State());
-        tx.Commit();
+        AnchorSettingsDialog::Openers openers;
+        openers.ConcreteSettings = [this] { ShowConcreteSettings(); };
+        openers.KrtLength = [this](int type, const QString& caption) {
+            return ChooseKrtLength(anchorSettingsDialog_, shell_.Document(), shell_.Context(), shell_.Texts(), type,
+                                   caption);
+        };
+        anchorSettingsDialog_ = new AnchorSettingsDialog(shell_.Document(), shell_.Context(),
+                                                         [this]() -> Prompts& { return shell_.UserPrompts(); },
+                                                         std::move(openers), shell_.Window());
+        shell_.ApplyTextsTo(anchorSettingsDialog_);
     }
     return anchorSettingsDialog_;
 }
 
-AnchorSettingsDialog* ResultEditor::BuildAnchorSettingsDialog(DesignState& live)
-{
-    if (anchorSettingsDialog_)
-        return anchorSettingsDialog_;
-    AnchorSettingsDialog::Openers openers;
-    openers.ConcreteSettings = [this] { ShowConcreteSettings(); };
-    openers.KrtLength = [this](int type) -> std::optional<QString> {
-        // The caption of the type's choice as the dialog shows it now.
-        const auto* choice = qobject_cast<QAbstractButton*>(
-            anchorSettingsDialog_->Control(QStringLiteral("RadioButton%1").arg(22 + type)));
-        auto tx = shell_.Document().Begin(StepName(UndoStep::KrtLength));
-        std::optional<QString> chosen = ChooseKrtLength(anchorSettingsDialog_, tx.State(), shell_.Context(),
-                                                        shell_.Texts(), type, choice ? choice->text() : QString());
-        tx.Commit();
-        return chosen;
-    };
-    anchorSettingsDialog_ = new AnchorSettingsDialog(live, shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
-                                                     std::move(openers), shell_.Window());
-    shell_.ApplyTextsTo(anchorSettingsDialog_);
-    return anchorSettingsDialog_;
-}
-
-int ResultEditor::ShowAnchorSettingsDialog()
+int ResultEditor::ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation)
 {
     // While the dialog is open the window offers none of its commands.
     shell_.HideViewCommands();
-    // The dialog edits the position live: one transaction, the commands
-    // after it (design or geometry) run on what it left.
-    auto tx = shell_.Document().Begin(StepName(UndoStep::AnchorSettings));
-    const int result = BuildAnchorSettingsDialog(tx.State())->exec();
-    tx.Commit();
+    // The dialog edits the position in a transaction of its own; "Berechnung"
+    // runs the design in it.
+    const int result = AnchorSettingsDialogInstance()->Run(calculation);
     // The dialog may have changed the anchor system or the added anchor.
     sketch_.ShowAnchorSystemButtons();
     sketch_.SyncInputButtons();
