@@ -124,6 +124,7 @@ void MainWindow::BuildControls()
     const MainToolBars bars = BuildMainToolBars(surface_, *actions_);
     inputToolBar_ = bars.Input;
     resultToolBar_ = bars.Result;
+    loadEdit_ = bars.LoadEdit;
     for (QToolBar* bar : {inputToolBar_, resultToolBar_}) {
         bar->move(0, 0);
         bar->setFixedHeight(38);
@@ -529,9 +530,8 @@ bool MainWindow::HandleKeyPress(QObject* watched, QEvent* event)
         }
         return true;
     }
-    const QWidget* load = inputToolBar_->findChild<QLineEdit*>(ControlName(MainControl::LoadEdit));
-    const std::vector<KeyAction> actions = KeyActions(
-        key->key(), key->modifiers(), KeyContextOf(State(), InResultView(), load && load->hasFocus()));
+    const std::vector<KeyAction> actions =
+        KeyActions(key->key(), key->modifiers(), KeyContextOf(State(), InResultView(), loadEdit_->hasFocus()));
     for (const KeyAction action : actions) {
         sketch_->HandleKey(action);
         result_->HandleKey(action);

@@ -55,7 +55,7 @@ public:
     PositionDocument& Document() override { return *document_; }
     const DesignContext& Context() const override { return *resources_.Context; }
     const TextResources& Texts() const override { return resources_.Texts; }
-    const QString& ResourceFolder() const override { return resources_.ResourceFolder; }
+    const QString& ResourceFolder() const { return resources_.ResourceFolder; }
     Prompts& UserPrompts() override { return *activePrompts_; }
     // Tests answer the questions of the window themselves.
     void UsePrompts(Prompts* prompts);
@@ -144,6 +144,7 @@ private:
     DrawingSurface* surface_ = nullptr;
     QToolBar* inputToolBar_ = nullptr;
     QToolBar* resultToolBar_ = nullptr;
+    QLineEdit* loadEdit_ = nullptr;  // the additional load in the input tool bar
     bool firstShowDone_ = false;
     bool awaitingProject_ = false;  // the welcome dialog has not brought a project yet
 

@@ -21,7 +21,6 @@ public:
     virtual PositionDocument& Document() = 0;
     virtual const DesignContext& Context() const = 0;
     virtual const TextResources& Texts() const = 0;
-    virtual const QString& ResourceFolder() const = 0;
     virtual Prompts& UserPrompts() = 0;
     virtual MainWindowServices& Services() = 0;
     virtual MainActions& Actions() = 0;
