@@ -141,7 +141,7 @@ void SketchEditor::StartOpeningEntry(int kind)
     switch (kind) {
     case 1: RectOpeningDialogInstance()->ShowLayer(OpeningLayer::Both); break;
     case 2: RoundOpeningDialogInstance()->ShowLayer(OpeningLayer::Both); break;
-    default: PolygonOpeningDialogInstance()->LayerButton(1)->setChecked(true); break;
+    default: PolygonOpeningDialogInstance()->LayerButton(OpeningLayer::Both)->setChecked(true); break;
     }
     shell_.Actions().SetChecked(kDimsItems[kind], true);
     document.ApplyInput(StepName(UndoStep::Openings), [kind](DesignState& s) {
