@@ -205,8 +205,8 @@ void ResultEditor::RedrawPanelView()
         anchor->raise();
     }
     const ResultLabelPlaces labels = PlaceResultLabels(t, mouseYLabel_->sizeHint().height());
-    mouseXLabel_->move(labels.Label7);
-    mouseYLabel_->move(labels.Label8);
+    mouseXLabel_->move(labels.MouseXLabel);
+    mouseYLabel_->move(labels.MouseYLabel);
     for (QLabel* label : {mouseXLabel_, mouseYLabel_}) {
         label->show();
         label->raise();

@@ -357,11 +357,11 @@ void SketchEditor::PlaceControls()
         return;
     }
     SketchControlSizes sizes;
-    sizes.CheckBox3 = fields_.Box(SketchCheckBox::CornerReturnLeft)->size();
-    sizes.CheckBox4 = fields_.Box(SketchCheckBox::CornerReturnRight)->size();
-    sizes.CheckBox5 = fields_.Box(SketchCheckBox::BottomDetail)->size();
-    sizes.Edit69 = fields_.FieldSize(SketchField::LoadPointX);
-    sizes.Edit70 = fields_.FieldSize(SketchField::LoadPointY);
+    sizes.CornerReturnLeftBox = fields_.Box(SketchCheckBox::CornerReturnLeft)->size();
+    sizes.CornerReturnRightBox = fields_.Box(SketchCheckBox::CornerReturnRight)->size();
+    sizes.BottomDetailBox = fields_.Box(SketchCheckBox::BottomDetail)->size();
+    sizes.LoadPointXEdit = fields_.FieldSize(SketchField::LoadPointX);
+    sizes.LoadPointYEdit = fields_.FieldSize(SketchField::LoadPointY);
     sizes.JointCheckBoxHeight = fields_.Box(SketchCheckBox::JointCentre)->height();
     const auto apply = [this](const std::vector<PlacedSketchControl>& placed) {
         for (const PlacedSketchControl& p : placed) {
