@@ -43,11 +43,12 @@ public:
     const QList<WindowTextRow>& Rows() const { return rows_; }
     // Forms in the order of their first row: the order of the writers.
     const QStringList& Forms() const { return forms_; }
-    bool HasForm(const QString& form) const { return forms_.contains(form); }
+    bool HasForm(const QString& form) const { return formIndex_.contains(form); }
 
 private:
     QList<WindowTextRow> rows_;
     QStringList forms_;
+    QHash<QString, qsizetype> formIndex_;  // position in forms_
 };
 
 // What the conditions and placeholders of the table read at a switch.
