@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -96,10 +97,12 @@ Expected<WindowTextTable> WindowTextTable::Parse(const QByteArray& utf8, const Q
         row.condition = cells[3].toString();
         row.german = Unescape(cells[4]);
         row.english = Unescape(cells[5]);
-        if (!table.formIndex_.contains(row.form)) {
-            table.formIndex_.insert(row.form, table.forms_.size());
+        auto rowsOfForm = table.formRows_.find(row.form);
+        if (rowsOfForm == table.formRows_.end()) {
+            rowsOfForm = table.formRows_.insert(row.form, {});
             table.forms_.append(row.form);
         }
+        rowsOfForm->append(table.rows_.size());
         table.rows_.append(std::move(row));
         return true;
     });
@@ -192,11 +195,10 @@ QList<ResolvedText> ResolveFormTexts(const WindowTextTable& table, const QString
     QList<ResolvedText> out;
     if (language != 1 && language != 2)
         return out;
-    QSet<QString> decided;  // control + property whose row was found
-    for (const WindowTextRow& row : table.Rows()) {
-        if (row.form != form)
-            continue;
-        const QString key = row.control + QLatin1Char('\x1f') + row.property;
+    QSet<std::pair<QString, QString>> decided;  // control and property whose row was found
+    for (const qsizetype at : table.RowsOfForm(form)) {
+        const WindowTextRow& row = table.Rows()[at];
+        const std::pair<QString, QString> key(row.control, row.property);
         if (decided.contains(key) || !ConditionHolds(row.condition, context))
             continue;
         decided.insert(key);

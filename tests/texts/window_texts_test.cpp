@@ -105,6 +105,9 @@ TEST(WindowTexts, ParseSplitsCellsAndLinesExactly)
     EXPECT_EQ(table->Forms(), (QStringList{QStringLiteral("F"), QStringLiteral("G")}));
     EXPECT_TRUE(table->HasForm(QStringLiteral("G")));
     EXPECT_FALSE(table->HasForm(QStringLiteral("H")));
+    EXPECT_EQ(table->RowsOfForm(QStringLiteral("F")), (QList<qsizetype>{0, 1}));
+    EXPECT_EQ(table->RowsOfForm(QStringLiteral("G")), (QList<qsizetype>{2}));
+    EXPECT_TRUE(table->RowsOfForm(QStringLiteral("H")).isEmpty());
 
     const struct {
         const char* what;
