@@ -5,20 +5,20 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
-#include <vector>
 
 class Prompts;
 struct DesignContext;
 struct DesignState;
 
-// The anchor-design settings dialog (AnchorSettingsDialog) without its widgets: every
-// handler works on the design state and on the dialog's controls as data
-// (AnchorSettingsForm). The window calls the user entry points only for
-// what the user did (a click, a choice in a list, leaving a field, the
-// mouse over a guarded box, another tab); filling the controls never runs
-// a handler. Where one handler sets a control whose handler must then act,
-// it calls that handler itself.
+// The anchor-design settings dialog (AnchorSettingsDialog) without its
+// widgets: every handler works on the design state and on the dialog's
+// controls as data (AnchorSettingsForm). The window reports only what the
+// user did (a click, a choice in a list, leaving a field, the mouse over a
+// guarded box, another tab), keyed by the control; filling the controls
+// never runs a handler. Where one handler sets a control whose handler
+// must then act, it calls that handler itself.
 //
 // The handlers are split by control group: the frame and the two commands
 // (anchor_settings.cpp), the load-bearing and anchor system
@@ -34,34 +34,34 @@ struct AnchorSettingsRequests {
 
 class AnchorSettingsController {
 public:
-    AnchorSettingsController(DesignState& state, const DesignContext& context, Prompts& prompts);
-
-    // The controls the dialog builds, in order: frame, system, sizes, pins.
-    static std::vector<FormControlSpec> ControlSpecs();
+    // `form` carries the controls over from an earlier opening of the dialog.
+    AnchorSettingsController(DesignState& state, const DesignContext& context, Prompts& prompts,
+                             AnchorSettingsForm form = {});
 
     AnchorSettingsForm& Form() { return form_; }
     const AnchorSettingsForm& Form() const { return form_; }
     DesignState& State() { return s_; }
     AnchorSettingsRequests TakeRequests();
 
-    // ---- Entry points of the window ----------------------------------------
+    // ---- What the window reports ---------------------------------------------
     // The dialog became active (opened, or a dialog opened from it closed).
     void Activate();
-    // A user's click on a radio button, check box or speed button.
-    void Click(const QString& control);
+    // A user's click on a radio button, check box or button.
+    void Click(AnchorSettingsControl control);
     // A user's choice in a list.
-    void Select(const QString& list, int index);
+    void Select(AnchorSettingsControl list, int index);
     // The user left a field or a list with this text.
-    void Exit(const QString& control, const QString& text);
-    // The mouse moved over a control (arms a guarded check box) or a group.
-    void MouseMove(const QString& control);
-    // The user chose another tab (0 BQ-WY, 1 KRT, 2 DLX).
-    void ChangePage(int index);
+    void Leave(AnchorSettingsControl control, const QString& text);
+    // The mouse entered a control: a guarded box is armed, its group
+    // around it disarms it again.
+    void MouseEnter(AnchorSettingsControl control);
+    // The user chose another tab, whether or not the KRT tab is shown.
+    void ChooseSystemTab(AnchorSystemTab tab);
     // The KRT length choice closed with this designation for the type.
     void KrtLengthChosen(int type, const QString& designation);
 
     // ---- Frame (anchor_settings.cpp) -----------------------------------------
-    // Places the size controls of GroupBox8 for the arrangement.
+    // Shows the size controls of the size group for the arrangement.
     void ArrangeSizeControls();
     // "Berechnung": what happens before the design run (the arrangement
     // changed: a first run; pin counts disabled), and "Geometrie": the
@@ -71,40 +71,71 @@ public:
     void PrepareGeometry();
 
     // ---- Load-bearing and anchor system (anchor_settings_system.cpp) ---------
+    // The user's acts; a radio button already chosen changes nothing, a
+    // box ticks or unticks before its handler runs.
+    void ChooseArrangement(ArrangementCode arrangement);
+    void ChooseAutomaticArrangement();
+    void ChooseManualArrangement();
+    void ChooseTurnedPanel(bool turned);
+    void ToggleTorsionAnchor();
+    void ToggleFixedVsThickness();
     void ActivateSystem(int firstStep, int lastStep);  // activation steps 1..8 of the group
-    bool ClickSystem(const QString& control);
-    bool MouseMoveSystem(const QString& control);
-    void ChangeSystemPage(int index);
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton10Click();
-    void RadioButton11Click();
-    void RadioButton19Click();
-    void RadioButton20Click();
-    void CheckBox2Click();
-    void CheckBox6Click();
-    static std::vector<FormControlSpec> SystemControlSpecs();
 
     // ---- Anchor sizes, heights, sandwich anchors (anchor_settings_sizes.cpp) --
+    void ToggleSameHeight();
+    void StepHeightAddition();
+    void ChooseKrtEmbedmentByDepth(bool byDepth);
+    void ChooseKrtCandidate(int type);
+    void AskKrtLength(int type);
+    void ChoosePinAnchorDiameter(int mm);
+    void ToggleComputedPinAnchorLength();
+    void SelectSleeveDiameter(int index);
+    void SelectFlatThickness(int index);
+    void SelectWyEmbedment(int index);
+    // `element` of FlatAnchorLengthPreset: 0 WY .. 3 WY3.
+    void SelectFlatLength(int element, int index);
+    void TakePinAnchorLength(const QString& text);
     void ActivateSizes(int firstStep, int lastStep);  // activation steps 1..8 of the group
-    bool ClickSizes(const QString& control);
-    bool SelectSizes(const QString& list, int index);
-    bool ExitSizes(const QString& control, const QString& text);
-    bool MouseMoveSizes(const QString& control);
-    void KrtLengthChosenSizes(int type, const QString& designation);
-    static std::vector<FormControlSpec> SizeControlSpecs();
 
     // ---- Pins, pin grid, formwork (anchor_settings_pins.cpp) -----------------
+    void SelectPinType(int index);
+    void SelectPinDiameter(int index);
+    void ToggleComputedPinLength();
+    void TakePinLength(const QString& text);
+    // Axis 0 horizontal (x), 1 vertical (y).
+    void TakeSearchRange(std::size_t axis, const QString& text);
+    void TakeEdgeDistance(std::size_t axis, const QString& text);
+    void TakeGridCount(std::size_t axis, const QString& text);
+    void ToggleGridAspect();
+    void ChooseAutomaticGrid(bool automatic);
+    void ChooseFixedGridSpacing(bool fixed);
+    void TakeGridSpacing(const QString& text);
+    // 1 smooth, 2 structured.
+    void ChooseFormwork(int surface);
     void ActivatePins(int firstStep, int lastStep);  // activation steps 1..8 of the group
-    bool ClickPins(const QString& control);
-    bool SelectPins(const QString& list, int index);
-    bool ExitPins(const QString& control, const QString& text);
-    bool MouseMovePins(const QString& control);
-    static std::vector<FormControlSpec> PinControlSpecs();
 
 private:
-    void SleeveArrangementClick(ArrangementCode arrangement, bool overweight, const QString& overweightText);
+    // Each group's share of what the window reports; false: not its control.
+    bool ClickSystem(AnchorSettingsControl control);
+    bool ClickSizes(AnchorSettingsControl control);
+    bool ClickPins(AnchorSettingsControl control);
+    bool SelectSizes(AnchorSettingsControl list, int index);
+    bool SelectPins(AnchorSettingsControl list, int index);
+    bool LeaveSizes(AnchorSettingsControl control, const QString& text);
+    bool LeavePins(AnchorSettingsControl control, const QString& text);
+
+    // What follows a choice the form already shows.
+    void ArrangementChosen(ArrangementCode arrangement);
+    void SleeveArrangementChosen(ArrangementCode arrangement, bool overweight, const QString& overweightText);
+    void WyWyChosen();
+    void AutomaticArrangementChosen();
+    void ManualArrangementChosen();
+    void NotTurnedChosen();
+    void TurnedChosen();
+    void TorsionAnchorBoxChanged();
+    void FixedVsThicknessBoxChanged();
+    // Selects WY-WY and runs its handler when it was not selected.
+    void SelectWyWy();
 
     DesignState& s_;
     const DesignContext& context_;

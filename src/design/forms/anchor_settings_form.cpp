@@ -1,7 +1,13 @@
 #include "design/forms/anchor_settings_form.h"
 
-void AnchorSettingsForm::SelectRadio(const QString& name, const QStringList& group)
+void AnchorSettingsForm::SelectRadio(AnchorSettingsControl chosen, std::span<const AnchorSettingsControl> group)
 {
-    for (const QString& other : group)
-        Controls[other].Checked = other == name;
+    for (AnchorSettingsControl other : group)
+        (*this)[other].Checked = other == chosen;
+}
+
+void AnchorSettingsForm::Disarm()
+{
+    for (FormControlState& control : Controls)
+        control.Armed = false;
 }

@@ -13,12 +13,16 @@
 #include "texts/message_boxes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-const QStringList kGridModeButtons = {QStringLiteral("RadioButton4"), QStringLiteral("RadioButton12")};
-const QStringList kSpacingModeButtons = {QStringLiteral("RadioButton14"), QStringLiteral("RadioButton13")};
-const QStringList kFormworkButtons = {QStringLiteral("RadioButton8"), QStringLiteral("RadioButton9")};
+using C = AnchorSettingsControl;
+
+constexpr std::array kGridModeButtons{C::AutomaticGridButton, C::TypedGridButton};
+constexpr std::array kSpacingModeButtons{C::FreeGridButton, C::FixedGridButton};
+// By formwork surface 1 smooth, 2 structured (index surface - 1).
+constexpr std::array kFormworkButtons{C::SmoothFormworkButton, C::StructuredFormworkButton};
 
 constexpr int kAutomaticGrid = 1;
 constexpr int kTypedCounts = 2;
@@ -68,25 +72,25 @@ public:
 
     void Activate(int step);
 
-    void ComboBox8Select(int index);
-    void ComboBox8Exit(const QString& text);
-    void ComboBox9Select(int index);
-    void ComboBox9Exit(const QString& text);
-    void CheckBox1Click();
-    void Edit11Exit(const QString& text);
-    void SearchRangeExit(size_t axis, const QString& edit, const QString& text);
-    void EdgeDistanceExit(size_t entry, const QString& edit, const QString& text);
-    void CheckBox5Click();
-    void RadioButton4Click();
-    void RadioButton12Click();
-    void CountExit(size_t entry, const QString& edit, const QString& text);
-    void RadioButton14Click();
-    void RadioButton13Click();
-    void Edit14Exit(const QString& text);
-    void FormworkClick(int surface);
+    void SelectPinType(int index);
+    void ShowStoredPinType(const QString& text);
+    void SelectPinDiameter(int index);
+    void ShowStoredPinDiameter(const QString& text);
+    void ToggleComputedPinLength();
+    void TakePinLength(const QString& text);
+    void TakeSearchRange(size_t axis, const QString& text);
+    void TakeEdgeDistance(size_t entry, const QString& text);
+    void ToggleGridAspect();
+    void AutomaticGridChosen();
+    void TypedGridChosen();
+    void TakeGridCount(size_t entry, const QString& text);
+    void FreeGridChosen();
+    void FixedGridChosen();
+    void TakeGridSpacing(const QString& text);
+    void FormworkChosen(int surface);
 
 private:
-    FormControlState& C(const char* name) { return form_[QString::fromLatin1(name)]; }
+    FormControlState& Control(AnchorSettingsControl control) { return form_[control]; }
     bool German() const { return s_.View.LanguageFlag == 1; }
     std::optional<float> TypedLength(const QString& text);
 
@@ -116,21 +120,21 @@ std::optional<float> PinGroup::TypedLength(const QString& text)
 
 void PinGroup::ShowPinLength()
 {
-    C("Edit11").Text = FormatFixed(in_.PinLengthPreset * 10, 5, 0);
+    Control(C::PinLengthEdit).Text = FormatFixed(in_.PinLengthPreset * 10, 5, 0);
 }
 
 void PinGroup::ShowEdgeDistances()
 {
-    C("Edit1").Text = FormatLength(in_, in_.PinEdgeDistance[kHorizontal]);
-    C("Edit2").Text = FormatLength(in_, in_.PinEdgeDistance[kVertical]);
+    Control(C::EdgeDistanceXEdit).Text = FormatLength(in_, in_.PinEdgeDistance[kHorizontal]);
+    Control(C::EdgeDistanceYEdit).Text = FormatLength(in_, in_.PinEdgeDistance[kVertical]);
 }
 
 void PinGroup::ShowGrid()
 {
-    C("Edit3").Text = QString::number(in_.PinGridSize[kColumns]);
-    C("Edit4").Text = QString::number(in_.PinGridSize[kRows]);
-    C("Edit5").Text = FormatLength(in_, s_.Results.Pins.PinSpacing[1]);
-    C("Edit6").Text = FormatLength(in_, s_.Results.Pins.PinSpacing[0]);
+    Control(C::ColumnCountEdit).Text = QString::number(in_.PinGridSize[kColumns]);
+    Control(C::RowCountEdit).Text = QString::number(in_.PinGridSize[kRows]);
+    Control(C::ColumnSpacingEdit).Text = FormatLength(in_, s_.Results.Pins.PinSpacing[1]);
+    Control(C::RowSpacingEdit).Text = FormatLength(in_, s_.Results.Pins.PinSpacing[0]);
 }
 
 void PinGroup::LayOut()
@@ -155,13 +159,13 @@ void PinGroup::Activate(int step)
 {
     switch (step) {
     case 1: {
-        FormControlState& list = C("ComboBox8");
+        FormControlState& list = Control(C::PinTypeList);
         list.Items = PinTypeItems(German(), in_.LightweightConcrete == ConcreteKind::Lightweight);
         ShowListItem(list, int(in_.PinType) - 1);
         break;
     }
     case 2: {
-        FormControlState& list = C("ComboBox9");
+        FormControlState& list = Control(C::PinDiameterList);
         list.Items = {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
         if (in_.PinDiameterMin == 6 && in_.VsThickness < kPin6MinFacing) {
             in_.PinDiameterMin = 4;
@@ -172,13 +176,12 @@ void PinGroup::Activate(int step)
     }
     case 3: {
         const bool automatic = in_.PinGridMode == kAutomaticGrid;
-        form_.SelectRadio(automatic ? QStringLiteral("RadioButton4") : QStringLiteral("RadioButton12"),
-                          kGridModeButtons);
-        C("Edit3").Enabled = !automatic;
-        C("Edit4").Enabled = !automatic;
+        form_.SelectRadio(automatic ? C::AutomaticGridButton : C::TypedGridButton, kGridModeButtons);
+        Control(C::ColumnCountEdit).Enabled = !automatic;
+        Control(C::RowCountEdit).Enabled = !automatic;
         // The box shows the stored setting; its handler would lay the pins
         // out, which nothing asks for here.
-        C("CheckBox5").Checked = in_.PinGridAspectCheck != 0;
+        Control(C::GridAspectBox).Checked = in_.PinGridAspectCheck != 0;
         break;
     }
     case 4:
@@ -188,28 +191,27 @@ void PinGroup::Activate(int step)
             ActivateFormwork(2);
         break;
     case 5: {
-        C("Edit14").Text = FormatLength(in_, in_.PinGridSpacing);
-        C("Label34").Caption = OpeningUnitName(in_.LengthUnit);
+        Control(C::GridSpacingEdit).Text = FormatLength(in_, in_.PinGridSpacing);
+        Control(C::GridSpacingUnitLabel).Caption = OpeningUnitName(in_.LengthUnit);
         const bool fixed = in_.PinGridSpacingMode == kFixedSpacing;
-        form_.SelectRadio(fixed ? QStringLiteral("RadioButton13") : QStringLiteral("RadioButton14"),
-                          kSpacingModeButtons);
-        C("Edit14").Enabled = fixed;
-        C("Edit1").Enabled = !fixed;
-        C("Edit2").Enabled = !fixed;
+        form_.SelectRadio(fixed ? C::FixedGridButton : C::FreeGridButton, kSpacingModeButtons);
+        Control(C::GridSpacingEdit).Enabled = fixed;
+        Control(C::EdgeDistanceXEdit).Enabled = !fixed;
+        Control(C::EdgeDistanceYEdit).Enabled = !fixed;
         break;
     }
     case 6:
         ShowEdgeDistances();
-        C("Edit5").Enabled = false;
-        C("Edit6").Enabled = false;
+        Control(C::ColumnSpacingEdit).Enabled = false;
+        Control(C::RowSpacingEdit).Enabled = false;
         ShowGrid();
         break;
     case 7: {
         const bool computed = in_.PinLengthComputed == 1;
         if (computed)
             in_.PinLengthPreset = s_.Results.PinLength;
-        C("Edit11").Enabled = !computed;
-        C("CheckBox1").Checked = computed;
+        Control(C::PinLengthEdit).Enabled = !computed;
+        Control(C::ComputedPinLengthBox).Checked = computed;
         ShowPinLength();
         break;
     }
@@ -222,8 +224,8 @@ void PinGroup::Activate(int step)
             in_.PinSearchRange[0] = x;
         if (in_.PinSearchRange[1] > y)
             in_.PinSearchRange[1] = y;
-        C("Edit12").Text = FormatLength(in_, in_.PinSearchRange[0]);
-        C("Edit13").Text = FormatLength(in_, in_.PinSearchRange[1]);
+        Control(C::SearchRangeXEdit).Text = FormatLength(in_, in_.PinSearchRange[0]);
+        Control(C::SearchRangeYEdit).Text = FormatLength(in_, in_.PinSearchRange[1]);
         break;
     }
     default: break;
@@ -232,39 +234,38 @@ void PinGroup::Activate(int step)
 
 void PinGroup::ActivateFormwork(int surface)
 {
-    const QString button = surface == 1 ? QStringLiteral("RadioButton8") : QStringLiteral("RadioButton9");
     // Selecting the button acts as its click when it was not selected.
-    if (!form_[button].Checked)
-        FormworkClick(surface);
+    if (!form_[kFormworkButtons[size_t(surface - 1)]].Checked)
+        FormworkChosen(surface);
     in_.PinMaxSpacingLimit = surface == 1 ? kSmoothSpacingLimit : kStructuredSpacingLimit;
 }
 
-void PinGroup::ComboBox8Select(int index)
+void PinGroup::SelectPinType(int index)
 {
-    FormControlState& list = C("ComboBox8");
+    FormControlState& list = Control(C::PinTypeList);
     if (index < 0 || index >= list.Items.size())
         return;
     ShowListItem(list, index);
     in_.PinType = PinTypeCode(index + 1);
     ComputePinLength(s_);
-    if (C("CheckBox1").Checked)
+    if (Control(C::ComputedPinLengthBox).Checked)
         in_.PinLengthPreset = s_.Results.PinLength;
     else  // the typed length, rounded to one stocked for the new type
         in_.PinLengthPreset = RoundPinLength(in_.PinType, in_.PinLengthPreset * 10) * 0.1f;
     ShowPinLength();
 }
 
-void PinGroup::ComboBox8Exit(const QString& text)
+void PinGroup::ShowStoredPinType(const QString& text)
 {
-    FormControlState& list = C("ComboBox8");
+    FormControlState& list = Control(C::PinTypeList);
     // Typed text selects nothing: the list shows the stored type again.
     if (list.Index < 0 || list.Index >= list.Items.size() || list.Items[list.Index] != text)
         ShowListItem(list, int(in_.PinType) - 1);
 }
 
-void PinGroup::ComboBox9Select(int index)
+void PinGroup::SelectPinDiameter(int index)
 {
-    FormControlState& list = C("ComboBox9");
+    FormControlState& list = Control(C::PinDiameterList);
     const int before = DiameterIndex(in_.PinDiameterMin);
     switch (index) {
     case 0: in_.PinDiameterMin = 4; break;
@@ -282,36 +283,36 @@ void PinGroup::ComboBox9Select(int index)
     ShowListItem(list, index);
 }
 
-void PinGroup::ComboBox9Exit(const QString& text)
+void PinGroup::ShowStoredPinDiameter(const QString& text)
 {
-    FormControlState& list = C("ComboBox9");
+    FormControlState& list = Control(C::PinDiameterList);
     if (list.Index < 0 || list.Index >= list.Items.size() || list.Items[list.Index] != text)
         ShowListItem(list, DiameterIndex(in_.PinDiameterMin));
 }
 
-void PinGroup::CheckBox1Click()
+void PinGroup::ToggleComputedPinLength()
 {
-    FormControlState& box = C("CheckBox1");
+    FormControlState& box = Control(C::ComputedPinLengthBox);
     box.Checked = !box.Checked;
-    if (form_.Activated != 1 || form_.Armed[1] != 1)
+    if (form_.Activated != 1 || !box.Armed)
         return;
     if (box.Checked) {
         in_.PinLengthComputed = 1;
         ComputePinLength(s_);
-        C("Edit11").Enabled = false;
+        Control(C::PinLengthEdit).Enabled = false;
         in_.PinLengthPreset = s_.Results.PinLength;
         ShowPinLength();
     } else {
         in_.PinLengthComputed = 0;
-        C("Edit11").Enabled = true;
-        Edit11Exit(C("Edit11").Text);
+        Control(C::PinLengthEdit).Enabled = true;
+        TakePinLength(Control(C::PinLengthEdit).Text);
     }
-    form_.Armed[1] = 0;
+    box.Armed = false;
 }
 
-void PinGroup::Edit11Exit(const QString& text)
+void PinGroup::TakePinLength(const QString& text)
 {
-    if (C("CheckBox1").Checked)
+    if (Control(C::ComputedPinLengthBox).Checked)
         return;
     ComputePinLength(s_);
     // The longest pin that fits between the outer faces (cm).
@@ -331,65 +332,66 @@ void PinGroup::Edit11Exit(const QString& text)
     ShowPinLength();
 }
 
-void PinGroup::SearchRangeExit(size_t axis, const QString& edit, const QString& text)
+void PinGroup::TakeSearchRange(size_t axis, const QString& text)
 {
     if (const auto typed = TypedLength(text))
         in_.PinSearchRange[axis] = *typed;
     in_.PinSearchRange[axis] = std::clamp(in_.PinSearchRange[axis], 0.0f, kSearchRangeMax);
-    form_[edit].Text = FormatLength(in_, in_.PinSearchRange[axis]);
+    Control(axis == 0 ? C::SearchRangeXEdit : C::SearchRangeYEdit).Text = FormatLength(in_, in_.PinSearchRange[axis]);
 }
 
-void PinGroup::EdgeDistanceExit(size_t entry, const QString& edit, const QString& text)
+void PinGroup::TakeEdgeDistance(size_t entry, const QString& text)
 {
     if (const auto typed = TypedLength(text))
         in_.PinEdgeDistance[entry] = *typed;
     in_.PinEdgeDistance[entry] =
         std::clamp(in_.PinEdgeDistance[entry], in_.PinEdgeDistanceBounds[0], in_.PinEdgeDistanceBounds[1]);
-    form_[edit].Text = FormatLength(in_, in_.PinEdgeDistance[entry]);
+    Control(entry == kHorizontal ? C::EdgeDistanceXEdit : C::EdgeDistanceYEdit).Text =
+        FormatLength(in_, in_.PinEdgeDistance[entry]);
     LayOut();
 }
 
-void PinGroup::CheckBox5Click()
+void PinGroup::ToggleGridAspect()
 {
-    FormControlState& box = C("CheckBox5");
+    FormControlState& box = Control(C::GridAspectBox);
     box.Checked = !box.Checked;
     in_.PinGridAspectCheck = box.Checked ? 1.0f : 0.0f;
     LayOut();
 }
 
-void PinGroup::RadioButton4Click()
+void PinGroup::AutomaticGridChosen()
 {
     if (form_.Activated != 1)
         return;
     in_.PinGridMode = kAutomaticGrid;
-    C("Edit3").Enabled = false;
-    C("Edit4").Enabled = false;
+    Control(C::ColumnCountEdit).Enabled = false;
+    Control(C::RowCountEdit).Enabled = false;
     Relayout();
 }
 
-void PinGroup::RadioButton12Click()
+void PinGroup::TypedGridChosen()
 {
     if (form_.Activated != 1)
         return;
     in_.PinGridMode = kTypedCounts;
-    C("Edit3").Enabled = true;
-    C("Edit4").Enabled = true;
+    Control(C::ColumnCountEdit).Enabled = true;
+    Control(C::RowCountEdit).Enabled = true;
     Relayout();
 }
 
-void PinGroup::CountExit(size_t entry, const QString& edit, const QString& text)
+void PinGroup::TakeGridCount(size_t entry, const QString& text)
 {
     const ParsedInteger n = FilterIntegerInput(text, prompts_, InputTextsFor(s_.View.LanguageFlag));
     // The grid holds 1 to 32 pins per direction.
     if (n.valid)
         in_.PinGridSize[entry] = std::clamp(n.value, 1, kMaxPinRows);
-    form_[edit].Text = QString::number(in_.PinGridSize[entry]);
+    Control(entry == kColumns ? C::ColumnCountEdit : C::RowCountEdit).Text = QString::number(in_.PinGridSize[entry]);
     s_.Results.DesignPass = 1;
     // The layout may raise a count until the spacing fits: show what it laid out.
     LayOut();
 }
 
-void PinGroup::RadioButton14Click()
+void PinGroup::FreeGridChosen()
 {
     if (form_.Activated != 1)
         return;
@@ -398,9 +400,9 @@ void PinGroup::RadioButton14Click()
     s_.Results.DesignPass = 1;
     s_.View.BearingChoiceState = 1;
     in_.PinEdgeDistance.fill(kFreeEdgeDistance);
-    C("Edit14").Enabled = false;
-    C("Edit1").Enabled = true;
-    C("Edit2").Enabled = true;
+    Control(C::GridSpacingEdit).Enabled = false;
+    Control(C::EdgeDistanceXEdit).Enabled = true;
+    Control(C::EdgeDistanceYEdit).Enabled = true;
     Relayout();
     ShowEdgeDistances();
 }
@@ -417,7 +419,7 @@ float PinGroup::FirstRasterEdge(float offset, float rasterOffset, float edge) co
     return edge;
 }
 
-void PinGroup::RadioButton13Click()
+void PinGroup::FixedGridChosen()
 {
     if (form_.Activated != 1)
         return;
@@ -425,40 +427,40 @@ void PinGroup::RadioButton13Click()
     s_.View.RecalcStoredPosition = 0;
     s_.Results.DesignPass = 1;
     s_.View.BearingChoiceState = 1;
-    if (const auto shown = TypedLength(C("Edit14").Text); shown && *shown > 0)
+    if (const auto shown = TypedLength(Control(C::GridSpacingEdit).Text); shown && *shown > 0)
         in_.PinGridSpacing = *shown;
     in_.PinEdgeDistance[kHorizontal] =
         FirstRasterEdge(in_.VsOffsetLeft, in_.PinGridOffset[0], in_.PinEdgeDistance[kHorizontal]);
     in_.PinEdgeDistance[kVertical] =
         FirstRasterEdge(in_.VsOffsetBottomLeft, in_.PinGridOffset[1], in_.PinEdgeDistance[kVertical]);
-    C("Edit14").Enabled = true;
-    C("Edit1").Enabled = false;
-    C("Edit2").Enabled = false;
+    Control(C::GridSpacingEdit).Enabled = true;
+    Control(C::EdgeDistanceXEdit).Enabled = false;
+    Control(C::EdgeDistanceYEdit).Enabled = false;
     Relayout();
     ShowEdgeDistances();
 }
 
-void PinGroup::Edit14Exit(const QString& text)
+void PinGroup::TakeGridSpacing(const QString& text)
 {
     const auto typed = TypedLength(text);
     if (typed && !(*typed > 0)) {
         // No grid has a step of 0 or less: keep the one there is.
         ShowErrorBox(prompts_, context_.Messages, context_.Messages.PinSpacingInvalidMessage);
-        C("Edit14").Text = FormatLength(in_, in_.PinGridSpacing);
+        Control(C::GridSpacingEdit).Text = FormatLength(in_, in_.PinGridSpacing);
         return;
     }
     if (typed)
         in_.PinGridSpacing = *typed;
-    C("Edit14").Text = FormatLength(in_, in_.PinGridSpacing);
+    Control(C::GridSpacingEdit).Text = FormatLength(in_, in_.PinGridSpacing);
     in_.PinEdgeDistance[kHorizontal] = in_.ConcreteCover + in_.PinGridOffset[0] + in_.PinGridSpacing;
     in_.PinEdgeDistance[kVertical] = in_.ConcreteCover + in_.PinGridOffset[1] + in_.PinGridSpacing;
     Relayout();
     ShowEdgeDistances();
 }
 
-void PinGroup::FormworkClick(int surface)
+void PinGroup::FormworkChosen(int surface)
 {
-    form_.SelectRadio(kFormworkButtons[surface - 1], kFormworkButtons);
+    form_.SelectRadio(kFormworkButtons[size_t(surface - 1)], kFormworkButtons);
     in_.FormworkSurface = surface;
     in_.PinMaxSpacingLimit = surface == 1 ? kSmoothSpacingLimit : kStructuredSpacingLimit;
     // Only a limit other than that of the last layout needs a new one.
@@ -477,144 +479,131 @@ void AnchorSettingsController::ActivatePins(int firstStep, int lastStep)
         group.Activate(step);
 }
 
-bool AnchorSettingsController::ClickPins(const QString& control)
+bool AnchorSettingsController::ClickPins(AnchorSettingsControl control)
 {
-    PinGroup group(s_, context_, prompts_, form_);
-    // A click on a radio button that is already selected changes nothing
-    // and runs no handler.
-    if ((kGridModeButtons.contains(control) || kSpacingModeButtons.contains(control) ||
-         kFormworkButtons.contains(control)) &&
-        form_[control].Checked)
-        return true;
-    if (control == QLatin1String("CheckBox1"))
-        group.CheckBox1Click();
-    else if (control == QLatin1String("CheckBox5"))
-        group.CheckBox5Click();
-    else if (kGridModeButtons.contains(control)) {
-        // The user's click selects the button whether or not its handler acts.
-        form_.SelectRadio(control, kGridModeButtons);
-        if (control == kGridModeButtons[0])
-            group.RadioButton4Click();
-        else
-            group.RadioButton12Click();
-    } else if (kSpacingModeButtons.contains(control)) {
-        form_.SelectRadio(control, kSpacingModeButtons);
-        if (control == kSpacingModeButtons[0])
-            group.RadioButton14Click();
-        else
-            group.RadioButton13Click();
-    } else if (control == kFormworkButtons[0])
-        group.FormworkClick(1);
-    else if (control == kFormworkButtons[1])
-        group.FormworkClick(2);
+    switch (control) {
+    case C::ComputedPinLengthBox: ToggleComputedPinLength(); break;
+    case C::GridAspectBox: ToggleGridAspect(); break;
+    case C::AutomaticGridButton: ChooseAutomaticGrid(true); break;
+    case C::TypedGridButton: ChooseAutomaticGrid(false); break;
+    case C::FreeGridButton: ChooseFixedGridSpacing(false); break;
+    case C::FixedGridButton: ChooseFixedGridSpacing(true); break;
+    case C::SmoothFormworkButton: ChooseFormwork(1); break;
+    case C::StructuredFormworkButton: ChooseFormwork(2); break;
+    default: return false;
+    }
+    return true;
+}
+
+bool AnchorSettingsController::SelectPins(AnchorSettingsControl list, int index)
+{
+    if (list == C::PinTypeList)
+        SelectPinType(index);
+    else if (list == C::PinDiameterList)
+        SelectPinDiameter(index);
     else
         return false;
     return true;
 }
 
-bool AnchorSettingsController::SelectPins(const QString& list, int index)
+bool AnchorSettingsController::LeavePins(AnchorSettingsControl control, const QString& text)
 {
     PinGroup group(s_, context_, prompts_, form_);
-    if (list == QLatin1String("ComboBox8"))
-        group.ComboBox8Select(index);
-    else if (list == QLatin1String("ComboBox9"))
-        group.ComboBox9Select(index);
-    else
-        return false;
+    switch (control) {
+    case C::PinTypeList: group.ShowStoredPinType(text); break;
+    case C::PinDiameterList: group.ShowStoredPinDiameter(text); break;
+    case C::PinLengthEdit: TakePinLength(text); break;
+    case C::SearchRangeXEdit: TakeSearchRange(0, text); break;
+    case C::SearchRangeYEdit: TakeSearchRange(1, text); break;
+    case C::EdgeDistanceXEdit: TakeEdgeDistance(0, text); break;
+    case C::EdgeDistanceYEdit: TakeEdgeDistance(1, text); break;
+    case C::ColumnCountEdit: TakeGridCount(0, text); break;
+    case C::RowCountEdit: TakeGridCount(1, text); break;
+    case C::GridSpacingEdit: TakeGridSpacing(text); break;
+    default: return false;
+    }
     return true;
 }
 
-bool AnchorSettingsController::ExitPins(const QString& control, const QString& text)
+void AnchorSettingsController::SelectPinType(int index)
 {
+    PinGroup(s_, context_, prompts_, form_).SelectPinType(index);
+}
+
+void AnchorSettingsController::SelectPinDiameter(int index)
+{
+    PinGroup(s_, context_, prompts_, form_).SelectPinDiameter(index);
+}
+
+void AnchorSettingsController::ToggleComputedPinLength()
+{
+    PinGroup(s_, context_, prompts_, form_).ToggleComputedPinLength();
+}
+
+void AnchorSettingsController::TakePinLength(const QString& text)
+{
+    PinGroup(s_, context_, prompts_, form_).TakePinLength(text);
+}
+
+void AnchorSettingsController::TakeSearchRange(std::size_t axis, const QString& text)
+{
+    if (axis <= 1)
+        PinGroup(s_, context_, prompts_, form_).TakeSearchRange(axis, text);
+}
+
+void AnchorSettingsController::TakeEdgeDistance(std::size_t axis, const QString& text)
+{
+    if (axis <= 1)
+        PinGroup(s_, context_, prompts_, form_).TakeEdgeDistance(axis == 0 ? kHorizontal : kVertical, text);
+}
+
+void AnchorSettingsController::TakeGridCount(std::size_t axis, const QString& text)
+{
+    if (axis <= 1)
+        PinGroup(s_, context_, prompts_, form_).TakeGridCount(axis == 0 ? kColumns : kRows, text);
+}
+
+void AnchorSettingsController::ToggleGridAspect()
+{
+    PinGroup(s_, context_, prompts_, form_).ToggleGridAspect();
+}
+
+void AnchorSettingsController::ChooseAutomaticGrid(bool automatic)
+{
+    // A click on a radio button that is already selected changes nothing;
+    // otherwise the click selects it whether or not its handler acts.
+    const C button = automatic ? C::AutomaticGridButton : C::TypedGridButton;
+    if (form_[button].Checked)
+        return;
+    form_.SelectRadio(button, kGridModeButtons);
     PinGroup group(s_, context_, prompts_, form_);
-    if (control == QLatin1String("ComboBox8"))
-        group.ComboBox8Exit(text);
-    else if (control == QLatin1String("ComboBox9"))
-        group.ComboBox9Exit(text);
-    else if (control == QLatin1String("Edit11"))
-        group.Edit11Exit(text);
-    else if (control == QLatin1String("Edit12"))
-        group.SearchRangeExit(0, control, text);
-    else if (control == QLatin1String("Edit13"))
-        group.SearchRangeExit(1, control, text);
-    else if (control == QLatin1String("Edit1"))
-        group.EdgeDistanceExit(kHorizontal, control, text);
-    else if (control == QLatin1String("Edit2"))
-        group.EdgeDistanceExit(kVertical, control, text);
-    else if (control == QLatin1String("Edit3"))
-        group.CountExit(kColumns, control, text);
-    else if (control == QLatin1String("Edit4"))
-        group.CountExit(kRows, control, text);
-    else if (control == QLatin1String("Edit14"))
-        group.Edit14Exit(text);
+    if (automatic)
+        group.AutomaticGridChosen();
     else
-        return false;
-    return true;
+        group.TypedGridChosen();
 }
 
-bool AnchorSettingsController::MouseMovePins(const QString& control)
+void AnchorSettingsController::ChooseFixedGridSpacing(bool fixed)
 {
-    if (control != QLatin1String("CheckBox1"))
-        return false;
-    form_.Armed[1] = 1;
-    return true;
+    const C button = fixed ? C::FixedGridButton : C::FreeGridButton;
+    if (form_[button].Checked)
+        return;
+    form_.SelectRadio(button, kSpacingModeButtons);
+    PinGroup group(s_, context_, prompts_, form_);
+    if (fixed)
+        group.FixedGridChosen();
+    else
+        group.FreeGridChosen();
 }
 
-std::vector<FormControlSpec> AnchorSettingsController::PinControlSpecs()
+void AnchorSettingsController::TakeGridSpacing(const QString& text)
 {
-    using K = FormControlKind;
-    const auto spec = [](const char* name, K kind, const char* parent, const QString& caption, QRect place) {
-        return FormControlSpec{QString::fromLatin1(name), kind, QString::fromLatin1(parent), caption, {}, place};
-    };
-    const QString unit = QStringLiteral("cm");
-    return {
-        // Pin type, smallest diameter, pin length.
-        spec("ComboBox8", K::ComboBox, "GroupBox2", QStringLiteral("Verbundnadeln\nAnstecknadeln\nVerbundbügel"),
-             QRect(8, 18, 129, 21)),
-        spec("Label37", K::Label, "GroupBox2", QStringLiteral("Min. Durchm."), QRect(8, 50, 76, 16)),
-        spec("ComboBox9", K::ComboBox, "GroupBox2", QStringLiteral("4\n5\n6"), QRect(88, 47, 49, 21)),
-        spec("CheckBox1", K::CheckBox, "GroupBox2", QStringLiteral("ber. Länge"), QRect(8, 80, 78, 19)),
-        spec("Edit11", K::Edit, "GroupBox2", {}, QRect(88, 78, 49, 21)),
+    PinGroup(s_, context_, prompts_, form_).TakeGridSpacing(text);
+}
 
-        // Search range, edge distances, grid.
-        spec("Label23", K::Label, "GroupBox5",
-             QStringLiteral("Nadelsuchbereich um Anker          horizontal / vertikal :"), QRect(8, 18, 262, 16)),
-        spec("Edit12", K::Edit, "GroupBox5", {}, QRect(272, 15, 56, 20)),
-        spec("Label24", K::Label, "GroupBox5", QStringLiteral("/"), QRect(332, 18, 8, 16)),
-        spec("Edit13", K::Edit, "GroupBox5", {}, QRect(344, 15, 56, 20)),
-        spec("Label26", K::Label, "GroupBox5", unit, QRect(404, 18, 40, 16)),
-        spec("Label1", K::Label, "GroupBox5",
-             QStringLiteral("Nadelrandabstand                        horizontal / vertikal :"), QRect(8, 40, 262, 16)),
-        spec("Edit1", K::Edit, "GroupBox5", QStringLiteral("15"), QRect(272, 37, 56, 20)),
-        spec("Label2", K::Label, "GroupBox5", QStringLiteral("/"), QRect(332, 40, 8, 16)),
-        spec("Edit2", K::Edit, "GroupBox5", QStringLiteral("15"), QRect(344, 37, 56, 20)),
-        spec("Label27", K::Label, "GroupBox5", unit, QRect(404, 40, 40, 16)),
-        spec("GroupBox7", K::GroupBox, "GroupBox5", {}, QRect(8, 58, 496, 36)),
-        spec("RadioButton14", K::RadioButton, "GroupBox7", QStringLiteral("Nadelraster - frei"), QRect(8, 12, 156, 19)),
-        spec("RadioButton13", K::RadioButton, "GroupBox7", QStringLiteral("Nadelraster X-, Y-Richtung:"),
-             QRect(168, 12, 164, 19)),
-        spec("Edit14", K::Edit, "GroupBox7", QStringLiteral("15,00"), QRect(336, 10, 56, 20)),
-        spec("Label34", K::Label, "GroupBox7", unit, QRect(396, 13, 40, 16)),
-        spec("CheckBox5", K::CheckBox, "GroupBox5",
-             QStringLiteral("Seitenverhältniss des Rasters ( 0,67<= lx/ly <=1.50 ) berücksichtigen"),
-             QRect(8, 97, 496, 19)),
-        spec("Label25", K::Label, "GroupBox5", QStringLiteral("Festlegung des Rasters:"), QRect(8, 120, 130, 16)),
-        spec("RadioButton4", K::RadioButton, "GroupBox5", QStringLiteral("automatisch"), QRect(140, 118, 110, 19)),
-        spec("RadioButton12", K::RadioButton, "GroupBox5", QStringLiteral("manuell -> über Zozarizzahl !!!"),
-             QRect(254, 118, 250, 19)),
-        spec("Label3", K::Label, "GroupBox5", QStringLiteral("Zozarizzahl horizontal :"), QRect(8, 142, 130, 16)),
-        spec("Edit3", K::Edit, "GroupBox5", QStringLiteral("0"), QRect(140, 139, 44, 20)),
-        spec("Label5", K::Label, "GroupBox5", QStringLiteral("Rastermaß horizontal :"), QRect(254, 142, 140, 16)),
-        spec("Edit5", K::Edit, "GroupBox5", {}, QRect(396, 139, 56, 20)),
-        spec("Label28", K::Label, "GroupBox5", unit, QRect(456, 142, 40, 16)),
-        spec("Label4", K::Label, "GroupBox5", QStringLiteral("Zozarizzahl vertikal :"), QRect(8, 163, 130, 16)),
-        spec("Edit4", K::Edit, "GroupBox5", QStringLiteral("0"), QRect(140, 160, 44, 20)),
-        spec("Label6", K::Label, "GroupBox5", QStringLiteral("Rastermaß vertikal :"), QRect(254, 163, 140, 16)),
-        spec("Edit6", K::Edit, "GroupBox5", {}, QRect(396, 160, 56, 20)),
-        spec("Label29", K::Label, "GroupBox5", unit, QRect(456, 163, 40, 16)),
-
-        // Formwork surface.
-        spec("RadioButton8", K::RadioButton, "GroupBox3", QStringLiteral("glatte Schalung"), QRect(10, 18, 128, 19)),
-        spec("RadioButton9", K::RadioButton, "GroupBox3", QStringLiteral("Strukturschalung"), QRect(10, 40, 128, 19)),
-    };
+void AnchorSettingsController::ChooseFormwork(int surface)
+{
+    if (surface < 1 || surface > 2 || form_[kFormworkButtons[size_t(surface - 1)]].Checked)
+        return;
+    PinGroup(s_, context_, prompts_, form_).FormworkChosen(surface);
 }

@@ -10,6 +10,7 @@
 #include "settings/dlx_tables.h"
 #include "texts/message_boxes.h"
 
+#include <array>
 #include <cmath>
 
 // The load-bearing arrangement (BQ, BQ-WY, WY-WY) and its automatic
@@ -18,36 +19,23 @@
 
 namespace {
 
-const QStringList kArrangementButtons{QStringLiteral("RadioButton1"), QStringLiteral("RadioButton2"),
-                                      QStringLiteral("RadioButton3")};
-const QStringList kChoiceButtons{QStringLiteral("RadioButton19"), QStringLiteral("RadioButton20")};
-const QStringList kTurnButtons{QStringLiteral("RadioButton10"), QStringLiteral("RadioButton11")};
+using C = AnchorSettingsControl;
 
-constexpr int kBqWyTab = 0;
-constexpr int kKrtTab = 1;
-constexpr int kDlxTab = 2;
+constexpr std::array kArrangementButtons{C::BqButton, C::BqWyButton, C::WyWyButton};
+constexpr std::array kChoiceButtons{C::AutomaticChoice, C::ManualChoice};
+constexpr std::array kTurnButtons{C::NotTurnedButton, C::TurnedButton};
 
 // The design thickness of the facing layer when it is fixed (cm).
 constexpr float kFixedVsThickness = 12.0f;
 
-QString ArrangementButton(ArrangementCode arrangement)
-{
-    switch (arrangement) {
-    case ArrangementCode::Bq: return kArrangementButtons[0];
-    case ArrangementCode::BqWy: return kArrangementButtons[1];
-    case ArrangementCode::WyWy: break;
-    }
-    return kArrangementButtons[2];
-}
-
-int TabOfSystem(AnchorSystemCode system)
+AnchorSystemTab TabOfSystem(AnchorSystemCode system)
 {
     switch (system) {
-    case AnchorSystemCode::Krt: return kKrtTab;
-    case AnchorSystemCode::BqWy: return kBqWyTab;
+    case AnchorSystemCode::Krt: return AnchorSystemTab::Krt;
+    case AnchorSystemCode::BqWy: return AnchorSystemTab::BqWy;
     case AnchorSystemCode::Dlx: break;
     }
-    return kDlxTab;
+    return AnchorSystemTab::Dlx;
 }
 
 void ShowAllSlots(PositionInput& in)
@@ -114,16 +102,16 @@ void AnchorSettingsController::ActivateSystem(int firstStep, int lastStep)
 
     if (runs(2)) {
         const bool fixed = in.DesignVsFixed == 1;
-        form_["CheckBox6"].Visible = fixed;
-        form_["CheckBox6"].Checked = fixed;
+        form_[C::FixedVsThicknessBox].Visible = fixed;
+        form_[C::FixedVsThicknessBox].Checked = fixed;
         in.DesignVsThickness = fixed ? kFixedVsThickness : in.VsThickness;
-        form_["CheckBox6"].Caption = VsCaption(s_);
+        form_[C::FixedVsThicknessBox].Caption = VsCaption(s_);
     }
 
     if (runs(3)) {
         const bool normal = in.LightweightConcrete == ConcreteKind::Normal;
-        form_["GroupBox1"].Enabled = normal;
-        form_["GroupBox6"].Enabled = normal;
+        form_[C::ArrangementGroup].Enabled = normal;
+        form_[C::ArrangementChoiceGroup].Enabled = normal;
         form_.KrtTabVisible = normal;
     }
 
@@ -131,18 +119,18 @@ void AnchorSettingsController::ActivateSystem(int firstStep, int lastStep)
         const bool automatic = in.AutoBearingSystem == 1;
         s_.View.BearingChoiceState = automatic ? 1 : 2;
         in.AllowBearingChange = automatic ? 1 : 0;
-        form_.SelectRadio(automatic ? kChoiceButtons[0] : kChoiceButtons[1], kChoiceButtons);
-        for (const QString& button : kArrangementButtons)
+        form_.SelectRadio(automatic ? C::AutomaticChoice : C::ManualChoice, kChoiceButtons);
+        for (C button : kArrangementButtons)
             form_[button].Enabled = !automatic;
     }
 
     if (runs(5))
-        form_.SelectRadio(in.TurnPanel == 1 ? kTurnButtons[1] : kTurnButtons[0], kTurnButtons);
+        form_.SelectRadio(in.TurnPanel == 1 ? C::TurnedButton : C::NotTurnedButton, kTurnButtons);
 
     if (runs(6)) {
         // The box shows the torsion use the state holds, whatever it showed
         // at the last opening.
-        FormControlState& box = form_["CheckBox2"];
+        FormControlState& box = form_[C::TorsionAnchorBox];
         box.Checked = in.TorsionAnchorMode == 2 &&
                       !(in.AnchorSystem == AnchorSystemCode::BqWy && in.AnchorArrangement == ArrangementCode::BqWy);
         const bool named = box.Checked && s_.Results.DlxDesignFailed != 1;
@@ -151,90 +139,111 @@ void AnchorSettingsController::ActivateSystem(int firstStep, int lastStep)
 
     // Only the display: a thick insulation carries nothing but flat anchors.
     if (runs(7) && in.InsulationThickness > float(in.WyWyInsulationLimit))
-        form_.SelectRadio(kArrangementButtons[2], kArrangementButtons);
+        form_.SelectRadio(C::WyWyButton, kArrangementButtons);
 
     if (runs(8)) {
         form_.ActiveTab = TabOfSystem(in.AnchorSystem);
-        form_["GroupBox8"].Enabled = in.AnchorSystem == AnchorSystemCode::BqWy;
-        form_["GroupBox9"].Enabled = in.AnchorSystem != AnchorSystemCode::Dlx;
+        form_[C::SizeGroup].Enabled = in.AnchorSystem == AnchorSystemCode::BqWy;
+        form_[C::TorsionGroup].Enabled = in.AnchorSystem != AnchorSystemCode::Dlx;
         if (in.AnchorSystem == AnchorSystemCode::Dlx)
-            form_["CheckBox2"].Checked = false;
+            form_[C::TorsionAnchorBox].Checked = false;
     }
 }
 
-// ---- Dispatch -----------------------------------------------------------------
+// ---- What the user did ------------------------------------------------------------
 
-bool AnchorSettingsController::ClickSystem(const QString& control)
+bool AnchorSettingsController::ClickSystem(AnchorSettingsControl control)
 {
-    // A click on a radio button that is already selected changes nothing.
-    const auto radio = [&](const QStringList& group, void (AnchorSettingsController::*handler)()) {
-        if (form_[control].Checked)
-            return;
-        form_.SelectRadio(control, group);
-        (this->*handler)();
-    };
-    const auto box = [&](void (AnchorSettingsController::*handler)()) {
-        form_[control].Checked = !form_[control].Checked;
-        (this->*handler)();
-    };
-
-    if (control == QLatin1String("RadioButton1"))
-        radio(kArrangementButtons, &AnchorSettingsController::RadioButton1Click);
-    else if (control == QLatin1String("RadioButton2"))
-        radio(kArrangementButtons, &AnchorSettingsController::RadioButton2Click);
-    else if (control == QLatin1String("RadioButton3"))
-        radio(kArrangementButtons, &AnchorSettingsController::RadioButton3Click);
-    else if (control == QLatin1String("RadioButton19"))
-        radio(kChoiceButtons, &AnchorSettingsController::RadioButton19Click);
-    else if (control == QLatin1String("RadioButton20"))
-        radio(kChoiceButtons, &AnchorSettingsController::RadioButton20Click);
-    else if (control == QLatin1String("RadioButton10"))
-        radio(kTurnButtons, &AnchorSettingsController::RadioButton10Click);
-    else if (control == QLatin1String("RadioButton11"))
-        radio(kTurnButtons, &AnchorSettingsController::RadioButton11Click);
-    else if (control == QLatin1String("CheckBox2"))
-        box(&AnchorSettingsController::CheckBox2Click);
-    else if (control == QLatin1String("CheckBox6"))
-        box(&AnchorSettingsController::CheckBox6Click);
-    else
-        return false;
+    switch (control) {
+    case C::BqButton: ChooseArrangement(ArrangementCode::Bq); break;
+    case C::BqWyButton: ChooseArrangement(ArrangementCode::BqWy); break;
+    case C::WyWyButton: ChooseArrangement(ArrangementCode::WyWy); break;
+    case C::AutomaticChoice: ChooseAutomaticArrangement(); break;
+    case C::ManualChoice: ChooseManualArrangement(); break;
+    case C::NotTurnedButton: ChooseTurnedPanel(false); break;
+    case C::TurnedButton: ChooseTurnedPanel(true); break;
+    case C::TorsionAnchorBox: ToggleTorsionAnchor(); break;
+    case C::FixedVsThicknessBox: ToggleFixedVsThickness(); break;
+    default: return false;
+    }
     return true;
 }
 
-bool AnchorSettingsController::MouseMoveSystem(const QString& control)
+void AnchorSettingsController::ChooseArrangement(ArrangementCode arrangement)
 {
-    // The torsion box acts only on a click the mouse led to; its group
-    // around it disarms it again.
-    if (control == QLatin1String("CheckBox2"))
-        form_.Armed[2] = 1;
-    else if (control == QLatin1String("GroupBox9"))
-        form_.Armed[2] = 0;
+    // A click on a radio button that is already selected changes nothing.
+    const C button = ArrangementButton(arrangement);
+    if (form_[button].Checked)
+        return;
+    form_.SelectRadio(button, kArrangementButtons);
+    ArrangementChosen(arrangement);
+}
+
+void AnchorSettingsController::ChooseAutomaticArrangement()
+{
+    if (form_[C::AutomaticChoice].Checked)
+        return;
+    form_.SelectRadio(C::AutomaticChoice, kChoiceButtons);
+    AutomaticArrangementChosen();
+}
+
+void AnchorSettingsController::ChooseManualArrangement()
+{
+    if (form_[C::ManualChoice].Checked)
+        return;
+    form_.SelectRadio(C::ManualChoice, kChoiceButtons);
+    ManualArrangementChosen();
+}
+
+void AnchorSettingsController::ChooseTurnedPanel(bool turned)
+{
+    const C button = turned ? C::TurnedButton : C::NotTurnedButton;
+    if (form_[button].Checked)
+        return;
+    form_.SelectRadio(button, kTurnButtons);
+    if (turned)
+        TurnedChosen();
     else
-        return false;
-    return true;
+        NotTurnedChosen();
+}
+
+void AnchorSettingsController::ToggleTorsionAnchor()
+{
+    FormControlState& box = form_[C::TorsionAnchorBox];
+    box.Checked = !box.Checked;
+    TorsionAnchorBoxChanged();
+}
+
+void AnchorSettingsController::ToggleFixedVsThickness()
+{
+    FormControlState& box = form_[C::FixedVsThicknessBox];
+    box.Checked = !box.Checked;
+    FixedVsThicknessBoxChanged();
 }
 
 // ---- Load-bearing arrangement ---------------------------------------------------
 
-void AnchorSettingsController::RadioButton1Click()
+void AnchorSettingsController::ArrangementChosen(ArrangementCode arrangement)
 {
     const DesignResults& r = s_.Results;
-    SleeveArrangementClick(ArrangementCode::Bq, FactoredWeightWithLoad(s_) > r.SleeveAnchorLoadLimit,
-                           context_.Messages.VsTooHeavyOtherSystemMessage);
-}
-
-void AnchorSettingsController::RadioButton2Click()
-{
-    const DesignResults& r = s_.Results;
-    SleeveArrangementClick(ArrangementCode::BqWy,
-                           r.SleeveAnchorLoadLimit + r.FlatAnchorLoadLimit < FactoredWeightWithLoad(s_),
-                           context_.Messages.VsTooHeavyJointMessage);
+    switch (arrangement) {
+    case ArrangementCode::Bq:
+        SleeveArrangementChosen(ArrangementCode::Bq, FactoredWeightWithLoad(s_) > r.SleeveAnchorLoadLimit,
+                                context_.Messages.VsTooHeavyOtherSystemMessage);
+        break;
+    case ArrangementCode::BqWy:
+        SleeveArrangementChosen(ArrangementCode::BqWy,
+                                r.SleeveAnchorLoadLimit + r.FlatAnchorLoadLimit < FactoredWeightWithLoad(s_),
+                                context_.Messages.VsTooHeavyJointMessage);
+        break;
+    case ArrangementCode::WyWy: WyWyChosen(); break;
+    }
 }
 
 // BQ and BQ-WY need the sleeve anchor, which the insulation limits; above
 // that only the two flat anchors remain.
-void AnchorSettingsController::SleeveArrangementClick(ArrangementCode arrangement, bool overweight,
-                                                      const QString& overweightText)
+void AnchorSettingsController::SleeveArrangementChosen(ArrangementCode arrangement, bool overweight,
+                                                       const QString& overweightText)
 {
     if (form_.Activated != 1)
         return;
@@ -242,7 +251,7 @@ void AnchorSettingsController::SleeveArrangementClick(ArrangementCode arrangemen
     if (in.InsulationThickness <= float(in.WyWyInsulationLimit)) {
         in.FourthAnchorActive = 0;
         in.AnchorArrangement = arrangement;
-        CheckBox2Click();
+        TorsionAnchorBoxChanged();
         ArrangeSizeControls();
         if (overweight)
             ShowWarningBox(prompts_, context_.Messages, overweightText);
@@ -250,20 +259,25 @@ void AnchorSettingsController::SleeveArrangementClick(ArrangementCode arrangemen
     }
     ShowWarningBox(prompts_, context_.Messages, context_.Messages.OnlyWyWyPossibleMessage);
     in.AnchorArrangement = ArrangementCode::WyWy;
-    const bool wasSelected = form_["RadioButton3"].Checked;
-    form_.SelectRadio(kArrangementButtons[2], kArrangementButtons);
-    if (!wasSelected)
-        RadioButton3Click();
+    SelectWyWy();
 }
 
-void AnchorSettingsController::RadioButton3Click()
+void AnchorSettingsController::SelectWyWy()
+{
+    const bool wasSelected = form_[C::WyWyButton].Checked;
+    form_.SelectRadio(C::WyWyButton, kArrangementButtons);
+    if (!wasSelected)
+        WyWyChosen();
+}
+
+void AnchorSettingsController::WyWyChosen()
 {
     if (form_.Activated != 1)
         return;
     PositionInput& in = s_.Input;
     in.AnchorArrangement = ArrangementCode::WyWy;
     ShowAllSlots(in);
-    CheckBox2Click();
+    TorsionAnchorBoxChanged();
     ArrangeSizeControls();
     // Two flat anchors carry the facing layer alone; the additional load is
     // not counted here.
@@ -278,7 +292,7 @@ void AnchorSettingsController::RadioButton3Click()
     }
 }
 
-void AnchorSettingsController::RadioButton19Click()
+void AnchorSettingsController::AutomaticArrangementChosen()
 {
     if (form_.Activated != 1)
         return;
@@ -286,36 +300,30 @@ void AnchorSettingsController::RadioButton19Click()
     s_.View.BearingChoiceState = 1;
     in.AllowBearingChange = 1;
     in.AutoBearingSystem = 1;
-    for (const QString& button : kArrangementButtons)
+    for (C button : kArrangementButtons)
         form_[button].Enabled = false;
     ChooseBearingSystem(s_);
-    const QString chosen = ArrangementButton(in.AnchorArrangement);
+    const C chosen = ArrangementButton(in.AnchorArrangement);
     const bool wasSelected = form_[chosen].Checked;
     form_.SelectRadio(chosen, kArrangementButtons);
-    if (!wasSelected) {
-        if (chosen == kArrangementButtons[0])
-            RadioButton1Click();
-        else if (chosen == kArrangementButtons[1])
-            RadioButton2Click();
-        else
-            RadioButton3Click();
-    }
+    if (!wasSelected)
+        ArrangementChosen(in.AnchorArrangement);
 }
 
-void AnchorSettingsController::RadioButton20Click()
+void AnchorSettingsController::ManualArrangementChosen()
 {
     if (form_.Activated != 1)
         return;
     s_.View.BearingChoiceState = 2;
     s_.Input.AllowBearingChange = 0;
     s_.Input.AutoBearingSystem = 0;
-    for (const QString& button : kArrangementButtons)
+    for (C button : kArrangementButtons)
         form_[button].Enabled = true;
 }
 
 // ---- Turning the panel ---------------------------------------------------------
 
-void AnchorSettingsController::RadioButton10Click()
+void AnchorSettingsController::NotTurnedChosen()
 {
     if (form_.Activated != 1)
         return;
@@ -326,11 +334,11 @@ void AnchorSettingsController::RadioButton10Click()
     if (in.DlxTorsionChoiceSaved == 1) {
         in.DlxTorsionChoice = 1;
         in.TorsionAnchorMode = 2;
-        form_["CheckBox2"].Checked = true;
+        form_[C::TorsionAnchorBox].Checked = true;
     }
 }
 
-void AnchorSettingsController::RadioButton11Click()
+void AnchorSettingsController::TurnedChosen()
 {
     if (form_.Activated != 1)
         return;
@@ -364,13 +372,13 @@ void AnchorSettingsController::RadioButton11Click()
         in.TurnPanel = 0;
         in.FourthAnchorActive = 0;
         if (in.DlxTorsionChoice == 1) {
-            form_["CheckBox2"].Checked = true;
+            form_[C::TorsionAnchorBox].Checked = true;
             in.TorsionAnchorMode = 2;
         }
-        const bool wasSelected = form_["RadioButton10"].Checked;
-        form_.SelectRadio(kTurnButtons[0], kTurnButtons);
+        const bool wasSelected = form_[C::NotTurnedButton].Checked;
+        form_.SelectRadio(C::NotTurnedButton, kTurnButtons);
         if (!wasSelected)
-            RadioButton10Click();
+            NotTurnedChosen();
         return;
     }
 
@@ -378,7 +386,7 @@ void AnchorSettingsController::RadioButton11Click()
     // A turned panel takes no pin anchor as torsion anchor.
     if ((in.AnchorSystem == AnchorSystemCode::Krt || in.AnchorSystem == AnchorSystemCode::BqWy) &&
         in.DlxTorsionChoice == 1) {
-        form_["CheckBox2"].Checked = false;
+        form_[C::TorsionAnchorBox].Checked = false;
         in.TorsionAnchorMode = 1;
     }
     // Transverse anchors on the centroid line would carry no torsion: move
@@ -398,46 +406,40 @@ void AnchorSettingsController::RadioButton11Click()
 
 // ---- Anchor system by tab --------------------------------------------------------
 
-void AnchorSettingsController::ChangeSystemPage(int index)
+void AnchorSettingsController::ChooseSystemTab(AnchorSystemTab tab)
 {
-    // `index` names the tab (0 BQ-WY, 1 KRT, 2 DLX) whether or not the KRT
-    // tab is shown.
     PositionInput& in = s_.Input;
     const bool lightweight = in.LightweightConcrete == ConcreteKind::Lightweight;
-    form_.ActiveTab = index;
+    form_.ActiveTab = tab;
     // Without the KRT tab (lightweight concrete) a switch to it keeps the
     // system and shows its tab.
-    const auto showKrtTab = [&] { form_.ActiveTab = form_.KrtTabVisible ? kKrtTab : TabOfSystem(in.AnchorSystem); };
-    const auto selectWyWy = [&] {
-        const bool wasSelected = form_["RadioButton3"].Checked;
-        form_.SelectRadio(kArrangementButtons[2], kArrangementButtons);
-        if (!wasSelected)
-            RadioButton3Click();
+    const auto showKrtTab = [&] {
+        form_.ActiveTab = form_.KrtTabVisible ? AnchorSystemTab::Krt : TabOfSystem(in.AnchorSystem);
     };
 
     s_.Results.DesignPass = 1;
     in.AddedAnchorActive = 0;
 
-    if (index == kBqWyTab && in.InsulationThickness <= float(in.MaxInsulationBqWy)) {
+    if (tab == AnchorSystemTab::BqWy && in.InsulationThickness <= float(in.MaxInsulationBqWy)) {
         in.AnchorSystem = AnchorSystemCode::BqWy;
         if (in.AnchorArrangement == ArrangementCode::BqWy)
-            form_["CheckBox2"].Checked = false;
+            form_[C::TorsionAnchorBox].Checked = false;
         ArrangeSizeControls();
-        form_["GroupBox9"].Enabled = true;
-        form_["GroupBox8"].Enabled = true;
+        form_[C::TorsionGroup].Enabled = true;
+        form_[C::SizeGroup].Enabled = true;
     }
 
-    if (index == kDlxTab) {
+    if (tab == AnchorSystemTab::Dlx) {
         ShowAllSlots(in);
         if (in.LayerCount != 3) {
             showKrtTab();
         } else if (s_.Results.DlxDesignFailed == 0) {
             in.AnchorSystem = AnchorSystemCode::Dlx;
             in.AnchorArrangement = ArrangementCode::WyWy;
-            selectWyWy();
-            form_["CheckBox2"].Checked = false;
-            form_["GroupBox9"].Enabled = false;
-            form_["GroupBox8"].Enabled = false;
+            SelectWyWy();
+            form_[C::TorsionAnchorBox].Checked = false;
+            form_[C::TorsionGroup].Enabled = false;
+            form_[C::SizeGroup].Enabled = false;
         }
         // After a failed pin-anchor design the system stays as it was.
     }
@@ -445,24 +447,24 @@ void AnchorSettingsController::ChangeSystemPage(int index)
     if (in.InsulationThickness > float(in.MaxInsulationBqWy))
         showKrtTab();
 
-    if (!lightweight && form_.ActiveTab == kKrtTab) {
+    if (!lightweight && form_.ActiveTab == AnchorSystemTab::Krt) {
         in.AnchorSystem = AnchorSystemCode::Krt;
         in.AnchorArrangement = ArrangementCode::WyWy;
-        selectWyWy();
-        form_["GroupBox9"].Enabled = true;
-        form_["GroupBox8"].Enabled = false;
+        SelectWyWy();
+        form_[C::TorsionGroup].Enabled = true;
+        form_[C::SizeGroup].Enabled = false;
         ShowAllSlots(in);
     }
 }
 
 // ---- Pin anchor as torsion anchor, design thickness ----------------------------------
 
-void AnchorSettingsController::CheckBox2Click()
+void AnchorSettingsController::TorsionAnchorBoxChanged()
 {
-    if (form_.Armed[2] != 1)
+    FormControlState& box = form_[C::TorsionAnchorBox];
+    if (!box.Armed)
         return;
     PositionInput& in = s_.Input;
-    FormControlState& box = form_["CheckBox2"];
     if (in.LayerCount != 3) {
         box.Checked = false;
         return;
@@ -497,7 +499,7 @@ void AnchorSettingsController::CheckBox2Click()
     box.Caption = TorsionCaption(s_, suffix);
 }
 
-void AnchorSettingsController::CheckBox6Click()
+void AnchorSettingsController::FixedVsThicknessBoxChanged()
 {
     if (form_.Activated != 1)
         return;
@@ -510,31 +512,5 @@ void AnchorSettingsController::CheckBox6Click()
         in.DesignVsFixed = 1;
         in.DesignVsThickness = kFixedVsThickness;
     }
-    form_["CheckBox6"].Caption = VsCaption(s_);
-}
-
-// ---- Controls ------------------------------------------------------------------------
-
-std::vector<FormControlSpec> AnchorSettingsController::SystemControlSpecs()
-{
-    using K = FormControlKind;
-    const auto spec = [](const char* name, K kind, const char* parent, const QString& caption,
-                         const QString& hint = QString()) {
-        return FormControlSpec{QString::fromLatin1(name), kind, QString::fromLatin1(parent), caption, hint, QRect()};
-    };
-    return {
-        spec("GroupBox1", K::GroupBox, "TabSheet6", QStringLiteral("Tragsystem")),
-        spec("RadioButton1", K::RadioButton, "GroupBox1", QStringLiteral("BQ"),
-             QStringLiteral("Manschetten-Verbundanker in Schwerlinie")),
-        spec("RadioButton2", K::RadioButton, "GroupBox1", QStringLiteral("BQ-WY"),
-             QStringLiteral("Manschetten-Verbundanker + Flachanker")),
-        spec("RadioButton3", K::RadioButton, "GroupBox1", QStringLiteral("WY-WY"), QStringLiteral("2 Flachanker")),
-        spec("GroupBox6", K::GroupBox, "TabSheet6", QStringLiteral("Tragsystemauswahl")),
-        spec("RadioButton19", K::RadioButton, "GroupBox6", QStringLiteral("automatisch")),
-        spec("RadioButton20", K::RadioButton, "GroupBox6", QStringLiteral("manuell")),
-        spec("RadioButton10", K::RadioButton, "GroupBox4", QStringLiteral("nein")),
-        spec("RadioButton11", K::RadioButton, "GroupBox4", QStringLiteral("ja")),
-        spec("CheckBox2", K::CheckBox, "GroupBox9", QStringLiteral("DLX als Torsionsanker")),
-        spec("CheckBox6", K::CheckBox, "GroupBox5", QStringLiteral("Aus")),
-    };
+    form_[C::FixedVsThicknessBox].Caption = VsCaption(s_);
 }

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "gui/design/control_name_table.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/length_units.h"
@@ -14,25 +15,62 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AnchorCoordinatesDialog::AnchorCoordinatesDialog(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-                 QWidget* parent)
+namespace {
+
+enum class CoordinatesControl {
+    Form,
+    Group,
+    ReferenceLabel,
+    XLabel,
+    YLabel,
+    XUnitLabel,
+    YUnitLabel,
+    XEdit,
+    YEdit,
+    OkButton,
+};
+
+// The control-name table of the window.
+constexpr ControlName<CoordinatesControl> kControlNames[] = {
+    {CoordinatesControl::Form, "Form11"},           {CoordinatesControl::Group, "GroupBox1"},
+    {CoordinatesControl::ReferenceLabel, "Label1"}, {CoordinatesControl::XLabel, "Label2"},
+    {CoordinatesControl::YLabel, "Label3"},         {CoordinatesControl::XUnitLabel, "Label4"},
+    {CoordinatesControl::YUnitLabel, "Label5"},     {CoordinatesControl::XEdit, "Edit1"},
+    {CoordinatesControl::YEdit, "Edit2"},           {CoordinatesControl::OkButton, "BitBtn1"},
+};
+static_assert(FollowsEnumOrder(kControlNames));
+
+QString Name(CoordinatesControl control)
+{
+    return NameOf(kControlNames, control);
+}
+
+// Families by axis (x, y).
+constexpr std::array kAxisLabels{CoordinatesControl::XLabel, CoordinatesControl::YLabel};
+constexpr std::array kAxisEdits{CoordinatesControl::XEdit, CoordinatesControl::YEdit};
+constexpr std::array kAxisUnits{CoordinatesControl::XUnitLabel, CoordinatesControl::YUnitLabel};
+
+}  // namespace
+
+AnchorCoordinatesDialog::AnchorCoordinatesDialog(PositionDocument& document, const DesignContext& context,
+                                                 std::function<Prompts&()> prompts, QWidget* parent)
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts))
 {
-    setObjectName(QStringLiteral("Form11"));
+    setObjectName(Name(CoordinatesControl::Form));
     setWindowTitle(QStringLiteral("Anker - Koordinaten"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
     outer->setSpacing(10);
     auto* box = new QGroupBox(this);
-    box->setObjectName(QStringLiteral("GroupBox1"));
+    box->setObjectName(Name(CoordinatesControl::Group));
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
     auto* reference = new QLabel(QStringLiteral("Bezugspunkt: linke untere Ecke der VS"), box);
-    reference->setObjectName(QStringLiteral("Label1"));
+    reference->setObjectName(Name(CoordinatesControl::ReferenceLabel));
     QFont bold = reference->font();
     bold.setBold(true);
     reference->setFont(bold);
@@ -40,18 +78,18 @@ AnchorCoordinatesDialog::AnchorCoordinatesDialog(PositionDocument& document, con
     const char* const axisTexts[] = {"X-Koordinate:", "Y-Koordinate:"};
     for (int axis = 0; axis < 2; ++axis) {
         auto* label = new QLabel(QString::fromLatin1(axisTexts[axis]), box);
-        label->setObjectName(QStringLiteral("Label%1").arg(axis + 2));
+        label->setObjectName(Name(kAxisLabels[size_t(axis)]));
         grid->addWidget(label, axis + 1, 0);
-        edits_[axis] = new QLineEdit(box);
-        edits_[axis]->setObjectName(QStringLiteral("Edit%1").arg(axis + 1));
-        edits_[axis]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edits_[axis]->setMinimumWidth(100);
-        grid->addWidget(edits_[axis], axis + 1, 1);
-        units_[axis] = new QLabel(QStringLiteral("cm"), box);
-        units_[axis]->setObjectName(QStringLiteral("Label%1").arg(axis + 4));
-        units_[axis]->setMinimumWidth(36);
-        grid->addWidget(units_[axis], axis + 1, 2);
-        connect(edits_[axis], &QLineEdit::editingFinished, this, [this, axis] {
+        coordinateEdits_[size_t(axis)] = new QLineEdit(box);
+        coordinateEdits_[size_t(axis)]->setObjectName(Name(kAxisEdits[size_t(axis)]));
+        coordinateEdits_[size_t(axis)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        coordinateEdits_[size_t(axis)]->setMinimumWidth(100);
+        grid->addWidget(coordinateEdits_[size_t(axis)], axis + 1, 1);
+        unitLabels_[size_t(axis)] = new QLabel(QStringLiteral("cm"), box);
+        unitLabels_[size_t(axis)]->setObjectName(Name(kAxisUnits[size_t(axis)]));
+        unitLabels_[size_t(axis)]->setMinimumWidth(36);
+        grid->addWidget(unitLabels_[size_t(axis)], axis + 1, 2);
+        connect(coordinateEdits_[size_t(axis)], &QLineEdit::editingFinished, this, [this, axis] {
             if (isVisible())
                 TakeEdit(axis);
         });
@@ -60,18 +98,18 @@ AnchorCoordinatesDialog::AnchorCoordinatesDialog(PositionDocument& document, con
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    QFont boldButton = ok_->font();
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(Name(CoordinatesControl::OkButton));
+    QFont boldButton = okButton_->font();
     boldButton.setBold(true);
-    ok_->setFont(boldButton);
-    ok_->setMinimumWidth(90);
-    ok_->setAutoDefault(false);
-    buttons->addWidget(ok_);
+    okButton_->setFont(boldButton);
+    okButton_->setMinimumWidth(90);
+    okButton_->setAutoDefault(false);
+    buttons->addWidget(okButton_);
     outer->addLayout(buttons);
     setMinimumWidth(340);
 
-    connect(ok_, &QPushButton::clicked, this, &AnchorCoordinatesDialog::Accept);
+    connect(okButton_, &QPushButton::clicked, this, &AnchorCoordinatesDialog::Accept);
 }
 
 void AnchorCoordinatesDialog::FillControls()
@@ -82,30 +120,31 @@ void AnchorCoordinatesDialog::FillControls()
     xy_ = AnchorPositionOfPicture(s, activeSlot_);
     ShowEdits();
     const QString unit = LengthUnitLabel(s.Input.LengthUnit, s.View.LanguageFlag);
-    for (QLabel* label : units_)
+    for (QLabel* label : unitLabels_)
         label->setText(unit);
-    edits_[0]->setFocus();
-    edits_[0]->selectAll();
+    coordinateEdits_[0]->setFocus();
+    coordinateEdits_[0]->selectAll();
 }
 
 void AnchorCoordinatesDialog::ShowEdits()
 {
     const UnitSettings& units = document_.State().Input;
     for (int axis = 0; axis < 2; ++axis)
-        edits_[axis]->setText(FormatLength(units, xy_[size_t(axis)]));
+        coordinateEdits_[size_t(axis)]->setText(FormatLength(units, xy_[size_t(axis)]));
 }
 
 void AnchorCoordinatesDialog::TakeEdit(int axis)
 {
     const DesignState& s = document_.State();
-    const ParsedNumber n = ParseEditInput(edits_[axis]->text(), prompts_(), InputTextsFor(s.View.LanguageFlag));
+    const ParsedNumber n =
+        ParseEditInput(coordinateEdits_[size_t(axis)]->text(), prompts_(), InputTextsFor(s.View.LanguageFlag));
     if (n.valid) {
         const float cm = FromDisplay(s.Input, float(n.value));
         float& value = xy_[size_t(axis)];
         value = axis == 0 ? TakeCoordinate(value, cm, bounds_.Left, bounds_.Right)
                           : TakeCoordinate(value, cm, bounds_.Bottom, bounds_.Top);
     }
-    edits_[axis]->setText(FormatLength(s.Input, xy_[size_t(axis)]));
+    coordinateEdits_[size_t(axis)]->setText(FormatLength(s.Input, xy_[size_t(axis)]));
 }
 
 void AnchorCoordinatesDialog::Accept()
@@ -120,7 +159,7 @@ void AnchorCoordinatesDialog::Accept()
         xy_ = AnchorPositionOfPicture(document_.State(), activeSlot_);
         ShowEdits();
     } else {
-        document_.Commit(copy);
+        document_.ApplyInput(tr("Anchor position"), [&copy](DesignState& s) { s = copy; });
         emit picturesMoved(QList<int>(outcome.Pictures.begin(), outcome.Pictures.end()));
         // The clamp may have moved the anchor.
         xy_ = AnchorPositionOfPicture(document_.State(), activeSlot_);
@@ -130,6 +169,6 @@ void AnchorCoordinatesDialog::Accept()
             return;
         }
     }
-    edits_[0]->setFocus();
-    edits_[0]->selectAll();
+    coordinateEdits_[0]->setFocus();
+    coordinateEdits_[0]->selectAll();
 }

@@ -17,18 +17,19 @@ struct DesignContext;
 
 // The X and Y of the selected anchor (ActiveSlot), measured from the lower
 // left corner of the facing layer. OK stores them, mirrors the linked
-// partner and checks the spacing; after a spacing warning the dialog stays
-// open for a correction (Esc leaves it with the position as stored).
+// partner and checks the spacing, as one step of the document ("Anchor
+// position"); after a spacing warning the dialog stays open for a
+// correction, the position already stored (Esc leaves it so).
 // Document form TForm11.
 class AnchorCoordinatesDialog : public VrkDialog {
     Q_OBJECT
 public:
     AnchorCoordinatesDialog(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-            QWidget* parent);
+                            QWidget* parent);
 
-    QLineEdit* XEdit() const { return edits_[0]; }
-    QLineEdit* YEdit() const { return edits_[1]; }
-    QPushButton* OkButton() const { return ok_; }
+    QLineEdit* XEdit() const { return coordinateEdits_[0]; }
+    QLineEdit* YEdit() const { return coordinateEdits_[1]; }
+    QPushButton* OkButton() const { return okButton_; }
 
 signals:
     // Overlay pictures whose anchors the last OK moved.
@@ -48,7 +49,7 @@ private:
     int activeSlot_ = 0;
     std::array<float, 2> xy_{};  // cm
     CoordinateBounds bounds_;
-    QLineEdit* edits_[2] = {};
-    QLabel* units_[2] = {};
-    QPushButton* ok_ = nullptr;
+    std::array<QLineEdit*, 2> coordinateEdits_{};  // by axis: 0 x, 1 y
+    std::array<QLabel*, 2> unitLabels_{};
+    QPushButton* okButton_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "gui/design/anchor_settings_dialog.h"
 
-#include "base/colour_value.h"
+#include "gui/design/anchor_settings_controls.h"
 #include "model/design_state.h"
 
 #include <QCheckBox>
@@ -13,55 +13,119 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
-// Tabs of PageControl4 by their page names; the index is the tab's.
-const char* const kTabPages[] = {"TabSheet6", "TabSheet7", "TabSheet1"};
-const char* const kTabCaptions[] = {"  BQ; WY -", " KRT -   ", "DLX - Ankersystem"};
+using C = AnchorSettingsControl;
+using K = AnchorSettingsControlKind;
 
-// Where the controls of the BQ-WY tab stand: the arrangement and its
-// choice side by side, the height step below the choice, the embedment
-// and the equal heights underneath.
-QRect TabPlace(const QString& name)
-{
-    static const QHash<QString, QRect> places = {
-        {QStringLiteral("GroupBox1"), QRect(4, 2, 122, 80)},     {QStringLiteral("GroupBox6"), QRect(130, 2, 117, 58)},
-        {QStringLiteral("Label36"), QRect(134, 66, 40, 16)},     {QStringLiteral("SpeedButton6"), QRect(200, 62, 44, 22)},
-        {QStringLiteral("Label30"), QRect(6, 90, 120, 16)},      {QStringLiteral("ComboBox5"), QRect(128, 87, 64, 21)},
-        {QStringLiteral("Label31"), QRect(198, 90, 30, 16)},     {QStringLiteral("CheckBox3"), QRect(6, 112, 200, 18)},
-    };
-    return places.value(name);
-}
-
-QPushButton* CommandButton(const QString& name, const QString& caption, QRect place, QWidget* parent)
+QPushButton* CommandButton(const QString& caption, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
     QFont font = button->font();
     font.setBold(true);
     font.setPixelSize(13);
     button->setFont(font);
-    button->setGeometry(place);
     return button;
 }
 
 }  // namespace
 
-AnchorSettingsDialog::AnchorSettingsDialog(DesignState& state, const DesignContext& context, std::function<Prompts&()> prompts, Openers openers,
-               QWidget* parent)
-    : VrkDialog(parent), prompts_(std::move(prompts)), openers_(std::move(openers))
+AnchorSettingsDialog::AnchorSettingsDialog(PositionDocument& document, const DesignContext& context,
+                                           std::function<Prompts&()> prompts, Openers openers, QWidget* parent)
+    : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts)),
+      openers_(std::move(openers))
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(AnchorSettingsFormName());
     setWindowTitle(QStringLiteral("Einstellungen für Ankerbemessung"));
-    controller_ = std::make_unique<AnchorSettingsController>(state, context, prompts_());
     Build();
 }
 
 AnchorSettingsDialog::~AnchorSettingsDialog() = default;
+
+QWidget* AnchorSettingsDialog::BuildControl(AnchorSettingsControl control, QWidget* parent)
+{
+    const AnchorSettingsControlRow& row = AnchorSettingsControlRowOf(control);
+    const QString caption = QString::fromUtf8(row.Caption);
+    switch (row.Kind) {
+    case K::Tabs: {
+        systemTabs_ = new QTabWidget(parent);
+        // Only a click on a tab is the user's; setting the tab from the form is not.
+        connect(systemTabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
+            if (index < 0)
+                return;
+            controller_->ChooseSystemTab(AnchorSystemTab(index));
+            AfterHandler();
+        });
+        return systemTabs_;
+    }
+    case K::Tab: {
+        auto* page = new QWidget;
+        static_cast<QTabWidget*>(parent)->addTab(page, caption);
+        return page;
+    }
+    case K::GroupBox: return new QGroupBox(caption, parent);
+    case K::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameShape(QFrame::StyledPanel);
+        return panel;
+    }
+    case K::RadioButton: {
+        auto* b = new QRadioButton(caption, parent);
+        // Each radio button acts on its own; the form decides what is selected.
+        b->setAutoExclusive(false);
+        connect(b, &QRadioButton::clicked, this, [this, control] {
+            controller_->Click(control);
+            AfterHandler();
+        });
+        return b;
+    }
+    case K::CheckBox: {
+        auto* b = new QCheckBox(caption, parent);
+        connect(b, &QCheckBox::clicked, this, [this, control] {
+            controller_->Click(control);
+            AfterHandler();
+        });
+        return b;
+    }
+    case K::SpeedButton: {
+        auto* b = new QToolButton(parent);
+        b->setText(caption);
+        connect(b, &QToolButton::clicked, this, [this, control] {
+            controller_->Click(control);
+            AfterHandler();
+        });
+        return b;
+    }
+    case K::ComboBox: {
+        auto* list = new QComboBox(parent);
+        connect(list, &QComboBox::activated, this, [this, control](int index) {
+            controller_->Select(control, index);
+            AfterHandler();
+        });
+        list->installEventFilter(this);
+        return list;
+    }
+    case K::Edit: {
+        auto* edit = new QLineEdit(caption, parent);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, control] {
+            if (rendering_ || !edit->isModified())
+                return;
+            edit->setModified(false);
+            controller_->Leave(control, edit->text());
+            AfterHandler();
+        });
+        return edit;
+    }
+    case K::Label: return new QLabel(caption, parent);
+    case K::CommandButton: return CommandButton(caption, parent);
+    }
+    return nullptr;
+}
 
 void AnchorSettingsDialog::Build()
 {
@@ -71,100 +135,22 @@ void AnchorSettingsDialog::Build()
     face.setStretch(QFont::SemiCondensed);
     face.setPixelSize(11);
     setFont(face);
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("PageControl4"));
-    tabs_->setGeometry(0, 0, 255, 160);
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget;
-        page->setObjectName(QString::fromLatin1(kTabPages[i]));
-        tabs_->addTab(page, QString::fromLatin1(kTabCaptions[i]));
-        controls_.insert(page->objectName(), page);
-    }
-    // Only a click on a tab is the user's; setting the tab from the form is not.
-    connect(tabs_->tabBar(), &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index < 0)
-            return;
-        controller_->ChangePage(index);
-        AfterHandler();
-    });
 
     // Children with a place stand where it says; the others are stacked
-    // in their parent in the order of the list.
+    // in their parent in the order of the table.
     QHash<QWidget*, int> nextY;
-    for (const FormControlSpec& spec : AnchorSettingsController::ControlSpecs()) {
-        QWidget* parent = spec.Parent.isEmpty() ? this : controls_.value(spec.Parent, this);
-        QWidget* w = nullptr;
-        switch (spec.Kind) {
-        case FormControlKind::GroupBox: w = new QGroupBox(spec.Caption, parent); break;
-        case FormControlKind::Panel: {
-            auto* panel = new QFrame(parent);
-            panel->setFrameShape(QFrame::StyledPanel);
-            w = panel;
-            break;
-        }
-        case FormControlKind::RadioButton: {
-            auto* b = new QRadioButton(spec.Caption, parent);
-            // Each radio button acts on its own; the form decides what is selected.
-            b->setAutoExclusive(false);
-            connect(b, &QRadioButton::clicked, this, [this, b] {
-                controller_->Click(b->objectName());
-                AfterHandler();
-            });
-            w = b;
-            break;
-        }
-        case FormControlKind::CheckBox: {
-            auto* b = new QCheckBox(spec.Caption, parent);
-            connect(b, &QCheckBox::clicked, this, [this, b] {
-                controller_->Click(b->objectName());
-                AfterHandler();
-            });
-            w = b;
-            break;
-        }
-        case FormControlKind::SpeedButton: {
-            auto* b = new QToolButton(parent);
-            b->setText(spec.Caption);
-            connect(b, &QToolButton::clicked, this, [this, b] {
-                controller_->Click(b->objectName());
-                AfterHandler();
-            });
-            w = b;
-            break;
-        }
-        case FormControlKind::ComboBox: {
-            auto* list = new QComboBox(parent);
-            if (!spec.Caption.isEmpty())
-                list->addItems(spec.Caption.split(QLatin1Char('\n')));
-            connect(list, &QComboBox::activated, this, [this, list](int index) {
-                controller_->Select(list->objectName(), index);
-                AfterHandler();
-            });
-            list->installEventFilter(this);
-            w = list;
-            break;
-        }
-        case FormControlKind::Edit: {
-            auto* edit = new QLineEdit(parent);
-            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-                if (rendering_ || !edit->isModified())
-                    return;
-                edit->setModified(false);
-                controller_->Exit(edit->objectName(), edit->text());
-                AfterHandler();
-            });
-            w = edit;
-            break;
-        }
-        case FormControlKind::Label: w = new QLabel(spec.Caption, parent); break;
-        }
-        w->setObjectName(spec.Name);
-        if (!spec.Hint.isEmpty())
-            w->setToolTip(spec.Hint);
-        const QRect place = spec.Place.isValid() ? spec.Place : TabPlace(spec.Name);
-        if (place.isValid()) {
-            w->setGeometry(place);
+    for (const AnchorSettingsControlRow& row : AnchorSettingsControlRows()) {
+        QWidget* parent = row.Parent == C::Count ? this : controls_[std::size_t(row.Parent)];
+        QWidget* w = BuildControl(row.Id, parent);
+        w->setObjectName(QString::fromLatin1(row.Name));
+        controls_[std::size_t(row.Id)] = w;
+        controlOf_.insert(w, row.Id);
+        if (row.Kind == K::Tab)
+            continue;
+        if (row.Hint[0] != '\0')
+            w->setToolTip(QString::fromUtf8(row.Hint));
+        if (row.Place.isValid()) {
+            w->setGeometry(row.Place);
         } else {
             const bool grouped = qobject_cast<QGroupBox*>(parent) != nullptr;
             const QSize hint = w->sizeHint();
@@ -184,46 +170,81 @@ void AnchorSettingsDialog::Build()
             }
         }
         // The mouse arms the guarded boxes before a click can act.
-        w->installEventFilter(this);
-        controls_.insert(spec.Name, w);
+        if (row.Kind != K::Tabs && row.Kind != K::CommandButton)
+            w->installEventFilter(this);
     }
 
-    auto* geometry = CommandButton(QStringLiteral("BitBtn2"), QStringLiteral("Geometrie"), QRect(525, 294, 145, 50), this);
-    auto* calculation =
-        CommandButton(QStringLiteral("BitBtn1"), QStringLiteral("Berechnung"), QRect(525, 358, 145, 50), this);
-    auto* basics = CommandButton(QStringLiteral("BitBtn3"), QStringLiteral("Grundeins..."), QRect(525, 232, 140, 50), this);
-    basics->hide();
-    connect(calculation, &QPushButton::clicked, this, [this] {
+    Control(C::BasicSettingsButton)->hide();
+    connect(static_cast<QPushButton*>(Control(C::CalculationButton)), &QPushButton::clicked, this, [this] {
         controller_->PrepareCalculation();
         done(Calculation);
     });
-    connect(geometry, &QPushButton::clicked, this, [this] {
+    connect(static_cast<QPushButton*>(Control(C::GeometryButton)), &QPushButton::clicked, this, [this] {
         controller_->PrepareGeometry();
         done(Geometry);
     });
-    connect(basics, &QPushButton::clicked, this, [this] {
+    connect(static_cast<QPushButton*>(Control(C::BasicSettingsButton)), &QPushButton::clicked, this, [this] {
         if (openers_.ConcreteSettings)
             openers_.ConcreteSettings();
-        FillControls();
+        controller_->Activate();
+        Render();
     });
 }
 
 void AnchorSettingsDialog::FillControls()
 {
+    // The dialog works on the position from its opening to its closing;
+    // the controls keep what they showed at the last opening.
+    if (!transaction_)
+        transaction_.emplace(document_.Begin(tr("Anchor settings")));
+    AnchorSettingsForm form = controller_ ? std::move(controller_->Form()) : AnchorSettingsForm{};
+    controller_ =
+        std::make_unique<AnchorSettingsController>(transaction_->State(), context_, prompts_(), std::move(form));
     controller_->Activate();
     Render();
+}
+
+int AnchorSettingsDialog::Run(CalculationRun calculation)
+{
+    running_ = true;
+    const int result = exec();
+    running_ = false;
+    // The design runs on what the dialog left, as part of its step.
+    if (result == Calculation && calculation && transaction_)
+        calculation(transaction_->State());
+    CloseTransaction(result);
+    return result;
+}
+
+void AnchorSettingsDialog::done(int result)
+{
+    VrkDialog::done(result);
+    if (!running_)
+        CloseTransaction(result);
+}
+
+void AnchorSettingsDialog::CloseTransaction(int result)
+{
+    if (!transaction_)
+        return;
+    if (result == Calculation || result == Geometry)
+        transaction_->Commit();
+    else
+        transaction_->Abort();
+    transaction_.reset();
 }
 
 bool AnchorSettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w && controls_.value(w->objectName()) == w) {
+    const auto found = w ? controlOf_.constFind(w) : controlOf_.constEnd();
+    if (found != controlOf_.constEnd() && controller_) {
         if (event->type() == QEvent::Enter) {
-            controller_->MouseMove(w->objectName());
+            controller_->MouseEnter(found.value());
         } else if (event->type() == QEvent::FocusOut && qobject_cast<QComboBox*>(w) && !rendering_) {
             auto* list = static_cast<QComboBox*>(w);
             if (list->currentIndex() < 0) {
-                controller_->Exit(list->objectName(), list->currentText());
+                controller_->Leave(found.value(), list->currentText());
                 AfterHandler();
             }
         }
@@ -235,8 +256,11 @@ void AnchorSettingsDialog::AfterHandler()
 {
     const AnchorSettingsRequests requests = controller_->TakeRequests();
     if (requests.KrtLengthType && openers_.KrtLength) {
-        if (const std::optional<QString> designation = openers_.KrtLength(*requests.KrtLengthType))
-            controller_->KrtLengthChosen(*requests.KrtLengthType, *designation);
+        const int type = *requests.KrtLengthType;
+        const auto* candidate = qobject_cast<QAbstractButton*>(Control(kKrtCandidates[std::size_t(type - 1)]));
+        if (const std::optional<QString> designation =
+                openers_.KrtLength(type, candidate ? candidate->text() : QString()))
+            controller_->KrtLengthChosen(type, *designation);
     }
     if (requests.ConcreteSettings && openers_.ConcreteSettings) {
         openers_.ConcreteSettings();
@@ -248,17 +272,20 @@ void AnchorSettingsDialog::AfterHandler()
 
 void AnchorSettingsDialog::Render()
 {
+    if (!controller_)
+        return;
     rendering_ = true;
     const AnchorSettingsForm& form = controller_->Form();
-    for (const auto& [name, c] : form.Controls) {
-        QWidget* w = controls_.value(name);
-        if (!w)
+    for (std::size_t i = 0; i < kAnchorSettingsControlCount; ++i) {
+        // The tabs show the form's tab (below); the commands are the window's.
+        const K kind = AnchorSettingsControlRowOf(C(i)).Kind;
+        if (kind == K::Tabs || kind == K::Tab || kind == K::CommandButton)
             continue;
+        const FormControlState& c = form.Controls[i];
+        QWidget* w = controls_[i];
         const QSignalBlocker block(w);
         w->setVisible(c.Visible);
         w->setEnabled(c.Enabled);
-        if (c.Position)
-            w->move(*c.Position);
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             b->setChecked(c.Checked);
             if (c.Caption)
@@ -272,8 +299,8 @@ void AnchorSettingsDialog::Render()
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
             if (!c.Items.isEmpty()) {
                 QStringList current;
-                for (int i = 0; i < list->count(); ++i)
-                    current << list->itemText(i);
+                for (int k = 0; k < list->count(); ++k)
+                    current << list->itemText(k);
                 if (current != c.Items) {
                     list->clear();
                     list->addItems(c.Items);
@@ -294,6 +321,9 @@ void AnchorSettingsDialog::Render()
             qobject_cast<QAbstractButton*>(w))
             w->resize(w->sizeHint().width(), w->height());
     }
+    // The size group's controls stand where the arrangement's layout puts them.
+    for (const auto& [control, place] : SizeGroupPlaces(form.SizeLayout))
+        Control(control)->move(place);
     // Runs of blanks that lined texts up in a wider face would push the
     // end of a label under the field beside it.
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
@@ -302,9 +332,9 @@ void AnchorSettingsDialog::Render()
             label->setText(label->text().replace(blanks, QStringLiteral(" ")));
     }
     {
-        const QSignalBlocker block(tabs_);
-        tabs_->setCurrentIndex(std::clamp(form.ActiveTab, 0, 2));
-        tabs_->setTabVisible(1, form.KrtTabVisible);
+        const QSignalBlocker block(systemTabs_);
+        systemTabs_->setCurrentIndex(int(form.ActiveTab));
+        systemTabs_->setTabVisible(int(AnchorSystemTab::Krt), form.KrtTabVisible);
     }
     rendering_ = false;
 }

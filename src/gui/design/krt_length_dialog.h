@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
+class PositionDocument;
 class QPushButton;
 class QRadioButton;
 struct DesignContext;
@@ -26,14 +28,14 @@ public:
     // The button checked (1..5), also after the dialog closed.
     int CheckedButton() const;
 
-    QRadioButton* Button(int i) const { return buttons_[i]; }  // 1..5
-    QPushButton* CloseButton() const { return close_; }
+    QRadioButton* HeightButton(int i) const { return heightButtons_[size_t(i)]; }  // 1..5
+    QPushButton* CloseButton() const { return closeButton_; }
 
     void done(int result) override;
 
 private:
-    QRadioButton* buttons_[kKrtLengthButtonCount + 1] = {};
-    QPushButton* close_ = nullptr;
+    std::array<QRadioButton*, kKrtLengthButtonCount + 1> heightButtons_{};  // 1..5, element 0 unused
+    QPushButton* closeButton_ = nullptr;
     int checked_ = 1;
 };
 
@@ -46,4 +48,9 @@ private:
 // choice. `settingsCaption` is that caption as it is now. Which button was
 // checked is kept for the next opening, as in a form that lives all run.
 std::optional<QString> ChooseKrtLength(QWidget* parent, DesignState& state, const DesignContext& context,
+                                       const TextResources& texts, int type, const QString& settingsCaption);
+// The same inside a transaction of the document ("KRT length"), nested in
+// the one of the anchor-design settings that opens it. The choice has no
+// cancel, so the transaction always commits.
+std::optional<QString> ChooseKrtLength(QWidget* parent, PositionDocument& document, const DesignContext& context,
                                        const TextResources& texts, int type, const QString& settingsCaption);

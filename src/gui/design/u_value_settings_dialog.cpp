@@ -3,9 +3,10 @@
 #include "base/number_format.h"
 #include "base/prompts.h"
 #include "document/position_document.h"
-#include "texts/input_texts.h"
+#include "gui/design/control_name_table.h"
 #include "input/entry/number_input.h"
 #include "storage/project_u_values.h"
+#include "texts/input_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,7 +26,215 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
+
+// The control-name table of the window.
+enum class UValueControl {
+    Form,
+    StandardMenu,
+    StandardSettingsItem,
+    ConductivityPanel,
+    ConductivityHeading,
+    FacingLabel,
+    FacingList,
+    FacingEdit,
+    FacingUserDefinedItem,
+    InsulationLabel,
+    InsulationList,
+    InsulationEdit,
+    InsulationUserDefinedItem,
+    BearingLabel,
+    BearingList,
+    BearingEdit,
+    BearingUserDefinedItem,
+    AnchorLabel,
+    AnchorList,
+    AnchorEdit,
+    AnchorUserDefinedItem,
+    JointPanel,
+    JointHeading,
+    HorizontalJointLabel,
+    VerticalJointLabel,
+    JointExecutionLabel,
+    JointInsulationLabel,
+    AirLayerLabel,
+    JointWidthLabel,
+    HorizontalExecutionList,
+    HorizontalExecutionMenu,
+    HorizontalInsulatedItem,
+    HorizontalStillAirItem,
+    HorizontalVentilatedAirItem,
+    HorizontalJointInsulationList,
+    HorizontalJointInsulationEdit,
+    HorizontalJointInsulationUserDefinedItem,
+    HorizontalAirLambdaEdit,
+    HorizontalJointWidthList,
+    HorizontalJointWidthEdit,
+    HorizontalJointWidthUserDefinedItem,
+    VerticalExecutionList,
+    VerticalExecutionMenu,
+    VerticalInsulatedItem,
+    VerticalStillAirItem,
+    VerticalVentilatedAirItem,
+    VerticalJointInsulationList,
+    VerticalJointInsulationEdit,
+    VerticalJointInsulationUserDefinedItem,
+    VerticalAirLambdaEdit,
+    VerticalJointWidthList,
+    VerticalJointWidthEdit,
+    VerticalJointWidthUserDefinedItem,
+    DirectionPanel,
+    DirectionHeading,
+    UpwardsButton,
+    HorizontalFlowButton,
+    DownwardsButton,
+    MethodPanel,
+    MethodHeading,
+    MethodDocumentButton,
+    AdditionMethodButton,
+    IntegralMethodButton,
+    ReportPanel,
+    ReportHeading,
+    ShortFormButton,
+    LongFormButton,
+    GraphicBox,
+    GraphicLabel,
+    SelectionButton,
+    PreviewButton,
+    ContinueButton,
+    PresetsMenu,
+    PresetsItem,
+};
+
+constexpr ControlName<UValueControl> kControlNames[] = {
+    {UValueControl::Form, "Form3"},
+    {UValueControl::StandardMenu, "PopupMenu4"},
+    {UValueControl::StandardSettingsItem, "Standardeinstellungen1"},
+    {UValueControl::ConductivityPanel, "Panel3"},
+    {UValueControl::ConductivityHeading, "Label3"},
+    {UValueControl::FacingLabel, "Label4"},
+    {UValueControl::FacingList, "ComboBox1"},
+    {UValueControl::FacingEdit, "Edit1"},
+    {UValueControl::FacingUserDefinedItem, "benutzerdefiniert1"},
+    {UValueControl::InsulationLabel, "Label5"},
+    {UValueControl::InsulationList, "ComboBox2"},
+    {UValueControl::InsulationEdit, "Edit2"},
+    {UValueControl::InsulationUserDefinedItem, "benutzerdefiniert21"},
+    {UValueControl::BearingLabel, "Label6"},
+    {UValueControl::BearingList, "ComboBox3"},
+    {UValueControl::BearingEdit, "Edit3"},
+    {UValueControl::BearingUserDefinedItem, "benutzerdefiniert31"},
+    {UValueControl::AnchorLabel, "Label7"},
+    {UValueControl::AnchorList, "ComboBox4"},
+    {UValueControl::AnchorEdit, "Edit4"},
+    {UValueControl::AnchorUserDefinedItem, "benutzerdefiniert41"},
+    {UValueControl::JointPanel, "Panel4"},
+    {UValueControl::JointHeading, "Label8"},
+    {UValueControl::HorizontalJointLabel, "Label13"},
+    {UValueControl::VerticalJointLabel, "Label14"},
+    {UValueControl::JointExecutionLabel, "Label9"},
+    {UValueControl::JointInsulationLabel, "Label10"},
+    {UValueControl::AirLayerLabel, "Label11"},
+    {UValueControl::JointWidthLabel, "Label12"},
+    {UValueControl::HorizontalExecutionList, "ComboBox5"},
+    {UValueControl::HorizontalExecutionMenu, "PopupMenu3"},
+    {UValueControl::HorizontalInsulatedItem, "N1Dmmung"},
+    {UValueControl::HorizontalStillAirItem, "N2stehendeLuftschicht"},
+    {UValueControl::HorizontalVentilatedAirItem, "N3schwachbelfteteLuftschicht"},
+    {UValueControl::HorizontalJointInsulationList, "ComboBox6"},
+    {UValueControl::HorizontalJointInsulationEdit, "Edit6"},
+    {UValueControl::HorizontalJointInsulationUserDefinedItem, "benutzerdefiniert61"},
+    {UValueControl::HorizontalAirLambdaEdit, "Edit7"},
+    {UValueControl::HorizontalJointWidthList, "ComboBox8"},
+    {UValueControl::HorizontalJointWidthEdit, "Edit8"},
+    {UValueControl::HorizontalJointWidthUserDefinedItem, "benutzerdefiniert81"},
+    {UValueControl::VerticalExecutionList, "ComboBox9"},
+    {UValueControl::VerticalExecutionMenu, "PopupMenu1"},
+    {UValueControl::VerticalInsulatedItem, "N11Dmmung"},
+    {UValueControl::VerticalStillAirItem, "N21stehendeLuftschicht"},
+    {UValueControl::VerticalVentilatedAirItem, "N31schwachbelfteteLuftschicht"},
+    {UValueControl::VerticalJointInsulationList, "ComboBox10"},
+    {UValueControl::VerticalJointInsulationEdit, "Edit10"},
+    {UValueControl::VerticalJointInsulationUserDefinedItem, "benutzerdefiniert101"},
+    {UValueControl::VerticalAirLambdaEdit, "Edit11"},
+    {UValueControl::VerticalJointWidthList, "ComboBox12"},
+    {UValueControl::VerticalJointWidthEdit, "Edit12"},
+    {UValueControl::VerticalJointWidthUserDefinedItem, "benutzerdefiniert121"},
+    {UValueControl::DirectionPanel, "Panel1"},
+    {UValueControl::DirectionHeading, "Label2"},
+    {UValueControl::UpwardsButton, "RadioButton8"},
+    {UValueControl::HorizontalFlowButton, "RadioButton7"},
+    {UValueControl::DownwardsButton, "RadioButton6"},
+    {UValueControl::MethodPanel, "Panel2"},
+    {UValueControl::MethodHeading, "Label1"},
+    {UValueControl::MethodDocumentButton, "SpeedButton1"},
+    {UValueControl::AdditionMethodButton, "RadioButton3"},
+    {UValueControl::IntegralMethodButton, "RadioButton4"},
+    {UValueControl::ReportPanel, "Panel5"},
+    {UValueControl::ReportHeading, "Label15"},
+    {UValueControl::ShortFormButton, "RadioButton1"},
+    {UValueControl::LongFormButton, "RadioButton2"},
+    {UValueControl::GraphicBox, "CheckBox1"},
+    {UValueControl::GraphicLabel, "Label22"},
+    {UValueControl::SelectionButton, "Button1"},
+    {UValueControl::PreviewButton, "Button2"},
+    {UValueControl::ContinueButton, "Button3"},
+    {UValueControl::PresetsMenu, "PopupMenu2"},
+    {UValueControl::PresetsItem, "automatisch1"},
+};
+static_assert(FollowsEnumOrder(kControlNames));
+
+QString Name(UValueControl control)
+{
+    return NameOf(kControlNames, control);
+}
+
+// The list, the field and the "user-defined" item of each row, by UValueRow.
+struct RowControls {
+    UValueControl List;
+    UValueControl Field;
+    UValueControl UserDefinedItem;
+};
+constexpr std::array<RowControls, 8> kRowControls = {{
+    {UValueControl::FacingList, UValueControl::FacingEdit, UValueControl::FacingUserDefinedItem},
+    {UValueControl::InsulationList, UValueControl::InsulationEdit, UValueControl::InsulationUserDefinedItem},
+    {UValueControl::BearingList, UValueControl::BearingEdit, UValueControl::BearingUserDefinedItem},
+    {UValueControl::AnchorList, UValueControl::AnchorEdit, UValueControl::AnchorUserDefinedItem},
+    {UValueControl::HorizontalJointInsulationList, UValueControl::HorizontalJointInsulationEdit,
+     UValueControl::HorizontalJointInsulationUserDefinedItem},
+    {UValueControl::VerticalJointInsulationList, UValueControl::VerticalJointInsulationEdit,
+     UValueControl::VerticalJointInsulationUserDefinedItem},
+    {UValueControl::HorizontalJointWidthList, UValueControl::HorizontalJointWidthEdit,
+     UValueControl::HorizontalJointWidthUserDefinedItem},
+    {UValueControl::VerticalJointWidthList, UValueControl::VerticalJointWidthEdit,
+     UValueControl::VerticalJointWidthUserDefinedItem},
+}};
+
+// The controls of each side of the joints: 0 horizontal, 1 vertical.
+struct JointSideControls {
+    UValueControl ExecutionList;
+    UValueControl ExecutionMenu;
+    std::array<UValueControl, 3> ExecutionItems;  // insulated, still air, ventilated air
+    UValueControl AirLambdaEdit;
+};
+constexpr std::array<JointSideControls, 2> kJointSides = {{
+    {UValueControl::HorizontalExecutionList,
+     UValueControl::HorizontalExecutionMenu,
+     {UValueControl::HorizontalInsulatedItem, UValueControl::HorizontalStillAirItem,
+      UValueControl::HorizontalVentilatedAirItem},
+     UValueControl::HorizontalAirLambdaEdit},
+    {UValueControl::VerticalExecutionList,
+     UValueControl::VerticalExecutionMenu,
+     {UValueControl::VerticalInsulatedItem, UValueControl::VerticalStillAirItem,
+      UValueControl::VerticalVentilatedAirItem},
+     UValueControl::VerticalAirLambdaEdit},
+}};
+
+// The heat-flow directions 1 upwards, 2 horizontal, 3 downwards.
+constexpr std::array<UValueControl, 3> kDirectionButtons = {
+    UValueControl::UpwardsButton, UValueControl::HorizontalFlowButton, UValueControl::DownwardsButton};
 
 // A preset as its list shows it: the table's decimals, trailing zeros of
 // the layer values dropped ("2,1"), the locale's separator.
@@ -71,16 +280,17 @@ QAction* NamedAction(QMenu* menu, const QString& name, const QString& text)
 
 }  // namespace
 
-UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent)
+UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::function<Prompts&()> prompts,
+                                           QWidget* parent)
     : VrkDialog(parent), document_(document), prompts_(std::move(prompts)), copy_(document.State())
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(Name(UValueControl::Form));
     setWindowTitle(QStringLiteral("Einstellungen der U-Wert Berechnung"));
     setContextMenuPolicy(Qt::CustomContextMenu);
 
     standardMenu_ = new QMenu(this);
-    standardMenu_->setObjectName(QStringLiteral("PopupMenu4"));
-    connect(NamedAction(standardMenu_, QStringLiteral("Standardeinstellungen1"),
+    standardMenu_->setObjectName(Name(UValueControl::StandardMenu));
+    connect(NamedAction(standardMenu_, Name(UValueControl::StandardSettingsItem),
                         QStringLiteral("Standard-Einstellungen laden")),
             &QAction::triggered, this, &UValueSettingsDialog::LoadStandardSettings);
     auto showStandardMenu = [this](QWidget* w) {
@@ -98,64 +308,64 @@ UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::func
     outer->addLayout(right);
 
     // Conductivities.
-    QFrame* p3 = Panel(QStringLiteral("Panel3"), this);
+    QFrame* p3 = Panel(Name(UValueControl::ConductivityPanel), this);
     showStandardMenu(p3);
     auto* g3 = new QGridLayout(p3);
     g3->setHorizontalSpacing(10);
-    g3->addWidget(Heading(QStringLiteral("Label3"), QStringLiteral("Wärmeleitfähigkeiten"), p3), 0, 0);
+    g3->addWidget(Heading(Name(UValueControl::ConductivityHeading), QStringLiteral("Wärmeleitfähigkeiten"), p3), 0, 0);
     auto* unit3 = new QLabel(QStringLiteral("W/mK"), p3);
     unit3->setAlignment(Qt::AlignCenter);
     g3->addWidget(unit3, 0, 1);
     const struct {
         UValueRow row;
-        const char *label, *text, *list, *field, *item;
+        UValueControl label;
+        const char* text;
     } conductivityRows[] = {
-        {UValueRow::Facing, "Label4", "Beton Vorsatzschicht (1)", "ComboBox1", "Edit1", "benutzerdefiniert1"},
-        {UValueRow::Insulation, "Label5", "Dämmung (2)", "ComboBox2", "Edit2", "benutzerdefiniert21"},
-        {UValueRow::Bearing, "Label6", "Beton Tragschicht (3)", "ComboBox3", "Edit3", "benutzerdefiniert31"},
-        {UValueRow::Anchor, "Label7", "Ankersystem", "ComboBox4", "Edit4", "benutzerdefiniert41"},
+        {UValueRow::Facing, UValueControl::FacingLabel, "Beton Vorsatzschicht (1)"},
+        {UValueRow::Insulation, UValueControl::InsulationLabel, "Dämmung (2)"},
+        {UValueRow::Bearing, UValueControl::BearingLabel, "Beton Tragschicht (3)"},
+        {UValueRow::Anchor, UValueControl::AnchorLabel, "Ankersystem"},
     };
     int line = 1;
     for (const auto& r : conductivityRows) {
-        g3->addWidget(NamedLabel(QString::fromLatin1(r.label), QString::fromUtf8(r.text), p3), line, 0);
-        g3->addWidget(
-            BuildRow(r.row, QString::fromLatin1(r.list), QString::fromLatin1(r.field), QString::fromLatin1(r.item), p3),
-            line, 1);
+        g3->addWidget(NamedLabel(Name(r.label), QString::fromUtf8(r.text), p3), line, 0);
+        g3->addWidget(BuildRow(r.row, p3), line, 1);
         ++line;
     }
     left->addWidget(p3);
 
     // Panel joints.
-    QFrame* p4 = Panel(QStringLiteral("Panel4"), this);
+    QFrame* p4 = Panel(Name(UValueControl::JointPanel), this);
     showStandardMenu(p4);
     auto* g4 = new QGridLayout(p4);
     g4->setHorizontalSpacing(10);
-    g4->addWidget(Heading(QStringLiteral("Label8"), QStringLiteral("Plattenstöße"), p4), 0, 0);
-    g4->addWidget(NamedLabel(QStringLiteral("Label13"), QStringLiteral("horizontal"), p4), 0, 2, Qt::AlignCenter);
-    g4->addWidget(NamedLabel(QStringLiteral("Label14"), QStringLiteral("vertikal"), p4), 0, 3, Qt::AlignCenter);
-    g4->addWidget(NamedLabel(QStringLiteral("Label9"), QStringLiteral("Fugenausführung"), p4), 1, 0);
-    g4->addWidget(NamedLabel(QStringLiteral("Label10"), QStringLiteral("Dämmung"), p4), 2, 0);
+    g4->addWidget(Heading(Name(UValueControl::JointHeading), QStringLiteral("Plattenstöße"), p4), 0, 0);
+    g4->addWidget(NamedLabel(Name(UValueControl::HorizontalJointLabel), QStringLiteral("horizontal"), p4), 0, 2,
+                  Qt::AlignCenter);
+    g4->addWidget(NamedLabel(Name(UValueControl::VerticalJointLabel), QStringLiteral("vertikal"), p4), 0, 3,
+                  Qt::AlignCenter);
+    g4->addWidget(NamedLabel(Name(UValueControl::JointExecutionLabel), QStringLiteral("Fugenausführung"), p4), 1, 0);
+    g4->addWidget(NamedLabel(Name(UValueControl::JointInsulationLabel), QStringLiteral("Dämmung"), p4), 2, 0);
     g4->addWidget(new QLabel(QStringLiteral("λ [W/mK]"), p4), 2, 1);
-    g4->addWidget(NamedLabel(QStringLiteral("Label11"), QStringLiteral("Luftschicht"), p4), 3, 0);
+    g4->addWidget(NamedLabel(Name(UValueControl::AirLayerLabel), QStringLiteral("Luftschicht"), p4), 3, 0);
     g4->addWidget(new QLabel(QStringLiteral("λ [W/mK]"), p4), 3, 1);
-    g4->addWidget(NamedLabel(QStringLiteral("Label12"), QStringLiteral("Breite der Fuge"), p4), 4, 0);
+    g4->addWidget(NamedLabel(Name(UValueControl::JointWidthLabel), QStringLiteral("Breite der Fuge"), p4), 4, 0);
     g4->addWidget(new QLabel(QStringLiteral("[mm]"), p4), 4, 1);
-    const char* const kindItems[2][3] = {{"N1Dmmung", "N2stehendeLuftschicht", "N3schwachbelfteteLuftschicht"},
-                                         {"N11Dmmung", "N21stehendeLuftschicht", "N31schwachbelfteteLuftschicht"}};
     const char* const kindTexts[3] = {"1 -> Dämmung", "2 -> ruhende Luftschicht", "3 -> schwach belüftete Luftschicht"};
     for (int side = 0; side < 2; ++side) {
+        const JointSideControls& names = kJointSides[size_t(side)];
         const int column = 2 + side;
         auto* list = new QComboBox(p4);
-        list->setObjectName(side == 0 ? QStringLiteral("ComboBox5") : QStringLiteral("ComboBox9"));
+        list->setObjectName(Name(names.ExecutionList));
         list->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         list->setMinimumWidth(90);
-        execution_[size_t(side)] = list;
+        executionLists_[size_t(side)] = list;
         g4->addWidget(list, 1, column);
         connect(list, &QComboBox::activated, this, [this, side](int i) { ChooseExecution(side, i + 1); });
         auto* menu = new QMenu(this);
-        menu->setObjectName(side == 0 ? QStringLiteral("PopupMenu3") : QStringLiteral("PopupMenu1"));
+        menu->setObjectName(Name(names.ExecutionMenu));
         for (int k = 0; k < 3; ++k) {
-            connect(NamedAction(menu, QString::fromLatin1(kindItems[side][k]), QString::fromUtf8(kindTexts[k])),
+            connect(NamedAction(menu, Name(names.ExecutionItems[size_t(k)]), QString::fromUtf8(kindTexts[k])),
                     &QAction::triggered, this, [this, side, k] { ChooseExecution(side, k + 1); });
         }
         list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -164,80 +374,71 @@ UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::func
 
         const UValueRow insulation = side == 0 ? UValueRow::JointInsulationH : UValueRow::JointInsulationV;
         const UValueRow width = side == 0 ? UValueRow::JointWidthH : UValueRow::JointWidthV;
-        g4->addWidget(
-            BuildRow(insulation, side == 0 ? QStringLiteral("ComboBox6") : QStringLiteral("ComboBox10"),
-                     side == 0 ? QStringLiteral("Edit6") : QStringLiteral("Edit10"),
-                     side == 0 ? QStringLiteral("benutzerdefiniert61") : QStringLiteral("benutzerdefiniert101"), p4),
-            2, column);
+        g4->addWidget(BuildRow(insulation, p4), 2, column);
         auto* air = new QLineEdit(p4);
-        air->setObjectName(side == 0 ? QStringLiteral("Edit7") : QStringLiteral("Edit11"));
+        air->setObjectName(Name(names.AirLambdaEdit));
         air->setReadOnly(true);
         air->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        airLambda_[size_t(side)] = air;
+        airLambdaEdits_[size_t(side)] = air;
         g4->addWidget(air, 3, column);
-        g4->addWidget(
-            BuildRow(width, side == 0 ? QStringLiteral("ComboBox8") : QStringLiteral("ComboBox12"),
-                     side == 0 ? QStringLiteral("Edit8") : QStringLiteral("Edit12"),
-                     side == 0 ? QStringLiteral("benutzerdefiniert81") : QStringLiteral("benutzerdefiniert121"), p4),
-            4, column);
+        g4->addWidget(BuildRow(width, p4), 4, column);
     }
     left->addWidget(p4);
     left->addStretch(1);
 
     // Heat-flow direction.
-    QFrame* p1 = Panel(QStringLiteral("Panel1"), this);
+    QFrame* p1 = Panel(Name(UValueControl::DirectionPanel), this);
     showStandardMenu(p1);
     auto* v1 = new QVBoxLayout(p1);
-    v1->addWidget(Heading(QStringLiteral("Label2"), QStringLiteral("Richtung des Wärmestroms"), p1));
-    const char* const directionNames[3] = {"RadioButton8", "RadioButton7", "RadioButton6"};
+    v1->addWidget(Heading(Name(UValueControl::DirectionHeading), QStringLiteral("Richtung des Wärmestroms"), p1));
     const char* const directionTexts[3] = {"aufwärts", "horizontal", "abwärts"};
     for (int d = 0; d < 3; ++d) {
         auto* button = new QRadioButton(QString::fromUtf8(directionTexts[d]), p1);
-        button->setObjectName(QString::fromLatin1(directionNames[d]));
-        direction_[size_t(d)] = button;
+        button->setObjectName(Name(kDirectionButtons[size_t(d)]));
+        directionButtons_[size_t(d)] = button;
         v1->addWidget(button);
         connect(button, &QRadioButton::clicked, this, [this, d] { ChooseDirection(d + 1); });
     }
     right->addWidget(p1);
 
     // Calculation method.
-    QFrame* p2 = Panel(QStringLiteral("Panel2"), this);
+    QFrame* p2 = Panel(Name(UValueControl::MethodPanel), this);
     showStandardMenu(p2);
     auto* g2 = new QGridLayout(p2);
-    g2->addWidget(Heading(QStringLiteral("Label1"), QStringLiteral("Berechnungsverfahren"), p2), 0, 0);
+    g2->addWidget(Heading(Name(UValueControl::MethodHeading), QStringLiteral("Berechnungsverfahren"), p2), 0, 0);
     auto* method = new QToolButton(p2);
-    method->setObjectName(QStringLiteral("SpeedButton1"));
+    method->setObjectName(Name(UValueControl::MethodDocumentButton));
     method->setText(QStringLiteral("?"));
     method->setToolTip(QStringLiteral("Berechnungsverfahren"));
     connect(method, &QToolButton::clicked, this, &UValueSettingsDialog::OpenMethodDocument);
     g2->addWidget(method, 0, 1, Qt::AlignRight);
     auto* addition = new QRadioButton(QStringLiteral("Additionsverfahren"), p2);
-    addition->setObjectName(QStringLiteral("RadioButton3"));
+    addition->setObjectName(Name(UValueControl::AdditionMethodButton));
     addition->setChecked(true);
     g2->addWidget(addition, 1, 0, 1, 2);
-    auto* integral = new QRadioButton(QStringLiteral("Integralverfahren"), p2);
-    integral->setObjectName(QStringLiteral("RadioButton4"));
-    integral->setEnabled(false);
-    g2->addWidget(integral, 2, 0, 1, 2);
+    integralMethodButton_ = new QRadioButton(QStringLiteral("Integralverfahren"), p2);
+    integralMethodButton_->setObjectName(Name(UValueControl::IntegralMethodButton));
+    integralMethodButton_->setEnabled(false);
+    g2->addWidget(integralMethodButton_, 2, 0, 1, 2);
     right->addWidget(p2);
 
     // Form of the report.
-    QFrame* p5 = Panel(QStringLiteral("Panel5"), this);
+    QFrame* p5 = Panel(Name(UValueControl::ReportPanel), this);
     showStandardMenu(p5);
     auto* g5 = new QGridLayout(p5);
-    g5->addWidget(Heading(QStringLiteral("Label15"), QStringLiteral("Ausdruck"), p5), 0, 0, 1, 2);
+    g5->addWidget(Heading(Name(UValueControl::ReportHeading), QStringLiteral("Ausdruck"), p5), 0, 0, 1, 2);
     auto* shortForm = new QRadioButton(QStringLiteral("Kurzform"), p5);
-    shortForm->setObjectName(QStringLiteral("RadioButton1"));
+    shortForm->setObjectName(Name(UValueControl::ShortFormButton));
     shortForm->setChecked(true);
     g5->addWidget(shortForm, 1, 0);
     auto* longForm = new QRadioButton(QStringLiteral("Langform"), p5);
-    longForm->setObjectName(QStringLiteral("RadioButton2"));
+    longForm->setObjectName(Name(UValueControl::LongFormButton));
     g5->addWidget(longForm, 2, 0);
-    graphic_ = new QCheckBox(p5);
-    graphic_->setObjectName(QStringLiteral("CheckBox1"));
+    graphicBox_ = new QCheckBox(p5);
+    graphicBox_->setObjectName(Name(UValueControl::GraphicBox));
     auto* graphicRow = new QHBoxLayout;
-    graphicRow->addWidget(graphic_);
-    graphicRow->addWidget(NamedLabel(QStringLiteral("Label22"), QStringLiteral("Grafik"), p5));
+    graphicRow->addWidget(graphicBox_);
+    graphicRow->addWidget(NamedLabel(Name(UValueControl::GraphicLabel), QStringLiteral("Grafik"), p5));
     graphicRow->addStretch(1);
     g5->addLayout(graphicRow, 1, 1);
     right->addWidget(p5);
@@ -245,37 +446,37 @@ UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::func
 
     // The position selection needs a project; the report preview does not
     // exist in this program yet.
-    selection_ = new QPushButton(QStringLiteral("Positionsauswahl"), this);
-    selection_->setObjectName(QStringLiteral("Button1"));
-    selection_->setEnabled(false);
-    preview_ = new QPushButton(QStringLiteral("Seitenansicht"), this);
-    preview_->setObjectName(QStringLiteral("Button2"));
-    preview_->setEnabled(false);
+    selectionButton_ = new QPushButton(QStringLiteral("Positionsauswahl"), this);
+    selectionButton_->setObjectName(Name(UValueControl::SelectionButton));
+    selectionButton_->setEnabled(false);
+    previewButton_ = new QPushButton(QStringLiteral("Seitenansicht"), this);
+    previewButton_->setObjectName(Name(UValueControl::PreviewButton));
+    previewButton_->setEnabled(false);
     auto* next = new QPushButton(QStringLiteral("Weiter"), this);
-    next->setObjectName(QStringLiteral("Button3"));
+    next->setObjectName(Name(UValueControl::ContinueButton));
     QFont bold = next->font();
     bold.setBold(true);
     next->setFont(bold);
-    for (QPushButton* b : {selection_, preview_, next}) {
+    for (QPushButton* b : {selectionButton_, previewButton_, next}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(140);
         right->addWidget(b);
     }
     connect(next, &QPushButton::clicked, this, &UValueSettingsDialog::Continue);
-    connect(selection_, &QPushButton::clicked, this, &UValueSettingsDialog::SelectPositions);
-    connect(this, &QDialog::finished, this, [this] { graphic_->setChecked(false); });
+    connect(selectionButton_, &QPushButton::clicked, this, &UValueSettingsDialog::SelectPositions);
+    connect(this, &QDialog::finished, this, [this] { graphicBox_->setChecked(false); });
 }
 
-QWidget* UValueSettingsDialog::BuildRow(UValueRow row, const QString& listName, const QString& fieldName, const QString& menuItem,
-                          QWidget* parent)
+QWidget* UValueSettingsDialog::BuildRow(UValueRow row, QWidget* parent)
 {
+    const RowControls& names = kRowControls[size_t(row)];
     Row& r = rows_[size_t(row)];
     r.Stack = new QStackedWidget(parent);
     r.List = new QComboBox(r.Stack);
-    r.List->setObjectName(listName);
+    r.List->setObjectName(Name(names.List));
     r.List->setMinimumWidth(90);
     r.Field = new QLineEdit(r.Stack);
-    r.Field->setObjectName(fieldName);
+    r.Field->setObjectName(Name(names.Field));
     r.Field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     r.Stack->addWidget(r.List);
     r.Stack->addWidget(r.Field);
@@ -287,8 +488,8 @@ QWidget* UValueSettingsDialog::BuildRow(UValueRow row, const QString& listName, 
     });
 
     auto* listMenu = new QMenu(this);
-    connect(NamedAction(listMenu, menuItem, QStringLiteral("benutzerdefiniert")), &QAction::triggered, this,
-            [this, row] { ShowUserDefined(row); });
+    connect(NamedAction(listMenu, Name(names.UserDefinedItem), QStringLiteral("benutzerdefiniert")),
+            &QAction::triggered, this, [this, row] { ShowUserDefined(row); });
     r.List->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(r.List, &QWidget::customContextMenuRequested, this,
             [listMenu, list = r.List](const QPoint& p) { listMenu->popup(list->mapToGlobal(p)); });
@@ -296,8 +497,8 @@ QWidget* UValueSettingsDialog::BuildRow(UValueRow row, const QString& listName, 
     // Every text field has its own "presets" item; all carry the same name
     // so the window texts reach each of them.
     auto* fieldMenu = new QMenu(this);
-    fieldMenu->setObjectName(QStringLiteral("PopupMenu2"));
-    connect(NamedAction(fieldMenu, QStringLiteral("automatisch1"), QStringLiteral("Vorgaben")), &QAction::triggered,
+    fieldMenu->setObjectName(Name(UValueControl::PresetsMenu));
+    connect(NamedAction(fieldMenu, Name(UValueControl::PresetsItem), QStringLiteral("Vorgaben")), &QAction::triggered,
             this, [this, row] { ShowPresets(row); });
     r.Field->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(r.Field, &QWidget::customContextMenuRequested, this,
@@ -307,7 +508,11 @@ QWidget* UValueSettingsDialog::BuildRow(UValueRow row, const QString& listName, 
 
 void UValueSettingsDialog::FillControls()
 {
-    copy_ = document_.State();
+    // The dialog's step of the position, begun when it opens; the figures
+    // are edited on a copy and go into it on "Weiter".
+    if (!transaction_)
+        transaction_.emplace(document_.Begin(tr("U-value settings")));
+    copy_ = transaction_->State();
     PositionInput& in = copy_.Input;
     // A match only selects the entry; which of list and field shows stays
     // as the last opening left it, unless the value has no entry.
@@ -318,11 +523,11 @@ void UValueSettingsDialog::FillControls()
             rows_[i].Stack->setCurrentIndex(1);
         ShowRow(row);
     }
-    preview_->setEnabled(false);
-    selection_->setEnabled(selectPositions_ && QFileInfo(copy_.View.ProjectFilePath).isFile());
+    previewButton_->setEnabled(false);
+    selectionButton_->setEnabled(selectPositions_ && QFileInfo(copy_.View.ProjectFilePath).isFile());
     const int direction = in.HeatFlowDirection >= 1 && in.HeatFlowDirection <= 3 ? in.HeatFlowDirection : 2;
-    if (!direction_[size_t(direction - 1)]->isChecked()) {
-        direction_[size_t(direction - 1)]->setChecked(true);
+    if (!directionButtons_[size_t(direction - 1)]->isChecked()) {
+        directionButtons_[size_t(direction - 1)]->setChecked(true);
         SetHeatFlowDirection(in, direction);
     }
     UpdateJointInputs(in);
@@ -352,13 +557,13 @@ void UValueSettingsDialog::ShowJoints()
     const PositionInput& in = copy_.Input;
     for (size_t side = 0; side < 2; ++side) {
         const bool air = in.JointDesign[side] == kJointStillAir || in.JointDesign[side] == kJointVentilatedAir;
-        execution_[side]->setCurrentIndex(std::clamp(in.JointDesign[side], 1, 3) - 1);
+        executionLists_[side]->setCurrentIndex(std::clamp(in.JointDesign[side], 1, 3) - 1);
         const UValueRow insulation = side == 0 ? UValueRow::JointInsulationH : UValueRow::JointInsulationV;
         rows_[size_t(insulation)].List->setEnabled(!air);
         rows_[size_t(insulation)].Field->setEnabled(!air);
         ShowRow(insulation);
-        airLambda_[side]->setEnabled(air);
-        airLambda_[side]->setText(FormatFixed(double(in.JointConductivity[1 + side]), 6, 3));
+        airLambdaEdits_[side]->setEnabled(air);
+        airLambdaEdits_[side]->setText(FormatFixed(double(in.JointConductivity[1 + side]), 6, 3));
     }
 }
 
@@ -406,7 +611,7 @@ void UValueSettingsDialog::ChooseExecution(int side, int execution)
 void UValueSettingsDialog::ChooseDirection(int direction)
 {
     SetHeatFlowDirection(copy_.Input, direction);
-    direction_[size_t(direction - 1)]->setChecked(true);
+    directionButtons_[size_t(direction - 1)]->setChecked(true);
 }
 
 void UValueSettingsDialog::LoadStandardSettings()
@@ -416,7 +621,7 @@ void UValueSettingsDialog::LoadStandardSettings()
         rows_[i].Stack->setCurrentIndex(0);
         ShowRow(UValueRow(i));
     }
-    direction_[1]->setChecked(true);
+    directionButtons_[1]->setChecked(true);
     ShowJoints();
 }
 
@@ -424,7 +629,7 @@ void UValueSettingsDialog::SetPositionSelector(std::function<std::optional<QStri
 {
     selectPositions_ = std::move(select);
     if (isVisible())
-        selection_->setEnabled(selectPositions_ && QFileInfo(copy_.View.ProjectFilePath).isFile());
+        selectionButton_->setEnabled(selectPositions_ && QFileInfo(copy_.View.ProjectFilePath).isFile());
 }
 
 void UValueSettingsDialog::SelectPositions()
@@ -438,8 +643,7 @@ void UValueSettingsDialog::SelectPositions()
     // The evaluation reads each position's build-up from its table rows, so
     // the inputs of the current position stay as they are.
     const Expected<ProjectTable> table = ProjectTable::Open(copy_.View.ProjectFilePath);
-    const auto* integral = findChild<QRadioButton*>(QStringLiteral("RadioButton4"));
-    const UValueMethod method = integral && integral->isChecked() ? UValueMethod::Integral : UValueMethod::Addition;
+    const UValueMethod method = integralMethodButton_->isChecked() ? UValueMethod::Integral : UValueMethod::Addition;
     const Expected<void> computed =
         table ? ComputeThermalValues(copy_, *table, chosen, method) : Expected<void>(Unexpected{table.error()});
     if (!computed)
@@ -462,6 +666,20 @@ void UValueSettingsDialog::Continue()
         if (rows_[i].Stack->currentIndex() == 1)
             TakeField(UValueRow(i));
     }
-    document_.Commit(copy_);
+    if (transaction_) {
+        transaction_->State() = copy_;
+        transaction_->Commit();
+        transaction_.reset();
+    }
     accept();
+}
+
+void UValueSettingsDialog::done(int result)
+{
+    VrkDialog::done(result);
+    // Esc: the position stays as it was.
+    if (transaction_) {
+        transaction_->Abort();
+        transaction_.reset();
+    }
 }

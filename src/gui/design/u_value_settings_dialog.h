@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/forms/u_value_settings.h"
+#include "document/position_document.h"
 #include "gui/common/dialog_frame.h"
 #include "model/design_state.h"
 
@@ -10,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class PositionDocument;
 class Prompts;
 class QCheckBox;
 class QComboBox;
@@ -22,8 +22,9 @@ class QStackedWidget;
 
 // The inputs of the U-value calculation: conductivities of the layers and
 // the anchor system, execution, insulation and width of the panel joints,
-// and the heat-flow direction. The dialog edits a copy of the state;
-// "Weiter" stores it, Esc leaves everything as it was.
+// and the heat-flow direction. The dialog is one transaction of the
+// document from its opening; it edits a copy of the position, which
+// "Weiter" stores and commits, while Esc takes the transaction back.
 // Document form TForm3.
 class UValueSettingsDialog : public VrkDialog {
     Q_OBJECT
@@ -33,9 +34,9 @@ public:
     const DesignState& Edited() const { return copy_; }
     QComboBox* PresetList(UValueRow row) const { return rows_[size_t(row)].List; }
     QLineEdit* UserField(UValueRow row) const { return rows_[size_t(row)].Field; }
-    QComboBox* JointExecutionList(int side) const { return execution_[size_t(side)]; }
-    QLineEdit* AirLambdaField(int side) const { return airLambda_[size_t(side)]; }
-    QRadioButton* DirectionButton(int direction) const { return direction_[size_t(direction - 1)]; }
+    QComboBox* JointExecutionList(int side) const { return executionLists_[size_t(side)]; }
+    QLineEdit* AirLambdaField(int side) const { return airLambdaEdits_[size_t(side)]; }
+    QRadioButton* DirectionButton(int direction) const { return directionButtons_[size_t(direction - 1)]; }
     // The "user-defined" and "presets" commands of a row, as its menus run them.
     void ShowUserDefined(UValueRow row);
     void ShowPresets(UValueRow row);
@@ -45,10 +46,12 @@ public:
     // nothing when it was cancelled. Without it "Positionsauswahl" stays
     // disabled.
     void SetPositionSelector(std::function<std::optional<QStringList>()> select);
-    QPushButton* SelectionButton() const { return selection_; }
+    QPushButton* SelectionButton() const { return selectionButton_; }
     // "Positionsauswahl": the U-values of the positions chosen in the
     // picker, into the edited copy; its inputs stay as they are.
     void SelectPositions();
+
+    void done(int result) override;
 
 protected:
     void FillControls() override;
@@ -60,8 +63,7 @@ private:
         QLineEdit* Field = nullptr;
     };
 
-    QWidget* BuildRow(UValueRow row, const QString& listName, const QString& fieldName, const QString& menuItem,
-                      QWidget* parent);
+    QWidget* BuildRow(UValueRow row, QWidget* parent);
     void FillList(UValueRow row);
     void ShowRow(UValueRow row);
     void ShowJoints();
@@ -75,13 +77,15 @@ private:
     PositionDocument& document_;
     std::function<Prompts&()> prompts_;
     std::function<std::optional<QStringList>()> selectPositions_;
+    std::optional<PositionDocument::Transaction> transaction_;
     DesignState copy_;
     std::array<Row, 8> rows_{};
-    std::array<QComboBox*, 2> execution_{};
-    std::array<QLineEdit*, 2> airLambda_{};
-    std::array<QRadioButton*, 3> direction_{};
-    QCheckBox* graphic_ = nullptr;
-    QPushButton* selection_ = nullptr;
-    QPushButton* preview_ = nullptr;
+    std::array<QComboBox*, 2> executionLists_{};
+    std::array<QLineEdit*, 2> airLambdaEdits_{};
+    std::array<QRadioButton*, 3> directionButtons_{};
+    QRadioButton* integralMethodButton_ = nullptr;
+    QCheckBox* graphicBox_ = nullptr;
+    QPushButton* selectionButton_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
     QMenu* standardMenu_ = nullptr;
 };

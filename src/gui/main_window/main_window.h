@@ -314,7 +314,7 @@ private:
     void ConnectAnchorSettingsHandlers();
     void CalculateForSettings();
     void OpenSettingsFromResult();
-    int ShowAnchorSettingsDialog();
+    int ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation);
     void ShowAnchorWarning();
     void ShowMouseCoordinates(QPoint position);
     void PlaceAnchorPictures();

@@ -27,14 +27,10 @@ AnchorSettingsDialog* MainWindow::AnchorSettingsDialogInstance()
         return anchorSettingsDialog_;
     AnchorSettingsDialog::Openers openers;
     openers.ConcreteSettings = [this] { ShowConcreteSettings(); };
-    openers.KrtLength = [this](int type) -> std::optional<QString> {
-        // The caption of the type's button as the dialog shows it now.
-        const auto* button =
-            qobject_cast<QAbstractButton*>(anchorSettingsDialog_->Control(QStringLiteral("RadioButton%1").arg(22 + type)));
-        return ChooseKrtLength(anchorSettingsDialog_, document_->StateForWindow(), Context(), Texts(), type,
-                               button ? button->text() : QString());
+    openers.KrtLength = [this](int type, const QString& caption) {
+        return ChooseKrtLength(anchorSettingsDialog_, *document_, Context(), Texts(), type, caption);
     };
-    anchorSettingsDialog_ = new AnchorSettingsDialog(document_->StateForWindow(), Context(), [this]() -> Prompts& { return UserPrompts(); },
+    anchorSettingsDialog_ = new AnchorSettingsDialog(*document_, Context(), [this]() -> Prompts& { return UserPrompts(); },
                         std::move(openers), this);
     ApplyWindowTexts(anchorSettingsDialog_, document_->State(), Context(), Texts());
     return anchorSettingsDialog_;
@@ -62,7 +58,7 @@ void MainWindow::OpenSettingsFromResult()
     });
 }
 
-int MainWindow::ShowAnchorSettingsDialog()
+int MainWindow::ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation)
 {
     // While the dialog is open the window offers none of its commands.
     SetItemEnabled(QStringLiteral("NeuesProjekt1"), false);
@@ -72,7 +68,7 @@ int MainWindow::ShowAnchorSettingsDialog()
         SetItemVisible(QString::fromLatin1(name), true);
     for (const char* name : {"VorsatzschichtTasteV1", "TragschichtTasteT1", "SchnittpolygonTasteS1"})
         SetItemVisible(QString::fromLatin1(name), false);
-    const int result = AnchorSettingsDialogInstance()->exec();
+    const int result = AnchorSettingsDialogInstance()->Run(calculation);
     // The dialog may have changed the anchor system or the added anchor.
     ShowAnchorSystemButtons();
     SyncInputButtons();

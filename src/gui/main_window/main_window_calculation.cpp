@@ -45,12 +45,11 @@ public:
     void HideInputForSettings() override { w_.HideInputForSettings(); }
     void ShowAnchorSettings() override
     {
-        const int result = w_.ShowAnchorSettingsDialog();
-        DesignState& s = w_.document_->StateForWindow();
-        if (result == AnchorSettingsDialog::Calculation)
-            SettingsCalculateCommand(s, w_.Context(), w_.UserPrompts(), *this);
-        else
-            SettingsGeometryCommand(s, *this);
+        // "Berechnung" designs inside the dialog's transaction.
+        const int result = w_.ShowAnchorSettingsDialog(
+            [this](DesignState& s) { SettingsCalculateCommand(s, w_.Context(), w_.UserPrompts(), *this); });
+        if (result != AnchorSettingsDialog::Calculation)
+            SettingsGeometryCommand(w_.document_->StateForWindow(), *this);
     }
     bool SavePosition() override
     {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using C = AnchorSettingsControl;
+
 // A 300 x 250 panel with the started settings: edge distances 15, largest
 // spacing 120, so 270 / 120 gives 3 gaps of 90 and 220 / 120 2 gaps of 110.
 class PinSettings : public ::testing::Test {
@@ -33,7 +35,7 @@ protected:
         return *c;
     }
 
-    FormControlState& Control(const char* name) { return c->Form()[QString::fromLatin1(name)]; }
+    FormControlState& Control(C control) { return c->Form()[control]; }
     QString Length(float cm) const { return FormatLength(s->Input, cm); }
     int Rows() const { return s->Input.PinGridSize[0]; }
     int Columns() const { return s->Input.PinGridSize[1]; }
@@ -62,8 +64,8 @@ TEST_F(PinSettings, PinTypeListByLanguageAndConcrete)
         s->Input.LightweightConcrete = k.concrete;
         s->Input.PinType = PinTypeCode::ConnectorPin;
         Open();
-        EXPECT_EQ(Control("ComboBox8").Items, k.items);
-        EXPECT_EQ(Control("ComboBox8").Index, 0);
+        EXPECT_EQ(Control(C::PinTypeList).Items, k.items);
+        EXPECT_EQ(Control(C::PinTypeList).Index, 0);
     }
 }
 
@@ -74,25 +76,25 @@ TEST_F(PinSettings, SixMillimetrePinsNeedNineCentimetreFacing)
     s->Input.PinDiameterMin = 6;
     s->Input.PinDiameter = 6;
     Open();
-    EXPECT_EQ(Control("ComboBox9").Index, 0);
-    EXPECT_EQ(Control("ComboBox9").Text, "4");
+    EXPECT_EQ(Control(C::PinDiameterList).Index, 0);
+    EXPECT_EQ(Control(C::PinDiameterList).Text, "4");
     EXPECT_EQ(s->Input.PinDiameterMin, 4.0f);
     EXPECT_EQ(s->Input.PinDiameter, 4.0f);
 
     // Choosing 6 is refused with the note and the list goes back to 5.
-    c->Select("ComboBox9", 1);
+    c->Select(C::PinDiameterList, 1);
     ASSERT_EQ(s->Input.PinDiameterMin, 5.0f);
-    c->Select("ComboBox9", 2);
+    c->Select(C::PinDiameterList, 2);
     EXPECT_EQ(s->Input.PinDiameterMin, 5.0f);
-    EXPECT_EQ(Control("ComboBox9").Index, 1);
-    EXPECT_EQ(Control("ComboBox9").Text, "5");
+    EXPECT_EQ(Control(C::PinDiameterList).Index, 1);
+    EXPECT_EQ(Control(C::PinDiameterList).Text, "5");
     ASSERT_EQ(prompts.MessageCount(), 1);
     EXPECT_EQ(prompts.LastText(), ShippedContext().Messages.PinDiameter6Message);
     EXPECT_EQ(prompts.Entries().last().caption, ShippedContext().Messages.NoteCaption);
 
     // From 9 cm on it is taken.
     s->Input.VsThickness = 9;
-    c->Select("ComboBox9", 2);
+    c->Select(C::PinDiameterList, 2);
     EXPECT_EQ(s->Input.PinDiameterMin, 6.0f);
     EXPECT_EQ(prompts.MessageCount(), 1);
 }
@@ -101,12 +103,12 @@ TEST_F(PinSettings, TypedTextInAListShowsTheStoredItemAgain)
 {
     s->Input.PinType = PinTypeCode::ClipOnPin;
     Open();
-    c->Exit("ComboBox8", "Nadeln");
-    EXPECT_EQ(Control("ComboBox8").Index, 1);
-    EXPECT_EQ(Control("ComboBox8").Text, "Anstecknadeln");
-    c->Exit("ComboBox9", "7");
-    EXPECT_EQ(Control("ComboBox9").Index, 0);
-    EXPECT_EQ(Control("ComboBox9").Text, "4");
+    c->Leave(C::PinTypeList, "Nadeln");
+    EXPECT_EQ(Control(C::PinTypeList).Index, 1);
+    EXPECT_EQ(Control(C::PinTypeList).Text, "Anstecknadeln");
+    c->Leave(C::PinDiameterList, "7");
+    EXPECT_EQ(Control(C::PinDiameterList).Index, 0);
+    EXPECT_EQ(Control(C::PinDiameterList).Text, "4");
 }
 
 TEST_F(PinSettings, TypedPinLengthIsCutToTheLongestPin)
@@ -119,21 +121,21 @@ TEST_F(PinSettings, TypedPinLengthIsCutToTheLongestPin)
     s->Input.PinLengthComputed = 0;
     s->Input.PinLengthPreset = 26;
     Open();
-    ASSERT_FALSE(Control("CheckBox1").Checked);
-    ASSERT_TRUE(Control("Edit11").Enabled);
+    ASSERT_FALSE(Control(C::ComputedPinLengthBox).Checked);
+    ASSERT_TRUE(Control(C::PinLengthEdit).Enabled);
 
-    c->Exit("Edit11", "400");
+    c->Leave(C::PinLengthEdit, "400");
     ASSERT_LT(s->Results.PinLength * 10, 300.0f);
     EXPECT_FLOAT_EQ(s->Input.PinLengthPreset, 30.0f);
-    EXPECT_EQ(Control("Edit11").Text, "300");
+    EXPECT_EQ(Control(C::PinLengthEdit).Text, "300");
 
     // Shorter than the computed length: the computed one.
-    c->Exit("Edit11", "100");
+    c->Leave(C::PinLengthEdit, "100");
     EXPECT_FLOAT_EQ(s->Input.PinLengthPreset, s->Results.PinLength);
 
     // Clip-on pins lose the cover: 34 - 3.5 - 1 = 29.5, so 275 mm, stocked 280.
-    c->Select("ComboBox8", 1);
-    c->Exit("Edit11", "400");
+    c->Select(C::PinTypeList, 1);
+    c->Leave(C::PinLengthEdit, "400");
     ASSERT_LT(s->Results.PinLength * 10, 275.0f);
     EXPECT_FLOAT_EQ(s->Input.PinLengthPreset, 28.0f);
 }
@@ -144,56 +146,56 @@ TEST_F(PinSettings, NewPinTypeRoundsTheTypedLengthToItsStock)
     s->Input.PinLengthComputed = 0;
     s->Input.PinLengthPreset = 24.5f;
     Open();
-    c->Select("ComboBox8", 1);
+    c->Select(C::PinTypeList, 1);
     EXPECT_EQ(s->Input.PinType, PinTypeCode::ClipOnPin);
     EXPECT_FLOAT_EQ(s->Input.PinLengthPreset, 25.0f);
-    EXPECT_EQ(Control("Edit11").Text, "250");
-    c->Select("ComboBox8", 0);
+    EXPECT_EQ(Control(C::PinLengthEdit).Text, "250");
+    c->Select(C::PinTypeList, 0);
     EXPECT_FLOAT_EQ(s->Input.PinLengthPreset, 26.0f);
 }
 
 TEST_F(PinSettings, ComputedLengthBoxActsOnlyWhenArmed)
 {
     Open();
-    ASSERT_TRUE(Control("CheckBox1").Checked);
-    EXPECT_FALSE(Control("Edit11").Enabled);
+    ASSERT_TRUE(Control(C::ComputedPinLengthBox).Checked);
+    EXPECT_FALSE(Control(C::PinLengthEdit).Enabled);
     EXPECT_FLOAT_EQ(s->Input.PinLengthPreset, s->Results.PinLength);
 
-    c->MouseMove("CheckBox1");
-    c->Click("CheckBox1");
+    c->MouseEnter(C::ComputedPinLengthBox);
+    c->Click(C::ComputedPinLengthBox);
     EXPECT_EQ(s->Input.PinLengthComputed, 0);
-    EXPECT_TRUE(Control("Edit11").Enabled);
-    EXPECT_EQ(c->Form().Armed[1], 0);
+    EXPECT_TRUE(Control(C::PinLengthEdit).Enabled);
+    EXPECT_FALSE(Control(C::ComputedPinLengthBox).Armed);
 
     // Not armed again: the box changes, the setting does not.
-    c->Click("CheckBox1");
-    EXPECT_TRUE(Control("CheckBox1").Checked);
+    c->Click(C::ComputedPinLengthBox);
+    EXPECT_TRUE(Control(C::ComputedPinLengthBox).Checked);
     EXPECT_EQ(s->Input.PinLengthComputed, 0);
 }
 
 TEST_F(PinSettings, EdgeDistancesAreClampedAndLaidOut)
 {
     struct Case {
-        const char* edit;
+        C edit;
         const char* typed;
         size_t entry;  // 0 vertical, 1 horizontal
         float stored;
     };
     const Case cases[] = {
-        {"Edit1", "5", 1, 10},
-        {"Edit1", "35", 1, 30},
-        {"Edit2", "20", 0, 20},
-        {"Edit2", "abc", 0, 15},  // no number: kept
+        {C::EdgeDistanceXEdit, "5", 1, 10},
+        {C::EdgeDistanceXEdit, "35", 1, 30},
+        {C::EdgeDistanceYEdit, "20", 0, 20},
+        {C::EdgeDistanceYEdit, "abc", 0, 15},  // no number: kept
     };
     for (const Case& k : cases) {
         s->Input.PinEdgeDistance = {15, 15};
         Open();
         MarkGrid();
-        c->Exit(k.edit, k.typed);
-        EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[k.entry], k.stored) << k.edit << " " << k.typed;
+        c->Leave(k.edit, k.typed);
+        EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[k.entry], k.stored) << int(k.edit) << " " << k.typed;
         EXPECT_EQ(Control(k.edit).Text, Length(k.stored));
         EXPECT_GT(Columns(), 0) << "laid out";
-        EXPECT_EQ(Control("Edit3").Text, QString::number(Columns()));
+        EXPECT_EQ(Control(C::ColumnCountEdit).Text, QString::number(Columns()));
     }
     EXPECT_EQ(prompts.MessageCount(), 0);
 }
@@ -201,16 +203,17 @@ TEST_F(PinSettings, EdgeDistancesAreClampedAndLaidOut)
 TEST_F(PinSettings, SearchRangeIsClampedWithoutLayout)
 {
     struct Case {
-        const char* edit;
+        C edit;
         const char* typed;
         size_t axis;
         float stored;
     };
-    const Case cases[] = {{"Edit12", "-3", 0, 0}, {"Edit12", "31", 0, 30}, {"Edit13", "12", 1, 12}};
+    const Case cases[] = {
+        {C::SearchRangeXEdit, "-3", 0, 0}, {C::SearchRangeXEdit, "31", 0, 30}, {C::SearchRangeYEdit, "12", 1, 12}};
     for (const Case& k : cases) {
         Open();
         MarkGrid();
-        c->Exit(k.edit, k.typed);
+        c->Leave(k.edit, k.typed);
         EXPECT_FLOAT_EQ(s->Input.PinSearchRange[k.axis], k.stored) << k.typed;
         EXPECT_EQ(Control(k.edit).Text, Length(k.stored));
         EXPECT_EQ(Columns(), 0) << "no layout";
@@ -226,7 +229,7 @@ TEST_F(PinSettings, SearchRangeStaysInsideASmallPanel)
     ASSERT_LT(most, 20.0f);
     EXPECT_FLOAT_EQ(s->Input.PinSearchRange[0], most);
     EXPECT_FLOAT_EQ(s->Input.PinSearchRange[1], 20.0f);
-    EXPECT_EQ(Control("Edit12").Text, Length(most));
+    EXPECT_EQ(Control(C::SearchRangeXEdit).Text, Length(most));
 }
 
 TEST_F(PinSettings, TypedCountsAreClampedAndTheLayoutShown)
@@ -234,37 +237,37 @@ TEST_F(PinSettings, TypedCountsAreClampedAndTheLayoutShown)
     s->Input.PinGridAspectCheck = 0;
     s->Input.PinGridSize = {3, 4};
     Open();
-    ASSERT_FALSE(Control("Edit3").Enabled);
-    c->Click("RadioButton12");
+    ASSERT_FALSE(Control(C::ColumnCountEdit).Enabled);
+    c->Click(C::TypedGridButton);
     ASSERT_EQ(s->Input.PinGridMode, 2);
-    EXPECT_TRUE(Control("Edit3").Enabled);
+    EXPECT_TRUE(Control(C::ColumnCountEdit).Enabled);
     ASSERT_EQ(Columns(), 4);
     ASSERT_EQ(Rows(), 3);
 
     struct Case {
-        const char* edit;
+        C edit;
         const char* typed;
         int columns;
         int rows;
         float spacingX;
     };
     const Case cases[] = {
-        {"Edit3", "5", 5, 3, 270.0f / 4},
-        {"Edit3", "0", 1, 3, -1},             // at least one column
-        {"Edit3", "40", 32, 3, 270.0f / 31},  // at most 32
-        {"Edit3", "2", 4, 3, 90},             // 270 over 120: raised to 4
-        {"Edit4", "5", 4, 5, 90},
+        {C::ColumnCountEdit, "5", 5, 3, 270.0f / 4},
+        {C::ColumnCountEdit, "0", 1, 3, -1},             // at least one column
+        {C::ColumnCountEdit, "40", 32, 3, 270.0f / 31},  // at most 32
+        {C::ColumnCountEdit, "2", 4, 3, 90},             // 270 over 120: raised to 4
+        {C::RowCountEdit, "5", 4, 5, 90},
     };
     for (const Case& k : cases) {
         s->Results.DesignPass = 2;
-        c->Exit(k.edit, k.typed);
-        EXPECT_EQ(Columns(), k.columns) << k.edit << " " << k.typed;
-        EXPECT_EQ(Rows(), k.rows) << k.edit << " " << k.typed;
-        EXPECT_EQ(Control("Edit3").Text, QString::number(k.columns));
-        EXPECT_EQ(Control("Edit4").Text, QString::number(k.rows));
+        c->Leave(k.edit, k.typed);
+        EXPECT_EQ(Columns(), k.columns) << int(k.edit) << " " << k.typed;
+        EXPECT_EQ(Rows(), k.rows) << int(k.edit) << " " << k.typed;
+        EXPECT_EQ(Control(C::ColumnCountEdit).Text, QString::number(k.columns));
+        EXPECT_EQ(Control(C::RowCountEdit).Text, QString::number(k.rows));
         if (k.spacingX > 0) {
             EXPECT_NEAR(s->Results.Pins.PinSpacing[1], k.spacingX, 1e-3f);
-            EXPECT_EQ(Control("Edit5").Text, Length(s->Results.Pins.PinSpacing[1]));
+            EXPECT_EQ(Control(C::ColumnSpacingEdit).Text, Length(s->Results.Pins.PinSpacing[1]));
         }
         EXPECT_EQ(s->Results.DesignPass, 1);
     }
@@ -280,11 +283,11 @@ TEST_F(PinSettings, TypedCountsStayInTheGridWhenNoLayoutFollows)
     s->Input.PinGridSpacing = 0;
     s->Input.PinGridSize = {3, 4};
     Open();
-    c->Exit("Edit3", "40");
-    c->Exit("Edit4", "-2");
+    c->Leave(C::ColumnCountEdit, "40");
+    c->Leave(C::RowCountEdit, "-2");
     EXPECT_EQ(Columns(), 32);
     EXPECT_EQ(Rows(), 1);
-    EXPECT_EQ(Control("Edit3").Text, "32");
+    EXPECT_EQ(Control(C::ColumnCountEdit).Text, "32");
     EXPECT_EQ(prompts.LastText(), ShippedContext().Messages.PinSpacingInvalidMessage);
 }
 
@@ -308,14 +311,14 @@ TEST_F(PinSettings, FixedSpacingPutsTheEdgesOnTheRaster)
         s->Input.PinEdgeDistance = {15, 15};
         Open();
         MarkGrid();
-        c->Click("RadioButton13");
+        c->Click(C::FixedGridButton);
         EXPECT_EQ(s->Input.PinGridSpacingMode, 2);
         EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[1], k.horizontal) << k.offsetLeft;
         EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[0], k.vertical) << k.offsetBottom;
-        EXPECT_EQ(Control("Edit1").Text, Length(k.horizontal));
-        EXPECT_EQ(Control("Edit2").Text, Length(k.vertical));
-        EXPECT_FALSE(Control("Edit1").Enabled);
-        EXPECT_TRUE(Control("Edit14").Enabled);
+        EXPECT_EQ(Control(C::EdgeDistanceXEdit).Text, Length(k.horizontal));
+        EXPECT_EQ(Control(C::EdgeDistanceYEdit).Text, Length(k.vertical));
+        EXPECT_FALSE(Control(C::EdgeDistanceXEdit).Enabled);
+        EXPECT_TRUE(Control(C::GridSpacingEdit).Enabled);
         EXPECT_GT(Columns(), 0);
         EXPECT_EQ(s->Results.DesignPass, 1);
         EXPECT_EQ(s->View.BearingChoiceState, 1);
@@ -328,13 +331,13 @@ TEST_F(PinSettings, FreeSpacingResetsTheEdgeDistances)
     s->Input.PinGridSpacingMode = 2;
     s->Input.PinEdgeDistance = {21, 11};
     Open();
-    c->Click("RadioButton14");
+    c->Click(C::FreeGridButton);
     EXPECT_EQ(s->Input.PinGridSpacingMode, 1);
     EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[0], 15.0f);
     EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[1], 15.0f);
-    EXPECT_EQ(Control("Edit1").Text, Length(15));
-    EXPECT_TRUE(Control("Edit1").Enabled);
-    EXPECT_FALSE(Control("Edit14").Enabled);
+    EXPECT_EQ(Control(C::EdgeDistanceXEdit).Text, Length(15));
+    EXPECT_TRUE(Control(C::EdgeDistanceXEdit).Enabled);
+    EXPECT_FALSE(Control(C::GridSpacingEdit).Enabled);
     EXPECT_EQ(Columns(), 4);
 }
 
@@ -344,9 +347,9 @@ TEST_F(PinSettings, RasterStepMustBePositive)
     Open();
     for (const char* typed : {"0", "-5"}) {
         MarkGrid();
-        c->Exit("Edit14", typed);
+        c->Leave(C::GridSpacingEdit, typed);
         EXPECT_FLOAT_EQ(s->Input.PinGridSpacing, 15.0f) << typed;
-        EXPECT_EQ(Control("Edit14").Text, Length(15));
+        EXPECT_EQ(Control(C::GridSpacingEdit).Text, Length(15));
         EXPECT_EQ(Columns(), 0) << "no layout";
         EXPECT_EQ(prompts.LastText(), ShippedContext().Messages.PinSpacingInvalidMessage);
     }
@@ -354,13 +357,13 @@ TEST_F(PinSettings, RasterStepMustBePositive)
 
     // A valid step: the layout puts the edges on the first raster lines at
     // least 10 in (3.5 + 7.5 = 11; 3.5 + 2.5 + 20 = 26) and the fields show them.
-    c->Exit("Edit14", "20");
+    c->Leave(C::GridSpacingEdit, "20");
     EXPECT_FLOAT_EQ(s->Input.PinGridSpacing, 20.0f);
-    EXPECT_EQ(Control("Edit14").Text, Length(20));
+    EXPECT_EQ(Control(C::GridSpacingEdit).Text, Length(20));
     EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[1], 11.0f);
     EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[0], 26.0f);
-    EXPECT_EQ(Control("Edit1").Text, Length(11));
-    EXPECT_EQ(Control("Edit2").Text, Length(26));
+    EXPECT_EQ(Control(C::EdgeDistanceXEdit).Text, Length(11));
+    EXPECT_EQ(Control(C::EdgeDistanceYEdit).Text, Length(26));
     EXPECT_GT(Columns(), 0);
     EXPECT_EQ(prompts.MessageCount(), 2);
 }
@@ -370,11 +373,11 @@ TEST_F(PinSettings, GuardedHandlersDoNothingDuringActivation)
     struct Case {
         int gridMode;
         int spacingMode;
-        const char* control;
+        C control;
     };
     const Case cases[] = {
-        {2, 1, "RadioButton4"},  {1, 1, "RadioButton12"}, {1, 2, "RadioButton14"},
-        {1, 1, "RadioButton13"}, {1, 1, "CheckBox1"},
+        {2, 1, C::AutomaticGridButton}, {1, 1, C::TypedGridButton},      {1, 2, C::FreeGridButton},
+        {1, 1, C::FixedGridButton},     {1, 1, C::ComputedPinLengthBox},
     };
     for (const Case& k : cases) {
         s->Input.PinGridMode = k.gridMode;
@@ -384,20 +387,20 @@ TEST_F(PinSettings, GuardedHandlersDoNothingDuringActivation)
         s->Results.DesignPass = 2;
         Open(false);
         MarkGrid();
-        c->MouseMove("CheckBox1");
+        c->MouseEnter(C::ComputedPinLengthBox);
         c->Click(k.control);
-        EXPECT_EQ(s->Input.PinGridMode, k.gridMode) << k.control;
-        EXPECT_EQ(s->Input.PinGridSpacingMode, k.spacingMode) << k.control;
-        EXPECT_EQ(s->Input.PinLengthComputed, 1) << k.control;
-        EXPECT_EQ(s->Results.DesignPass, 2) << k.control;
-        EXPECT_EQ(Columns(), 0) << k.control;
+        EXPECT_EQ(s->Input.PinGridMode, k.gridMode) << int(k.control);
+        EXPECT_EQ(s->Input.PinGridSpacingMode, k.spacingMode) << int(k.control);
+        EXPECT_EQ(s->Input.PinLengthComputed, 1) << int(k.control);
+        EXPECT_EQ(s->Results.DesignPass, 2) << int(k.control);
+        EXPECT_EQ(Columns(), 0) << int(k.control);
     }
 
     // Unguarded: the aspect box acts whenever its control changes.
     s->Input.PinGridAspectCheck = 1;
     Open(false);
     MarkGrid();
-    c->Click("CheckBox5");
+    c->Click(C::GridAspectBox);
     EXPECT_EQ(s->Input.PinGridAspectCheck, 0.0f);
     EXPECT_EQ(Columns(), 4);
 }
@@ -407,45 +410,45 @@ TEST_F(PinSettings, GridModeChangeLaysOutAndShowsTheCounts)
     s->Input.PinGridMode = 2;
     s->Input.PinGridSize = {2, 2};
     Open();
-    EXPECT_EQ(Control("Edit3").Text, "2");
-    EXPECT_TRUE(Control("RadioButton12").Checked);
+    EXPECT_EQ(Control(C::ColumnCountEdit).Text, "2");
+    EXPECT_TRUE(Control(C::TypedGridButton).Checked);
     s->Results.Singles.SinglePinCount = 1;
-    c->Click("RadioButton4");
+    c->Click(C::AutomaticGridButton);
     EXPECT_EQ(s->Input.PinGridMode, 1);
-    EXPECT_TRUE(Control("RadioButton4").Checked);
-    EXPECT_FALSE(Control("RadioButton12").Checked);
-    EXPECT_FALSE(Control("Edit3").Enabled);
+    EXPECT_TRUE(Control(C::AutomaticGridButton).Checked);
+    EXPECT_FALSE(Control(C::TypedGridButton).Checked);
+    EXPECT_FALSE(Control(C::ColumnCountEdit).Enabled);
     EXPECT_EQ(s->Results.Singles.SinglePinCount, 0);
     EXPECT_EQ(Columns(), 4);
     EXPECT_EQ(Rows(), 3);
-    EXPECT_EQ(Control("Edit3").Text, "4");
-    EXPECT_EQ(Control("Edit4").Text, "3");
-    EXPECT_EQ(Control("Edit5").Text, Length(90));
-    EXPECT_EQ(Control("Edit6").Text, Length(110));
+    EXPECT_EQ(Control(C::ColumnCountEdit).Text, "4");
+    EXPECT_EQ(Control(C::RowCountEdit).Text, "3");
+    EXPECT_EQ(Control(C::ColumnSpacingEdit).Text, Length(90));
+    EXPECT_EQ(Control(C::RowSpacingEdit).Text, Length(110));
 }
 
 TEST_F(PinSettings, StructuredFormworkLaysOutOnlyWhenTheLimitChanges)
 {
     Open();
-    ASSERT_TRUE(Control("RadioButton8").Checked);
+    ASSERT_TRUE(Control(C::SmoothFormworkButton).Checked);
     MarkGrid();
-    c->Click("RadioButton9");
+    c->Click(C::StructuredFormworkButton);
     EXPECT_EQ(s->Input.FormworkSurface, 2);
     EXPECT_FLOAT_EQ(s->Input.PinMaxSpacingLimit, 90.0f);
     EXPECT_FLOAT_EQ(s->Input.PinMaxSpacingLimitPrevious, 90.0f);
     // 270 / 90: 3 gaps of 90; 220 / 90: 3 gaps of 73.3.
     EXPECT_EQ(Columns(), 4);
     EXPECT_EQ(Rows(), 4);
-    EXPECT_EQ(Control("Edit4").Text, "4");
+    EXPECT_EQ(Control(C::RowCountEdit).Text, "4");
 
     // The same surface again, even with the button cleared: no new layout.
     MarkGrid();
-    c->Click("RadioButton9");
-    Control("RadioButton9").Checked = false;
-    c->Click("RadioButton9");
+    c->Click(C::StructuredFormworkButton);
+    Control(C::StructuredFormworkButton).Checked = false;
+    c->Click(C::StructuredFormworkButton);
     EXPECT_EQ(Columns(), 0);
 
-    c->Click("RadioButton8");
+    c->Click(C::SmoothFormworkButton);
     EXPECT_FLOAT_EQ(s->Input.PinMaxSpacingLimit, 120.0f);
     EXPECT_EQ(Rows(), 3);
 }

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
+
+using C = AnchorSettingsControl;
 
 struct Dialog {
     std::unique_ptr<DesignState> state = StartedState();
@@ -50,14 +50,14 @@ TEST(AnchorSettingsSizes, HandPinLengthIsPulledIntoTheLimitsAndStocked)
         SCOPED_TRACE(c.typed);
         Dialog d;
         PinAnchorPanel(d.s());
-        d.controller.Exit("Edit15", c.typed);
+        d.controller.TakePinAnchorLength(c.typed);
         EXPECT_FLOAT_EQ(d.s().Results.DlxLength, c.length);
         EXPECT_FLOAT_EQ(d.s().Input.DlxLengthPreset, c.length);
         const QString mm = QString::number(int(c.length));
-        EXPECT_EQ(d.form()["Edit15"].Text, mm);
+        EXPECT_EQ(d.form()[C::PinAnchorLengthEdit].Text, mm);
         EXPECT_EQ(d.s().Results.DlxTexts[2], "ZR-05-" + mm + "-A4");
-        EXPECT_EQ(d.form()["RadioButton15"].Caption.value_or(""), "ZR-04-" + mm + "-A4");
-        EXPECT_EQ(d.form()["RadioButton17"].Caption.value_or(""), "ZR-06-" + mm + "-A4");
+        EXPECT_EQ(d.form()[C::PinAnchor4Button].Caption.value_or(""), "ZR-04-" + mm + "-A4");
+        EXPECT_EQ(d.form()[C::PinAnchor6Button].Caption.value_or(""), "ZR-06-" + mm + "-A4");
     }
 }
 
@@ -65,8 +65,8 @@ TEST(AnchorSettingsSizes, HandPinLengthIgnoredWhileTheLengthIsComputed)
 {
     Dialog d;
     PinAnchorPanel(d.s());
-    d.form()["CheckBox4"].Checked = true;
-    d.controller.Exit("Edit15", "500");
+    d.form()[C::ComputedPinAnchorLengthBox].Checked = true;
+    d.controller.TakePinAnchorLength("500");
     EXPECT_FLOAT_EQ(d.s().Results.DlxLength, 380);
     EXPECT_FLOAT_EQ(d.s().Input.DlxLengthPreset, 380);
 }
@@ -76,29 +76,29 @@ TEST(AnchorSettingsSizes, ComputedLengthBoxActsOnlyWhenArmedAfterActivation)
     Dialog d;
     PinAnchorPanel(d.s());
     d.form().Activated = 1;
-    d.form()["CheckBox4"].Checked = false;
+    d.form()[C::ComputedPinAnchorLengthBox].Checked = false;
 
-    d.controller.Click("CheckBox4");  // not armed: the box ticks, nothing acts
+    d.controller.Click(C::ComputedPinAnchorLengthBox);  // not armed: the box ticks, nothing acts
     EXPECT_EQ(d.s().Input.DlxLengthComputed, 0);
     EXPECT_FLOAT_EQ(d.s().Results.DlxLength, 380);
 
-    d.form()["CheckBox4"].Checked = false;
-    d.controller.MouseMove("CheckBox4");
-    d.controller.Click("CheckBox4");
+    d.form()[C::ComputedPinAnchorLengthBox].Checked = false;
+    d.controller.MouseEnter(C::ComputedPinAnchorLengthBox);
+    d.controller.Click(C::ComputedPinAnchorLengthBox);
     EXPECT_EQ(d.s().Input.DlxLengthComputed, 1);
     EXPECT_FLOAT_EQ(d.s().Results.DlxLength, 340);  // 339.4 rounded up
     EXPECT_FLOAT_EQ(d.s().Input.DlxLengthPreset, 340);
-    EXPECT_FALSE(d.form()["Edit15"].Enabled);
-    EXPECT_EQ(d.form()["Edit15"].Text, "340");
+    EXPECT_FALSE(d.form()[C::PinAnchorLengthEdit].Enabled);
+    EXPECT_EQ(d.form()[C::PinAnchorLengthEdit].Text, "340");
     EXPECT_EQ(d.s().Results.DlxTexts[2], "ZR-05-340-A4");
-    EXPECT_EQ(d.form().Armed[4], 0);
+    EXPECT_FALSE(d.form()[C::ComputedPinAnchorLengthBox].Armed);
 
     // Unticked: the shown text becomes the hand length.
-    d.form()["Edit15"].Text = "500";
-    d.controller.MouseMove("CheckBox4");
-    d.controller.Click("CheckBox4");
+    d.form()[C::PinAnchorLengthEdit].Text = "500";
+    d.controller.MouseEnter(C::ComputedPinAnchorLengthBox);
+    d.controller.Click(C::ComputedPinAnchorLengthBox);
     EXPECT_EQ(d.s().Input.DlxLengthComputed, 0);
-    EXPECT_TRUE(d.form()["Edit15"].Enabled);
+    EXPECT_TRUE(d.form()[C::PinAnchorLengthEdit].Enabled);
     EXPECT_FLOAT_EQ(d.s().Results.DlxLength, 440);
     EXPECT_EQ(d.s().Results.DlxTexts[2], "ZR-05-440-A4");
 }
@@ -110,16 +110,16 @@ TEST(AnchorSettingsSizes, DiameterButtonsActOnlyAfterActivation)
     d.s().Results.DlxLength = 340;
 
     d.form().Activated = 0;
-    d.controller.Click("RadioButton17");
+    d.controller.Click(C::PinAnchor6Button);
     EXPECT_FLOAT_EQ(d.s().Input.DlxDiameter, 5);
 
     d.form().Activated = 1;
-    d.controller.Click("RadioButton17");
+    d.controller.Click(C::PinAnchor6Button);
     EXPECT_FLOAT_EQ(d.s().Input.DlxDiameter, 6);
     EXPECT_FLOAT_EQ(d.s().Input.DlxDiameterPreset, 6);
     EXPECT_EQ(d.s().Results.DlxTexts[2], "ZR-06-340-A4");
-    EXPECT_TRUE(d.form()["RadioButton17"].Checked);
-    EXPECT_FALSE(d.form()["RadioButton16"].Checked);
+    EXPECT_TRUE(d.form()[C::PinAnchor6Button].Checked);
+    EXPECT_FALSE(d.form()[C::PinAnchor5Button].Checked);
 }
 
 TEST(AnchorSettingsSizes, ActivationShowsThePinAnchorSizes)
@@ -139,17 +139,17 @@ TEST(AnchorSettingsSizes, ActivationShowsThePinAnchorSizes)
         d.s().Results.DlxLength = 360;
         d.s().Results.DlxFits = {0, 0, 1, 1};
         d.controller.ActivateSizes(4, 4);
-        EXPECT_FALSE(d.form()["RadioButton15"].Enabled);
-        EXPECT_TRUE(d.form()["RadioButton16"].Enabled);
-        EXPECT_EQ(d.form()["RadioButton17"].Enabled, c.sixEnabled);
-        EXPECT_TRUE(d.form()["RadioButton16"].Checked);
-        EXPECT_EQ(d.form()["RadioButton16"].Caption.value_or(""), "ZR-05-360-A4");
-        EXPECT_EQ(d.form()["CheckBox4"].Checked, c.computed == 1);
-        EXPECT_EQ(d.form()["Edit15"].Enabled, c.computed == 0);
-        EXPECT_EQ(d.form()["Edit15"].Text, "360");
+        EXPECT_FALSE(d.form()[C::PinAnchor4Button].Enabled);
+        EXPECT_TRUE(d.form()[C::PinAnchor5Button].Enabled);
+        EXPECT_EQ(d.form()[C::PinAnchor6Button].Enabled, c.sixEnabled);
+        EXPECT_TRUE(d.form()[C::PinAnchor5Button].Checked);
+        EXPECT_EQ(d.form()[C::PinAnchor5Button].Caption.value_or(""), "ZR-05-360-A4");
+        EXPECT_EQ(d.form()[C::ComputedPinAnchorLengthBox].Checked, c.computed == 1);
+        EXPECT_EQ(d.form()[C::PinAnchorLengthEdit].Enabled, c.computed == 0);
+        EXPECT_EQ(d.form()[C::PinAnchorLengthEdit].Text, "360");
         // A hand length starts from the length of the last run.
         EXPECT_FLOAT_EQ(d.s().Input.DlxLengthPreset, c.computed == 0 ? 360 : 0);
-        EXPECT_TRUE(d.form()["CheckBox4"].Enabled);
+        EXPECT_TRUE(d.form()[C::ComputedPinAnchorLengthBox].Enabled);
     }
 }
 
@@ -178,7 +178,7 @@ TEST(AnchorSettingsSizes, ActivationShowsTheKrtCandidates)
 
     const QString captions[] = {"", "KRT-1-05-200 1x", "KRT-2-07-220 2x", "KRT-x-08-xxx 1x", "KRT-1-10-260 1x"};
     const bool enabled[] = {false, true, true, false, false};
-    const char* buttons[] = {"", "RadioButton23", "RadioButton24", "RadioButton25", "RadioButton26"};
+    const C buttons[] = {C::Count, C::KrtCandidate1, C::KrtCandidate2, C::KrtCandidate3, C::KrtCandidate4};
     for (int j = 1; j <= 4; ++j) {
         SCOPED_TRACE(j);
         const FormControlState& b = d.form()[buttons[j]];
@@ -188,10 +188,10 @@ TEST(AnchorSettingsSizes, ActivationShowsTheKrtCandidates)
         EXPECT_EQ(d.s().View.KrtChoices[j].Checked, j == 2 ? 1 : 0);
     }
     // Type 3 has no stock column: its KRT-2 flag reads 0.
-    EXPECT_TRUE(d.form()["RadioButton25"].Red);
-    EXPECT_FALSE(d.form()["RadioButton23"].Red);
-    EXPECT_FALSE(d.form()["Label17"].Red);
-    EXPECT_EQ(d.form()["Label17"].Caption.value_or(""), ShippedContext().Messages.KrtChooseAnchorNote);
+    EXPECT_TRUE(d.form()[C::KrtCandidate3].Red);
+    EXPECT_FALSE(d.form()[C::KrtCandidate1].Red);
+    EXPECT_FALSE(d.form()[C::KrtStockNote].Red);
+    EXPECT_EQ(d.form()[C::KrtStockNote].Caption.value_or(""), ShippedContext().Messages.KrtChooseAnchorNote);
 }
 
 TEST(AnchorSettingsSizes, IncompleteStockRowTurnsTheNoteRed)
@@ -201,11 +201,11 @@ TEST(AnchorSettingsSizes, IncompleteStockRowTurnsTheNoteRed)
     d.s().View.StockMode = 1;
     d.s().View.KrtRowComplete[1] = 0;
     d.controller.ActivateSizes(1, 3);
-    EXPECT_TRUE(d.form()["RadioButton23"].Red);
-    EXPECT_FALSE(d.form()["RadioButton24"].Red);
+    EXPECT_TRUE(d.form()[C::KrtCandidate1].Red);
+    EXPECT_FALSE(d.form()[C::KrtCandidate2].Red);
     EXPECT_EQ(d.s().View.KrtChoices[1].Red, 1);
-    EXPECT_TRUE(d.form()["Label17"].Red);
-    EXPECT_EQ(d.form()["Label17"].Caption.value_or(""), ShippedContext().Messages.KrtNoStockNote);
+    EXPECT_TRUE(d.form()[C::KrtStockNote].Red);
+    EXPECT_EQ(d.form()[C::KrtStockNote].Caption.value_or(""), ShippedContext().Messages.KrtNoStockNote);
 }
 
 TEST(AnchorSettingsSizes, CandidateClickActsOnlyAfterActivation)
@@ -217,13 +217,13 @@ TEST(AnchorSettingsSizes, CandidateClickActsOnlyAfterActivation)
 
     // While the activation fills the controls, selecting one changes nothing.
     d.form().Activated = 0;
-    d.controller.Click("RadioButton23");
+    d.controller.Click(C::KrtCandidate1);
     EXPECT_EQ(d.s().Results.KrtType, 2);
     EXPECT_EQ(d.s().Results.DesignPass, 1);
     EXPECT_EQ(d.s().Results.KrtTexts.Bearing[1], "KRT-1-05-200");
 
     d.form().Activated = 1;
-    d.controller.Click("RadioButton23");
+    d.controller.Click(C::KrtCandidate1);
     EXPECT_EQ(d.s().Results.KrtType, 1);
     EXPECT_EQ(d.s().Results.DesignPass, 2);
     EXPECT_EQ(d.s().Results.KrtTexts.Bearing[1], "KRT-1-05-200 1x");
@@ -256,8 +256,8 @@ TEST(AnchorSettingsSizes, LengthButtonOpensTheChoiceOnlyWithTwoHeights)
         s.Input.KrtHeightMargins = {1.5f, 2.5f};
         s.Results.KrtCapacityIndex.Anchor[1] = c.column;
         s.Results.DesignClasses[0] = c.column;
-        d.form()["RadioButton23"].Checked = c.selected;
-        d.controller.Click("SpeedButton2");
+        d.form()[C::KrtCandidate1].Checked = c.selected;
+        d.controller.Click(C::KrtLength1Button);
         const AnchorSettingsRequests requests = d.controller.TakeRequests();
         EXPECT_EQ(requests.KrtLengthType.has_value(), c.opens);
         if (c.opens) {
@@ -271,14 +271,14 @@ TEST(AnchorSettingsSizes, ChosenKrtLengthChangesOnlyTheCaption)
     Dialog d;
     KrtCandidates(d.s());
     d.controller.KrtLengthChosen(1, "KRT-1-05-240");
-    EXPECT_EQ(d.form()["RadioButton23"].Caption.value_or(""), "KRT-1-05-240");
+    EXPECT_EQ(d.form()[C::KrtCandidate1].Caption.value_or(""), "KRT-1-05-240");
     EXPECT_EQ(d.s().Results.KrtTexts.Bearing[1], "KRT-1-05-200");
 }
 
 TEST(AnchorSettingsSizes, FlatAnchorLengthChoice)
 {
     struct Case {
-        const char* box;
+        C box;
         int element;
         ConcreteKind concrete;
         int index;
@@ -286,14 +286,14 @@ TEST(AnchorSettingsSizes, FlatAnchorLengthChoice)
         int shown;
     };
     const Case cases[] = {
-        {"ComboBox2", 1, ConcreteKind::Normal, 0, 8, 0},
-        {"ComboBox2", 1, ConcreteKind::Lightweight, 0, 12, 1},  // 80 mm is not made
-        {"ComboBox3", 0, ConcreteKind::Lightweight, -1, 12, 1},
-        {"ComboBox11", 3, ConcreteKind::Normal, 8, 40, 8},
-        {"ComboBox10", 2, ConcreteKind::Lightweight, 2, 16, 2},
+        {C::Wy1LengthList, 1, ConcreteKind::Normal, 0, 8, 0},
+        {C::Wy1LengthList, 1, ConcreteKind::Lightweight, 0, 12, 1},  // 80 mm is not made
+        {C::WyLengthList, 0, ConcreteKind::Lightweight, -1, 12, 1},
+        {C::Wy3LengthList, 3, ConcreteKind::Normal, 8, 40, 8},
+        {C::Wy2LengthList, 2, ConcreteKind::Lightweight, 2, 16, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
+        SCOPED_TRACE(int(c.box));
         Dialog d;
         d.s().Input.LightweightConcrete = c.concrete;
         d.s().Input.FlatAnchorLengthPreset = {24, 24, 24, 24};
@@ -311,9 +311,9 @@ TEST(AnchorSettingsSizes, FlatAnchorLengthChoice)
 TEST(AnchorSettingsSizes, SleeveAndSheetChoices)
 {
     Dialog d;
-    d.controller.Select("ComboBox1", 2);
+    d.controller.Select(C::SleeveDiameterList, 2);
     EXPECT_NEAR(d.s().Input.SleeveAnchorDiameterPreset, 10.2f, 1e-5);
-    d.controller.Select("ComboBox4", 2);
+    d.controller.Select(C::FlatThicknessList, 2);
     EXPECT_FLOAT_EQ(d.s().Input.FlatAnchorThicknessPreset, 3.0f);
     EXPECT_FLOAT_EQ(d.s().Results.FlatAnchorThickness, 3.0f);
 }
@@ -330,31 +330,31 @@ TEST(AnchorSettingsSizes, ActivationSelectsTheStoredValues)
     in.AllAnchorsSameHeight = 1;
     d.controller.ActivateSizes(5, 8);
 
-    EXPECT_EQ(d.form()["ComboBox1"].Index, 2);
-    EXPECT_EQ(d.form()["ComboBox3"].Index, 1);
-    EXPECT_EQ(d.form()["ComboBox2"].Index, 0);
-    EXPECT_EQ(d.form()["ComboBox10"].Index, 8);
-    EXPECT_EQ(d.form()["ComboBox11"].Index, 2);
-    EXPECT_EQ(d.form()["ComboBox4"].Index, -1);
-    EXPECT_EQ(d.form()["ComboBox4"].Items.size(), 3);
-    EXPECT_EQ(d.form()["ComboBox5"].Index, 3);
-    EXPECT_TRUE(d.form()["RadioButton22"].Checked);
-    EXPECT_FALSE(d.form()["ComboBox6"].Enabled);
-    EXPECT_TRUE(d.form()["ComboBox7"].Enabled);
-    EXPECT_TRUE(d.form()["CheckBox3"].Checked);
+    EXPECT_EQ(d.form()[C::SleeveDiameterList].Index, 2);
+    EXPECT_EQ(d.form()[C::WyLengthList].Index, 1);
+    EXPECT_EQ(d.form()[C::Wy1LengthList].Index, 0);
+    EXPECT_EQ(d.form()[C::Wy2LengthList].Index, 8);
+    EXPECT_EQ(d.form()[C::Wy3LengthList].Index, 2);
+    EXPECT_EQ(d.form()[C::FlatThicknessList].Index, -1);
+    EXPECT_EQ(d.form()[C::FlatThicknessList].Items.size(), 3);
+    EXPECT_EQ(d.form()[C::WyEmbedmentList].Index, 3);
+    EXPECT_TRUE(d.form()[C::ConcreteCoverChoice].Checked);
+    EXPECT_FALSE(d.form()[C::KrtEmbedmentList].Enabled);
+    EXPECT_TRUE(d.form()[C::ConcreteCoverList].Enabled);
+    EXPECT_TRUE(d.form()[C::SameHeightBox].Checked);
 
     // Leaving a list with typed text shows the stored value again.
-    d.controller.Exit("ComboBox1", "999");
-    EXPECT_EQ(d.form()["ComboBox1"].Index, 2);
+    d.controller.Leave(C::SleeveDiameterList, "999");
+    EXPECT_EQ(d.form()[C::SleeveDiameterList].Index, 2);
     EXPECT_NEAR(in.SleeveAnchorDiameterPreset, 10.2f, 1e-5);
-    d.form()["ComboBox5"].Index = -1;
-    d.controller.Exit("ComboBox5", "");
-    EXPECT_EQ(d.form()["ComboBox5"].Index, 3);
+    d.form()[C::WyEmbedmentList].Index = -1;
+    d.controller.Leave(C::WyEmbedmentList, "");
+    EXPECT_EQ(d.form()[C::WyEmbedmentList].Index, 3);
 
-    d.controller.Click("RadioButton21");
+    d.controller.Click(C::KrtEmbedmentChoice);
     EXPECT_EQ(in.KrtEmbedmentMode, 1);
-    EXPECT_TRUE(d.form()["ComboBox6"].Enabled);
-    EXPECT_FALSE(d.form()["ComboBox7"].Enabled);
+    EXPECT_TRUE(d.form()[C::KrtEmbedmentList].Enabled);
+    EXPECT_FALSE(d.form()[C::ConcreteCoverList].Enabled);
 }
 
 TEST(AnchorSettingsSizes, EqualHeightsBox)
@@ -376,13 +376,13 @@ TEST(AnchorSettingsSizes, EqualHeightsBox)
         d.s().Input.InsulationThickness = c.insulation;
         d.s().Input.WyWyInsulationLimit = 15;
         d.s().Input.AllAnchorsSameHeight = 0;
-        d.form()["CheckBox3"].Checked = false;  // the click ticks it
+        d.form()[C::SameHeightBox].Checked = false;  // the click ticks it
         if (c.armed)
-            d.controller.MouseMove("CheckBox3");
-        d.controller.Click("CheckBox3");
+            d.controller.MouseEnter(C::SameHeightBox);
+        d.controller.Click(C::SameHeightBox);
         EXPECT_EQ(d.s().Input.AllAnchorsSameHeight, c.field);
-        EXPECT_EQ(d.form()["CheckBox3"].Checked, c.ticked);
-        EXPECT_EQ(d.form().Armed[3], 0);
+        EXPECT_EQ(d.form()[C::SameHeightBox].Checked, c.ticked);
+        EXPECT_FALSE(d.form()[C::SameHeightBox].Armed);
     }
 }
 
@@ -422,26 +422,12 @@ TEST(AnchorSettingsSizes, HeightAdditionButtonSteps)
         r.SleeveAnchorHeight = c.sleeve;
         r.FlatAnchorBaseHeight = c.flat;
         r.FlatAnchorHeight.fill(c.flat);
-        d.controller.Click("SpeedButton6");
+        d.controller.Click(C::HeightStepButton);
         EXPECT_FLOAT_EQ(in.HeightAdditionStep, float(c.step));
         EXPECT_FLOAT_EQ(in.HeightAddition[0], c.sleeveAdd);
         EXPECT_FLOAT_EQ(in.HeightAddition[1], c.flatAdd);
-        EXPECT_EQ(d.form()["SpeedButton6"].Caption.value_or(""), "+" + QString::number(c.step));
+        EXPECT_EQ(d.form()[C::HeightStepButton].Caption.value_or(""), "+" + QString::number(c.step));
     }
-}
-
-TEST(AnchorSettingsSizes, ControlSpecsNameEachControlOnceInItsGroup)
-{
-    const std::set<QString> parents{"GroupBox8", "TabSheet6", "TabSheet7", "TabSheet1", "Panel2"};
-    std::set<QString> names;
-    for (const FormControlSpec& spec : AnchorSettingsController::SizeControlSpecs()) {
-        EXPECT_TRUE(names.insert(spec.Name).second) << spec.Name.toStdString();
-        EXPECT_TRUE(parents.count(spec.Parent)) << spec.Name.toStdString();
-    }
-    for (const char* name : {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4", "ComboBox5", "ComboBox10",
-                             "ComboBox11", "CheckBox3", "SpeedButton6", "RadioButton23", "RadioButton26",
-                             "SpeedButton5", "Label17", "RadioButton15", "RadioButton17", "CheckBox4", "Edit15"})
-        EXPECT_TRUE(names.count(name)) << name;
 }
 
 }  // namespace

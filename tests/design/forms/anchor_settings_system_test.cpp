@@ -12,6 +12,7 @@
 namespace {
 
 using Text = QString MessageCatalogue::*;
+using C = AnchorSettingsControl;
 
 // The dialog's system group on a started position: manual arrangement
 // choice, 10 cm insulation, a normal three-layer panel.
@@ -35,8 +36,8 @@ struct Dialog {
         c.ActivateSystem(1, 8);
         c.Form().Activated = 1;
     }
-    FormControlState& operator[](const char* name) { return c.Form()[QString::fromLatin1(name)]; }
-    void Click(const char* name) { c.Click(QString::fromLatin1(name)); }
+    FormControlState& operator[](C control) { return c.Form()[control]; }
+    void Click(C control) { c.Click(control); }
 };
 
 const MessageCatalogue& Messages()
@@ -59,37 +60,35 @@ TEST(AnchorSettingsSystem, HeavyFacingLayerWarnsAndKeepsTheArrangement)
 {
     struct Case {
         ArrangementCode from;
-        const char* button;
+        ArrangementCode chosen;
         float weight, extraLoad;  // kN; load factor 1.35, limits 200 per anchor
         Text warning;
-        ArrangementCode result;
     };
     const Case cases[] = {
-        {ArrangementCode::WyWy, "RadioButton1", 100, 66, &MessageCatalogue::VsTooHeavyOtherSystemMessage,
-         ArrangementCode::Bq},                                                           // 201 > 200
-        {ArrangementCode::WyWy, "RadioButton1", 100, 65, nullptr, ArrangementCode::Bq},  // 200
-        {ArrangementCode::WyWy, "RadioButton2", 200, 131, &MessageCatalogue::VsTooHeavyJointMessage,
-         ArrangementCode::BqWy},                                                            // 401 > 400
-        {ArrangementCode::WyWy, "RadioButton2", 200, 130, nullptr, ArrangementCode::BqWy},  // 400
-        {ArrangementCode::Bq, "RadioButton3", 297, 0, &MessageCatalogue::VsTooHeavyBqWyMessage,
-         ArrangementCode::WyWy},  // 400.95 > 400
+        {ArrangementCode::WyWy, ArrangementCode::Bq, 100, 66,
+         &MessageCatalogue::VsTooHeavyOtherSystemMessage},               // 201 > 200
+        {ArrangementCode::WyWy, ArrangementCode::Bq, 100, 65, nullptr},  // 200
+        {ArrangementCode::WyWy, ArrangementCode::BqWy, 200, 131,
+         &MessageCatalogue::VsTooHeavyJointMessage},                                                     // 401 > 400
+        {ArrangementCode::WyWy, ArrangementCode::BqWy, 200, 130, nullptr},                               // 400
+        {ArrangementCode::Bq, ArrangementCode::WyWy, 297, 0, &MessageCatalogue::VsTooHeavyBqWyMessage},  // 400.95 > 400
         // 399.6: the additional load does not count for two flat anchors.
-        {ArrangementCode::Bq, "RadioButton3", 296, 100, nullptr, ArrangementCode::WyWy},
+        {ArrangementCode::Bq, ArrangementCode::WyWy, 296, 100, nullptr},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.button) + " weight " + std::to_string(k.weight));
+        SCOPED_TRACE("arrangement " + std::to_string(int(k.chosen)) + " weight " + std::to_string(k.weight));
         Dialog d;
         d.in.AnchorArrangement = k.from;
         d.r.FacingLayerWeight[0] = k.weight;
         d.in.ExtraLoad[0] = k.extraLoad;
         d.Open();
-        d.Click(k.button);
+        d.c.ChooseArrangement(k.chosen);
         if (k.warning)
             ExpectOnlyWarning(d.prompts, k.warning);
         else
             EXPECT_EQ(d.prompts.Entries().size(), 0);
-        EXPECT_EQ(d.in.AnchorArrangement, k.result);
-        EXPECT_TRUE(d[k.button].Checked);
+        EXPECT_EQ(d.in.AnchorArrangement, k.chosen);
+        EXPECT_TRUE(d[ArrangementButton(k.chosen)].Checked);
     }
 }
 
@@ -97,30 +96,30 @@ TEST(AnchorSettingsSystem, InsulationAboveTheLimitForcesWyWy)
 {
     struct Case {
         float insulation;
-        const char* button;
+        ArrangementCode chosen;
         ArrangementCode result;
     };
     const Case cases[] = {
-        {15.0f, "RadioButton1", ArrangementCode::Bq},
-        {15.0f, "RadioButton2", ArrangementCode::BqWy},
-        {15.5f, "RadioButton1", ArrangementCode::WyWy},
-        {15.5f, "RadioButton2", ArrangementCode::WyWy},
+        {15.0f, ArrangementCode::Bq, ArrangementCode::Bq},
+        {15.0f, ArrangementCode::BqWy, ArrangementCode::BqWy},
+        {15.5f, ArrangementCode::Bq, ArrangementCode::WyWy},
+        {15.5f, ArrangementCode::BqWy, ArrangementCode::WyWy},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(k.button) + " insulation " + std::to_string(k.insulation));
+        SCOPED_TRACE("arrangement " + std::to_string(int(k.chosen)) + " insulation " + std::to_string(k.insulation));
         Dialog d;
         d.in.InsulationThickness = k.insulation;
         d.in.SlotHidden[2] = 1;
         d.Open();
-        d.Click(k.button);
+        d.c.ChooseArrangement(k.chosen);
         EXPECT_EQ(d.in.AnchorArrangement, k.result);
         const bool forced = k.result == ArrangementCode::WyWy;
         if (forced)
             ExpectOnlyWarning(d.prompts, &MessageCatalogue::OnlyWyWyPossibleMessage);
         else
             EXPECT_EQ(d.prompts.Entries().size(), 0);
-        EXPECT_EQ(d[k.button].Checked, !forced);
-        EXPECT_EQ(d["RadioButton3"].Checked, forced);
+        EXPECT_EQ(d[ArrangementButton(k.chosen)].Checked, !forced);
+        EXPECT_EQ(d[C::WyWyButton].Checked, forced);
         // The WY-WY handler ran and showed every slot again.
         EXPECT_EQ(d.in.SlotHidden[2], forced ? 0 : 1);
     }
@@ -150,7 +149,7 @@ TEST(AnchorSettingsSystem, TurningMovesTransverseAnchorsOffTheCentroidLine)
         d.r.FacingLayerWeight[0] = 10;
         d.Open();
         d.prompts.Script({k.twoAnchors});
-        d.Click("RadioButton11");
+        d.c.ChooseTurnedPanel(true);
         ASSERT_EQ(d.prompts.QuestionCount(), 1);
         EXPECT_EQ(d.prompts.Entries().first().text, Messages().TwoTransverseAnchorsQuestion);
         EXPECT_EQ(d.prompts.Entries().first().caption, Messages().NoteCaption);
@@ -205,15 +204,15 @@ TEST(AnchorSettingsSystem, TurningIsRefusedWhenTheTransverseAnchorsCannotCarry)
         d.r.DlxSlotSpacingStep[4] = 2;
         d.Open();
         d.prompts.Script({k.twoAnchors});
-        d.Click("RadioButton11");
+        d.Click(C::TurnedButton);
         const bool refused = k.warning != nullptr;
         ASSERT_EQ(d.prompts.MessageCount(), refused ? 1 : 0);
         if (refused) {
             EXPECT_EQ(d.prompts.LastText(), Messages().*k.warning);
         }
         EXPECT_EQ(d.in.TurnPanel, refused ? 0 : 1);
-        EXPECT_EQ(d["RadioButton10"].Checked, refused);
-        EXPECT_EQ(d["RadioButton11"].Checked, !refused);
+        EXPECT_EQ(d[C::NotTurnedButton].Checked, refused);
+        EXPECT_EQ(d[C::TurnedButton].Checked, !refused);
         if (refused) {
             EXPECT_EQ(d.in.FourthAnchorActive, 0);
         }
@@ -229,19 +228,19 @@ TEST(AnchorSettingsSystem, TurningSuspendsThePinAnchorTorsionUntilNo)
     d.r.DesignClasses = {10, 1, 0};
     d.r.KrtBearingShear.Kind2[1] = 50;
     d.Open();
-    ASSERT_TRUE(d["CheckBox2"].Checked);
+    ASSERT_TRUE(d[C::TorsionAnchorBox].Checked);
     d.prompts.Script({PromptAnswer::No});
-    d.Click("RadioButton11");
+    d.Click(C::TurnedButton);
     EXPECT_EQ(d.in.TurnPanel, 1);
     EXPECT_EQ(d.in.TorsionAnchorMode, 1);
-    EXPECT_FALSE(d["CheckBox2"].Checked);
+    EXPECT_FALSE(d[C::TorsionAnchorBox].Checked);
     EXPECT_EQ(d.in.DlxTorsionChoiceSaved, 1);
 
-    d.Click("RadioButton10");
+    d.Click(C::NotTurnedButton);
     EXPECT_EQ(d.in.TurnPanel, 0);
     EXPECT_EQ(d.in.DlxTorsionChoice, 1);
     EXPECT_EQ(d.in.TorsionAnchorMode, 2);
-    EXPECT_TRUE(d["CheckBox2"].Checked);
+    EXPECT_TRUE(d[C::TorsionAnchorBox].Checked);
 }
 
 TEST(AnchorSettingsSystem, WyWyOnATurnedPanelAsksForASecondTransverseAnchor)
@@ -253,7 +252,7 @@ TEST(AnchorSettingsSystem, WyWyOnATurnedPanelAsksForASecondTransverseAnchor)
         d.in.SlotRotated[3] = 1;
         d.Open();
         d.prompts.Script({answer});
-        d.Click("RadioButton3");
+        d.c.ChooseArrangement(ArrangementCode::WyWy);
         const int yes = answer == PromptAnswer::Yes ? 1 : 0;
         EXPECT_EQ(d.prompts.QuestionCount(), 1);
         EXPECT_EQ(d.in.FourthAnchorActive, yes);
@@ -268,12 +267,12 @@ TEST(AnchorSettingsSystem, ActivationOnlyShowsAndGuardedHandlersWaitForIt)
     d.in.AnchorArrangement = ArrangementCode::Bq;
     d.r.FacingLayerWeight[0] = 300;
     d.c.ActivateSystem(1, 8);  // Activated is still 0
-    EXPECT_TRUE(d["RadioButton3"].Checked);
-    EXPECT_FALSE(d["RadioButton1"].Checked);
+    EXPECT_TRUE(d[C::WyWyButton].Checked);
+    EXPECT_FALSE(d[C::BqButton].Checked);
     EXPECT_EQ(d.in.AnchorArrangement, ArrangementCode::Bq);
 
     // A handler guarded by the activation flag does nothing before it is set.
-    for (const char* button : {"RadioButton1", "RadioButton2", "RadioButton11", "RadioButton19", "CheckBox6"})
+    for (C button : {C::BqButton, C::BqWyButton, C::TurnedButton, C::AutomaticChoice, C::FixedVsThicknessBox})
         d.Click(button);
     EXPECT_EQ(d.in.AnchorArrangement, ArrangementCode::Bq);
     EXPECT_EQ(d.in.TurnPanel, 0);
@@ -284,7 +283,7 @@ TEST(AnchorSettingsSystem, ActivationOnlyShowsAndGuardedHandlersWaitForIt)
 
 TEST(AnchorSettingsSystem, AutomaticChoiceDisablesTheArrangementButtons)
 {
-    const char* arrangementButtons[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+    const C arrangementButtons[] = {C::BqButton, C::BqWyButton, C::WyWyButton};
     Dialog d;
     d.in.AutoBearingSystem = 1;
     d.in.AllowBearingChange = 0;
@@ -293,27 +292,27 @@ TEST(AnchorSettingsSystem, AutomaticChoiceDisablesTheArrangementButtons)
     d.s.Derived.TotalHeight = 300;
     d.r.FacingLayerWeight[0] = 150;
     d.Open();
-    EXPECT_TRUE(d["RadioButton19"].Checked);
-    EXPECT_FALSE(d["RadioButton20"].Checked);
+    EXPECT_TRUE(d[C::AutomaticChoice].Checked);
+    EXPECT_FALSE(d[C::ManualChoice].Checked);
     EXPECT_EQ(d.s.View.BearingChoiceState, 1);
     EXPECT_EQ(d.in.AllowBearingChange, 1);
-    for (const char* b : arrangementButtons)
-        EXPECT_FALSE(d[b].Enabled) << b;
+    for (C b : arrangementButtons)
+        EXPECT_FALSE(d[b].Enabled) << int(b);
 
-    d.Click("RadioButton20");
+    d.c.ChooseManualArrangement();
     EXPECT_EQ(d.in.AutoBearingSystem, 0);
     EXPECT_EQ(d.in.AllowBearingChange, 0);
     EXPECT_EQ(d.s.View.BearingChoiceState, 2);
-    for (const char* b : arrangementButtons)
-        EXPECT_TRUE(d[b].Enabled) << b;
+    for (C b : arrangementButtons)
+        EXPECT_TRUE(d[b].Enabled) << int(b);
 
-    d.Click("RadioButton19");
+    d.c.ChooseAutomaticArrangement();
     EXPECT_EQ(d.in.AutoBearingSystem, 1);
-    for (const char* b : arrangementButtons)
-        EXPECT_FALSE(d[b].Enabled) << b;
+    for (C b : arrangementButtons)
+        EXPECT_FALSE(d[b].Enabled) << int(b);
     // The chosen arrangement is selected and its handler checks the weight.
     EXPECT_EQ(d.in.AnchorArrangement, ArrangementCode::Bq);
-    EXPECT_TRUE(d["RadioButton1"].Checked);
+    EXPECT_TRUE(d[C::BqButton].Checked);
     ExpectOnlyWarning(d.prompts, &MessageCatalogue::VsTooHeavyOtherSystemMessage);
 }
 
@@ -354,18 +353,18 @@ TEST(AnchorSettingsSystem, TabsChooseTheAnchorSystem)
         d.in.SlotHidden[3] = 1;
         d.Open();
         EXPECT_EQ(d.c.Form().KrtTabVisible, k.concrete == normal);
-        d.c.ChangePage(k.tab);
+        d.c.ChooseSystemTab(AnchorSystemTab(k.tab));
         EXPECT_EQ(d.in.AnchorSystem, k.system);
-        EXPECT_EQ(d.c.Form().ActiveTab, k.shownTab);
+        EXPECT_EQ(d.c.Form().ActiveTab, AnchorSystemTab(k.shownTab));
         EXPECT_EQ(d.r.DesignPass, 1);
         EXPECT_EQ(d.in.AddedAnchorActive, 0);
         if (k.system != k.from) {
-            EXPECT_EQ(d["GroupBox8"].Enabled, k.system == S::BqWy);
-            EXPECT_EQ(d["GroupBox9"].Enabled, k.system != S::Dlx);
+            EXPECT_EQ(d[C::SizeGroup].Enabled, k.system == S::BqWy);
+            EXPECT_EQ(d[C::TorsionGroup].Enabled, k.system != S::Dlx);
         }
         if (k.system == S::Krt || k.system == S::Dlx) {
             EXPECT_EQ(d.in.AnchorArrangement, ArrangementCode::WyWy);
-            EXPECT_TRUE(d["RadioButton3"].Checked);
+            EXPECT_TRUE(d[C::WyWyButton].Checked);
             EXPECT_EQ(d.in.SlotHidden[3], 0);
         }
     }
@@ -393,12 +392,12 @@ TEST(AnchorSettingsSystem, ActivationShowsTheSystemAndTheTorsionBox)
         d.in.TorsionAnchorMode = 2;
         d.r.DlxTexts[2] = QStringLiteral("ZR-05-190-A4");
         d.Open();
-        EXPECT_EQ(d.c.Form().ActiveTab, k.tab);
-        EXPECT_EQ(d["GroupBox8"].Enabled, k.sizes);
-        EXPECT_EQ(d["GroupBox9"].Enabled, k.torsionGroup);
-        EXPECT_EQ(d["CheckBox2"].Checked, k.ticked);
+        EXPECT_EQ(d.c.Form().ActiveTab, AnchorSystemTab(k.tab));
+        EXPECT_EQ(d[C::SizeGroup].Enabled, k.sizes);
+        EXPECT_EQ(d[C::TorsionGroup].Enabled, k.torsionGroup);
+        EXPECT_EQ(d[C::TorsionAnchorBox].Checked, k.ticked);
         if (k.ticked) {
-            EXPECT_EQ(d["CheckBox2"].Caption, QStringLiteral("DLX als Torsionsanker: ZR-05-190-A4"));
+            EXPECT_EQ(d[C::TorsionAnchorBox].Caption, QStringLiteral("DLX als Torsionsanker: ZR-05-190-A4"));
         }
     }
 }
@@ -408,22 +407,22 @@ TEST(AnchorSettingsSystem, TorsionBoxActsOnlyWhenArmedByTheMouse)
     Dialog d;
     d.in.TorsionAnchorMode = 1;
     d.Open();
-    d.Click("CheckBox2");  // reached without the mouse: ignored
+    d.Click(C::TorsionAnchorBox);  // reached without the mouse: ignored
     EXPECT_EQ(d.in.TorsionAnchorMode, 1);
     EXPECT_EQ(d.in.DlxTorsionChoice, 0);
 
-    d.c.MouseMove(QStringLiteral("CheckBox2"));
-    d.c.MouseMove(QStringLiteral("GroupBox9"));
-    d["CheckBox2"].Checked = false;
-    d.Click("CheckBox2");
+    d.c.MouseEnter(C::TorsionAnchorBox);
+    d.c.MouseEnter(C::TorsionGroup);
+    d[C::TorsionAnchorBox].Checked = false;
+    d.Click(C::TorsionAnchorBox);
     EXPECT_EQ(d.in.TorsionAnchorMode, 1);
 
     // A four-layer element takes no pin anchor at all.
     d.in.LayerCount = 4;
-    d["CheckBox2"].Checked = false;
-    d.c.MouseMove(QStringLiteral("CheckBox2"));
-    d.Click("CheckBox2");
-    EXPECT_FALSE(d["CheckBox2"].Checked);
+    d[C::TorsionAnchorBox].Checked = false;
+    d.c.MouseEnter(C::TorsionAnchorBox);
+    d.Click(C::TorsionAnchorBox);
+    EXPECT_FALSE(d[C::TorsionAnchorBox].Checked);
     EXPECT_EQ(d.in.TorsionAnchorMode, 1);
 }
 
@@ -451,22 +450,23 @@ TEST(AnchorSettingsSystem, TorsionBoxDesignsThePinAnchor)
         d.r.DesignClasses = {10, 2, 0};
         d.in.SlotHidden[1] = 1;
         d.Open();
-        d["CheckBox2"].Checked = false;
-        d.c.MouseMove(QStringLiteral("CheckBox2"));
-        d.Click("CheckBox2");
+        d[C::TorsionAnchorBox].Checked = false;
+        d.c.MouseEnter(C::TorsionAnchorBox);
+        d.Click(C::TorsionAnchorBox);
         ASSERT_EQ(d.r.DlxDesignFailed, 0);
         ASSERT_TRUE(d.r.DlxTexts[2].startsWith(QStringLiteral("ZR-0")));
         EXPECT_EQ(d.in.SlotHidden[1], 0);
         // The wish stays even where the panel cannot use it.
         EXPECT_EQ(d.in.DlxTorsionChoice, 1);
         EXPECT_EQ(d.in.TorsionAnchorMode, k.staysTicked ? 2 : 1);
-        EXPECT_EQ(d["CheckBox2"].Checked, k.staysTicked);
-        EXPECT_EQ(d["CheckBox2"].Caption, k.staysTicked ? QStringLiteral("DLX als Torsionsanker: ") + d.r.DlxTexts[2]
-                                                        : QStringLiteral("DLX als Torsionsanker"));
+        EXPECT_EQ(d[C::TorsionAnchorBox].Checked, k.staysTicked);
+        EXPECT_EQ(d[C::TorsionAnchorBox].Caption, k.staysTicked
+                                                      ? QStringLiteral("DLX als Torsionsanker: ") + d.r.DlxTexts[2]
+                                                      : QStringLiteral("DLX als Torsionsanker"));
 
         // Unticking gives the torsion anchor back to the system.
-        d["CheckBox2"].Checked = true;
-        d.Click("CheckBox2");
+        d[C::TorsionAnchorBox].Checked = true;
+        d.Click(C::TorsionAnchorBox);
         EXPECT_EQ(d.in.DlxTorsionChoice, 0);
         EXPECT_EQ(d.in.TorsionAnchorMode, 1);
     }
@@ -478,49 +478,26 @@ TEST(AnchorSettingsSystem, FixedDesignThicknessToggles)
     Dialog hidden;
     hidden.in.VsThickness = 14;
     hidden.Open();
-    EXPECT_FALSE(hidden["CheckBox6"].Visible);
+    EXPECT_FALSE(hidden[C::FixedVsThicknessBox].Visible);
     EXPECT_FLOAT_EQ(hidden.in.DesignVsThickness, 14);
 
     Dialog d;
     d.in.VsThickness = 14;
     d.in.DesignVsFixed = 1;
     d.Open();
-    EXPECT_TRUE(d["CheckBox6"].Visible);
-    EXPECT_TRUE(d["CheckBox6"].Checked);
-    EXPECT_EQ(d["CheckBox6"].Caption, QStringLiteral("VS=12.0"));
+    EXPECT_TRUE(d[C::FixedVsThicknessBox].Visible);
+    EXPECT_TRUE(d[C::FixedVsThicknessBox].Checked);
+    EXPECT_EQ(d[C::FixedVsThicknessBox].Caption, QStringLiteral("VS=12.0"));
 
-    d.Click("CheckBox6");
+    d.Click(C::FixedVsThicknessBox);
     EXPECT_EQ(d.in.DesignVsFixed, 0);
     EXPECT_FLOAT_EQ(d.in.DesignVsThickness, 14);
-    EXPECT_EQ(d["CheckBox6"].Caption, QStringLiteral("VS=14.0"));
-    d.Click("CheckBox6");
+    EXPECT_EQ(d[C::FixedVsThicknessBox].Caption, QStringLiteral("VS=14.0"));
+    d.Click(C::FixedVsThicknessBox);
     EXPECT_EQ(d.in.DesignVsFixed, 1);
     EXPECT_FLOAT_EQ(d.in.DesignVsThickness, 12);
-    EXPECT_EQ(d["CheckBox6"].Caption, QStringLiteral("VS=12.0"));
+    EXPECT_EQ(d[C::FixedVsThicknessBox].Caption, QStringLiteral("VS=12.0"));
     SetDecimalSeparator(QChar());
-}
-
-TEST(AnchorSettingsSystem, ControlSpecsPlaceTheGroupsControls)
-{
-    const std::vector<FormControlSpec> specs = AnchorSettingsController::SystemControlSpecs();
-    const auto parentOf = [&](const char* name) {
-        for (const FormControlSpec& spec : specs)
-            if (spec.Name == QLatin1String(name))
-                return spec.Parent;
-        return QStringLiteral("(missing)");
-    };
-    EXPECT_EQ(parentOf("GroupBox1"), QStringLiteral("TabSheet6"));
-    for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"})
-        EXPECT_EQ(parentOf(name), QStringLiteral("GroupBox1")) << name;
-    for (const char* name : {"RadioButton19", "RadioButton20"})
-        EXPECT_EQ(parentOf(name), QStringLiteral("GroupBox6")) << name;
-    for (const char* name : {"RadioButton10", "RadioButton11"})
-        EXPECT_EQ(parentOf(name), QStringLiteral("GroupBox4")) << name;
-    EXPECT_EQ(parentOf("CheckBox2"), QStringLiteral("GroupBox9"));
-    EXPECT_EQ(parentOf("CheckBox6"), QStringLiteral("GroupBox5"));
-    // The frame builds the top-level groups.
-    for (const char* name : {"GroupBox4", "GroupBox9", "GroupBox5"})
-        EXPECT_EQ(parentOf(name), QStringLiteral("(missing)")) << name;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 namespace {
 
+using C = AnchorSettingsControl;
+
 struct Dialog {
     std::unique_ptr<DesignState> state = StartedState();
     RecordingPrompts prompts;
@@ -22,20 +24,20 @@ TEST(AnchorSettings, SizeControlsFollowTheArrangement)
     d.state->View.LanguageFlag = 1;
     d.state->Input.AnchorArrangement = ArrangementCode::WyWy;
     d.controller.ArrangeSizeControls();
-    EXPECT_FALSE(d.form()["ComboBox1"].Visible);
-    EXPECT_TRUE(d.form()["ComboBox11"].Visible);
-    EXPECT_EQ(d.form()["ComboBox2"].Position, QPoint(10, 83));
-    EXPECT_EQ(d.form()["Label20"].Position, QPoint(10, 46));
-    EXPECT_EQ(d.form()["Label12"].Caption, QStringLiteral("Stärke der Flachanker [mm]"));
+    EXPECT_FALSE(d.form()[C::SleeveDiameterList].Visible);
+    EXPECT_TRUE(d.form()[C::Wy3LengthList].Visible);
+    // The window places the four lengths side by side.
+    EXPECT_EQ(d.form().SizeLayout, SizeGroupLayout::FourLengths);
+    EXPECT_EQ(d.form()[C::FlatThicknessLabel].Caption, QStringLiteral("Stärke der Flachanker [mm]"));
 
     d.state->View.LanguageFlag = 2;
     d.state->Input.AnchorArrangement = ArrangementCode::Bq;
     d.controller.ArrangeSizeControls();
-    EXPECT_TRUE(d.form()["ComboBox1"].Visible);
-    EXPECT_EQ(d.form()["ComboBox1"].Position, QPoint(194, 50));
-    EXPECT_FALSE(d.form()["ComboBox2"].Visible);
-    EXPECT_FALSE(d.form()["Label13"].Visible);
-    EXPECT_EQ(d.form()["Label20"].Caption, QStringLiteral("Flat Anchor length [mm]"));
+    EXPECT_TRUE(d.form()[C::SleeveDiameterList].Visible);
+    EXPECT_EQ(d.form().SizeLayout, SizeGroupLayout::SleeveAndOneLength);
+    EXPECT_FALSE(d.form()[C::Wy1LengthList].Visible);
+    EXPECT_FALSE(d.form()[C::Wy1LengthNumber].Visible);
+    EXPECT_EQ(d.form()[C::FlatLengthLabel].Caption, QStringLiteral("Flat Anchor length [mm]"));
 }
 
 TEST(AnchorSettings, ActivationShowsTheFacingLayerAndArmsTheHandlers)
@@ -50,11 +52,11 @@ TEST(AnchorSettings, ActivationShowsTheFacingLayerAndArmsTheHandlers)
     EXPECT_EQ(d.form().Activated, 1);
     EXPECT_EQ(d.state->View.AnchorArrangementAtOpen, int(d.state->Input.AnchorArrangement));
     // 300 cm = 118.11 inch; the volume in m3.
-    EXPECT_EQ(d.form()["Edit7"].Text, QStringLiteral("118.11"));
-    EXPECT_EQ(d.form()["Edit10"].Text, QStringLiteral("1.44"));
-    EXPECT_EQ(d.form()["Edit9"].Text, QStringLiteral("36.00"));
-    EXPECT_FALSE(d.form()["Edit7"].Enabled);
-    EXPECT_EQ(d.form()["Label14"].Caption, QStringLiteral("Zoll"));
+    EXPECT_EQ(d.form()[C::CentroidXEdit].Text, QStringLiteral("118.11"));
+    EXPECT_EQ(d.form()[C::VolumeEdit].Text, QStringLiteral("1.44"));
+    EXPECT_EQ(d.form()[C::WeightEdit].Text, QStringLiteral("36.00"));
+    EXPECT_FALSE(d.form()[C::CentroidXEdit].Enabled);
+    EXPECT_EQ(d.form()[C::CentroidXUnitLabel].Caption, QStringLiteral("Zoll"));
 }
 
 TEST(AnchorSettings, AnotherArrangementMakesTheNextRunAFirstRun)
@@ -72,7 +74,7 @@ TEST(AnchorSettings, AnotherArrangementMakesTheNextRunAFirstRun)
         EXPECT_EQ(d.state->Results.DesignPass, changed ? 1 : 2) << changed;
         EXPECT_EQ(d.state->Input.SlotRotated[2], changed ? 0 : 1) << changed;
         EXPECT_EQ(d.state->Results.SlotSpacingStep[1], changed ? 0 : 2) << changed;
-        EXPECT_FALSE(d.form()["Edit3"].Enabled);
+        EXPECT_FALSE(d.form()[C::ColumnCountEdit].Enabled);
     }
 }
 

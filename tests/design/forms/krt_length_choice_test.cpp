@@ -1,5 +1,5 @@
-#include "gui/design/krt_length_dialog.h"
 #include "design/forms/krt_length_choice.h"
+#include "gui/design/krt_length_dialog.h"
 #include "support/shipped_data.h"
 #include "texts/text_resources.h"
 
@@ -246,22 +246,22 @@ TEST(KrtLengthDialog, ShowsTheChoiceAndKeepsTheCheckedButtonWhenClosed)
     dialog.SetChoice(c);
     dialog.show();
     for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(dialog.Button(i)->objectName(), QStringLiteral("RadioButton%1").arg(i));
-        EXPECT_EQ(dialog.Button(i)->isVisible(), i <= 3) << i;
-        EXPECT_EQ(dialog.Button(i)->text(), c.Buttons[size_t(i)].Caption) << i;
-        EXPECT_TRUE(dialog.Button(i)->font().bold());
+        EXPECT_EQ(dialog.HeightButton(i)->objectName(), QStringLiteral("RadioButton%1").arg(i));
+        EXPECT_EQ(dialog.HeightButton(i)->isVisible(), i <= 3) << i;
+        EXPECT_EQ(dialog.HeightButton(i)->text(), c.Buttons[size_t(i)].Caption) << i;
+        EXPECT_TRUE(dialog.HeightButton(i)->font().bold());
     }
-    EXPECT_TRUE(dialog.Button(1)->isChecked());
-    EXPECT_EQ(dialog.Button(2)->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(dialog.Button(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(dialog.HeightButton(1)->isChecked());
+    EXPECT_EQ(dialog.HeightButton(2)->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(dialog.HeightButton(1)->palette().color(QPalette::WindowText), QColor(Qt::black));
 
     // On the round mark: the button is wider than its caption.
-    QTest::mouseClick(dialog.Button(3), Qt::LeftButton, {}, QPoint(8, dialog.Button(3)->height() / 2));
+    QTest::mouseClick(dialog.HeightButton(3), Qt::LeftButton, {}, QPoint(8, dialog.HeightButton(3)->height() / 2));
     QTest::mouseClick(dialog.CloseButton(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.CheckedButton(), 3);
-    EXPECT_TRUE(dialog.Button(1)->isHidden());
-    EXPECT_EQ(dialog.Button(2)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_TRUE(dialog.HeightButton(1)->isHidden());
+    EXPECT_EQ(dialog.HeightButton(2)->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(ApplyKrtLengthChoice(s->Results, c, dialog.CheckedButton()), QStringLiteral("KRT-1-05-220"));
 }
 
@@ -300,7 +300,7 @@ TEST(KrtLengthDialog, OpensOnlyWithTwoStepsAndAnswersInTheLanguageOfTheSwitch)
         }
         title = d->windowTitle();
         close = d->CloseButton()->text();
-        firstShown = d->Button(1)->isVisible() && d->Button(1)->isChecked();
+        firstShown = d->HeightButton(1)->isVisible() && d->HeightButton(1)->isChecked();
         d->CloseButton()->click();
     });
     const auto result = ChooseKrtLength(nullptr, *s, english, Texts(), 1, QStringLiteral("KRT-1-05-180"));

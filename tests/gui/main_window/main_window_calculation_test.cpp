@@ -113,8 +113,8 @@ TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
     QTimer::singleShot(0, &window, [this, &shown] {
         AnchorSettingsDialog* dialog = window.AnchorSettingsDialogInstance();
         shown = dialog->isVisible();
-        for (const char* name : {"RadioButton20", "RadioButton3"})
-            static_cast<QAbstractButton*>(dialog->Control(QString::fromLatin1(name)))->click();
+        for (AnchorSettingsControl control : {AnchorSettingsControl::ManualChoice, AnchorSettingsControl::WyWyButton})
+            static_cast<QAbstractButton*>(dialog->Control(control))->click();
         static_cast<QAbstractButton*>(dialog->findChild<QWidget*>(QStringLiteral("BitBtn1")))->click();
     });
     Button(window, 15)->click();
