@@ -49,7 +49,6 @@ public:
         Step(tail);
         Step(size);
     }
-    void Add(std::uint64_t value) { Add(&value, sizeof value); }
     std::uint64_t Value() const { return value_; }
 
 private:
