@@ -78,6 +78,7 @@ int main(int argc, char** argv)
     auto resources = LoadProgramResources();
     if (!resources)
         return 2;
+    QApplication::setApplicationVersion(resources->Context->Constants.VersionText);
     window = std::make_unique<MainWindow>(std::move(*resources));
 #else
     window = std::make_unique<QMainWindow>();
