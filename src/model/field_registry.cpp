@@ -105,6 +105,9 @@ std::optional<ParsedFieldName> ParseFieldName(QStringView name)
 
 FieldRegistry::FieldRegistry()
 {
+    // Room for every field, so that building moves none.
+    fields_.reserve(2048);
+    byPattern_.reserve(2048);
     fields::DeclareInputFields(*this);
     fields::DeclareResultFields(*this);
     fields::DeclareDerivedFields(*this);
@@ -113,8 +116,10 @@ FieldRegistry::FieldRegistry()
 
 const FieldRegistry& FieldRegistry::Instance()
 {
-    static const FieldRegistry registry;
-    return registry;
+    // Built once and kept to the end of the process: taking its some
+    // thousand fields apart at exit would only make closing slower.
+    static const FieldRegistry* const registry = new FieldRegistry;
+    return *registry;
 }
 
 FieldSpec& FieldRegistry::Add(FieldSpec spec)
