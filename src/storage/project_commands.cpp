@@ -1,5 +1,6 @@
 #include "storage/project_commands.h"
 
+#include "base/atomic_write.h"
 #include "base/ini_file.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 int StepUndoIndex(int index, bool back)
 {
@@ -46,12 +46,8 @@ Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context
     }
     const int slot = StepUndoIndex(state.View.UndoRingIndex, false);
     const QString path = UndoSnapshotFile(slot);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(path, 0, file.errorString());
-    file.write(bytes);
-    if (!file.commit())
-        return Fail(path, 0, file.errorString());
+    if (auto written = WriteFileAtomically(path, bytes); !written)
+        return written;
     state.View.UndoRingIndex = slot;
     state.View.UndoSnapshotPath = path;
     return {};
@@ -118,9 +114,17 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
     const MessageCatalogue& messages = context.Messages;
     TakeProjectPath(state, projectFile);
     ProjectOpening opening;
-    if (!RebasePositionPaths(state, messages, prompts))
-        return opening;
     opening.Result = OpenProjectTable(state, messages, prompts);
+    if (opening.Result != ProjectOpenResult::Failed && !QFileInfo(projectFile).isWritable()) {
+        opening.ReadOnly = true;
+        const QString text =
+            state.View.LanguageFlag == 2
+                ? QStringLiteral("The project file %1 is read-only: the project is opened for viewing, and nothing "
+                                 "can be saved in it.")
+                : QStringLiteral("Die Projektdatei %1 ist schreibgeschützt: das Projekt wird nur zum Ansehen "
+                                 "geöffnet, und es kann nichts darin gespeichert werden.");
+        ShowWarningBox(prompts, messages, text.arg(QDir::toNativeSeparators(projectFile)));
+    }
     if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())
         return opening;
     state.View.SaveToPositionFile = 1;
