@@ -152,8 +152,8 @@ void AddRows(sqlite3* db, Recipe& r)
 void AddExtras(sqlite3* db, Recipe& r)
 {
     static const char* const extras[] = {
-        "CREATE TRIGGER t AFTER INSERT ON ProjectTable BEGIN DELETE FROM ProjectTable WHERE EBTposition <> "
-        "NEW.EBTposition; END",
+        ("CREATE TRIGGER t AFTER INSERT ON ProjectTable BEGIN DELETE FROM ProjectTable WHERE EBTposition <> "
+         "NEW.EBTposition; END"),
         "CREATE TRIGGER t2 BEFORE DELETE ON ProjectTable BEGIN SELECT RAISE(ABORT, 'no'); END",
         "CREATE VIEW v AS SELECT EBTposition FROM ProjectTable",
         "CREATE INDEX i ON ProjectTable (ArtikelBez)",
@@ -188,7 +188,9 @@ void Damage(const QString& path, Recipe& r)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
+    // In memory where the machine has a folder for it: every save syncs.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/vrk-fuzz-XXXXXX")
+                                                                        : QDir::tempPath() + "/vrk-fuzz-XXXXXX");
     const QString path = dir.filePath(QStringLiteral("fuzz.prj"));
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));
