@@ -3,9 +3,9 @@
 #include "base/prompts.h"
 #include "design/active_pins.h"
 #include "design/design_run.h"
-#include "frame/file_names.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
+#include "storage/file_names.h"
 #include "texts/message_boxes.h"
 
 #include <QDir>

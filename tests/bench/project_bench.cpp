@@ -9,7 +9,7 @@
 #include "settings/table_loader.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "storage/project_commands.h"
+#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 

@@ -4,7 +4,7 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
-#include "storage/position_dialogs.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_save.h"
 #include "storage/project_file.h"
 #include "support/child_process.h"

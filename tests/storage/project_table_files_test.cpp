@@ -7,7 +7,7 @@
 #include "model/message_catalogue.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "storage/project_commands.h"
+#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "texts/language_switch.h"

@@ -14,10 +14,10 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/table_loader.h"
-#include "storage/project_commands.h"
+#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
-#include "view/calculation_command.h"
+#include "document/calculation_command.h"
 
 #include <QCoreApplication>
 #include <QDir>

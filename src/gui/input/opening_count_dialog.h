@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gui/common/dialog_frame.h"
+#include "model/codes.h"
+
+#include <functional>
+
+class PositionDocument;
+class Prompts;
+class QLineEdit;
+class QPushButton;
+
+// "Öffnung eingeben": how many openings of the kind OpeningTableKind the
+// panel gets (1 to 10). OK lays them out at their default places; "Details"
+// lays out one and leaves it to the kind's opening dialog, which the caller
+// opens when DetailsChosen() is true after the dialog closed.
+// Document form TForm4.
+class OpeningCountDialog : public VrkDialog {
+    Q_OBJECT
+public:
+    // `shownLayer` gives the layer buttons of a kind's opening dialog (the
+    // layer of the laid-out openings); `hasDetailsDialog` whether a kind has
+    // an opening dialog to fill in the details.
+    OpeningCountDialog(PositionDocument& document, std::function<Prompts&()> prompts,
+           std::function<OpeningLayer(int kind)> shownLayer, std::function<bool(int kind)> hasDetailsDialog,
+           QWidget* parent);
+
+    bool DetailsChosen() const { return detailsChosen_; }
+
+    QLineEdit* CountEdit() const { return edit_; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* DetailsButton() const { return details_; }
+
+public slots:
+    // The dialog has no cancel: it closes with OK or "Details" only.
+    void reject() override {}
+
+protected:
+    void FillControls() override;
+
+private:
+    void CountEntered();
+    void Accept();
+    void ChooseDetails();
+    int Kind() const;
+
+    PositionDocument& document_;
+    std::function<Prompts&()> prompts_;
+    std::function<OpeningLayer(int)> shownLayer_;
+    std::function<bool(int)> hasDetailsDialog_;
+    QLineEdit* edit_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* details_ = nullptr;
+    int count_ = 1;
+    bool detailsChosen_ = false;
+};
