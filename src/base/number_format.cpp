@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -182,4 +184,32 @@ QString FormatFixedFile(double value, int precision, int digits)
 QString FormatGeneralFile(double value)
 {
     return FormatGeneral(value, 15, QChar('.'));
+}
+
+std::optional<double> FixedValue(float value, int precision, int digits)
+{
+    // Powers of ten that doubles hold exactly.
+    static constexpr std::array<double, 19> kPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                                    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    precision = std::clamp(precision, 1, 18);
+    digits = std::clamp(digits, 0, 18);
+    if (digits < 1 || digits > 12 || precision < digits)
+        return std::nullopt;
+    // Below 10^(precision - digits) the text is the value rounded to
+    // `digits` decimals, half away from zero, with no carry into a longer
+    // integer part than the precision. From 2^-21 up a float's decimal
+    // expansion has fewer digits than the text's rounding looks at, so
+    // that rounding is exact.
+    const double v = value;
+    const double a = std::fabs(v);
+    if (!(a < kPowers[size_t(precision - digits)]) || (a != 0 && a < 0x1p-21))
+        return std::nullopt;
+    // A float times 10^12 or less is exact in a double (24 + 28 bits), and
+    // so is its rounding; the quotient is rounded once, as reading the
+    // decimal text rounds it.
+    const double scale = kPowers[size_t(digits)];
+    const double n = std::round(v * scale);
+    if (n == 0)
+        return 0.0;  // the text of a zero carries no sign
+    return n / scale;
 }

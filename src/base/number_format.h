@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 // Float-to-text the way the original program shows numbers: fixed notation
 // rounded to a number of significant digits and of decimals (half away
 // from zero, on the exact binary value), falling back to scientific
@@ -32,3 +34,9 @@ inline QString FormatFixed(float value, int precision, int digits)
 {
     return FormatFixed(double(value), precision, digits);
 }
+
+// The number FormatFixedFile(value, precision, digits) writes, as reading
+// the text back gives it, computed without the text where that is exact:
+// 1 to 12 decimals, |value| below 10^(precision - digits) and not below
+// 2^-21 (or 0). Empty otherwise; the caller then goes through the text.
+std::optional<double> FixedValue(float value, int precision, int digits);

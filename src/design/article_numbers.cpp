@@ -3,9 +3,11 @@
 #include "model/design_state.h"
 
 #include <QChar>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -15,10 +17,25 @@ namespace {
 
 constexpr QChar kDiameterSign(0x00D8);  // "Ø"
 
-// A whole number with at least `width` digits, zeros in front.
+// A whole number with at least `width` characters, zeros in front (after
+// the sign of a negative number), as QString::arg with the fill '0' writes
+// it; without its formatting machinery, as every calculation names a few
+// dozen articles.
 QString Digits(long long value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+    char number[24];
+    const char* end = std::to_chars(number, number + sizeof number, value).ptr;
+    const int length = int(end - number);
+    const int sign = value < 0 ? 1 : 0;
+    char out[64];
+    int n = 0;
+    if (sign != 0)
+        out[n++] = '-';
+    for (int pad = std::min(width, 32) - length; pad > 0; --pad)
+        out[n++] = '0';
+    for (const char* c = number + sign; c != end; ++c)
+        out[n++] = *c;
+    return QString::fromLatin1(out, n);
 }
 
 // A size in cm as whole millimetres, rounded half away from zero.
@@ -40,7 +57,7 @@ QString PinGroupCode(PinTypeCode type)
 // (mm, four digits), so that 6 mm bars of 400 mm read <prefix>060400.
 QString BarArticle(const QString& barPrefix, int diameterMm, float lengthCm)
 {
-    return barPrefix + Digits(diameterMm, 2) + Digits(Millimetres(lengthCm), 4);
+    return barPrefix % Digits(diameterMm, 2) % Digits(Millimetres(lengthCm), 4);
 }
 
 void BuildPinArticles(DesignState& s, bool computedPinLength)
@@ -50,12 +67,12 @@ void BuildPinArticles(DesignState& s, bool computedPinLength)
     const QString& prefix = s.View.ArticlePrefix;
     const QString group = PinGroupCode(in.PinType);
     const long long length = Millimetres(computedPinLength ? r.PinLength : in.PinLengthPreset);
-    r.ArticleNumbers[0] = prefix + group + Digits(std::llround(double(in.PinDiameter * 10.0f)), 2) + Digits(length, 3);
-    r.ArticleNumbers[14] = group + QStringLiteral("-0") + QString::number(std::llround(double(in.PinDiameter))) +
-                           QStringLiteral("-") + QString::number(length) + QStringLiteral("-A4");
+    r.ArticleNumbers[0] = prefix % group % Digits(std::llround(double(in.PinDiameter * 10.0f)), 2) % Digits(length, 3);
+    r.ArticleNumbers[14] = group % QStringLiteral("-0") % QString::number(std::llround(double(in.PinDiameter))) %
+                           QStringLiteral("-") % QString::number(length) % QStringLiteral("-A4");
 
     if (in.TorsionAnchorMode == 2 || in.AnchorSystem == AnchorSystemCode::Dlx)
-        r.DlxTexts[0] = prefix + QStringLiteral("ZR") + Digits(std::llround(double(in.DlxDiameter * 10.0f)), 2) +
+        r.DlxTexts[0] = prefix % QStringLiteral("ZR") % Digits(std::llround(double(in.DlxDiameter * 10.0f)), 2) %
                         Digits(std::llround(double(r.DlxLength)), 3);
 }
 
@@ -64,8 +81,8 @@ void BuildSleeveAnchorArticles(DesignState& s)
     DesignResults& r = s.Results;
     const QString height = Digits(Millimetres(r.SleeveAnchorHeight + s.Input.HeightAddition[0]), 3);
     const QString diameter = Digits(Millimetres(r.SleeveAnchorDiameter), 3);
-    r.ArticleNumbers[1] = s.View.ArticlePrefix + QStringLiteral("BQ15") + height + diameter;
-    r.ArticleNumbers[13] = QStringLiteral("BQ-1,5-") + height + QStringLiteral("-") + kDiameterSign + diameter;
+    r.ArticleNumbers[1] = s.View.ArticlePrefix % QStringLiteral("BQ15") % height % diameter;
+    r.ArticleNumbers[13] = QStringLiteral("BQ-1,5-") % height % QStringLiteral("-") % kDiameterSign % diameter;
     // The sleeve anchor always takes 6 mm bars of 700 mm.
     r.ArticleNumbers[7] = BarArticle(s.View.BarArticlePrefix, 6, 70.0f);
 }
@@ -78,8 +95,8 @@ void BuildFlatAnchorArticles(DesignState& s)
     // the start "WY-1,5-" of the designation.
     const long long tenths = std::llround(double(r.FlatAnchorThickness * 10.0f));
     const QString sheet = Digits(tenths, 2);
-    const QString start =
-        QStringLiteral("WY-%1,%2-").arg(QString::number(tenths / 10), QString::number(std::abs(tenths % 10)));
+    const QString start = QStringLiteral("WY-") % QString::number(tenths / 10) % QStringLiteral(",") %
+                          QString::number(std::abs(tenths % 10)) % QStringLiteral("-");
 
     struct FlatAnchor {
         size_t Article;      // in ArticleNumbers; its bar article is 6 places on
@@ -88,21 +105,22 @@ void BuildFlatAnchorArticles(DesignState& s)
         float Length;
         float BarLength;
     };
-    std::vector<FlatAnchor> anchors{
+    // The added WY is as tall as WY.
+    const std::array<FlatAnchor, 5> anchors{{
         {2, 2, r.FlatAnchorHeight[0], r.FlatAnchorLength, r.RebarLength[1]},
         {3, 1, r.FlatAnchorHeight[1], r.FlatAnchor1Length, r.RebarLength[2]},
         {4, 3, r.FlatAnchorHeight[2], r.FlatAnchor2Length, r.RebarLength[3]},
-    };
-    if (in.FourthAnchorActive == 1)
-        anchors.push_back({5, 4, r.FlatAnchorHeight[3], r.FlatAnchor3Length, r.RebarLength[4]});
-    // The added WY is as tall as WY.
-    anchors.push_back({6, 5, r.FlatAnchorHeight[0], in.AddedAnchorLength, r.RebarLength[5]});
+        {5, 4, r.FlatAnchorHeight[3], r.FlatAnchor3Length, r.RebarLength[4]},
+        {6, 5, r.FlatAnchorHeight[0], in.AddedAnchorLength, r.RebarLength[5]},
+    }};
 
     for (const FlatAnchor& a : anchors) {
+        if (a.Article == 5 && in.FourthAnchorActive != 1)
+            continue;
         const QString height = Digits(Millimetres(a.Height + in.HeightAddition[1]), 3);
         const long long length = Millimetres(a.Length);
-        r.ArticleNumbers[a.Article] = s.View.ArticlePrefix + QStringLiteral("WY") + sheet + height + Digits(length, 3);
-        r.FlatAnchorDesignation[a.Designation] = start + height + QStringLiteral("-") + QString::number(length);
+        r.ArticleNumbers[a.Article] = s.View.ArticlePrefix % QStringLiteral("WY") % sheet % height % Digits(length, 3);
+        r.FlatAnchorDesignation[a.Designation] = start % height % QStringLiteral("-") % QString::number(length);
         r.ArticleNumbers[a.Article + 6] = BarArticle(s.View.BarArticlePrefix, 6, a.BarLength);
     }
 }
@@ -127,14 +145,14 @@ void BuildSandwichAnchorArticles(DesignState& s)
 
 void BuildOpeningAnchorArticle(DesignState& s)
 {
-    const QString hj = s.View.ArticlePrefix + QStringLiteral("HJA");
+    const QString hj = s.View.ArticlePrefix % QStringLiteral("HJA");
     const float insulation = s.Input.InsulationThickness;
     if (insulation == 6.0f)
-        s.Input.HjAnchorArticle = hj + QStringLiteral("60");
+        s.Input.HjAnchorArticle = hj % QStringLiteral("60");
     else if (insulation == 8.0f)
-        s.Input.HjAnchorArticle = hj + QStringLiteral("80");
+        s.Input.HjAnchorArticle = hj % QStringLiteral("80");
     else
-        s.Input.HjAnchorArticle = hj + QStringLiteral("60/") + hj + QStringLiteral("80");
+        s.Input.HjAnchorArticle = hj % QStringLiteral("60/") % hj % QStringLiteral("80");
 }
 
 // The embedded-part name of every article from the catalogue; a later row
@@ -156,12 +174,27 @@ void LookUpPartNames(DesignState& s)
 
     for (const auto& [article, name] : lookups)
         name->clear();
+    // The catalogue has hundreds of rows and an article matches only a row
+    // of its own length: each row is compared with the articles of its
+    // length alone (the last bucket holds every longer length too).
+    constexpr qsizetype kBuckets = 64;
+    const auto bucket = [](const QString& text) { return size_t(std::min(text.size(), kBuckets - 1)); };
+    std::array<int, kBuckets> first;
+    first.fill(-1);
+    std::vector<int> next(lookups.size(), -1);
+    for (size_t i = 0; i < lookups.size(); ++i) {
+        const QString& article = *lookups[i].first;
+        if (article.isEmpty())
+            continue;
+        next[i] = first[bucket(article)];
+        first[bucket(article)] = int(i);
+    }
     const int rows = std::clamp(catalogue.CatalogueCount, 0, kCatalogueRows - 1);
     for (size_t row = 1; row <= size_t(rows); ++row) {
         const QString& number = catalogue.CatalogueArticleNo[row];
-        for (const auto& [article, name] : lookups) {
-            if (!article->isEmpty() && *article == number)
-                *name = catalogue.CatalogueEbtName[row];
+        for (int i = first[bucket(number)]; i >= 0; i = next[size_t(i)]) {
+            if (*lookups[size_t(i)].first == number)
+                *lookups[size_t(i)].second = catalogue.CatalogueEbtName[row];
         }
     }
 }
@@ -175,7 +208,8 @@ QString SandwichAnchorArticle(const QString& articlePrefix, const QString& desig
     // "KRT-k-dd-hhh": kind in character 5, wire code in 7 and 8, height in
     // 10 to 12.
     const QString d = designation.left(12);
-    return articlePrefix + QStringLiteral("KRT") + d.mid(4, 1) + d.mid(6, 2) + QStringLiteral("0") + d.mid(9, 3);
+    return articlePrefix % QStringLiteral("KRT") % QStringView(d).mid(4, 1) % QStringView(d).mid(6, 2) %
+           QStringLiteral("0") % QStringView(d).mid(9, 3);
 }
 
 void BuildArticleNumbers(DesignState& state, bool computedPinLength)

@@ -118,7 +118,9 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     const auto design = [&] {
         if (r.DesignErrorCount >= 1)
             return;
-        if (firstRun) {
+        if (firstRun && options.PinsLaidOut) {
+            LayOutPinsAgain(s, *options.PinsLaidOut, messages, prompts);
+        } else if (firstRun) {
             r.Singles.SinglePinCount = 0;
             LayOutPins(s, messages, prompts);
         }
@@ -158,7 +160,8 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
         r.DesignPass = 2;
         if (in.AnchorSystem == AnchorSystemCode::BqWy && !imported)
             ComputeAnchorLegAngles(s);
-        BuildArticleNumbers(s, options.ComputedPinLength);
+        if (!options.ArticlesAfterwards)
+            BuildArticleNumbers(s, options.ComputedPinLength);
     };
     design();
 
@@ -203,14 +206,26 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
 
     outcome.Ran = true;
     r.Singles.SinglePinCount = 0;
-    LayOutPins(s, context.Messages, prompts);
-    outcome.Run = RunDesignCalculation(s, context, prompts, {options.ComputedPinLength});
+    DesignRunOptions run;
+    run.ComputedPinLength = options.ComputedPinLength;
+    // The first run lays the pins out again only where this layout moved
+    // its own settings.
+    run.PinsLaidOut = LayOutPins(s, context.Messages, prompts);
+    run.ArticlesAfterwards = true;
+    outcome.Run = RunDesignCalculation(s, context, prompts, run);
+    const bool backToInput =
+        outcome.Run.BackToInput != 0 || (r.KrtError == 1 && s.Input.AnchorSystem == AnchorSystemCode::Krt);
+    // The articles are named once: for a complete run that goes back to the
+    // input (a later pin check failed) as the run's sizes name them, else
+    // below, after the height step and the pin length.
+    if (outcome.Run.Complete && backToInput)
+        BuildArticleNumbers(s, options.ComputedPinLength);
     if (options.ForSettings)
         r.DesignPass = 1;
     else
         ApplyAnchorHeightStep(s, TruncateToInt(s.Input.HeightAdditionStep));
     ComputePinLength(s);
-    if (outcome.Run.BackToInput != 0 || (r.KrtError == 1 && s.Input.AnchorSystem == AnchorSystemCode::Krt))
+    if (backToInput)
         return outcome;
 
     s.View.RecalcStoredPosition = 1;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "design/facing_weight.h"
+#include "design/pin_layout.h"
 
 #include <functional>
+#include <optional>
 
 class Prompts;
 struct DesignContext;
@@ -25,6 +27,12 @@ void LargestAnchorPinDistance(DesignState& state);
 struct DesignRunOptions {
     // The pin article takes the computed pin length (else the preset).
     bool ComputedPinLength = true;
+    // The caller has just laid out the pins with this outcome: the layout
+    // of a first run is made only where that one had not settled.
+    std::optional<PinLayoutOutcome> PinsLaidOut;
+    // The caller builds the article numbers after steps of its own that
+    // change them (the height step, the pin length); the run leaves them.
+    bool ArticlesAfterwards = false;
 };
 
 struct DesignRunOutcome {

@@ -8,6 +8,7 @@
 #include "model/length_units.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -60,6 +61,9 @@ void AddQuadMatched(Sums& sums, const std::vector<Point>& quad, double t, double
 
 float RoundToDisplay(const UnitSettings& s, float cm)
 {
+    // Formatting and reading back was a fifth of a plain calculation.
+    if (const std::optional<double> shown = FixedValue(ToDisplay(s, cm), s.DisplayPrecision + 1, s.DisplayDigits))
+        return FromDisplay(s, float(*shown));
     const QString text = FormatFixedFile(ToDisplay(s, cm), s.DisplayPrecision + 1, s.DisplayDigits);
     bool ok = false;
     const double shown = text.toDouble(&ok);

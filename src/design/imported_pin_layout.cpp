@@ -66,6 +66,7 @@ public:
 
     bool Run();
     void RemarkEdgePins() { MarkEdgePins(); }
+    bool Settled() const { return settled_; }
 
 private:
     int Rows() const { return in_.PinGridSize[0]; }
@@ -112,6 +113,7 @@ private:
     std::vector<std::vector<Point2F>> openings_;
     std::vector<std::vector<Point2D>> openingsD_;
     std::vector<Point2F> contour_;
+    bool settled_ = true;
 };
 
 void ImportedLayout::FitToOutline(const PinTable<float>& firstX, const PinTable<float>& firstY)
@@ -277,6 +279,8 @@ bool ImportedLayout::Run()
     grid_.PinSpacingMax = plan.SpacingMax;
     grid_.PinRowGaps = plan.RowGaps;
     grid_.PinColumnGaps = plan.ColumnGaps;
+    region.PreviousSpacing = grid_.PinSpacing;
+    settled_ = SamePinGridPlan(PlanPinGrid(in_, in_.ConcreteCover, region), plan);
     grid_.X = {};
     grid_.Y = {};
     grid_.State = {};
@@ -336,6 +340,7 @@ PinLayoutOutcome LayOutImportedPins(DesignState& state)
     }
     ImportedLayout layout(state, model.Parts[size_t(e)], model.Intersections[size_t(e)]);
     outcome.Limited = layout.Run();
+    outcome.Settled = layout.Settled();
     state.Results.PinGridLimited = outcome.Limited ? 1 : 0;
     return outcome;
 }

@@ -13,7 +13,9 @@
 #include "texts/message_boxes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -146,6 +148,16 @@ float DistributeRasterGaps(int count, float free, float spacing, float step, std
     return largest;
 }
 
+bool SamePinGridPlan(const PinGridPlan& a, const PinGridPlan& b)
+{
+    const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    const auto sameAll = [&](const auto& x, const auto& y) { return std::equal(x.begin(), x.end(), y.begin(), same); };
+    return a.Rows == b.Rows && a.Columns == b.Columns && same(a.SpacingY, b.SpacingY) &&
+           same(a.SpacingX, b.SpacingX) && same(a.EdgeV, b.EdgeV) && same(a.EdgeH, b.EdgeH) &&
+           same(a.FreeHeight, b.FreeHeight) && same(a.FreeLength, b.FreeLength) && sameAll(a.RowGaps, b.RowGaps) &&
+           sameAll(a.ColumnGaps, b.ColumnGaps) && sameAll(a.SpacingMax, b.SpacingMax) && a.Limited == b.Limited;
+}
+
 PinGridPlan PlanPinGrid(const PinInput& p, float concreteCover, const PinRegion& region)
 {
     PinGridPlan plan;
@@ -209,19 +221,29 @@ class PanelLayout {
 public:
     explicit PanelLayout(DesignState& s)
         : in_(s.Input), derived_(s.Derived), out_(s.Results), grid_(s.Results.Pins), c_(s.Derived.VsCorners),
-          edges_(GetLayerEdges(s.Input, s.Derived))
+          edges_(GetLayerEdges(s.Input, s.Derived)), gridArea_(c_, B(), B()), singleArea_(c_, 0, 0),
+          rectCount_(UsedRectOpenings(in_)), roundCount_(UsedRoundOpenings(in_))
     {
-        // The opening outlines, once: every pin position is tested against all.
-        for (int i = 1; i <= UsedRoundOpenings(in_); ++i)
-            roundOutlines_.emplace_back(RoundOpeningOutline(derived_.RoundOpeningCuts[size_t(i)]));
-        for (int i = 1; i <= UsedPolygonOpenings(in_); ++i)
-            polygonOutlines_.emplace_back(PolygonOpeningOutline(in_.PolyOpenings[size_t(i)]));
+        // The openings once, in the order that decides between overlapping
+        // ones: a polygonal opening wins over a round one and that over a
+        // rectangular one, and the higher number within a kind.
+        const int polygons = UsedPolygonOpenings(in_);
+        outlines_.reserve(size_t(polygons + roundCount_));
+        for (int i = polygons; i >= 1; --i)
+            AddOutline(PolygonOpeningOutline(in_.PolyOpenings[size_t(i)]), -(30 + i));
+        for (int i = roundCount_; i >= 1; --i)
+            AddOutline(RoundOpeningOutline(derived_.RoundOpeningCuts[size_t(i)]), -(20 + i));
+        for (int i = rectCount_; i >= 1; --i) {
+            const RectOpening& o = in_.RectOpenings[size_t(i)];
+            openings_.push_back({o.X, o.X + o.Length, o.Y, o.Y + o.Height, nullptr, -(10 + i)});
+        }
     }
 
     void Run();
     void RemarkEdgePins() { MarkEdgePins(); }
 
     bool Limited() const { return limited_; }
+    bool Settled() const { return settled_; }
 
 private:
     int Rows() const { return in_.PinGridSize[0]; }
@@ -279,46 +301,48 @@ private:
     PinGrid& grid_;
     const PanelCorners& c_;
     LayerEdges edges_;
-    // An opening outline with its bounding box, so that the many pin
-    // positions far from an opening skip its test.
-    struct Outline {
-        explicit Outline(std::vector<Point2D> p) : Points(std::move(p))
-        {
-            for (const Point2D& q : Points) {
-                MinX = std::min(MinX, q.x);
-                MaxX = std::max(MaxX, q.x);
-                MinY = std::min(MinY, q.y);
-                MaxY = std::max(MaxY, q.y);
-            }
-        }
-        bool Contains(float x, float y) const
-        {
-            const double t = kOnEdgeTolerance;
-            if (x < MinX - t || x > MaxX + t || y < MinY - t || y > MaxY + t)
-                return false;
-            return IsPointInPolygon(Points, {x, y});
-        }
-        std::vector<Point2D> Points;
-        double MinX = 1e300, MaxX = -1e300, MinY = 1e300, MaxY = -1e300;
+    // Where grid pins (edge distance B) and single pins may stand.
+    PinArea gridArea_;
+    PinArea singleArea_;
+    int rectCount_;
+    int roundCount_;
+    // An opening as a pin position meets it: its box (edges included),
+    // which is the whole test of a rectangular opening; the outline of a
+    // round or polygonal one, widened by the border tolerance, is tested
+    // only inside its box. Most pin positions lie in no box.
+    struct OpeningBox {
+        double MinX, MaxX, MinY, MaxY;
+        const std::vector<Point2D>* Outline;
+        int Code;  // of OpeningAt
     };
-    std::vector<Outline> roundOutlines_;
-    std::vector<Outline> polygonOutlines_;
+    void AddOutline(std::vector<Point2D> points, int code)
+    {
+        const double t = kOnEdgeTolerance;
+        double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (const Point2D& q : points) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+        outlines_.push_back(std::move(points));
+        openings_.push_back({minX - t, maxX + t, minY - t, maxY + t, &outlines_.back(), code});
+    }
+    std::vector<std::vector<Point2D>> outlines_;  // reserved: the boxes point into it
+    std::vector<OpeningBox> openings_;
     bool limited_ = false;
+    bool settled_ = true;
 };
 
 int PanelLayout::OpeningAt(float x, float y) const
 {
-    int code = 0;
-    for (int i = 1; i <= UsedRectOpenings(in_); ++i)
-        if (IsPointInRectOpening(in_.RectOpenings[size_t(i)], x, y))
-            code = -(10 + i);
-    for (size_t i = 0; i < roundOutlines_.size(); ++i)
-        if (roundOutlines_[i].Contains(x, y))
-            code = -(20 + int(i) + 1);
-    for (size_t i = 0; i < polygonOutlines_.size(); ++i)
-        if (polygonOutlines_[i].Contains(x, y))
-            code = -(30 + int(i) + 1);
-    return code;
+    // In the order of the list the first hit is the answer.
+    for (const OpeningBox& b : openings_) {
+        if (b.MinX <= x && x <= b.MaxX && b.MinY <= y && y <= b.MaxY &&
+            (b.Outline == nullptr || IsPointInPolygon(*b.Outline, {x, y})))
+            return b.Code;
+    }
+    return 0;
 }
 
 void PanelLayout::Fill(const PinGridPlan& plan, float yMin)
@@ -334,7 +358,7 @@ void PanelLayout::Fill(const PinGridPlan& plan, float yMin)
             float& y = grid_.Y[size_t(j)][size_t(k)];
             x = k == 1 ? c_.X[0] + H() : grid_.X[size_t(j)][size_t(k - 1)] + plan.ColumnGaps[size_t(k - 1)];
             y = j == 1 ? firstY : grid_.Y[size_t(j - 1)][size_t(k)] + plan.RowGaps[size_t(j - 1)];
-            State(j, k) = IsPointInPinArea(c_, x, y, B(), B()) ? kOnePin : kNoPin;
+            State(j, k) = gridArea_.Contains(x, y) ? kOnePin : kNoPin;
         }
     }
 }
@@ -445,7 +469,7 @@ void PanelLayout::AddBeside(int j, int k, float left, float right, float lower, 
     const float px = XAt(j, k);
     const float py = YAt(j, k);
     const int own = StateAt(j, k);
-    const auto counts = [&](float x, float y) { return OpeningAt(x, y) == 0 && IsPointInPinArea(c_, x, y, 0, 0); };
+    const auto counts = [&](float x, float y) { return OpeningAt(x, y) == 0 && singleArea_.Contains(x, y); };
     const float h = H();
     const float v = V();
 
@@ -484,7 +508,7 @@ void PanelLayout::AddBeside(int j, int k, float left, float right, float lower, 
 
 void PanelLayout::AddSinglePins()
 {
-    if (UsedRectOpenings(in_) == 0 && UsedRoundOpenings(in_) == 0)
+    if (rectCount_ == 0 && roundCount_ == 0)
         return;
     const float reveal = in_.BottomDetailE != 0 ? in_.BottomDetailF : 0.0f;
     const float d = B() + reveal;
@@ -531,6 +555,10 @@ void PanelLayout::Run()
     grid_.PinSpacingMax = plan.SpacingMax;
     grid_.PinRowGaps = plan.RowGaps;
     grid_.PinColumnGaps = plan.ColumnGaps;
+    // What the rest of the layout reads of the settings it wrote comes from
+    // the plan; the region and the other settings stay.
+    region.PreviousSpacing = grid_.PinSpacing;
+    settled_ = SamePinGridPlan(PlanPinGrid(in_, in_.ConcreteCover, region), plan);
 
     Fill(plan, yMin);
     MarkEdgePins();
@@ -559,6 +587,7 @@ PinLayoutOutcome LayOutPanelPins(DesignState& state)
     PanelLayout layout(state);
     layout.Run();
     outcome.Limited = layout.Limited();
+    outcome.Settled = layout.Settled();
     state.Results.PinGridLimited = outcome.Limited ? 1 : 0;
     return outcome;
 }
@@ -568,13 +597,40 @@ void MarkPanelEdgePins(DesignState& state)
     PanelLayout(state).RemarkEdgePins();
 }
 
+namespace {
+
+PinLayoutOutcome LayOutCurrentPanel(DesignState& state)
+{
+    return state.View.CadImportState[0] != 0 ? LayOutImportedPins(state) : LayOutPanelPins(state);
+}
+
+// The error or warning of a layout, unless `shown` showed it already.
+void Tell(const PinLayoutOutcome& outcome, const PinLayoutOutcome& shown, const MessageCatalogue& messages,
+          Prompts& prompts)
+{
+    if (outcome.Refused) {
+        if (!shown.Refused)
+            ShowErrorBox(prompts, messages, messages.PinSpacingInvalidMessage);
+    } else if (outcome.Limited && !shown.Limited) {
+        ShowWarningBox(prompts, messages, messages.PinGridLimitMessage);
+    }
+}
+
+}  // namespace
+
 PinLayoutOutcome LayOutPins(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
 {
-    const PinLayoutOutcome outcome =
-        state.View.CadImportState[0] != 0 ? LayOutImportedPins(state) : LayOutPanelPins(state);
-    if (outcome.Refused)
-        ShowErrorBox(prompts, messages, messages.PinSpacingInvalidMessage);
-    else if (outcome.Limited)
-        ShowWarningBox(prompts, messages, messages.PinGridLimitMessage);
+    const PinLayoutOutcome outcome = LayOutCurrentPanel(state);
+    Tell(outcome, {}, messages, prompts);
+    return outcome;
+}
+
+PinLayoutOutcome LayOutPinsAgain(DesignState& state, const PinLayoutOutcome& done, const MessageCatalogue& messages,
+                                 Prompts& prompts)
+{
+    if (done.Settled)
+        return done;
+    const PinLayoutOutcome outcome = LayOutCurrentPanel(state);
+    Tell(outcome, done, messages, prompts);
     return outcome;
 }

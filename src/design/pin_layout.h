@@ -52,6 +52,9 @@ bool PinSpacingSettingsValid(const PinInput& pins);
 // settings must be valid. No rule grows the grid past 32 rows or columns.
 PinGridPlan PlanPinGrid(const PinInput& pins, float concreteCover, const PinRegion& region);
 
+// Whether two plans are the same to the bit.
+bool SamePinGridPlan(const PinGridPlan& a, const PinGridPlan& b);
+
 // The gaps of a fixed raster: `count` positions over `free` cm with steps
 // of `step`; base gaps of whole steps, the extra steps given alternately to
 // the first and the last gaps. Returns the largest gap (`spacing` when no
@@ -62,6 +65,13 @@ float DistributeRasterGaps(int count, float free, float spacing, float step, std
 struct PinLayoutOutcome {
     bool Refused = false;  // the spacing settings allow no layout; nothing changed
     bool Limited = false;  // rows or columns were capped at 32
+    // A layout writes the edge distances, the counts and the spacing it
+    // settled on, and reads them back next time. Settled: planned from
+    // those, the grid comes out the same, so a layout repeated with nothing
+    // else changed gives this layout again. Not settled where a rule moved
+    // them (an entered count raised to the largest spacing or by the aspect
+    // rule, a panel too small for two rows at the edge distance).
+    bool Settled = true;
 };
 
 // The layout of the hand-entered panel over the facing-layer outline the
@@ -81,3 +91,11 @@ void MarkPanelEdgePins(DesignState& state);
 // when the grid was capped at 32 rows or columns, an error when the
 // spacing settings allow no layout.
 PinLayoutOutcome LayOutPins(DesignState& state, const MessageCatalogue& messages, Prompts& prompts);
+
+// A layout due right after the layout `done`, with nothing changed in
+// between (the first design run after the calculation command's layout):
+// made only where `done` had not settled, since it would give the same
+// pins again; its warning or error only where `done` did not show it.
+// Returns the outcome of the layout that stands.
+PinLayoutOutcome LayOutPinsAgain(DesignState& state, const PinLayoutOutcome& done, const MessageCatalogue& messages,
+                                 Prompts& prompts);

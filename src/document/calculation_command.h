@@ -15,7 +15,8 @@ struct DesignState;
 class CalculationFrame {
 public:
     virtual ~CalculationFrame() = default;
-    // A field being edited stores its text, as leaving it does.
+    // A field being edited stores its text, as leaving it does (a window
+    // may have done so before the command began).
     virtual void CommitPendingEdits() = 0;
     virtual void EndOpeningMoveMode() = 0;
     // Puts the focus back into the thickness field (4, 5 or 6) that refused its value.

@@ -30,6 +30,11 @@ QString UndoSnapshotFile(int index)
 
 Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context)
 {
+    return TakeUndoSnapshot(state, state.View, context);
+}
+
+Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context)
+{
     // The save tidies a few values of what it writes; the snapshot must not
     // change the position it records, so it writes a copy.
     DesignState copy = state;
@@ -39,17 +44,17 @@ Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context
     const QByteArray bytes = EncodeCp1252(ini.ToText());
     // A change that left the position as it was (a view switch passing
     // through the document) takes no step of the ring.
-    if (state.View.UndoRingIndex >= 1 && state.View.UndoRingIndex <= kUndoSlots) {
-        QFile current(UndoSnapshotFile(state.View.UndoRingIndex));
+    if (view.UndoRingIndex >= 1 && view.UndoRingIndex <= kUndoSlots) {
+        QFile current(UndoSnapshotFile(view.UndoRingIndex));
         if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
             return {};
     }
-    const int slot = StepUndoIndex(state.View.UndoRingIndex, false);
+    const int slot = StepUndoIndex(view.UndoRingIndex, false);
     const QString path = UndoSnapshotFile(slot);
     if (auto written = WriteFileAtomically(path, bytes); !written)
         return written;
-    state.View.UndoRingIndex = slot;
-    state.View.UndoSnapshotPath = path;
+    view.UndoRingIndex = slot;
+    view.UndoSnapshotPath = path;
     return {};
 }
 

@@ -10,6 +10,7 @@ class Prompts;
 struct DesignContext;
 struct DesignState;
 struct MessageCatalogue;
+struct ViewState;
 
 // Projects and the undo ring as the main window's commands use them.
 
@@ -27,9 +28,11 @@ int StepUndoIndex(int index, bool back);
 // The snapshot file of slot `index` (1 .. 3).
 QString UndoSnapshotFile(int index);
 
-// Writes the state into the next slot and makes it the current one. The
-// state itself is not changed except for UndoRingIndex and
-// UndoSnapshotPath.
+// Writes the state into the next slot and makes it the current one: only
+// UndoRingIndex and UndoSnapshotPath of `view` (the state's own view
+// state) change. A state that holds what the current slot holds takes no
+// step.
+Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context);
 Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context);
 
 // What a step of the ring did.

@@ -1,36 +1,27 @@
 #include "geometry/polygon.h"
 
-#include "geometry/angles.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Direction of (dx, dy) in degrees, in [0, 360).
-double DirectionDegrees(double dx, double dy)
-{
-    double a = std::atan2(dy, dx) * (180.0 / kPi);
-    if (a < 0)
-        a += 360.0;
-    return a;
-}
-
-bool InHalfOpen(double lo, double v, double hi)
-{
-    return lo <= v && v < hi;
-}
-
-}  // namespace
-
-double DistanceToSegment(Point2D a, Point2D b, Point2D p)
+// The point of the segment a-b nearest to p, less p.
+Point2D OffsetToSegment(Point2D a, Point2D b, Point2D p)
 {
     const double ex = b.x - a.x, ey = b.y - a.y;
     const double len2 = ex * ex + ey * ey;
     double t = 0;
     if (len2 > 0)
         t = std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / len2, 0.0, 1.0);
-    return std::hypot(a.x + t * ex - p.x, a.y + t * ey - p.y);
+    return {a.x + t * ex - p.x, a.y + t * ey - p.y};
+}
+
+}  // namespace
+
+double DistanceToSegment(Point2D a, Point2D b, Point2D p)
+{
+    const Point2D d = OffsetToSegment(a, b, p);
+    return std::hypot(d.x, d.y);
 }
 
 bool IsPointInPolygon(std::span<const Point2D> polygon, Point2D p)
@@ -48,54 +39,33 @@ bool IsPointInPolygon(std::span<const Point2D> polygon, Point2D p)
         minY = std::min(minY, q.y);
         maxY = std::max(maxY, q.y);
     }
-    if (p.x < minX - kOnEdgeTolerance || p.x > maxX + kOnEdgeTolerance || p.y < minY - kOnEdgeTolerance ||
-        p.y > maxY + kOnEdgeTolerance)
+    const double tol = kOnEdgeTolerance;
+    if (p.x < minX - tol || p.x > maxX + tol || p.y < minY - tol || p.y > maxY + tol)
         return false;
 
-    // On the border (within rounding) counts as inside; exact angle
-    // comparisons alone would let such points fall either way.
-    for (size_t k = 0; k < n; ++k) {
-        if (DistanceToSegment(polygon[k], polygon[(k + 1) % n], p) <= kOnEdgeTolerance)
-            return true;
-    }
-
-    // Count the edges crossed by the ray from p through the middle of the
-    // first edge, edge by edge as the angular span the edge covers seen
-    // from p.
-    int crossings = 0;
-    double ray = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const Point2D q1 = polygon[k];
-        const Point2D q2 = polygon[(k + 1) % n];
-        const double d1x = q1.x - p.x, d1y = q1.y - p.y;
-        const double d2x = q2.x - p.x, d2y = q2.y - p.y;
-        if ((d1x == 0 && d1y == 0) || (d2x == 0 && d2y == 0))
-            return true;
-        double a1 = DirectionDegrees(d1x, d1y);
-        double a2 = DirectionDegrees(d2x, d2y);
-        if (std::fabs(a1 - a2) > 180.0) {
-            if (a1 < a2)
-                a1 += 360.0;
-            else
-                a2 += 360.0;
+    // Crossings of the ray from p towards +x, an edge counted where it
+    // spans p's height with its lower end included and its upper end
+    // excluded, so that a vertex at p's height counts once where the border
+    // passes through it and twice or not at all where it only touches.
+    // A point on the border (within rounding) counts as inside; the side of
+    // such points is not decided by the crossings.
+    constexpr double tol2 = kOnEdgeTolerance * kOnEdgeTolerance;
+    bool inside = false;
+    Point2D a = polygon[n - 1];
+    for (const Point2D& b : polygon) {
+        // An edge whose box, widened by the tolerance, leaves p out lies
+        // farther away than the tolerance.
+        if (p.x >= std::min(a.x, b.x) - tol && p.x <= std::max(a.x, b.x) + tol && p.y >= std::min(a.y, b.y) - tol &&
+            p.y <= std::max(a.y, b.y) + tol) {
+            const Point2D d = OffsetToSegment(a, b, p);
+            if (d.x * d.x + d.y * d.y <= tol2)
+                return true;
         }
-        if (k == 0) {
-            ray = (a1 + a2) / 2.0;
-            // The span of the first edge may lie beyond 360; keep the ray
-            // in [0, 360) and test every span at both turns below.
-            if (ray >= 360.0)
-                ray -= 360.0;
-        }
-        if (std::fabs(a1 - a2) == 180.0)
-            return true;
-        const double lo = std::min(a1, a2);
-        const double hi = std::max(a1, a2);
-        if (InHalfOpen(lo, ray, hi) || InHalfOpen(lo, ray + 360.0, hi))
-            ++crossings;
-        if (a1 == a2)
-            crossings += 2;  // an edge seen end-on crosses nothing
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x))
+            inside = !inside;
+        a = b;
     }
-    return crossings % 2 == 1;
+    return inside;
 }
 
 PolygonMoments ComputePolygonMoments(std::span<const Point2D> p)

@@ -11,8 +11,9 @@
 inline constexpr double kOnEdgeTolerance = 1e-3;
 
 // Ray-parity test of a closed polygon (the edge from the last point back to
-// the first included). A point on an edge or a vertex counts as inside; an
-// empty polygon contains nothing.
+// the first included; a border that crosses itself holds what it winds
+// round an odd number of times). A point within kOnEdgeTolerance of an edge
+// or a vertex counts as inside; an empty polygon contains nothing.
 bool IsPointInPolygon(std::span<const Point2D> polygon, Point2D p);
 
 // Distance of p from the segment a-b.

@@ -101,13 +101,13 @@ int HitTestPolygonOpening(const OpeningInput& s, const FrontViewMapping& m, Poin
     return hit;
 }
 
-bool IsPointInPinArea(const PanelCorners& c, float x, float y, float edgeX, float edgeY)
+PinArea::PinArea(const PanelCorners& c, float edgeX, float edgeY)
 {
     // Shrunk by the edge distances less 0.5 cm, so that a pin at exactly
     // its edge distance lies well inside rather than on the line.
     const double sx = double(edgeX) - 0.5;
     const double sy = double(edgeY) - 0.5;
-    const std::array<Point2D, 6> area{{
+    area_ = {{
         {c.X[1] + sx, c.Y[1] - sy},
         {c.X[2], c.Y[2] - sy},
         {c.X[3] - sx, c.Y[3] - sy},
@@ -115,5 +115,9 @@ bool IsPointInPinArea(const PanelCorners& c, float x, float y, float edgeX, floa
         {c.X[5], c.Y[5] + sy},
         {c.X[0] + sx, c.Y[0] + sy},
     }};
-    return IsPointInPolygon(area, {x, y});
+}
+
+bool IsPointInPinArea(const PanelCorners& c, float x, float y, float edgeX, float edgeY)
+{
+    return PinArea(c, edgeX, edgeY).Contains(x, y);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "geometry/point.h"
@@ -53,3 +54,13 @@ int HitTestPolygonOpening(const OpeningInput& openings, const FrontViewMapping& 
 // horizontal and vertical edge distances less 0.5 cm; on its border counts
 // as inside.
 bool IsPointInPinArea(const PanelCorners& corners, float x, float y, float edgeX, float edgeY);
+
+// The same area built once, for a layout that tests every grid position.
+class PinArea {
+public:
+    PinArea(const PanelCorners& corners, float edgeX, float edgeY);
+    bool Contains(float x, float y) const { return IsPointInPolygon(area_, {x, y}); }
+
+private:
+    std::array<Point2D, 6> area_;
+};

@@ -1,6 +1,7 @@
 #include "storage/help_documents.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString HelpDocumentPath(HelpDocument document, int language, const QString& documentsFolder,
                          const ApprovalNumbers& approvals)
@@ -13,11 +14,9 @@ QString HelpDocumentPath(HelpDocument document, int language, const QString& doc
     case HelpDocument::ProgramHelp:
         return german ? de.filePath(QStringLiteral("VRK_DE.chm")) : en.filePath(QStringLiteral("VRK_EN.chm"));
     case HelpDocument::ApprovalKrt:
-        return de.filePath(QStringLiteral("NORVICK Sandwichplattenankersystem KRT (%1).pdf")
-                               .arg(approvals.Krt));
+        return de.filePath(QStringLiteral("NORVICK Sandwichplattenankersystem KRT (%1).pdf").arg(approvals.Krt));
     case HelpDocument::ApprovalBqWy:
-        return de.filePath(QStringLiteral("NORVICK Sandwichplattenankersystem BQ-WY (%1).pdf")
-                               .arg(approvals.BqWy));
+        return de.filePath(QStringLiteral("NORVICK Sandwichplattenankersystem BQ-WY (%1).pdf").arg(approvals.BqWy));
     case HelpDocument::InstallationKrt:
         return german ? de.filePath(QStringLiteral("NORVICK Sandwichplattenankersystem KRT.pdf"))
                       : en.filePath(QStringLiteral("NORVICK Sandwich panel anchor system KRT.pdf"));
@@ -31,6 +30,22 @@ QString HelpDocumentPath(HelpDocument document, int language, const QString& doc
                       : en.filePath(QStringLiteral("Telvoro_Add_ons.pdf"));
     }
     return QString();
+}
+
+QString MissingDocumentText(const QString& documentPath, const QString& resourceFolder, int language)
+{
+    const QFileInfo document(QDir::cleanPath(documentPath));
+    const QString folder = QDir::cleanPath(document.absolutePath());
+    const QString root = QDir::cleanPath(QDir(resourceFolder).absolutePath());
+    const bool inside = !resourceFolder.isEmpty() && folder.startsWith(root + QLatin1Char('/'));
+    const QString shown = inside ? folder.mid(root.size() + 1) : QFileInfo(folder).fileName();
+    if (language == 1)
+        return QStringLiteral("Das Dokument \u201E%1\u201C ist nicht vorhanden.\nEs wurde im Ordner \u201E%2\u201C "
+                              "der Programmdateien gesucht.")
+            .arg(document.fileName(), shown);
+    return QStringLiteral("The document \u201C%1\u201D does not exist.\nIt was looked for in the folder "
+                          "\u201C%2\u201D of the program files.")
+        .arg(document.fileName(), shown);
 }
 
 QUrl WebLink(const QString& address)

@@ -25,6 +25,13 @@ struct ApprovalNumbers {
 QString HelpDocumentPath(HelpDocument document, int language, const QString& documentsFolder,
                          const ApprovalNumbers& approvals);
 
+// The message for a document the desktop was to open that is not there:
+// the document's file name and the folder it was looked for in, relative
+// to `resourceFolder` ("PDF-Files/de"), in the language (1 German, else
+// English). The machine's own path is never shown: a folder outside the
+// resource folder is named by its last part only.
+QString MissingDocumentText(const QString& documentPath, const QString& resourceFolder, int language);
+
 // A web address of the maker's data as a link the desktop can open; one
 // without a scheme is taken as https.
 QUrl WebLink(const QString& address);

@@ -193,6 +193,18 @@ TEST(ArticleNumbers, OpeningSideAnchorByInsulation)
     }
 }
 
+TEST(ArticleNumbers, ZerosFillAfterTheSignOfANegativeSize)
+{
+    // A bar of -4 cm (no real bar, but a number the fields can hold): -40 mm
+    // in four places reads -040, as the zero fill of Qt's arg writes it.
+    auto s = DesignedPanel();
+    s->Results.RebarLength[1] = -4;
+    s->Results.RebarLength[2] = -123.4f;
+    BuildArticleNumbers(*s, true);
+    EXPECT_EQ(s->Results.ArticleNumbers[8], "VRBST06-040");
+    EXPECT_EQ(s->Results.ArticleNumbers[9], "VRBST06-1234");
+}
+
 TEST(ArticleNumbers, EmbeddedPartNamesFromTheCatalogue)
 {
     auto s = DesignedPanel();
@@ -202,9 +214,10 @@ TEST(ArticleNumbers, EmbeddedPartNamesFromTheCatalogue)
         {"VRZR40230", "EBT pin"},
         {"VRBQ15200076", "EBT sleeve"},
         {"VRKRT1050160", "EBT bearing"},
+        {"", "EBT without article"},
     };
-    c.CatalogueCount = 4;
-    for (size_t i = 0; i < 4; ++i) {
+    c.CatalogueCount = 5;
+    for (size_t i = 0; i < 5; ++i) {
         c.CatalogueArticleNo[i + 1] = rows[i].first;
         c.CatalogueEbtName[i + 1] = rows[i].second;
     }
@@ -217,6 +230,9 @@ TEST(ArticleNumbers, EmbeddedPartNamesFromTheCatalogue)
     EXPECT_EQ(r.PartNumbers[2], "") << "WY is not in the catalogue";
     EXPECT_EQ(r.KrtTexts.BearingPartName, "EBT bearing");
     EXPECT_EQ(r.KrtTexts.TorsionPartName, "");
+    // No pin-anchor article in this system: an empty article names nothing.
+    EXPECT_EQ(r.DlxTexts[0], "");
+    EXPECT_EQ(r.DlxTexts[1], "");
 }
 
 TEST(ArticlePrefixes, ShippedPrefixesPutTheBarDiameterInCharacters6And7)

@@ -1,6 +1,12 @@
 #include "base/recording_prompts.h"
+#include "base/truncate.h"
+#include "design/anchor_heights.h"
+#include "design/article_numbers.h"
+#include "design/bearing_system.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
+#include "design/pin_layout.h"
+#include "design/pin_length.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
@@ -10,6 +16,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,6 +135,103 @@ TEST(DesignRun, TheDisplayUnitDoesNotChangeTheDesign)
         }
         EXPECT_EQ(Differences(results[0], results[1]), std::vector<std::string>{}) << int(system);
         EXPECT_EQ(results[0]["DesignPass"], "2") << int(system);
+    }
+}
+
+// A started position with these field lines.
+std::unique_ptr<DesignState> StartedPosition(const char* lines)
+{
+    auto s = StartedState();
+    const auto read = ReadFieldLines(*s, QString::fromLatin1(lines), QStringLiteral("test"));
+    EXPECT_TRUE(read.has_value()) << read.error().ToString().toStdString();
+    return s;
+}
+
+TEST(DesignRun, TheCalculationWarnsOnceOfACappedPinGrid)
+{
+    // 32 x 32 entered on 1500 x 400 cm with 30 cm at most between pins: the
+    // columns would stand 47.4 apart, and the grid is capped. The command
+    // lays the pins out, and the run keeps that layout.
+    auto s = StartedPosition("AnchorSystem=2\nPanelLength=1500\nHeightLeft=400\nHeightRight=400\n"
+                             "InsulationThickness=12\nPinGridMode=2\nPinGridSize[0]=32\nPinGridSize[1]=32\n"
+                             "PinMaxSpacingLimit=30\nPinGridAspectCheck=0\n");
+    RecordingPrompts prompts;
+    CalculatePosition(*s, ShippedContext(), prompts);
+    int capped = 0;
+    for (const RecordingPrompts::Entry& e : prompts.Entries())
+        capped += e.text == ShippedContext().Messages.PinGridLimitMessage ? 1 : 0;
+    EXPECT_EQ(capped, 1);
+    EXPECT_EQ(s->Results.PinGridLimited, 1);
+    EXPECT_EQ(s->Input.PinGridSize, (std::array<int, 2>{32, 32}));
+}
+
+TEST(DesignRun, TheRunLaysOutAgainWhereTheCommandsLayoutMovedItsEdgeDistance)
+{
+    // 40 cm wide: the command's layout puts the columns 10 from the edge and
+    // 10 apart (x 10, 20), as the free width 40 - 2 x 15 is below the
+    // smallest spacing; the first run lays out again from edge distance 10:
+    // x 10 and 30.
+    auto s = StartedPosition("AnchorSystem=2\nPanelLength=40\nHeightLeft=200\nHeightRight=200\n");
+    RecordingPrompts prompts;
+    CalculatePosition(*s, ShippedContext(), prompts);
+    ASSERT_EQ(s->Input.PinGridSize[1], 2);
+    EXPECT_FLOAT_EQ(s->Results.Pins.X[1][1], 10);
+    EXPECT_FLOAT_EQ(s->Results.Pins.X[1][2], 30);
+}
+
+// The calculation of a position that is not locked as its steps read one
+// by one: a pin layout, a first run that lays the pins out again and names
+// the articles of a complete design, the height step, the pin length, and
+// the articles named again unless the design goes back to the input.
+void CalculateStepByStep(DesignState& s, const DesignContext& context, Prompts& prompts)
+{
+    DesignResults& r = s.Results;
+    s.View.StockRecalcPending = 0;
+    s.Input.DesignVsFixed = 0;
+    r.DesignErrorCount = 0;
+    RebuildDerivedGeometry(s);
+    UpdateFacingLayerWeight(s, true);
+    ComputeThicknessClasses(s);
+    if (r.BearingSearchResult != 0)
+        return;
+    s.View.RecalcStoredPosition = 0;
+    r.Singles.SinglePinCount = 0;
+    LayOutPins(s, context.Messages, prompts);
+    const DesignRunOutcome run = RunDesignCalculation(s, context, prompts);
+    ApplyAnchorHeightStep(s, TruncateToInt(s.Input.HeightAdditionStep));
+    ComputePinLength(s);
+    if (run.BackToInput != 0 || (r.KrtError == 1 && s.Input.AnchorSystem == AnchorSystemCode::Krt))
+        return;
+    s.View.RecalcStoredPosition = 1;
+    if (run.Complete)
+        BuildArticleNumbers(s, true);
+}
+
+TEST(DesignRun, TheCalculationGivesWhatItsStepsOneByOneGive)
+{
+    // The calculation lays the pins out once where that layout settled and
+    // names the articles once; every result stays as the steps give it.
+    const char* positions[] = {
+        "AnchorSystem=1\n",
+        "AnchorSystem=2\nHeightAdditionStep=2\n",
+        "AnchorSystem=3\nPanelLength=250\nHeightLeft=180\nHeightRight=180\n",
+        // A complete design that a later pin check sends back to the input:
+        // it keeps the articles the run named.
+        "HeightLeft=175.9\nHeightRight=175.9\nVsThickness=14\n",
+        // Too narrow for the edge distances: laid out twice.
+        "AnchorSystem=2\nPanelLength=40\nHeightLeft=200\nHeightRight=200\n",
+        "AnchorSystem=2\nPanelLength=1500\nHeightLeft=400\nHeightRight=400\nInsulationThickness=12\n"
+        "PinGridMode=2\nPinGridSize[0]=32\nPinGridSize[1]=32\nRectOpeningCount=1\nRectOpenings[1].X=100\n"
+        "RectOpenings[1].Y=100\nRectOpenings[1].Length=100\nRectOpenings[1].Height=120\n",
+    };
+    for (const char* lines : positions) {
+        auto calculated = StartedPosition(lines);
+        auto stepped = StartedPosition(lines);
+        RecordingPrompts prompts;
+        CalculatePosition(*calculated, ShippedContext(), prompts);
+        CalculateStepByStep(*stepped, ShippedContext(), prompts);
+        EXPECT_EQ(Differences(Fields(*calculated), Fields(*stepped)), std::vector<std::string>{}) << lines;
+        EXPECT_FALSE(calculated->Results.ArticleNumbers[0].isEmpty()) << lines;
     }
 }
 

@@ -49,7 +49,7 @@ void AddElement(ImportModel& m, const Polygon& outline, Point2F at, const std::v
 
 // The layout of element `current` of an import holding `elements`.
 std::unique_ptr<DesignState> Imported(const std::vector<Polygon>& elements, int current,
-                                      const std::vector<Polygon>& openings = {})
+                                      const std::vector<Polygon>& openings = {}, PinLayoutOutcome* outcome = nullptr)
 {
     auto s = std::make_unique<DesignState>();
     ImportModel& m = s->Derived.Import;
@@ -65,6 +65,8 @@ std::unique_ptr<DesignState> Imported(const std::vector<Polygon>& elements, int 
     const PinLayoutOutcome o = LayOutPins(*s, messages, prompts);
     EXPECT_FALSE(o.Refused);
     EXPECT_EQ(prompts.MessageCount(), 0);
+    if (outcome != nullptr)
+        *outcome = o;
     return s;
 }
 
@@ -156,6 +158,41 @@ TEST(ImportedPinLayout, PinLeavesAnOpeningTowardsTheNearestFarNeighbour)
     for (int k = 1; k <= 4; ++k) {
         EXPECT_NEAR(Y(*band, 2, k), 90, 1e-3) << k;
         EXPECT_EQ(State(*band, 2, k), 1) << k;
+    }
+}
+
+TEST(ImportedPinLayout, ALayoutTellsWhetherItSettled)
+{
+    // The rectangle with an opening repeats its layout; a strip 40 wide is
+    // laid out with the edge distance lowered to 10 and 10 apart (x 10, 20
+    // from the element's left), and again from there 20 apart (x 10, 30).
+    struct Case {
+        Polygon outline;
+        std::vector<Polygon> openings;
+        bool settled;
+        float secondColumn;
+    };
+    const Case cases[] = {
+        {kRectangle, {{{90, 110}, {130, 110}, {130, 140}, {90, 140}}}, true, 105},
+        {{{0, 0}, {40, 0}, {40, 200}, {0, 200}}, {}, false, 20},
+    };
+    for (const Case& c : cases) {
+        PinLayoutOutcome first;
+        const auto s = Imported({c.outline}, 0, c.openings, &first);
+        EXPECT_EQ(first.Settled, c.settled);
+        EXPECT_NEAR(X(*s, 1, 2), c.secondColumn, 1e-3);
+        MessageCatalogue messages;
+        RecordingPrompts prompts;
+        const auto again = std::make_unique<DesignState>(*s);
+        const PinLayoutOutcome second = LayOutPins(*again, messages, prompts);
+        EXPECT_TRUE(second.Settled);
+        if (c.settled) {
+            EXPECT_EQ(again->Results.Pins.X, s->Results.Pins.X);
+            EXPECT_EQ(again->Results.Pins.Y, s->Results.Pins.Y);
+            EXPECT_EQ(again->Results.Pins.State, s->Results.Pins.State);
+        } else {
+            EXPECT_NEAR(X(*again, 1, 2), 30, 1e-3);
+        }
     }
 }
 

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -298,6 +302,160 @@ TEST(PinLayout, TopPinsFollowBothRoofSlopes)
         EXPECT_FLOAT_EQ(Grid(*s).Y[4][1], 290) << offset;
         EXPECT_FLOAT_EQ(Grid(*s).Y[4][6], 290) << offset;
     }
+}
+
+// The layout to the bit: what a layout writes.
+bool SameLayout(const DesignState& a, const DesignState& b)
+{
+    return a.Input.PinGridSize == b.Input.PinGridSize &&
+           std::memcmp(&a.Input.PinEdgeDistance, &b.Input.PinEdgeDistance, sizeof(a.Input.PinEdgeDistance)) == 0 &&
+           std::memcmp(&a.Results.Pins, &b.Results.Pins, sizeof(PinGrid)) == 0 &&
+           std::memcmp(&a.Results.Singles, &b.Results.Singles, sizeof(SinglePins)) == 0 &&
+           a.Results.FacingOverhangExceeded == b.Results.FacingOverhangExceeded &&
+           a.Results.PinGridLimited == b.Results.PinGridLimited;
+}
+
+// Panels of every size down to narrower than two edge distances, with
+// sloped tops, offset facing layers and openings of each kind, in the
+// automatic and the entered grid, with free and fixed spacing.
+std::string RandomPanel(std::mt19937& rng)
+{
+    std::uniform_real_distribution<float> u(0, 1);
+    const auto between = [&](float lo, float hi) { return std::round((lo + (hi - lo) * u(rng)) * 10) / 10; };
+    std::string t;
+    const auto add = [&t](const std::string& name, float v) { t += name + "=" + std::to_string(v) + "\n"; };
+    const bool small = u(rng) < 0.15f;
+    const float length = small ? between(30, 120) : between(100, 1500);
+    const float left = small ? between(30, 120) : between(60, 400);
+    add("PanelLength", length);
+    add("HeightLeft", left);
+    add("HeightRight", u(rng) < 0.6f ? left : between(30, 400));
+    if (u(rng) < 0.2f) {
+        add("VsOffsetLeft", between(-10, 20));
+        add("VsOffsetTopRight", between(-10, 20));
+    }
+    if (u(rng) < 0.35f) {
+        add("PinGridMode", 2);
+        add("PinGridSize[0]", std::floor(between(1, 34)));
+        add("PinGridSize[1]", std::floor(between(1, 34)));
+    }
+    if (u(rng) < 0.3f)
+        add("PinGridAspectCheck", 0);
+    if (u(rng) < 0.25f) {
+        add("PinGridSpacingMode", 2);
+        add("PinGridSpacing", std::floor(between(5, 25)));
+    }
+    if (u(rng) < 0.3f) {
+        add("PinEdgeDistance[0]", between(10, 30));
+        add("PinEdgeDistance[1]", between(10, 30));
+    }
+    const int rects = u(rng) < 0.5f ? int(between(0, 10)) : 0;
+    const int rounds = u(rng) < 0.4f ? int(between(0, 10)) : 0;
+    const int polys = u(rng) < 0.3f ? int(between(0, 10)) : 0;
+    add("RectOpeningCount", float(rects));
+    add("RoundOpeningCount", float(rounds));
+    add("PolyOpeningCount", float(polys));
+    for (int i = 1; i <= rects; ++i) {
+        const std::string o = "RectOpenings[" + std::to_string(i) + "].";
+        add(o + "X", between(-10, length));
+        add(o + "Y", between(-10, left));
+        add(o + "Length", between(10, 120));
+        add(o + "Height", between(10, 120));
+    }
+    for (int i = 1; i <= rounds; ++i) {
+        const std::string n = std::to_string(i);
+        add("RoundOpenings[" + n + "].X", between(0, length));
+        add("RoundOpenings[" + n + "].Y", between(0, left));
+        add("RoundOpenings[" + n + "].Diameter", between(8, 80));
+        add("RoundOpenings[" + n + "].EndAngle", 360);
+        add("RoundOpeningMovable[" + n + "]", 1);
+    }
+    for (int i = 1; i <= polys; ++i) {
+        const std::string n = std::to_string(i);
+        add("PolyOpenings[" + n + "].X", between(0, length));
+        add("PolyOpenings[" + n + "].Y", between(0, left));
+        add("PolyOpeningVertexCount[" + n + "]", 4);
+        for (int k = 1; k <= 4; ++k) {
+            add("PolyOpeningVertices[" + n + "][" + std::to_string(k) + "].X", between(0, 60));
+            add("PolyOpeningVertices[" + n + "][" + std::to_string(k) + "].Y", between(0, 60));
+        }
+    }
+    return t;
+}
+
+TEST(PinLayout, ASettledLayoutRepeatsItself)
+{
+    std::mt19937 rng(38);
+    int settled = 0, moved = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string lines = RandomPanel(rng);
+        auto s = Panel(lines.c_str());
+        const auto first = LayOut(*s);
+        auto again = std::make_unique<DesignState>(*s);
+        LayOut(*again);
+        if (first->outcome.Settled) {
+            EXPECT_TRUE(SameLayout(*s, *again)) << lines;
+        }
+        ++(first->outcome.Settled ? settled : moved);
+    }
+    EXPECT_GT(settled, 200);
+    EXPECT_GT(moved, 5);
+}
+
+TEST(PinLayout, ANarrowPanelIsLaidOutAgainFromTheEdgeDistanceItSettledOn)
+{
+    // 40 cm wide: 40 - 15 - 15 = 10 cm between the edge distances is less
+    // than the smallest spacing 15, so two columns 10 apart at the lower
+    // bound 10 from the edge: x 10 and 20. From that edge distance the next
+    // layout has 40 - 10 - 10 = 20 between them: x 10 and 30, and stays.
+    auto s = Panel("PanelLength=40\nHeightLeft=200\nHeightRight=200\n");
+    const auto first = LayOut(*s);
+    EXPECT_FALSE(first->outcome.Settled);
+    ASSERT_EQ(Columns(*s), 2);
+    EXPECT_EQ(RowOf(Grid(*s).X, 1, 2), (std::vector<float>{10, 20}));
+    EXPECT_FLOAT_EQ(s->Input.PinEdgeDistance[1], 10);
+
+    MessageCatalogue messages;
+    RecordingPrompts prompts;
+    const PinLayoutOutcome second = LayOutPinsAgain(*s, first->outcome, messages, prompts);
+    EXPECT_TRUE(second.Settled);
+    EXPECT_EQ(RowOf(Grid(*s).X, 1, 2), (std::vector<float>{10, 30}));
+    const auto third = std::make_unique<DesignState>(*s);
+    EXPECT_EQ(LayOutPinsAgain(*s, second, messages, prompts).Settled, true);
+    EXPECT_TRUE(SameLayout(*s, *third));
+}
+
+TEST(PinLayout, ALayoutAgainWarnsOnlyOfWhatTheFirstDidNot)
+{
+    // 32 x 32 entered on 1500 x 400 cm: columns 1470 / 31 = 47.4 apart,
+    // over the largest spacing of 30; capped at the 32 entered.
+    auto s = Panel("PanelLength=1500\nHeightLeft=400\nHeightRight=400\nPinGridMode=2\nPinGridSize[0]=32\n"
+                   "PinGridSize[1]=32\nPinMaxSpacingLimit=30\nPinGridAspectCheck=0\n");
+    const auto first = LayOut(*s);
+    EXPECT_TRUE(first->outcome.Limited);
+    EXPECT_TRUE(first->outcome.Settled);
+    EXPECT_EQ(first->prompts.MessageCount(), 1);
+    const auto before = std::make_unique<DesignState>(*s);
+    MessageCatalogue messages;
+    RecordingPrompts prompts;
+    s->Results.Pins.X[1][1] = -1;  // not laid out again: the mark stays
+    const PinLayoutOutcome again = LayOutPinsAgain(*s, first->outcome, messages, prompts);
+    EXPECT_TRUE(again.Limited);
+    EXPECT_EQ(prompts.MessageCount(), 0);
+    EXPECT_EQ(s->Results.Pins.X[1][1], -1);
+    s->Results.Pins.X[1][1] = before->Results.Pins.X[1][1];
+    EXPECT_TRUE(SameLayout(*s, *before));
+
+    // Not settled and capped both times: the warning was shown already.
+    PinLayoutOutcome moved = first->outcome;
+    moved.Settled = false;
+    LayOutPinsAgain(*s, moved, messages, prompts);
+    EXPECT_EQ(prompts.MessageCount(), 0);
+    EXPECT_TRUE(SameLayout(*s, *before));
+    // Capped only the second time: it is shown.
+    moved.Limited = false;
+    LayOutPinsAgain(*s, moved, messages, prompts);
+    EXPECT_EQ(prompts.MessageCount(), 1);
 }
 
 TEST(PinLayout, TopEdgeDistanceUnderAFacingRidge)

@@ -1,5 +1,6 @@
 #include "gui/common/dialog_frame.h"
 
+#include "base/paths.h"
 #include "storage/help_documents.h"
 #include "texts/maker_contact.h"
 
@@ -12,11 +13,67 @@
 #include <QScreen>
 #include <QTimer>
 
+#ifdef VRK_HAVE_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace {
+
+#ifdef VRK_HAVE_XCB
+// _MOTIF_WM_HINTS, the window-manager hints X11 window managers read for
+// the buttons, the frame and what the user may do with a window.
+enum : quint32 {
+    kHintFunctions = 1u << 0,
+    kHintDecorations = 1u << 1,
+    kFunctionMove = 1u << 2,
+    kFunctionClose = 1u << 5,
+    kDecorationBorder = 1u << 1,
+    kDecorationTitle = 1u << 3,
+    kDecorationMenu = 1u << 4,
+};
+
+// Qt offers no flags for a title without moving and resizing: its hints for
+// a title without buttons still allow both. Set before the window is
+// mapped, these replace them: a border and the title, the close button
+// only where the dialog has one, no resizing, and moving only for a dialog
+// that may be moved.
+void SetMotifHints(QWidget* dialog, bool movable)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const char kName[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    if (!reply)
+        return;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    const bool closable = dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    const quint32 hints[5] = {
+        kHintFunctions | kHintDecorations,
+        (movable ? kFunctionMove : 0u) | (closable ? kFunctionClose : 0u),
+        kDecorationBorder | kDecorationTitle | (closable ? kDecorationMenu : 0u),
+        0,
+        0,
+    };
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(dialog->winId()), atom, atom, 32, 5, hints);
+    xcb_flush(connection);
+}
+#endif
+
+}  // namespace
+
 VrkDialog::VrkDialog(QWidget* parent, DialogBehaviour behaviour) : QDialog(parent), behaviour_(behaviour)
 {
     setModal(true);
-    // No system buttons: the dialog is closed with its own buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title, no system buttons (the dialog is closed with its own
+    // buttons), and on Windows the frame of a dialog of fixed size.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 void VrkDialog::showEvent(QShowEvent* event)
@@ -27,6 +84,7 @@ void VrkDialog::showEvent(QShowEvent* event)
     FillControls();
     activated_ = true;
     CentreOnScreen();
+    AskWindowManagerToKeepFrame();
     QDialog::showEvent(event);
     // The window manager may still place the frame once the window is
     // mapped; from then on the dialog keeps its place.
@@ -49,6 +107,16 @@ void VrkDialog::CentreOnScreen()
     placing_ = true;
     move(available.center() - QPoint(width() / 2, height() / 2));
     placing_ = false;
+}
+
+void VrkDialog::AskWindowManagerToKeepFrame()
+{
+#ifdef VRK_HAVE_XCB
+    // The window exists but is not mapped yet: the window manager reads
+    // the hints when it maps it.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        SetMotifHints(this, !behaviour_.StayInPlace);
+#endif
 }
 
 void VrkDialog::moveEvent(QMoveEvent* event)
@@ -140,14 +208,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void OpenWithDesktop(QWidget* owner, const QUrl& url, int language)
+void OpenWithDesktop(QWidget* owner, const QUrl& url, int language, const QString& resourceFolder)
 {
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        const bool german = language == 1;
-        QMessageBox::warning(owner, german ? QStringLiteral("Hinweis") : QStringLiteral("Note"),
-                             (german ? QStringLiteral("Das Dokument ist nicht vorhanden:\n")
-                                     : QStringLiteral("The document does not exist:\n")) +
-                                 url.toLocalFile());
+        const QString folder = resourceFolder.isEmpty() ? Paths::ResourceDir() : resourceFolder;
+        QMessageBox::warning(owner, language == 1 ? QStringLiteral("Hinweis") : QStringLiteral("Note"),
+                             MissingDocumentText(url.toLocalFile(), folder, language));
         return;
     }
     QDesktopServices::openUrl(url);

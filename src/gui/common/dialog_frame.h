@@ -11,15 +11,17 @@ struct DialogBehaviour {
     // instead of pressing the default button; the dialog sees the key
     // before any of its controls.
     bool EnterMovesOn = true;
-    // The dialog stays where it opened (centred on the screen) even when
-    // its caption is dragged.
+    // The dialog stays where it opened (centred on the screen): the window
+    // manager is asked to offer no moving, and a move is taken back.
     bool StayInPlace = true;
     // A click into a text field selects its whole text.
     bool SelectAllOnClick = true;
 };
 
-// A modal dialog of the program: opens centred on the screen without
-// system buttons, with the behaviours chosen. A dialog fills its controls
+// A modal dialog of the program: opens centred on the screen with a title
+// but without the window manager's buttons, cannot be resized (on X11 the
+// window manager is told so; elsewhere the platform's fixed dialog frame),
+// and has the behaviours chosen. A dialog fills its controls
 // from the state in FillControls; while that runs Activated() is false, so
 // handlers that code could trigger through the set-up can ignore it (the
 // user-only signals of Qt - clicked, activated, textEdited - do not fire
@@ -41,6 +43,7 @@ protected:
 private:
     void WatchControls();
     void CentreOnScreen();
+    void AskWindowManagerToKeepFrame();
 
     DialogBehaviour behaviour_;
     bool activated_ = false;
@@ -84,9 +87,10 @@ QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent);
 class MakerContact;
 
 // Opens a web page, a mail link or a document with the desktop's
-// application for it. A local file that does not exist is reported with
-// its path instead of failing silently.
-void OpenWithDesktop(QWidget* owner, const QUrl& url, int language);
+// application for it. A local file that does not exist is reported by its
+// name and its folder within the resource folder (the program's own when
+// none is given), never by the machine's full path.
+void OpenWithDesktop(QWidget* owner, const QUrl& url, int language, const QString& resourceFolder = QString());
 
 // The maker's web page in the language (1 German, else English) and the
 // mail link of the maker's engineers.

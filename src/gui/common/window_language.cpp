@@ -1,13 +1,17 @@
 #include "gui/common/window_language.h"
 
+#include "gui/common/window_text_applier.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "gui/common/window_text_applier.h"
 #include "texts/language_switch.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QPointer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -41,6 +45,22 @@ void MarkLanguageItem(QWidget* mainWindow, int language)
 
 }  // namespace
 
+bool SwitchQtTexts(int language)
+{
+    // One translator for the whole run, owned by the application.
+    static QPointer<QTranslator> translator;
+    if (!translator)
+        translator = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(translator);
+    if (language != 1)
+        return true;
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
 void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& context, const TextResources& texts)
 {
     if (!mainWindow)
@@ -50,6 +70,7 @@ void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& c
         return;
     MarkLanguageItem(mainWindow, language);
     SwitchCatalogueLanguage(context.Messages, language);
+    SwitchQtTexts(language);
     const WindowTextTable& table = texts.WindowTexts;
 
     // The main window first, then the dialogs in the writers' order.

@@ -1,6 +1,7 @@
 #include "gui/input/additional_loads_dialog.h"
 
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "input/forms/additional_loads.h"
 
 #include <QCheckBox>
@@ -15,6 +16,51 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using C = AdditionalLoadsControl;
+
+constexpr auto kNames = ControlNames<AdditionalLoadsControl>({
+    {C::Window, "Zusatzlast_FR"},
+    {C::Panel, "Panel1"},
+    {C::Sketch, "Image1"},
+    {C::XHeading, "Label1"},
+    {C::YHeading, "Label2"},
+    {C::VydHeading, "Label3"},
+    {C::NdHeading, "Label4"},
+    {C::MxdHeading, "Label5"},
+    {C::MydHeading, "Label6"},
+    {C::FirstPointBox, "CheckBox1"},
+    {C::SecondPointBox, "CheckBox2"},
+    {C::FirstX, "Edit1"},
+    {C::FirstY, "Edit2"},
+    {C::FirstVyd, "Edit3"},
+    {C::FirstNd, "Edit4"},
+    {C::FirstMxd, "Edit5"},
+    {C::FirstMyd, "Edit6"},
+    {C::SecondX, "Edit7"},
+    {C::SecondY, "Edit8"},
+    {C::SecondVyd, "Edit9"},
+    {C::SecondNd, "Edit10"},
+    {C::SecondMxd, "Edit11"},
+    {C::SecondMyd, "Edit12"},
+    {C::Notice, "Label7"},
+    {C::OkButton, "BitBtn1"},
+});
+
+constexpr LoadPointValue kValues[] = {LoadPointValue::X,  LoadPointValue::Y,   LoadPointValue::Vyd,
+                                      LoadPointValue::Nd, LoadPointValue::Mxd, LoadPointValue::Myd};
+static_assert(std::size(kValues) == kLoadPointValues);
+
+AdditionalLoadsControl HeadingOf(LoadPointValue value)
+{
+    return AdditionalLoadsControl(int(C::XHeading) + int(value));
+}
+
+AdditionalLoadsControl ValueEditOf(LoadPoint point, LoadPointValue value)
+{
+    const C first = point == LoadPoint::First ? C::FirstX : C::SecondX;
+    return AdditionalLoadsControl(int(first) + int(value));
+}
 
 // The sketch of a load point: the facing layer with its reference corner
 // at the lower left and the point's coordinates X and Y.
@@ -65,22 +111,20 @@ AdditionalLoadsDialog::AdditionalLoadsDialog(PositionDocument& document, QWidget
     // Enter is not moved on while a field has the focus; clicks are the user's own.
     : VrkDialog(parent, DialogBehaviour{false, true, false}), document_(document)
 {
-    setObjectName(QStringLiteral("Zusatzlast_FR"));
+    kNames.Named(this, C::Window);
     setWindowTitle(QStringLiteral("Zusatzlasten"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* panel = kNames.Named(new QFrame(this), C::Panel);
     panel->setFrameShape(QFrame::StyledPanel);
     outer->addWidget(panel);
 
     auto* body = new QHBoxLayout(panel);
     body->setContentsMargins(12, 12, 12, 12);
     body->setSpacing(14);
-    auto* image = new QLabel(panel);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto* image = kNames.Named(new QLabel(panel), C::Sketch);
     image->setPixmap(LoadPointSketch());
     image->setAlignment(Qt::AlignTop);
     body->addWidget(image);
@@ -91,110 +135,120 @@ AdditionalLoadsDialog::AdditionalLoadsDialog(PositionDocument& document, QWidget
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
     right->addLayout(grid);
-    const char* heads[] = {"X-Koord.", "Y-Koord.", "Vyd-Last", "Nd-Last", "Mxd", "Myd"};
-    for (int c = 0; c < 6; ++c) {
-        QLabel* head = NamedLabel(QStringLiteral("Label%1").arg(c + 1), QString::fromUtf8(heads[c]), panel);
-        head->setAlignment(Qt::AlignCenter);
-        grid->addWidget(head, 0, c + 1);
+    const char* headings[] = {"X-Koord.", "Y-Koord.", "Vyd-Last", "Nd-Last", "Mxd", "Myd"};
+    for (LoadPointValue value : kValues) {
+        auto* heading = kNames.Named(new QLabel(QString::fromUtf8(headings[int(value)]), panel), HeadingOf(value));
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, int(value) + 1);
     }
-    box1_ = new QCheckBox(QStringLiteral("1. Punkt"), panel);
-    box1_->setObjectName(QStringLiteral("CheckBox1"));
-    box2_ = new QCheckBox(QStringLiteral("2. Punkt"), panel);
-    box2_->setObjectName(QStringLiteral("CheckBox2"));
-    grid->addWidget(box1_, 1, 0);
-    grid->addWidget(box2_, 2, 0);
-    for (int i = 0; i < 12; ++i) {
-        auto* edit = new QLineEdit(panel);
-        edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setFixedWidth(70);
-        // A hidden field keeps its place so the rows do not jump.
-        QSizePolicy keep = edit->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        edit->setSizePolicy(keep);
-        edit->hide();
-        grid->addWidget(edit, 1 + i / 6, 1 + i % 6);
-        edits_[size_t(i)] = edit;
+    const QString boxTexts[] = {QStringLiteral("1. Punkt"), QStringLiteral("2. Punkt")};
+    for (LoadPoint point : {LoadPoint::First, LoadPoint::Second}) {
+        const int row = point == LoadPoint::First ? 1 : 2;
+        pointBoxes_[size_t(point)] = kNames.Named(new QCheckBox(boxTexts[row - 1], panel),
+                                                  point == LoadPoint::First ? C::FirstPointBox : C::SecondPointBox);
+        grid->addWidget(PointBox(point), row, 0);
+    }
+    for (LoadPoint point : {LoadPoint::First, LoadPoint::Second}) {
+        for (LoadPointValue value : kValues) {
+            auto* edit = kNames.Named(new QLineEdit(panel), ValueEditOf(point, value));
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            edit->setFixedWidth(70);
+            // A hidden field keeps its place so the rows do not jump.
+            QSizePolicy keep = edit->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            edit->setSizePolicy(keep);
+            edit->hide();
+            grid->addWidget(edit, point == LoadPoint::First ? 1 : 2, int(value) + 1);
+            valueEdits_[size_t(point)][size_t(value)] = edit;
+        }
     }
 
-    notice_ = NamedLabel(QStringLiteral("Label7"), NoticeText(1), panel);
-    notice_->setWordWrap(true);
-    QFont bold = notice_->font();
+    noticeLabel_ = kNames.Named(new QLabel(NoticeText(1), panel), C::Notice);
+    noticeLabel_->setWordWrap(true);
+    QFont bold = noticeLabel_->font();
     bold.setBold(true);
-    notice_->setFont(bold);
-    notice_->setStyleSheet(QStringLiteral("color: #a00000;"));
+    noticeLabel_->setFont(bold);
+    noticeLabel_->setStyleSheet(QStringLiteral("color: #a00000;"));
     right->addSpacing(8);
-    right->addWidget(notice_);
+    right->addWidget(noticeLabel_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ok_ = new QPushButton(QStringLiteral("OK"), panel);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    ok_->setFont(bold);
-    ok_->setMinimumWidth(80);
+    okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), panel), C::OkButton);
+    okButton_->setFont(bold);
+    okButton_->setMinimumWidth(80);
     // Enter in a field does not close the dialog.
-    ok_->setAutoDefault(false);
-    buttons->addWidget(ok_);
+    okButton_->setAutoDefault(false);
+    buttons->addWidget(okButton_);
     right->addLayout(buttons);
 
-    connect(box1_, &QCheckBox::clicked, this, &AdditionalLoadsDialog::FirstPointClicked);
-    connect(box2_, &QCheckBox::clicked, this, &AdditionalLoadsDialog::SecondPointClicked);
-    connect(ok_, &QPushButton::clicked, this, &AdditionalLoadsDialog::Accept);
+    connect(FirstPointBox(), &QCheckBox::clicked, this, &AdditionalLoadsDialog::ToggleFirstPoint);
+    connect(SecondPointBox(), &QCheckBox::clicked, this, &AdditionalLoadsDialog::ToggleSecondPoint);
+    connect(okButton_, &QPushButton::clicked, this, &AdditionalLoadsDialog::Accept);
     connect(this, &QDialog::rejected, this, &AdditionalLoadsDialog::Cancel);
 }
 
 void AdditionalLoadsDialog::FillControls()
 {
-    notice_->setText(NoticeText(document_.State().View.LanguageFlag));
+    transaction_.Begin(document_, QStringLiteral("Additional loads"));
+    noticeLabel_->setText(NoticeText(document_.State().View.LanguageFlag));
     count_ = ValidLoadPointCount(document_.State().Input.ExtraLoadPointCount);
     textsAtOpening_.clear();
-    for (QLineEdit* e : edits_)
-        textsAtOpening_ << e->text();
+    for (LoadPoint point : {LoadPoint::First, LoadPoint::Second}) {
+        for (LoadPointValue value : kValues)
+            textsAtOpening_ << ValueEdit(point, value)->text();
+    }
     ShowCount();
     if (count_ >= 1) {
-        edits_[0]->setFocus();
-        edits_[0]->selectAll();
+        ValueEdit(LoadPoint::First, LoadPointValue::X)->setFocus();
+        ValueEdit(LoadPoint::First, LoadPointValue::X)->selectAll();
     }
 }
 
 void AdditionalLoadsDialog::ShowCount()
 {
     const AdditionalLoadsLook look = AdditionalLoadsLookFor(count_);
-    box1_->setChecked(look.FirstChecked);
-    box2_->setChecked(look.SecondChecked);
-    box1_->setEnabled(look.FirstEnabled);
-    box2_->setEnabled(look.SecondEnabled);
-    for (int i = 0; i < 12; ++i)
-        edits_[size_t(i)]->setVisible(i < 6 ? look.FirstRowVisible : look.SecondRowVisible);
+    FirstPointBox()->setChecked(look.FirstChecked);
+    SecondPointBox()->setChecked(look.SecondChecked);
+    FirstPointBox()->setEnabled(look.FirstEnabled);
+    SecondPointBox()->setEnabled(look.SecondEnabled);
+    for (LoadPointValue value : kValues) {
+        ValueEdit(LoadPoint::First, value)->setVisible(look.FirstRowVisible);
+        ValueEdit(LoadPoint::Second, value)->setVisible(look.SecondRowVisible);
+    }
 }
 
-void AdditionalLoadsDialog::FirstPointClicked()
+void AdditionalLoadsDialog::ToggleFirstPoint()
 {
     const int before = count_;
     count_ = CountAfterFirstPointClick(count_);
     ShowCount();
     if (before == 0) {
-        edits_[0]->setFocus();
-        edits_[0]->selectAll();
+        ValueEdit(LoadPoint::First, LoadPointValue::X)->setFocus();
+        ValueEdit(LoadPoint::First, LoadPointValue::X)->selectAll();
     }
 }
 
-void AdditionalLoadsDialog::SecondPointClicked()
+void AdditionalLoadsDialog::ToggleSecondPoint()
 {
     count_ = CountAfterSecondPointClick(count_);
     ShowCount();
     if (count_ == 2) {
-        edits_[6]->setFocus();
-        edits_[6]->selectAll();
+        ValueEdit(LoadPoint::Second, LoadPointValue::X)->setFocus();
+        ValueEdit(LoadPoint::Second, LoadPointValue::X)->selectAll();
     }
 }
 
 void AdditionalLoadsDialog::Accept()
 {
     if (count_ != document_.State().Input.ExtraLoadPointCount) {
-        DesignState copy = document_.State();
-        copy.Input.ExtraLoadPointCount = count_;
-        document_.Commit(copy);
+        if (!transaction_.Open())
+            transaction_.Begin(document_, QStringLiteral("Additional loads"));
+        transaction_.State().Input.ExtraLoadPointCount = count_;
+        transaction_.Commit();
+    } else {
+        // Nothing of the position changed: no step.
+        transaction_.Abort();
     }
     accept();
 }
@@ -202,7 +256,11 @@ void AdditionalLoadsDialog::Accept()
 void AdditionalLoadsDialog::Cancel()
 {
     // Escape or closing the window leaves the state and the fields as they were.
-    for (int i = 0; i < 12; ++i)
-        edits_[size_t(i)]->setText(textsAtOpening_.value(i));
+    transaction_.Abort();
+    int i = 0;
+    for (LoadPoint point : {LoadPoint::First, LoadPoint::Second}) {
+        for (LoadPointValue value : kValues)
+            ValueEdit(point, value)->setText(textsAtOpening_.value(i++));
+    }
     count_ = ValidLoadPointCount(document_.State().Input.ExtraLoadPointCount);
 }

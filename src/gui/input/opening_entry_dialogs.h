@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/common/dialog_frame.h"
+#include "gui/common/dialog_transaction.h"
 #include "input/entry/number_input.h"
 #include "input/forms/opening_dialogs.h"
 
+#include <array>
 #include <functional>
 
 class PositionDocument;
@@ -14,9 +16,45 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// The controls of the rectangular and the round opening dialog by role;
+// each dialog has the rows of its own fields.
+enum class OpeningEntryControl {
+    Window,
+    ValuesFrame,
+    YLabel,
+    YEdit,
+    YUnit,
+    XLabel,
+    XEdit,
+    XUnit,
+    HeightLabel,
+    HeightEdit,
+    HeightUnit,
+    LengthLabel,
+    LengthEdit,
+    LengthUnit,
+    DiameterLabel,
+    DiameterEdit,
+    DiameterUnit,
+    StartAngleLabel,
+    StartAngleEdit,
+    StartAngleDegrees,
+    EndAngleLabel,
+    EndAngleEdit,
+    EndAngleDegrees,
+    LayerFrame,
+    LayerLabel,
+    BothLayersButton,
+    FacingLayerButton,
+    BearingLayerButton,
+    OkButton,
+    CancelButton,
+};
+
 // The frame of the single-opening dialogs: rows of a label, an edit and its
 // unit, the layer buttons "Öffnungslage" and OK / "Abbruch". The dialog
-// edits a copy of the state; OK and "Abbruch" hand it back (Escape cancels).
+// keeps what is typed in its entry; OK stores it into the opening in one
+// step of the position, "Abbruch" (and Escape) stores nothing.
 // OpeningDialogMode decides on opening what the dialog works on.
 class OpeningEntryDialog : public VrkDialog {
     Q_OBJECT
@@ -25,20 +63,23 @@ public:
     OpeningLayer ShownLayer() const;
     void ShowLayer(OpeningLayer layer);
 
-    QLineEdit* Edit(int number) const;  // Edit1 .. by number
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
 
 public slots:
     void reject() override { Cancel(); }
 
 protected:
-    OpeningEntryDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
+    // `names` gives each control of the dialog its document name.
+    OpeningEntryDialog(PositionDocument& document, std::function<Prompts&()> prompts,
+                       std::function<QString(OpeningEntryControl)> names, QWidget* parent);
 
-    // A row: the label, the edit Edit<number> and, for a length, the unit
-    // label (set to the display unit on opening); an angle shows "°".
-    QLineEdit* AddRow(int labelNumber, const QString& text, int editNumber, int unitLabelNumber);
-    QLineEdit* AddAngleRow(int labelNumber, const QString& text, int editNumber, const QString& hint);
+    // A row: the label, the edit and, for a length, the unit label (set to
+    // the display unit on opening); an angle shows "°".
+    QLineEdit* AddLengthRow(OpeningEntryControl label, const QString& text, OpeningEntryControl edit,
+                            OpeningEntryControl unit);
+    QLineEdit* AddAngleRow(OpeningEntryControl label, const QString& text, OpeningEntryControl edit,
+                           OpeningEntryControl degrees, const QString& hint);
     // The layer buttons and OK / "Abbruch" below the rows.
     void FinishLayout();
 
@@ -46,19 +87,23 @@ protected:
     const UnitSettings& Units() const;
     void ShowUnitNames();
 
+    // Takes the fields and stores them (OK), or closes storing nothing.
     virtual void Accept() = 0;
     virtual void Cancel() = 0;
 
     PositionDocument& document_;
+    DialogTransaction transaction_;
 
 private:
+    QLabel* AddRowLabel(OpeningEntryControl label, const QString& text, QLineEdit* edit);
+
     std::function<Prompts&()> prompts_;
+    std::function<QString(OpeningEntryControl)> names_;
     QGridLayout* grid_ = nullptr;
     QList<QLabel*> unitLabels_;
-    QList<QLineEdit*> edits_;
-    QRadioButton* layers_[3] = {};
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    std::array<QRadioButton*, 3> layerButtons_{};  // by OpeningLayer
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 // "Rechteckige Öffnung": X, Y, length and height of one rectangular opening
@@ -69,15 +114,17 @@ class RectOpeningDialog : public OpeningEntryDialog {
 public:
     RectOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
 
+    QLineEdit* FieldEdit(RectEntryField field) const { return fieldEdits_[size_t(field)]; }
+
 protected:
     void FillControls() override;
     void Accept() override;
     void Cancel() override;
 
 private:
-    void FieldLeft(RectEntryField field);
-    QLineEdit* EditOf(RectEntryField field) const;
+    void LeaveField(RectEntryField field);
 
+    std::array<QLineEdit*, 4> fieldEdits_{};  // by RectEntryField
     RectOpeningEntry entry_;
 };
 
@@ -89,14 +136,16 @@ class RoundOpeningDialog : public OpeningEntryDialog {
 public:
     RoundOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
 
+    QLineEdit* FieldEdit(RoundEntryField field) const { return fieldEdits_[size_t(field)]; }
+
 protected:
     void FillControls() override;
     void Accept() override;
     void Cancel() override;
 
 private:
-    void FieldLeft(RoundEntryField field);
-    QLineEdit* EditOf(RoundEntryField field) const;
+    void LeaveField(RoundEntryField field);
 
+    std::array<QLineEdit*, 5> fieldEdits_{};  // by RoundEntryField
     RoundOpeningEntry entry_;
 };

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "texts/input_texts.h"
 
 #include <QAction>
@@ -60,22 +61,57 @@ QIcon OpeningIcon(OpeningGlyph glyph)
     return QIcon(pixmap);
 }
 
-QLineEdit* MakeEdit(const QString& name, QWidget* parent)
+const QString kStepName = QStringLiteral("Polygonal opening");
+
+using C = PolygonDialogControl;
+
+constexpr auto kNames = ControlNames<PolygonDialogControl>({
+    {C::Window, "Form18"},
+    {C::Title, "Label1"},
+    {C::NewOpeningButton, "SpeedButton1"},
+    {C::CopyOpeningButton, "SpeedButton2"},
+    {C::DeleteOpeningButton, "SpeedButton3"},
+    {C::LayerFrame, "GroupBox1"},
+    {C::LayerLabel, "Label9"},
+    {C::BothLayersButton, "RadioButton1"},
+    {C::FacingLayerButton, "RadioButton2"},
+    {C::BearingLayerButton, "RadioButton3"},
+    {C::ReferenceFrame, "GroupBox2"},
+    {C::ReferenceCaption, "Label2"},
+    {C::XLabel, "Label3"},
+    {C::XEdit, "Edit1"},
+    {C::YLabel, "Label4"},
+    {C::YEdit, "Edit2"},
+    {C::UnitLabel, "Label5"},
+    {C::VertexTable, "StringGrid1"},
+    {C::RowMenu, "PopupMenu1"},
+    {C::InsertRowItem, "Zeileeinfgen1"},
+    {C::CopyRowItem, "Zeilekopieren1"},
+    {C::DeleteRowItem, "Zeilelschen1"},
+    {C::OkButton, "BitBtn1"},
+    {C::CancelButton, "BitBtn2"},
+});
+
+QLineEdit* MakeReferenceEdit(PolygonDialogControl control, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = kNames.Named(new QLineEdit(parent), control);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setFixedWidth(96);
     return edit;
 }
 
+QLabel* Label(PolygonDialogControl control, const QString& text, QWidget* parent)
+{
+    return kNames.Named(new QLabel(text, parent), control);
+}
+
 }  // namespace
 
-PolygonOpeningDialog::PolygonOpeningDialog(PositionDocument& document, const MessageCatalogue& messages, std::function<Prompts&()> prompts,
-                 QWidget* parent)
+PolygonOpeningDialog::PolygonOpeningDialog(PositionDocument& document, const MessageCatalogue& messages,
+                                           std::function<Prompts&()> prompts, QWidget* parent)
     : VrkDialog(parent), document_(document), messages_(messages), prompts_(std::move(prompts))
 {
-    setObjectName(QStringLiteral("Form18"));
+    kNames.Named(this, C::Window);
     setWindowTitle(QString::fromUtf8("Polygonale Öffnung"));
     BuildControls();
 }
@@ -88,135 +124,142 @@ void PolygonOpeningDialog::BuildControls()
 
     // Title with the opening number, and the opening buttons.
     auto* head = new QHBoxLayout;
-    title_ = NamedLabel(QStringLiteral("Label1"), QString::fromUtf8("1. Öffnung"), this);
-    QFont bold = title_->font();
+    titleLabel_ = Label(C::Title, QString::fromUtf8("1. Öffnung"), this);
+    QFont bold = titleLabel_->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    title_->setFont(bold);
-    title_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("10th opening")) + 24);
-    head->addWidget(title_);
+    titleLabel_->setFont(bold);
+    titleLabel_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("10th opening")) + 24);
+    head->addWidget(titleLabel_);
     head->addStretch(1);
-    auto tool = [this, head](const char* name, OpeningGlyph glyph, const char* hint) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(OpeningIcon(glyph));
-        b->setIconSize(QSize(22, 22));
-        b->setAutoRaise(true);
-        b->setToolTip(QString::fromUtf8(hint));
-        head->addWidget(b);
-        return b;
+    const struct {
+        PolygonOpeningCommand command;
+        PolygonDialogControl control;
+        OpeningGlyph glyph;
+        const char* hint;
+    } openingButtons[] = {
+        {PolygonOpeningCommand::New, C::NewOpeningButton, OpeningGlyph::New, "Neue Aussparung einfügen"},
+        {PolygonOpeningCommand::Copy, C::CopyOpeningButton, OpeningGlyph::Copy, "Aussparung kopieren"},
+        {PolygonOpeningCommand::Delete, C::DeleteOpeningButton, OpeningGlyph::Delete, "Aussparung löschen"},
     };
-    new_ = tool("SpeedButton1", OpeningGlyph::New, "Neue Aussparung einfügen");
-    copy_ = tool("SpeedButton2", OpeningGlyph::Copy, "Aussparung kopieren");
-    delete_ = tool("SpeedButton3", OpeningGlyph::Delete, "Aussparung löschen");
+    for (const auto& b : openingButtons) {
+        auto* button = kNames.Named(new QToolButton(this), b.control);
+        button->setIcon(OpeningIcon(b.glyph));
+        button->setIconSize(QSize(22, 22));
+        button->setAutoRaise(true);
+        button->setToolTip(QString::fromUtf8(b.hint));
+        head->addWidget(button);
+        openingButtons_[size_t(b.command)] = button;
+    }
     outer->addLayout(head);
 
     // Layers the opening cuts.
-    auto* layers = new QGroupBox(this);
-    layers->setObjectName(QStringLiteral("GroupBox1"));
+    auto* layers = kNames.Named(new QGroupBox(this), C::LayerFrame);
     auto* layerRow = new QHBoxLayout(layers);
     layerRow->setContentsMargins(10, 6, 10, 6);
     layerRow->setSpacing(14);
-    layerRow->addWidget(NamedLabel(QStringLiteral("Label9"), QString::fromUtf8("Öffnungslage:"), layers));
-    both_ = new QRadioButton(QStringLiteral("VS+TS"), layers);
-    both_->setObjectName(QStringLiteral("RadioButton1"));
-    both_->setChecked(true);
-    vs_ = new QRadioButton(QStringLiteral("VS"), layers);
-    vs_->setObjectName(QStringLiteral("RadioButton2"));
-    ts_ = new QRadioButton(QStringLiteral("TS"), layers);
-    ts_->setObjectName(QStringLiteral("RadioButton3"));
-    for (QRadioButton* r : {both_, vs_, ts_})
-        layerRow->addWidget(r);
+    layerRow->addWidget(Label(C::LayerLabel, QString::fromUtf8("Öffnungslage:"), layers));
+    const struct {
+        OpeningLayer layer;
+        PolygonDialogControl control;
+        const char* caption;
+    } layerButtons[] = {
+        {OpeningLayer::Both, C::BothLayersButton, "VS+TS"},
+        {OpeningLayer::FacingOnly, C::FacingLayerButton, "VS"},
+        {OpeningLayer::BearingOnly, C::BearingLayerButton, "TS"},
+    };
+    for (const auto& b : layerButtons) {
+        auto* button = kNames.Named(new QRadioButton(QString::fromLatin1(b.caption), layers), b.control);
+        layerRow->addWidget(button);
+        layerButtons_[size_t(b.layer)] = button;
+    }
+    LayerButton(OpeningLayer::Both)->setChecked(true);
     layerRow->addStretch(1);
     outer->addWidget(layers);
 
     // Reference point.
-    auto* reference = new QGroupBox(this);
-    reference->setObjectName(QStringLiteral("GroupBox2"));
+    auto* reference = kNames.Named(new QGroupBox(this), C::ReferenceFrame);
     auto* refGrid = new QGridLayout(reference);
     refGrid->setContentsMargins(10, 6, 10, 8);
     refGrid->setHorizontalSpacing(8);
     refGrid->setVerticalSpacing(6);
-    refGrid->addWidget(
-        NamedLabel(QStringLiteral("Label2"), QStringLiteral("Koordinaten des Polygonbezugspunktes:"), reference), 0, 0,
-        1, 5);
-    edit1_ = MakeEdit(QStringLiteral("Edit1"), reference);
-    edit2_ = MakeEdit(QStringLiteral("Edit2"), reference);
-    unit_ = NamedLabel(QStringLiteral("Label5"), QStringLiteral("[cm]"), reference);
-    refGrid->addWidget(NamedLabel(QStringLiteral("Label3"), QStringLiteral("X-Koor.:"), reference), 1, 0);
-    refGrid->addWidget(edit1_, 1, 1);
-    refGrid->addWidget(NamedLabel(QStringLiteral("Label4"), QStringLiteral("Y-Koor.:"), reference), 1, 2,
+    refGrid->addWidget(Label(C::ReferenceCaption, QStringLiteral("Koordinaten des Polygonbezugspunktes:"), reference),
+                       0, 0, 1, 5);
+    referenceEdits_[0] = MakeReferenceEdit(C::XEdit, reference);
+    referenceEdits_[1] = MakeReferenceEdit(C::YEdit, reference);
+    unitLabel_ = Label(C::UnitLabel, QStringLiteral("[cm]"), reference);
+    refGrid->addWidget(Label(C::XLabel, QStringLiteral("X-Koor.:"), reference), 1, 0);
+    refGrid->addWidget(referenceEdits_[0], 1, 1);
+    refGrid->addWidget(Label(C::YLabel, QStringLiteral("Y-Koor.:"), reference), 1, 2,
                        Qt::AlignRight | Qt::AlignVCenter);
-    refGrid->addWidget(edit2_, 1, 3);
-    refGrid->addWidget(unit_, 1, 4);
+    refGrid->addWidget(referenceEdits_[1], 1, 3);
+    refGrid->addWidget(unitLabel_, 1, 4);
     refGrid->setColumnStretch(5, 1);
     refGrid->setColumnMinimumWidth(2, 70);
     outer->addWidget(reference);
 
     // Vertex table: the point number, x and y relative to the reference point.
-    grid_ = new QTableWidget(0, 3, this);
-    grid_->setObjectName(QStringLiteral("StringGrid1"));
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 8);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->setColumnWidth(0, 64);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    vertexTable_ = kNames.Named(new QTableWidget(0, 3, this), C::VertexTable);
+    QTableWidget* grid = vertexTable_;
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->setColumnWidth(0, 64);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
     // The heading and seven point rows; more rows scroll.
-    grid_->setFixedHeight(grid_->horizontalHeader()->sizeHint().height() +
-                          kPolygonTableStartRows * grid_->verticalHeader()->defaultSectionSize() +
-                          2 * grid_->frameWidth());
-    grid_->setMinimumWidth(64 + 2 * 120 + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    outer->addWidget(grid_);
+    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() +
+                         kPolygonTableStartRows * grid->verticalHeader()->defaultSectionSize() +
+                         2 * grid->frameWidth());
+    grid->setMinimumWidth(64 + 2 * 120 + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    outer->addWidget(grid);
 
-    gridMenu_ = new QMenu(this);
-    gridMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, const char* text) {
-        auto* a = new QAction(QString::fromUtf8(text), this);
-        a->setObjectName(QString::fromLatin1(name));
-        gridMenu_->addAction(a);
-        return a;
+    rowMenu_ = kNames.Named(new QMenu(this), C::RowMenu);
+    const struct {
+        PolygonRowCommand command;
+        PolygonDialogControl control;
+        const char* text;
+    } rowItems[] = {
+        {PolygonRowCommand::Insert, C::InsertRowItem, "Zeile einfügen"},
+        {PolygonRowCommand::Copy, C::CopyRowItem, "Zeile kopieren"},
+        {PolygonRowCommand::Delete, C::DeleteRowItem, "Zeile löschen"},
     };
-    insertRow_ = item("Zeileeinfgen1", "Zeile einfügen");
-    copyRow_ = item("Zeilekopieren1", "Zeile kopieren");
-    deleteRow_ = item("Zeilelschen1", "Zeile löschen");
+    for (const auto& item : rowItems) {
+        auto* action = kNames.Named(new QAction(QString::fromUtf8(item.text), this), item.control);
+        rowMenu_->addAction(action);
+        rowItems_[size_t(item.command)] = action;
+        connect(action, &QAction::triggered, this, [this, command = item.command] { RunRowCommand(command); });
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    cancel_ = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel_->setObjectName(QStringLiteral("BitBtn2"));
-    for (QPushButton* b : {ok_, cancel_}) {
+    okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), this), C::OkButton);
+    cancelButton_ = kNames.Named(new QPushButton(QStringLiteral("Abbruch"), this), C::CancelButton);
+    for (QPushButton* b : {okButton_, cancelButton_}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(90);
         buttons->addWidget(b);
     }
-    ok_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cancel_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    okButton_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cancelButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     outer->addLayout(buttons);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(edit1_, &QLineEdit::editingFinished, this, [this] { CommitReference(0); });
-    connect(edit2_, &QLineEdit::editingFinished, this, [this] { CommitReference(1); });
-    connect(grid_, &QTableWidget::itemChanged, this, [this] { CellEdited(); });
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { gridMenu_->popup(grid_->viewport()->mapToGlobal(at)); });
-    connect(insertRow_, &QAction::triggered, this, [this] { RowCommand(&InsertTableRow); });
-    connect(copyRow_, &QAction::triggered, this, [this] { RowCommand(&CopyTableRow); });
-    connect(deleteRow_, &QAction::triggered, this, [this] { RowCommand(&DeleteTableRow); });
-    connect(new_, &QToolButton::clicked, this, [this] { StoreOpening(false); });
-    connect(copy_, &QToolButton::clicked, this, [this] { StoreOpening(true); });
-    connect(ok_, &QPushButton::clicked, this, &PolygonOpeningDialog::Accept);
-    connect(cancel_, &QPushButton::clicked, this, &PolygonOpeningDialog::reject);
-    const std::pair<QRadioButton*, OpeningLayer> layerButtons[] = {
-        {both_, OpeningLayer::Both}, {vs_, OpeningLayer::FacingOnly}, {ts_, OpeningLayer::BearingOnly}};
-    for (const auto& [button, layer] : layerButtons) {
-        connect(button, &QRadioButton::clicked, this, [this, layer] {
+    connect(referenceEdits_[0], &QLineEdit::editingFinished, this, [this] { TakeReference(0); });
+    connect(referenceEdits_[1], &QLineEdit::editingFinished, this, [this] { TakeReference(1); });
+    connect(grid, &QTableWidget::itemChanged, this, [this] { TakeTypedCell(); });
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { rowMenu_->popup(vertexTable_->viewport()->mapToGlobal(at)); });
+    connect(OpeningButton(PolygonOpeningCommand::New), &QToolButton::clicked, this, [this] { StoreOpening(false); });
+    connect(OpeningButton(PolygonOpeningCommand::Copy), &QToolButton::clicked, this, [this] { StoreOpening(true); });
+    connect(okButton_, &QPushButton::clicked, this, &PolygonOpeningDialog::Accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &PolygonOpeningDialog::reject);
+    for (const auto& b : layerButtons) {
+        connect(LayerButton(b.layer), &QRadioButton::clicked, this, [this, layer = b.layer] {
             if (session_)
                 session_->Layer = layer;
         });
@@ -230,13 +273,22 @@ int PolygonOpeningDialog::Language() const
 
 OpeningLayer PolygonOpeningDialog::ShownLayer() const
 {
-    return vs_->isChecked()   ? OpeningLayer::FacingOnly
-           : ts_->isChecked() ? OpeningLayer::BearingOnly
-                              : OpeningLayer::Both;
+    for (OpeningLayer layer : {OpeningLayer::FacingOnly, OpeningLayer::BearingOnly}) {
+        if (LayerButton(layer)->isChecked())
+            return layer;
+    }
+    return OpeningLayer::Both;
+}
+
+void PolygonOpeningDialog::ShowLayerButton(OpeningLayer layer)
+{
+    const OpeningLayer shown = IsValidCode<OpeningLayer>(int(layer)) ? layer : OpeningLayer::Both;
+    LayerButton(shown)->setChecked(true);
 }
 
 void PolygonOpeningDialog::FillControls()
 {
+    transaction_.Begin(document_, kStepName);
     working_ = document_.State();
     session_ = BeginPolygonDialog(working_, OpeningDialogMode(working_.View.OpeningDialogMode), ShownLayer());
     if (!session_) {
@@ -245,39 +297,36 @@ void PolygonOpeningDialog::FillControls()
         return;
     }
     const bool adding = session_->Mode == OpeningDialogMode::Add;
-    new_->setEnabled(adding);
-    copy_->setEnabled(adding);
+    OpeningButton(PolygonOpeningCommand::New)->setEnabled(adding);
+    OpeningButton(PolygonOpeningCommand::Copy)->setEnabled(adding);
     // Deleting a stored opening is done on the sketch, not here.
-    delete_->setEnabled(false);
-    switch (session_->Layer) {
-    case OpeningLayer::FacingOnly: vs_->setChecked(true); break;
-    case OpeningLayer::BearingOnly: ts_->setChecked(true); break;
-    default: both_->setChecked(true); break;
-    }
-    edit1_->setText(ReferenceText(*session_, 0, working_.Input));
-    edit2_->setText(ReferenceText(*session_, 1, working_.Input));
+    OpeningButton(PolygonOpeningCommand::Delete)->setEnabled(false);
+    ShowLayerButton(session_->Layer);
+    for (int axis : {0, 1})
+        ReferenceEdit(axis)->setText(ReferenceText(*session_, axis, working_.Input));
     ShowSession();
-    edit1_->setFocus();
-    edit1_->selectAll();
+    ReferenceEdit(0)->setFocus();
+    ReferenceEdit(0)->selectAll();
 }
 
 void PolygonOpeningDialog::ShowTitle()
 {
-    title_->setText(PolygonOpeningTitle(session_->Current, Language(), messages_));
+    titleLabel_->setText(PolygonOpeningTitle(session_->Current, Language(), messages_));
     const bool room = CanAddAnotherOpening(*session_, working_);
-    new_->setEnabled(room);
-    copy_->setEnabled(room);
+    OpeningButton(PolygonOpeningCommand::New)->setEnabled(room);
+    OpeningButton(PolygonOpeningCommand::Copy)->setEnabled(room);
 }
 
 void PolygonOpeningDialog::ShowSession()
 {
     const LengthUnitCode unit = working_.Input.LengthUnit;
-    unit_->setText(UnitBracketText(unit));
-    grid_->setHorizontalHeaderLabels({PolygonColumnTitle(0, unit, Language()), PolygonColumnTitle(1, unit, Language()),
-                                      PolygonColumnTitle(2, unit, Language())});
+    unitLabel_->setText(UnitBracketText(unit));
+    vertexTable_->setHorizontalHeaderLabels({PolygonColumnTitle(0, unit, Language()),
+                                             PolygonColumnTitle(1, unit, Language()),
+                                             PolygonColumnTitle(2, unit, Language())});
     filling_ = true;
-    grid_->setRowCount(int(session_->Rows.size()));
-    for (int r = 0; r < grid_->rowCount(); ++r)
+    vertexTable_->setRowCount(int(session_->Rows.size()));
+    for (int r = 0; r < vertexTable_->rowCount(); ++r)
         ShowRow(r);
     filling_ = false;
     ShowTitle();
@@ -289,13 +338,13 @@ void PolygonOpeningDialog::ShowRow(int r)
     number->setFlags(Qt::ItemIsEnabled);
     number->setTextAlignment(Qt::AlignCenter);
     number->setBackground(palette().window());
-    grid_->setItem(r, 0, number);
+    vertexTable_->setItem(r, 0, number);
     const PolygonTableRow& row = session_->Rows[size_t(r)];
     const QString cells[] = {row.X, row.Y};
     for (int c = 0; c < 2; ++c) {
         auto* cell = new QTableWidgetItem(cells[c]);
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid_->setItem(r, c + 1, cell);
+        vertexTable_->setItem(r, c + 1, cell);
     }
 }
 
@@ -304,23 +353,23 @@ void PolygonOpeningDialog::ReadTable()
     if (!session_)
         return;
     auto& rows = session_->Rows;
-    rows.assign(size_t(grid_->rowCount()), {});
-    for (int r = 0; r < grid_->rowCount(); ++r) {
-        const QTableWidgetItem* x = grid_->item(r, 1);
-        const QTableWidgetItem* y = grid_->item(r, 2);
+    rows.assign(size_t(vertexTable_->rowCount()), {});
+    for (int r = 0; r < vertexTable_->rowCount(); ++r) {
+        const QTableWidgetItem* x = vertexTable_->item(r, 1);
+        const QTableWidgetItem* y = vertexTable_->item(r, 2);
         rows[size_t(r)] = {x ? x->text().trimmed() : QString(), y ? y->text().trimmed() : QString()};
     }
 }
 
-void PolygonOpeningDialog::CommitReference(int axis)
+void PolygonOpeningDialog::TakeReference(int axis)
 {
     if (!session_ || filling_)
         return;
-    QLineEdit* edit = axis == 0 ? edit1_ : edit2_;
+    QLineEdit* edit = ReferenceEdit(axis);
     edit->setText(CommitReferenceText(*session_, axis, edit->text(), working_.Input, prompts_(), Language()));
 }
 
-void PolygonOpeningDialog::CellEdited()
+void PolygonOpeningDialog::TakeTypedCell()
 {
     if (filling_ || !session_)
         return;
@@ -329,32 +378,38 @@ void PolygonOpeningDialog::CellEdited()
     // stays as it is (this runs inside its change signal).
     if (ExtendTableAfterTyping(*session_)) {
         filling_ = true;
-        const int r = grid_->rowCount();
-        grid_->insertRow(r);
+        const int r = vertexTable_->rowCount();
+        vertexTable_->insertRow(r);
         ShowRow(r);
         filling_ = false;
     }
 }
 
-void PolygonOpeningDialog::RowCommand(PolygonEditResult (*command)(PolygonDialogSession&, int))
+void PolygonOpeningDialog::RunRowCommand(PolygonRowCommand command)
 {
     if (!session_)
         return;
     ReadTable();
-    const int current = std::max(grid_->currentRow(), 0) + 1;
-    const int column = std::max(grid_->currentColumn(), 1);
-    if (!Report(command(*session_, current)))
+    const int current = std::max(vertexTable_->currentRow(), 0) + 1;
+    const int column = std::max(vertexTable_->currentColumn(), 1);
+    PolygonEditResult result;
+    switch (command) {
+    case PolygonRowCommand::Insert: result = InsertTableRow(*session_, current); break;
+    case PolygonRowCommand::Copy: result = CopyTableRow(*session_, current); break;
+    case PolygonRowCommand::Delete: result = DeleteTableRow(*session_, current); break;
+    }
+    if (!Report(result))
         return;
     ShowSession();
-    grid_->setCurrentCell(std::min(current, grid_->rowCount()) - 1, column);
+    vertexTable_->setCurrentCell(std::min(current, vertexTable_->rowCount()) - 1, column);
 }
 
 void PolygonOpeningDialog::StoreOpening(bool keepTable)
 {
     if (!session_)
         return;
-    CommitReference(0);
-    CommitReference(1);
+    TakeReference(0);
+    TakeReference(1);
     ReadTable();
     const PolygonEditResult r = keepTable ? StoreAndCopyOpening(*session_, working_, working_.Input)
                                           : StoreAndStartNewOpening(*session_, working_, working_.Input);
@@ -378,8 +433,8 @@ void PolygonOpeningDialog::Accept()
         Close(Rejected);
         return;
     }
-    CommitReference(0);
-    CommitReference(1);
+    TakeReference(0);
+    TakeReference(1);
     ReadTable();
     // A cell that is no number keeps the dialog open with nothing stored.
     if (!Report(AcceptPolygonDialog(*session_, working_, working_.Input)))
@@ -396,12 +451,26 @@ void PolygonOpeningDialog::reject()
 
 void PolygonOpeningDialog::Close(int result)
 {
-    if (session_) {
+    if (!transaction_.Open())
+        transaction_.Begin(document_, kStepName);
+    if (!session_) {
+        transaction_.Abort();
+        document_.ApplyView([](ViewState& view) { view.OpeningDialogMode = 0; });
+    } else if (result == Accepted || session_->StoredOpenings > 0 || session_->Mode == OpeningDialogMode::AfterCount) {
+        // The dialog's copy holds what it stored, and what its cancel
+        // took back (the opening the number dialog laid out).
         FinishPolygonDialog(working_);
-        session_.reset();
-        document_.Commit(working_);
+        transaction_.State() = working_;
+        transaction_.Commit();
     } else {
-        document_.ApplyView([](DesignState& s) { s.View.OpeningDialogMode = 0; });
+        // Nothing was stored: the position stays as it was; the sketch
+        // fields come back and the number dialog learns of the cancel.
+        transaction_.Abort();
+        document_.ApplyInput(QStringLiteral("Polygonal opening cancelled"), [](DesignState& s) {
+            s.View.OpeningDialogCancelled = 1;
+            FinishPolygonDialog(s);
+        });
     }
+    session_.reset();
     done(result);
 }

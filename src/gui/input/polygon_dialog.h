@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/common/dialog_frame.h"
+#include "gui/common/dialog_transaction.h"
 #include "input/forms/polygon_dialog.h"
 #include "model/design_state.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,28 +21,63 @@ class QRadioButton;
 class QTableWidget;
 class QToolButton;
 
+// The controls of the polygonal-opening dialog by role.
+enum class PolygonDialogControl {
+    Window,
+    Title,
+    NewOpeningButton,
+    CopyOpeningButton,
+    DeleteOpeningButton,
+    LayerFrame,
+    LayerLabel,
+    BothLayersButton,
+    FacingLayerButton,
+    BearingLayerButton,
+    ReferenceFrame,
+    ReferenceCaption,
+    XLabel,
+    XEdit,
+    YLabel,
+    YEdit,
+    UnitLabel,
+    VertexTable,
+    RowMenu,
+    InsertRowItem,
+    CopyRowItem,
+    DeleteRowItem,
+    OkButton,
+    CancelButton,
+};
+
+// The tool buttons over the table and the items of its popup menu.
+enum class PolygonOpeningCommand { New, Copy, Delete };
+enum class PolygonRowCommand { Insert, Copy, Delete };
+
 // The polygonal opening: a reference point, its vertex table and the
-// layers it cuts. Works on a copy of the position; OK and Cancel hand the
-// copy back (Cancel may drop the opening the dialog counted). Opened in
-// the mode of OpeningDialogMode; a mode that cannot start (no room, no
-// selection) closes it again at once.
+// layers it cuts. Works on a copy of the position that OK stores in one
+// step ("Polygonal opening"), with the openings stored by "new" and
+// "copy" while it was open. Cancel stores nothing unless such openings
+// were stored (they stay) or the number dialog had laid out the opening
+// (it goes). Opened in the mode of OpeningDialogMode; a mode that cannot
+// start (no room, no selection) closes it again at once.
 // Document form TForm18.
 class PolygonOpeningDialog : public VrkDialog {
     Q_OBJECT
 public:
-    PolygonOpeningDialog(PositionDocument& document, const MessageCatalogue& messages, std::function<Prompts&()> prompts,
-            QWidget* parent);
+    PolygonOpeningDialog(PositionDocument& document, const MessageCatalogue& messages,
+                         std::function<Prompts&()> prompts, QWidget* parent);
 
     // The layer the buttons show: a new opening's proposal.
     OpeningLayer ShownLayer() const;
 
-    QLineEdit* ReferenceEdit(int axis) const { return axis == 0 ? edit1_ : edit2_; }
-    QTableWidget* VertexTable() const { return grid_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
-    QToolButton* OpeningButton(int n) const { return n == 1 ? new_ : n == 2 ? copy_ : delete_; }
-    QAction* RowItem(int n) const { return n == 1 ? insertRow_ : n == 2 ? copyRow_ : deleteRow_; }
-    QRadioButton* LayerButton(int n) const { return n == 1 ? both_ : n == 2 ? vs_ : ts_; }
+    // Axis 0 x, 1 y.
+    QLineEdit* ReferenceEdit(int axis) const { return referenceEdits_[axis == 0 ? 0 : 1]; }
+    QTableWidget* VertexTable() const { return vertexTable_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QToolButton* OpeningButton(PolygonOpeningCommand command) const { return openingButtons_[size_t(command)]; }
+    QAction* RowItem(PolygonRowCommand command) const { return rowItems_[size_t(command)]; }
+    QRadioButton* LayerButton(OpeningLayer layer) const { return layerButtons_[size_t(layer)]; }
 
 public slots:
     void reject() override;
@@ -55,36 +92,31 @@ private:
     void ShowRow(int r);
     void ShowTitle();
     void ReadTable();
-    void CommitReference(int axis);
-    void CellEdited();
-    void RowCommand(PolygonEditResult (*command)(PolygonDialogSession&, int));
+    void TakeReference(int axis);
+    void TakeTypedCell();
+    void RunRowCommand(PolygonRowCommand command);
     void StoreOpening(bool keepTable);
     void Accept();
     void Close(int result);
+    void ShowLayerButton(OpeningLayer layer);
     bool Report(const PolygonEditResult& result);
 
     PositionDocument& document_;
     const MessageCatalogue& messages_;
     std::function<Prompts&()> prompts_;
+    DialogTransaction transaction_;
     DesignState working_;
     std::optional<PolygonDialogSession> session_;
     bool filling_ = false;
 
-    QLabel* title_ = nullptr;
-    QLabel* unit_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    QLineEdit* edit2_ = nullptr;
-    QTableWidget* grid_ = nullptr;
-    QMenu* gridMenu_ = nullptr;
-    QAction* insertRow_ = nullptr;
-    QAction* copyRow_ = nullptr;
-    QAction* deleteRow_ = nullptr;
-    QToolButton* new_ = nullptr;
-    QToolButton* copy_ = nullptr;
-    QToolButton* delete_ = nullptr;
-    QRadioButton* both_ = nullptr;
-    QRadioButton* vs_ = nullptr;
-    QRadioButton* ts_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* unitLabel_ = nullptr;
+    std::array<QLineEdit*, 2> referenceEdits_{};
+    QTableWidget* vertexTable_ = nullptr;
+    QMenu* rowMenu_ = nullptr;
+    std::array<QAction*, 3> rowItems_{};            // by PolygonRowCommand
+    std::array<QToolButton*, 3> openingButtons_{};  // by PolygonOpeningCommand
+    std::array<QRadioButton*, 3> layerButtons_{};   // by OpeningLayer
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/length_units.h"
 
@@ -14,69 +15,79 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr auto kNames = ControlNames<StepWidthControl>({
+    {StepWidthControl::Window, "Form2"},
+    {StepWidthControl::Frame, "GroupBox1"},
+    {StepWidthControl::StepLabel, "Label1"},
+    {StepWidthControl::StepEdit, "Edit1"},
+    {StepWidthControl::OkButton, "BitBtn1"},
+});
+
+}  // namespace
+
 StepWidthDialog::StepWidthDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent)
     : VrkDialog(parent), document_(document), prompts_(std::move(prompts))
 {
-    setObjectName(QStringLiteral("Form2"));
+    kNames.Named(this, StepWidthControl::Window);
     setWindowTitle(QStringLiteral("Schrittweite Verschiebung"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
-    auto* group = new QGroupBox(this);
-    group->setObjectName(QStringLiteral("GroupBox1"));
+    auto* group = kNames.Named(new QGroupBox(this), StepWidthControl::Frame);
     outer->addWidget(group);
 
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(14, 14, 14, 14);
     row->setSpacing(10);
-    auto* label = new QLabel(QStringLiteral("Schrittweite:"), group);
-    label->setObjectName(QStringLiteral("Label1"));
+    auto* label = kNames.Named(new QLabel(QStringLiteral("Schrittweite:"), group), StepWidthControl::StepLabel);
     QFont big = label->font();
     big.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     big.setPixelSize(16);
     big.setBold(true);
     label->setFont(big);
-    edit_ = new QLineEdit(QStringLiteral("1"), group);
-    edit_->setObjectName(QStringLiteral("Edit1"));
-    edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit_->setMinimumWidth(90);
-    ok_ = new QPushButton(QStringLiteral("OK"), group);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    QFont bold = ok_->font();
+    stepEdit_ = kNames.Named(new QLineEdit(QStringLiteral("1"), group), StepWidthControl::StepEdit);
+    stepEdit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    stepEdit_->setMinimumWidth(90);
+    okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), group), StepWidthControl::OkButton);
+    QFont bold = okButton_->font();
     bold.setBold(true);
-    ok_->setFont(bold);
-    ok_->setMinimumWidth(80);
-    ok_->setAutoDefault(false);
+    okButton_->setFont(bold);
+    okButton_->setMinimumWidth(80);
+    okButton_->setAutoDefault(false);
     row->addWidget(label);
-    row->addWidget(edit_, 1);
-    row->addWidget(ok_);
+    row->addWidget(stepEdit_, 1);
+    row->addWidget(okButton_);
     setMinimumWidth(297);
 
-    connect(ok_, &QPushButton::clicked, this, &StepWidthDialog::Accept);
+    connect(okButton_, &QPushButton::clicked, this, &StepWidthDialog::TakeStep);
 }
 
 void StepWidthDialog::FillControls()
 {
     ShowStep();
-    edit_->setFocus();
-    edit_->selectAll();
+    stepEdit_->setFocus();
+    stepEdit_->selectAll();
 }
 
 void StepWidthDialog::ShowStep()
 {
     const DesignState& s = document_.State();
     // The step is a length: shown in the display unit.
-    edit_->setText(FormatFixed(ToDisplay(s.Input, s.View.MoveStep), s.Input.DisplayPrecision, s.Input.DisplayDigits));
+    stepEdit_->setText(
+        FormatFixed(ToDisplay(s.Input, s.View.MoveStep), s.Input.DisplayPrecision, s.Input.DisplayDigits));
 }
 
-void StepWidthDialog::Accept()
+void StepWidthDialog::TakeStep()
 {
     const ParsedNumber n =
-        ParseEditInput(edit_->text(), prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
+        ParseEditInput(stepEdit_->text(), prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
     if (n.valid) {
         const float cm = FromDisplay(document_.State().Input, float(n.value));
         if (cm > 0) {
-            document_.ApplyView([cm](DesignState& s) { s.View.MoveStep = cm; });
+            // A setting of the session, not of the position: no undo step.
+            document_.ApplyView([cm](ViewState& view) { view.MoveStep = cm; });
         } else {
             // A step of 0 would freeze the arrow keys, a negative one turn them round.
             const int language = document_.State().View.LanguageFlag;

@@ -9,6 +9,9 @@ class Prompts;
 class QLineEdit;
 class QPushButton;
 
+// The controls of the step-width dialog by role.
+enum class StepWidthControl { Window, Frame, StepLabel, StepEdit, OkButton };
+
 // The step width of the arrow-key moves (MoveStep), in the display unit.
 // Document form TForm2.
 class StepWidthDialog : public VrkDialog {
@@ -16,18 +19,18 @@ class StepWidthDialog : public VrkDialog {
 public:
     StepWidthDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
 
-    QLineEdit* StepEdit() const { return edit_; }
-    QPushButton* OkButton() const { return ok_; }
+    QLineEdit* StepEdit() const { return stepEdit_; }
+    QPushButton* OkButton() const { return okButton_; }
 
 protected:
     void FillControls() override;
 
 private:
     void ShowStep();
-    void Accept();
+    void TakeStep();
 
     PositionDocument& document_;
     std::function<Prompts&()> prompts_;
-    QLineEdit* edit_ = nullptr;
-    QPushButton* ok_ = nullptr;
+    QLineEdit* stepEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

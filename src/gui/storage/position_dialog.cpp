@@ -1,12 +1,13 @@
 #include "gui/storage/position_dialog.h"
 
 #include "base/prompts.h"
-#include "storage/file_names.h"
 #include "document/position_document.h"
-#include "texts/input_texts.h"
+#include "gui/common/control_names.h"
 #include "model/design_context.h"
+#include "storage/file_names.h"
 #include "storage/forms/position_dialogs.h"
 #include "texts/composed_texts.h"
+#include "texts/input_texts.h"
 #include "texts/message_boxes.h"
 
 #include <QGridLayout>
@@ -20,6 +21,22 @@
 #include <algorithm>
 
 namespace {
+
+using C = PositionDialogControl;
+
+constexpr auto kNames = ControlNames<PositionDialogControl>({
+    {C::Window, "Form7"},
+    {C::PromptLabel, "Label1"},
+    {C::NameLabel, "Label2"},
+    {C::NameEdit, "Edit1"},
+    {C::PiecesLabel, "Label3"},
+    {C::PiecesEdit, "Edit2"},
+    {C::PiecesUnit, "Label4"},
+    {C::OkButton, "BitBtn1"},
+    {C::CancelButton, "BitBtn2"},
+    {C::OverwriteButton, "BitBtn3"},
+    {C::KeepButton, "BitBtn4"},
+});
 
 const char* const kPromptProperty = "EnterPositionText";
 const char* const kQuestionProperty = "PositionExistsText";
@@ -38,10 +55,9 @@ public:
     }
 };
 
-QPushButton* DialogButton(const QString& name, const QString& text, QWidget* parent)
+QPushButton* DialogButton(C control, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    auto* b = kNames.Named(new QPushButton(text, parent), control);
     b->setAutoDefault(false);
     b->setMinimumWidth(96);
     QFont bold = b->font();
@@ -52,12 +68,12 @@ QPushButton* DialogButton(const QString& name, const QString& text, QWidget* par
 
 }  // namespace
 
-PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-               PositionDialogActions actions, QWidget* parent)
+PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& context,
+                               std::function<Prompts&()> prompts, PositionDialogActions actions, QWidget* parent)
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts)),
       actions_(std::move(actions))
 {
-    setObjectName(QStringLiteral("Form7"));
+    kNames.Named(this, C::Window);
     setProperty(kPromptProperty, QStringLiteral("Positionsbezeichnung und Stückzahl eingeben!"));
     setProperty(kQuestionProperty, QStringLiteral("Diese Position ist vorhanden! Überschreiben?"));
 
@@ -65,28 +81,26 @@ PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& 
     outer->setContentsMargins(16, 14, 16, 14);
     outer->setSpacing(12);
 
-    prompt_ = NamedLabel(QStringLiteral("Label1"), PromptText(), this);
-    outer->addWidget(prompt_);
+    promptLabel_ = kNames.Named(new QLabel(PromptText(), this), C::PromptLabel);
+    outer->addWidget(promptLabel_);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
-    grid->addWidget(NamedLabel(QStringLiteral("Label2"), QStringLiteral("Position:"), this), 0, 0);
-    name_ = new QLineEdit(this);
-    name_->setObjectName(QStringLiteral("Edit1"));
-    name_->setMaxLength(kMaxPositionNameLength);
-    name_->setValidator(new NoBackslashValidator(name_));
-    grid->addWidget(name_, 0, 1, 1, 2);
-    grid->addWidget(NamedLabel(QStringLiteral("Label3"), QStringLiteral("Stückzahl:"), this), 1, 0);
-    pieces_ = new QLineEdit(this);
-    pieces_->setObjectName(QStringLiteral("Edit2"));
-    pieces_->setMaxLength(3);
-    pieces_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pieces_->setFixedWidth(pieces_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    grid->addWidget(kNames.Named(new QLabel(QStringLiteral("Position:"), this), C::NameLabel), 0, 0);
+    nameEdit_ = kNames.Named(new QLineEdit(this), C::NameEdit);
+    nameEdit_->setMaxLength(kMaxPositionNameLength);
+    nameEdit_->setValidator(new NoBackslashValidator(nameEdit_));
+    grid->addWidget(nameEdit_, 0, 1, 1, 2);
+    grid->addWidget(kNames.Named(new QLabel(QStringLiteral("Stückzahl:"), this), C::PiecesLabel), 1, 0);
+    piecesEdit_ = kNames.Named(new QLineEdit(this), C::PiecesEdit);
+    piecesEdit_->setMaxLength(3);
+    piecesEdit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    piecesEdit_->setFixedWidth(piecesEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     auto* piecesRow = new QHBoxLayout;
     piecesRow->setSpacing(6);
-    piecesRow->addWidget(pieces_);
-    piecesRow->addWidget(NamedLabel(QStringLiteral("Label4"), QString(), this));
+    piecesRow->addWidget(piecesEdit_);
+    piecesRow->addWidget(kNames.Named(new QLabel(this), C::PiecesUnit));
     piecesRow->addStretch(1);
     grid->addLayout(piecesRow, 1, 1, 1, 2);
     grid->setColumnStretch(1, 1);
@@ -95,27 +109,27 @@ PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& 
 
     // Both pairs sit in the same place; the second one answers the
     // overwrite question.
-    ok_ = DialogButton(QStringLiteral("BitBtn1"), QStringLiteral("OK"), this);
-    cancel_ = DialogButton(QStringLiteral("BitBtn2"), QStringLiteral("Abbruch"), this);
-    overwrite_ = DialogButton(QStringLiteral("BitBtn3"), QStringLiteral("OK"), this);
-    keep_ = DialogButton(QStringLiteral("BitBtn4"), QStringLiteral("Abbruch"), this);
+    okButton_ = DialogButton(C::OkButton, QStringLiteral("OK"), this);
+    cancelButton_ = DialogButton(C::CancelButton, QStringLiteral("Abbruch"), this);
+    overwriteButton_ = DialogButton(C::OverwriteButton, QStringLiteral("OK"), this);
+    keepButton_ = DialogButton(C::KeepButton, QStringLiteral("Abbruch"), this);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    for (QPushButton* b : {ok_, cancel_, overwrite_, keep_})
+    for (QPushButton* b : {okButton_, cancelButton_, overwriteButton_, keepButton_})
         buttons->addWidget(b);
     outer->addLayout(buttons);
     setMinimumWidth(300);
 
-    connect(name_, &QLineEdit::textEdited, this, &PositionDialog::NameEdited);
-    connect(pieces_, &QLineEdit::editingFinished, this, [this] {
+    connect(nameEdit_, &QLineEdit::textEdited, this, &PositionDialog::CheckTypedName);
+    connect(piecesEdit_, &QLineEdit::editingFinished, this, [this] {
         if (Activated() && isVisible())
             TakePieces();
     });
-    connect(ok_, &QPushButton::clicked, this, &PositionDialog::Ok);
-    connect(cancel_, &QPushButton::clicked, this, [this] { Close(0); });
-    connect(overwrite_, &QPushButton::clicked, this, [this] { Close(1); });
-    connect(keep_, &QPushButton::clicked, this, [this] { Close(0); });
+    connect(okButton_, &QPushButton::clicked, this, &PositionDialog::ConfirmEntry);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { Close(0); });
+    connect(overwriteButton_, &QPushButton::clicked, this, [this] { Close(1); });
+    connect(keepButton_, &QPushButton::clicked, this, [this] { Close(0); });
     ShowPrompt(false);
 }
 
@@ -131,7 +145,7 @@ QString PositionDialog::OverwriteQuestion() const
 
 bool PositionDialog::AskingOverwrite() const
 {
-    return !overwrite_->isHidden();
+    return !overwriteButton_->isHidden();
 }
 
 int PositionDialog::Run(int argFlag, int argIndex)
@@ -146,52 +160,54 @@ int PositionDialog::Run(int argFlag, int argIndex)
 
 void PositionDialog::FillControls()
 {
+    transaction_.Begin(document_,
+                       DialogSubMode == 0 ? QStringLiteral("Copy position") : QStringLiteral("New position"));
     const DesignState& state = document_.State();
     setWindowTitle(PositionDialogCaption(state.Input, context_.Messages));
     // Room for the longer of prompt and question, so the dialog keeps its
     // size when the question is asked.
-    const QFontMetrics metrics(prompt_->font());
-    prompt_->setMinimumWidth(
+    const QFontMetrics metrics(promptLabel_->font());
+    promptLabel_->setMinimumWidth(
         std::max(metrics.horizontalAdvance(PromptText()), metrics.horizontalAdvance(OverwriteQuestion())));
     ShowPrompt(false);
-    name_->setText(state.Input.PositionName[0]);
-    enteredName_ = name_->text();
-    pieces_->setText(QString::number(state.Input.PositionQuantity));
-    name_->setFocus();
-    name_->selectAll();
+    nameEdit_->setText(state.Input.PositionName[0]);
+    enteredName_ = nameEdit_->text();
+    piecesEdit_->setText(QString::number(state.Input.PositionQuantity));
+    nameEdit_->setFocus();
+    nameEdit_->selectAll();
 }
 
 void PositionDialog::ShowPrompt(bool overwrite)
 {
-    prompt_->setText(overwrite ? OverwriteQuestion() : PromptText());
-    QPalette p = prompt_->palette();
+    promptLabel_->setText(overwrite ? OverwriteQuestion() : PromptText());
+    QPalette p = promptLabel_->palette();
     p.setColor(QPalette::WindowText, overwrite ? QColor(Qt::red) : QColor(Qt::black));
-    prompt_->setPalette(p);
-    name_->setEnabled(!overwrite);
-    pieces_->setEnabled(!overwrite);
-    ok_->setVisible(!overwrite);
-    cancel_->setVisible(!overwrite);
-    overwrite_->setVisible(overwrite);
-    keep_->setVisible(overwrite);
+    promptLabel_->setPalette(p);
+    nameEdit_->setEnabled(!overwrite);
+    piecesEdit_->setEnabled(!overwrite);
+    okButton_->setVisible(!overwrite);
+    cancelButton_->setVisible(!overwrite);
+    overwriteButton_->setVisible(overwrite);
+    keepButton_->setVisible(overwrite);
     if (overwrite)
-        keep_->setFocus();
+        keepButton_->setFocus();
 }
 
-void PositionDialog::NameEdited(const QString& text)
+void PositionDialog::CheckTypedName(const QString& text)
 {
     enteredName_ = text;
     if (CheckFileName(text, prompts_(), InputTextsFor(document_.State().View.LanguageFlag)))
-        name_->setFocus();
+        nameEdit_->setFocus();
 }
 
 void PositionDialog::TakePieces()
 {
     Pieces =
-        TakePositionPieces(pieces_->text(), Pieces, prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
-    pieces_->setText(QString::number(Pieces));
+        TakePositionPieces(piecesEdit_->text(), Pieces, prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
+    piecesEdit_->setText(QString::number(Pieces));
 }
 
-void PositionDialog::Ok()
+void PositionDialog::ConfirmEntry()
 {
     Accepted = 1;
     TakePieces();
@@ -200,8 +216,8 @@ void PositionDialog::Ok()
     // A refused name never reaches the table or a file name.
     if (!AcceptPositionName(enteredName_, prompts, InputTextsFor(document_.State().View.LanguageFlag), messages)) {
         Accepted = 0;
-        name_->setFocus();
-        name_->selectAll();
+        nameEdit_->setFocus();
+        nameEdit_->selectAll();
         return;
     }
     const Expected<int> rows = ExistingPositionRows(document_.State().View.ProjectFilePath, enteredName_);
@@ -235,27 +251,32 @@ void PositionDialog::FinishClose()
     if (accepted) {
         // Name, pieces, the copy and a new panel from the input view are one
         // step of the undo ring.
-        DesignState edited = document_.State();
+        if (!transaction_.Open())
+            transaction_.Begin(document_,
+                               newPosition ? QStringLiteral("New position") : QStringLiteral("Copy position"));
+        DesignState& edited = transaction_.State();
         TakePositionEntry(edited, enteredName_, Pieces);
         if (DialogMode == 2 && DialogSubMode == 0)
             SavePositionCopy(edited, context_, prompts_());
         if (newPosition && !backToInput)
             StartNewPosition(edited);
-        document_.Commit(edited);
+        transaction_.Commit();
         if (actions_.SetMainCaption)
             actions_.SetMainCaption(MainWindowCaption(document_.State().Input, context_.Messages));
+    } else {
+        transaction_.Abort();
     }
     if (backToInput) {
         // The result view is left with the current panel, then the new one
         // starts.
         if (actions_.BackToInput)
             actions_.BackToInput();
-        document_.ApplyInput([](DesignState& s) { StartNewPosition(s); });
+        document_.ApplyInput(QStringLiteral("New position"), [](DesignState& s) { StartNewPosition(s); });
     }
     if (newPosition && actions_.AfterNewPosition)
         actions_.AfterNewPosition();
     if (DialogMode == 1) {
-        document_.ApplyView([](DesignState& s) { s.View.ShowDimensionEdits = 1; });
+        document_.ApplyView([](ViewState& view) { view.ShowDimensionEdits = 1; });
         if (actions_.AfterInputViewClose)
             actions_.AfterInputViewClose();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/dialog_frame.h"
+#include "gui/common/dialog_transaction.h"
 
 #include <QString>
 
@@ -26,17 +27,34 @@ struct PositionDialogActions {
     std::function<void(const QString&)> SetMainCaption;
 };
 
+// The controls of the position dialog by role.
+enum class PositionDialogControl {
+    Window,
+    PromptLabel,
+    NameLabel,
+    NameEdit,
+    PiecesLabel,
+    PiecesEdit,
+    PiecesUnit,
+    OkButton,
+    CancelButton,
+    OverwriteButton,
+    KeepButton,
+};
+
 // Name and pieces of a new position, or of a copy of the current one. A
 // name the project already has is only taken after the red overwrite
 // question; OK then makes the entered name and pieces current and, by
 // where the dialog was called from, saves the copy, returns to the input
-// view or starts a new panel.
+// view or starts a new panel. The dialog works in a transaction of the
+// position ("New position", "Copy position") that OK commits as one step
+// and a cancel takes back.
 // Document form TForm7.
 class PositionDialog : public VrkDialog {
     Q_OBJECT
 public:
     PositionDialog(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-           PositionDialogActions actions, QWidget* parent);
+                   PositionDialogActions actions, QWidget* parent);
 
     // argFlag: 1 called from the input view, 2 from the result view.
     // argIndex: 0 copy the current position, 1 new position from the input
@@ -53,13 +71,13 @@ public:
     QString PromptText() const;
     QString OverwriteQuestion() const;
 
-    QLineEdit* NameEdit() const { return name_; }
-    QLineEdit* PiecesEdit() const { return pieces_; }
-    QLabel* PromptLabel() const { return prompt_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
-    QPushButton* OverwriteButton() const { return overwrite_; }
-    QPushButton* KeepButton() const { return keep_; }
+    QLineEdit* NameEdit() const { return nameEdit_; }
+    QLineEdit* PiecesEdit() const { return piecesEdit_; }
+    QLabel* PromptLabel() const { return promptLabel_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* OverwriteButton() const { return overwriteButton_; }
+    QPushButton* KeepButton() const { return keepButton_; }
     // Whether the overwrite question is being asked.
     bool AskingOverwrite() const;
 
@@ -69,9 +87,9 @@ protected:
 
 private:
     void ShowPrompt(bool overwrite);
-    void NameEdited(const QString& text);
+    void CheckTypedName(const QString& text);
     void TakePieces();
-    void Ok();
+    void ConfirmEntry();
     void Close(int accepted);
     void FinishClose();
 
@@ -79,13 +97,14 @@ private:
     const DesignContext& context_;
     std::function<Prompts&()> prompts_;
     PositionDialogActions actions_;
+    DialogTransaction transaction_;
     QString enteredName_;
 
-    QLabel* prompt_ = nullptr;
-    QLineEdit* name_ = nullptr;
-    QLineEdit* pieces_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QPushButton* overwrite_ = nullptr;
-    QPushButton* keep_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QLineEdit* piecesEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* overwriteButton_ = nullptr;
+    QPushButton* keepButton_ = nullptr;
 };

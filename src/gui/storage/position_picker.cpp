@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "model/design_context.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/project_table.h"
@@ -17,18 +18,26 @@
 
 namespace {
 
+constexpr auto kNames = ControlNames<PositionPickerControl>({
+    {PositionPickerControl::Window, "Form14"},
+    {PositionPickerControl::PromptLabel, "Label1"},
+    {PositionPickerControl::PositionList, "ListBox1"},
+    {PositionPickerControl::OkButton, "BitBtn1"},
+    {PositionPickerControl::CancelButton, "BitBtn2"},
+});
+
 const char* const kOpenProperty = "OpenPositionText";
 const char* const kDeleteProperty = "DeletePositionText";
 const char* const kSelectProperty = "SelectPositionsText";
 
 }  // namespace
 
-PositionPicker::PositionPicker(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-                 PositionPickerActions actions, QWidget* parent)
+PositionPicker::PositionPicker(PositionDocument& document, const DesignContext& context,
+                               std::function<Prompts&()> prompts, PositionPickerActions actions, QWidget* parent)
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts)),
       actions_(std::move(actions))
 {
-    setObjectName(QStringLiteral("Form14"));
+    kNames.Named(this, PositionPickerControl::Window);
     setProperty(kOpenProperty, QStringLiteral("Vorhandene Position öffnen"));
     setProperty(kDeleteProperty, QStringLiteral("Vorhandene Position löschen"));
     setProperty(kSelectProperty, QStringLiteral("Positionen auswählen"));
@@ -37,28 +46,25 @@ PositionPicker::PositionPicker(PositionDocument& document, const DesignContext& 
     outer->setContentsMargins(16, 14, 16, 14);
     outer->setSpacing(10);
 
-    prompt_ = NamedLabel(QStringLiteral("Label1"), OpenPrompt(), this);
-    QFont bold = prompt_->font();
+    promptLabel_ = kNames.Named(new QLabel(OpenPrompt(), this), PositionPickerControl::PromptLabel);
+    QFont bold = promptLabel_->font();
     bold.setBold(true);
-    prompt_->setFont(bold);
-    outer->addWidget(prompt_);
+    promptLabel_->setFont(bold);
+    outer->addWidget(promptLabel_);
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("ListBox1"));
-    list_->setMinimumWidth(220);
-    list_->addItem(QStringLiteral("W"));
+    positionList_ = kNames.Named(new QListWidget(this), PositionPickerControl::PositionList);
+    positionList_->setMinimumWidth(220);
+    positionList_->addItem(QStringLiteral("W"));
     FitListHeight();
-    list_->clear();
-    outer->addWidget(list_);
+    positionList_->clear();
+    outer->addWidget(positionList_);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    cancel_ = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel_->setObjectName(QStringLiteral("BitBtn2"));
+    okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), this), PositionPickerControl::OkButton);
+    cancelButton_ = kNames.Named(new QPushButton(QStringLiteral("Abbruch"), this), PositionPickerControl::CancelButton);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    for (QPushButton* b : {ok_, cancel_}) {
+    for (QPushButton* b : {okButton_, cancelButton_}) {
         b->setAutoDefault(false);
         b->setMinimumWidth(96);
         b->setFont(bold);
@@ -68,21 +74,23 @@ PositionPicker::PositionPicker(PositionDocument& document, const DesignContext& 
     setMinimumWidth(300);
 
     // A click, or a move with the keys, chooses the entry.
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { EntryClicked(list_->row(item)); });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(positionList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChooseEntry(positionList_->row(item)); });
+    connect(positionList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (Activated() && isVisible() && row >= 0)
-            EntryClicked(row);
+            ChooseEntry(row);
     });
-    connect(ok_, &QPushButton::clicked, this, &PositionPicker::Ok);
-    connect(cancel_, &QPushButton::clicked, this, &PositionPicker::reject);
+    connect(okButton_, &QPushButton::clicked, this, &PositionPicker::TakeChoice);
+    connect(cancelButton_, &QPushButton::clicked, this, &PositionPicker::reject);
 }
 
 void PositionPicker::FitListHeight()
 {
     // Whole rows only: five names show, none cut in half.
     constexpr int kRowsShown = 5;
-    const int row = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : list_->fontMetrics().height() + 4;
-    list_->setFixedHeight(kRowsShown * row + 2 * list_->frameWidth());
+    const int row = positionList_->sizeHintForRow(0) > 0 ? positionList_->sizeHintForRow(0)
+                                                         : positionList_->fontMetrics().height() + 4;
+    positionList_->setFixedHeight(kRowsShown * row + 2 * positionList_->frameWidth());
 }
 
 QString PositionPicker::OpenPrompt() const
@@ -127,7 +135,7 @@ void PositionPicker::FillControls()
     const DesignState& state = document_.State();
     Prompts& prompts = prompts_();
     setWindowTitle(PositionDialogCaption(state.Input, context_.Messages));
-    list_->clear();
+    positionList_->clear();
     PositionList positions;
     if (QFileInfo(state.View.ProjectFilePath).isFile()) {
         const Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath);
@@ -138,38 +146,38 @@ void PositionPicker::FillControls()
         else
             ShowErrorBox(prompts, context_.Messages, listed.error().ToString());
     }
-    list_->addItems(positions.Names);
+    positionList_->addItems(positions.Names);
 
     if (multiple_) {
-        list_->setSelectionMode(QAbstractItemView::MultiSelection);
-        list_->selectAll();
-        ok_->setEnabled(true);
-        prompt_->setText(SelectPrompt());
+        positionList_->setSelectionMode(QAbstractItemView::MultiSelection);
+        positionList_->selectAll();
+        okButton_->setEnabled(true);
+        promptLabel_->setText(SelectPrompt());
     } else {
-        list_->setSelectionMode(QAbstractItemView::SingleSelection);
-        if (list_->count() > 0)
-            list_->setCurrentRow(positions.Current);
-        ok_->setEnabled(false);
-        prompt_->setText(PickerMode == 1 ? OpenPrompt() : DeletePrompt());
+        positionList_->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (positionList_->count() > 0)
+            positionList_->setCurrentRow(positions.Current);
+        okButton_->setEnabled(false);
+        promptLabel_->setText(PickerMode == 1 ? OpenPrompt() : DeletePrompt());
     }
-    list_->setFocus();
+    positionList_->setFocus();
 }
 
-void PositionPicker::EntryClicked(int index)
+void PositionPicker::ChooseEntry(int index)
 {
     if (multiple_)
         return;
     SelectedIndex = index;
-    ok_->setEnabled(true);
+    okButton_->setEnabled(true);
 }
 
-void PositionPicker::Ok()
+void PositionPicker::TakeChoice()
 {
     if (multiple_) {
         QStringList chosen;
-        for (int i = 0; i < list_->count(); ++i) {
-            if (list_->item(i)->isSelected())
-                chosen << list_->item(i)->text();
+        for (int i = 0; i < positionList_->count(); ++i) {
+            if (positionList_->item(i)->isSelected())
+                chosen << positionList_->item(i)->text();
         }
         selection_ = chosen;
         Accepted = 1;
@@ -177,7 +185,7 @@ void PositionPicker::Ok()
         return;
     }
     Accepted = 1;
-    const QListWidgetItem* item = list_->item(SelectedIndex);
+    const QListWidgetItem* item = positionList_->item(SelectedIndex);
     const QString entry = item ? item->text() : QString();
     ChosenName = entry.trimmed().isEmpty() ? entry : entry.trimmed();
     if (ChosenName.trimmed().isEmpty()) {
@@ -210,7 +218,8 @@ void PositionPicker::Open()
         // Name and pieces are the chosen row's; nothing else is loaded.
         Accepted = 0;
         PositionFileMissing = 1;
-        document_.ApplyInput([&chosen](DesignState& s) { TakeChosenPosition(s, chosen); });
+        document_.ApplyInput(QStringLiteral("Open position"),
+                             [&chosen](DesignState& s) { TakeChosenPosition(s, chosen); });
         ShowErrorBox(
             prompts, messages,
             PositionFileMissingText(document_.State().Input.PositionName[0], document_.State().View.LanguageFlag));

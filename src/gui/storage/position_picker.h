@@ -37,15 +37,20 @@ struct PositionPickerActions {
     std::function<void(const QString&)> SetMainCaption;
 };
 
+// The controls of the position picker by role.
+enum class PositionPickerControl { Window, PromptLabel, PositionList, OkButton, CancelButton };
+
 // The positions of the current project, each name once: pick one to open
 // for viewing or to delete from the project table, or several for the
-// U-value evaluation.
+// U-value evaluation. An opened position takes the place of the current
+// one; its file missing, the chosen name and pieces become current as one
+// step ("Open position").
 // Document form TForm14.
 class PositionPicker : public VrkDialog {
     Q_OBJECT
 public:
     PositionPicker(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-            PositionPickerActions actions, QWidget* parent);
+                   PositionPickerActions actions, QWidget* parent);
 
     // argFlag: 1 called from the input view, 0 from the result view or for
     // deleting. argIndex: 1 open, 0 delete. Returns Accepted.
@@ -68,10 +73,10 @@ public:
     QString DeletePrompt() const;
     QString SelectPrompt() const;
 
-    QLabel* PromptLabel() const { return prompt_; }
-    QListWidget* List() const { return list_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
+    QLabel* PromptLabel() const { return promptLabel_; }
+    QListWidget* List() const { return positionList_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
 
 protected:
     void FillControls() override;
@@ -79,8 +84,8 @@ protected:
 
 private:
     void FitListHeight();
-    void EntryClicked(int index);
-    void Ok();
+    void ChooseEntry(int index);
+    void TakeChoice();
     void Open();
     void Delete();
     void FinishOpen();
@@ -92,8 +97,8 @@ private:
     bool multiple_ = false;
     std::optional<QStringList> selection_;
 
-    QLabel* prompt_ = nullptr;
-    QListWidget* list_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QListWidget* positionList_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

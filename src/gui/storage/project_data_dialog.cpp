@@ -3,9 +3,10 @@
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
 #include "document/position_document.h"
-#include "texts/input_texts.h"
+#include "gui/common/control_names.h"
 #include "model/design_context.h"
 #include "storage/forms/position_dialogs.h"
+#include "texts/input_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -21,19 +22,87 @@
 
 namespace {
 
-QGroupBox* Group(const QString& name, const QString& title, QWidget* parent)
+using C = ProjectDataControl;
+using Choice = ProjectDataChoice;
+
+constexpr auto kNames = ControlNames<ProjectDataControl>({
+    {C::Window, "Form6"},
+    {C::HeaderBox, "GroupBox1"},
+    {C::PinBox, "GroupBox2"},
+    {C::FormworkBox, "GroupBox3"},
+    {C::PositionBox, "GroupBox4"},
+    {C::LayerBox, "GroupBox5"},
+    {C::TorsionBox, "GroupBox6"},
+    {C::AnchorSystemBox, "GroupBox7"},
+    {C::JobNumberLabel, "Label1"},
+    {C::BuildingProjectLabel, "Label2"},
+    {C::RemarkLabel, "Label3"},
+    {C::OfficeLabel, "Label4"},
+    {C::EngineerLabel, "Label5"},
+    {C::JobNumberEdit, "Edit1"},
+    {C::BuildingProjectEdit, "Edit2"},
+    {C::RemarkEdit, "Edit3"},
+    {C::OfficeEdit, "Edit4"},
+    {C::EngineerEdit, "Edit5"},
+    {C::ConnectorPinsButton, "RadioButton1"},
+    {C::ClipOnPinsButton, "RadioButton2"},
+    {C::ConnectorStirrupsButton, "RadioButton3"},
+    {C::SmoothFormworkButton, "RadioButton4"},
+    {C::StructuredFormworkButton, "RadioButton5"},
+    {C::ThreeLayersButton, "RadioButton6"},
+    {C::FourLayersButton, "RadioButton7"},
+    {C::FreePinGridButton, "RadioButton8"},
+    {C::FixedPinGridButton, "RadioButton9"},
+    {C::DlxButton, "RadioButton10"},
+    {C::BqWyButton, "RadioButton12"},
+    {C::KrtButton, "RadioButton13"},
+    {C::PinSpacingEdit, "Edit8"},
+    {C::PinSpacingUnit, "Label8"},
+    {C::TorsionAnchorCheck, "CheckBox1"},
+    {C::PositionNameLabel, "Label6"},
+    {C::PositionNameEdit, "Edit6"},
+    {C::QuantityLabel, "Label7"},
+    {C::QuantityEdit, "Edit7"},
+    {C::OkButton, "BitBtn1"},
+    {C::SettingsButton, "BitBtn2"},
+});
+
+// The families of the enum: boxes, header rows and choice buttons each
+// run in the order of their index.
+static_assert(int(C::PositionBox) - int(C::HeaderBox) == kProjectDataBoxes - 1);
+static_assert(int(C::DlxButton) - int(C::ConnectorPinsButton) == kProjectDataChoices - 1);
+static_assert(int(C::EngineerEdit) - int(C::JobNumberEdit) == 4 && int(C::EngineerLabel) - int(C::JobNumberLabel) == 4);
+
+C BoxControl(ProjectDataBox box)
 {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
+    return C(int(C::HeaderBox) + int(box));
 }
 
-QLineEdit* TextEdit(const QString& name, int maxLength, QWidget* parent)
+C ChoiceControl(Choice choice)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    return C(int(C::ConnectorPinsButton) + int(choice));
+}
+
+// Each group of buttons is one exclusive choice; the pin type and the pin
+// grid share a box.
+const std::initializer_list<Choice> kChoiceGroups[] = {
+    {Choice::ConnectorPins, Choice::ClipOnPins, Choice::ConnectorStirrups},
+    {Choice::FreePinGrid, Choice::FixedPinGrid},
+    {Choice::SmoothFormwork, Choice::StructuredFormwork},
+    {Choice::ThreeLayers, Choice::FourLayers},
+    {Choice::BqWy, Choice::Krt, Choice::Dlx},
+};
+
+QLineEdit* TextEdit(C control, int maxLength, QWidget* parent)
+{
+    auto* edit = kNames.Named(new QLineEdit(parent), control);
     edit->setMaxLength(maxLength);
     return edit;
+}
+
+QLabel* Label(C control, const QString& text, QWidget* parent)
+{
+    return kNames.Named(new QLabel(text, parent), control);
 }
 
 template <typename Layout>
@@ -47,40 +116,44 @@ Layout* BoxLayout(QWidget* box)
 
 }  // namespace
 
-ProjectDataDialog::ProjectDataDialog(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
-               QWidget* parent)
+ProjectDataDialog::ProjectDataDialog(PositionDocument& document, const DesignContext& context,
+                                     std::function<Prompts&()> prompts, QWidget* parent)
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts))
 {
-    setObjectName(QStringLiteral("Form6"));
+    kNames.Named(this, C::Window);
     setWindowTitle(QStringLiteral("Projektdaten"));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(6);
 
-    const auto radio = [this](int number, const QString& text, QWidget* parent) {
-        auto* button = new QRadioButton(text, parent);
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(number));
-        radios_[size_t(number)] = button;
+    const auto box = [this](ProjectDataBox which, const QString& title) {
+        auto* group = kNames.Named(new QGroupBox(title, this), BoxControl(which));
+        boxes_[size_t(which)] = group;
+        return group;
+    };
+    const auto choice = [this](Choice which, const QString& text, QWidget* parent) {
+        auto* button = kNames.Named(new QRadioButton(text, parent), ChoiceControl(which));
+        choiceButtons_[size_t(which)] = button;
         return button;
     };
 
     // Project header.
-    groups_[1] = Group(QStringLiteral("GroupBox1"), QStringLiteral("Projektdaten"), this);
-    auto* header = new QGridLayout(groups_[1]);
+    QGroupBox* headerBox = box(ProjectDataBox::Header, QStringLiteral("Projektdaten"));
+    auto* header = new QGridLayout(headerBox);
     header->setContentsMargins(10, 6, 10, 8);
     header->setHorizontalSpacing(8);
     header->setVerticalSpacing(4);
     const QString headerLabels[5] = {QStringLiteral("Bearbeitungsnummer:"), QStringLiteral("Bauvorhaben:"),
                                      QStringLiteral("Bemerkung:"), QStringLiteral("Büro / Firma:"),
                                      QStringLiteral("Bearbeiter:")};
-    for (int i = 1; i <= 5; ++i) {
-        header->addWidget(NamedLabel(QStringLiteral("Label%1").arg(i), headerLabels[i - 1], groups_[1]), i - 1, 0);
-        edits_[size_t(i)] = TextEdit(QStringLiteral("Edit%1").arg(i), kProjectHeaderMaxLength, groups_[1]);
-        header->addWidget(edits_[size_t(i)], i - 1, 1);
+    for (int i = 0; i < 5; ++i) {
+        header->addWidget(Label(C(int(C::JobNumberLabel) + i), headerLabels[i], headerBox), i, 0);
+        headerEdits_[size_t(i)] = TextEdit(C(int(C::JobNumberEdit) + i), kProjectHeaderMaxLength, headerBox);
+        header->addWidget(headerEdits_[size_t(i)], i, 1);
     }
     header->setColumnStretch(1, 1);
-    outer->addWidget(groups_[1]);
+    outer->addWidget(headerBox);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(6);
@@ -93,161 +166,141 @@ ProjectDataDialog::ProjectDataDialog(PositionDocument& document, const DesignCon
     outer->addLayout(columns);
 
     // Pin type and pin grid.
-    groups_[2] = Group(QStringLiteral("GroupBox2"), QStringLiteral("Nadeltyp"), this);
-    auto* pins = BoxLayout<QVBoxLayout>(groups_[2]);
-    pins->addWidget(radio(1, QStringLiteral("Verbundnadeln"), groups_[2]));
-    pins->addWidget(radio(2, QStringLiteral("Anstecknadeln"), groups_[2]));
-    pins->addWidget(radio(3, QStringLiteral("Verbundbügel"), groups_[2]));
+    QGroupBox* pinBox = box(ProjectDataBox::Pins, QStringLiteral("Nadeltyp"));
+    auto* pins = BoxLayout<QVBoxLayout>(pinBox);
+    pins->addWidget(choice(Choice::ConnectorPins, QStringLiteral("Verbundnadeln"), pinBox));
+    pins->addWidget(choice(Choice::ClipOnPins, QStringLiteral("Anstecknadeln"), pinBox));
+    pins->addWidget(choice(Choice::ConnectorStirrups, QStringLiteral("Verbundbügel"), pinBox));
     pins->addSpacing(6);
-    pins->addWidget(radio(8, QStringLiteral("Nadelraster - frei"), groups_[2]));
-    pins->addWidget(radio(9, QStringLiteral("Nadelraster X-, Y-Richtung:"), groups_[2]));
+    pins->addWidget(choice(Choice::FreePinGrid, QStringLiteral("Nadelraster - frei"), pinBox));
+    pins->addWidget(choice(Choice::FixedPinGrid, QStringLiteral("Nadelraster X-, Y-Richtung:"), pinBox));
     auto* spacingRow = new QHBoxLayout;
     spacingRow->setSpacing(6);
-    edits_[8] = TextEdit(QStringLiteral("Edit8"), 32767, groups_[2]);
-    edits_[8]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edits_[8]->setFixedWidth(80);
-    spacingUnit_ = NamedLabel(QStringLiteral("Label8"), QStringLiteral("cm"), groups_[2]);
+    pinSpacingEdit_ = TextEdit(C::PinSpacingEdit, 32767, pinBox);
+    pinSpacingEdit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pinSpacingEdit_->setFixedWidth(80);
+    spacingUnitLabel_ = Label(C::PinSpacingUnit, QStringLiteral("cm"), pinBox);
     // Beside the button's text, not under its indicator.
     spacingRow->addSpacing(22);
-    spacingRow->addWidget(edits_[8]);
-    spacingRow->addWidget(spacingUnit_);
+    spacingRow->addWidget(pinSpacingEdit_);
+    spacingRow->addWidget(spacingUnitLabel_);
     spacingRow->addStretch(1);
     pins->addLayout(spacingRow);
     pins->addStretch(1);
-    left->addWidget(groups_[2]);
+    left->addWidget(pinBox);
 
     // Formwork surface.
-    groups_[3] = Group(QStringLiteral("GroupBox3"), QStringLiteral("Schalungsoberfläche"), this);
-    auto* surface = BoxLayout<QVBoxLayout>(groups_[3]);
-    surface->addWidget(radio(4, QStringLiteral("glatte Schalung"), groups_[3]));
-    surface->addWidget(radio(5, QStringLiteral("Strukturschalung"), groups_[3]));
+    QGroupBox* formworkBox = box(ProjectDataBox::Formwork, QStringLiteral("Schalungsoberfläche"));
+    auto* surface = BoxLayout<QVBoxLayout>(formworkBox);
+    surface->addWidget(choice(Choice::SmoothFormwork, QStringLiteral("glatte Schalung"), formworkBox));
+    surface->addWidget(choice(Choice::StructuredFormwork, QStringLiteral("Strukturschalung"), formworkBox));
     surface->addStretch(1);
-    left->addWidget(groups_[3], 1);
+    left->addWidget(formworkBox, 1);
 
     // Layers.
-    groups_[5] = Group(QStringLiteral("GroupBox5"), QStringLiteral("Anzahl der Stahlbetonwandschichten"), this);
-    auto* layers = BoxLayout<QVBoxLayout>(groups_[5]);
-    layers->addWidget(radio(6, QStringLiteral("dreischichtig"), groups_[5]));
-    layers->addWidget(radio(7, QStringLiteral("vierschichtig"), groups_[5]));
-    right->addWidget(groups_[5]);
+    QGroupBox* layerBox = box(ProjectDataBox::Layers, QStringLiteral("Anzahl der Stahlbetonwandschichten"));
+    auto* layers = BoxLayout<QVBoxLayout>(layerBox);
+    layers->addWidget(choice(Choice::ThreeLayers, QStringLiteral("dreischichtig"), layerBox));
+    layers->addWidget(choice(Choice::FourLayers, QStringLiteral("vierschichtig"), layerBox));
+    right->addWidget(layerBox);
 
     // Anchor system.
-    groups_[7] = Group(QStringLiteral("GroupBox7"), QStringLiteral("Ankersystem"), this);
-    auto* anchors = BoxLayout<QVBoxLayout>(groups_[7]);
-    anchors->addWidget(radio(12, QStringLiteral("BQ; WY"), groups_[7]));
-    anchors->addWidget(radio(13, QStringLiteral("KRT"), groups_[7]));
-    anchors->addWidget(radio(10, QStringLiteral("DLX"), groups_[7]));
-    radios_[10]->setToolTip(QStringLiteral("Verbundnadelkreuz"));
-    right->addWidget(groups_[7]);
+    QGroupBox* systemBox = box(ProjectDataBox::AnchorSystem, QStringLiteral("Ankersystem"));
+    auto* anchors = BoxLayout<QVBoxLayout>(systemBox);
+    anchors->addWidget(choice(Choice::BqWy, QStringLiteral("BQ; WY"), systemBox));
+    anchors->addWidget(choice(Choice::Krt, QStringLiteral("KRT"), systemBox));
+    anchors->addWidget(choice(Choice::Dlx, QStringLiteral("DLX"), systemBox));
+    ChoiceButton(Choice::Dlx)->setToolTip(QStringLiteral("Verbundnadelkreuz"));
+    right->addWidget(systemBox);
 
     // Torsion anchor.
-    groups_[6] = Group(QStringLiteral("GroupBox6"), QStringLiteral("Torsionsanker"), this);
-    auto* torsion = BoxLayout<QVBoxLayout>(groups_[6]);
-    torsion_ = new QCheckBox(QStringLiteral("DLX als Torsionsanker"), groups_[6]);
-    torsion_->setObjectName(QStringLiteral("CheckBox1"));
-    torsion->addWidget(torsion_);
+    QGroupBox* torsionBox = box(ProjectDataBox::Torsion, QStringLiteral("Torsionsanker"));
+    auto* torsion = BoxLayout<QVBoxLayout>(torsionBox);
+    torsionCheck_ =
+        kNames.Named(new QCheckBox(QStringLiteral("DLX als Torsionsanker"), torsionBox), C::TorsionAnchorCheck);
+    torsion->addWidget(torsionCheck_);
     torsion->addStretch(1);
     // The last box of each column takes the spare height, so both columns
     // end on one line.
-    right->addWidget(groups_[6], 1);
+    right->addWidget(torsionBox, 1);
 
     // Position, quantity and OK; the concrete settings beside them.
-    groups_[4] = Group(QStringLiteral("GroupBox4"), QString(), this);
-    auto* position = new QHBoxLayout(groups_[4]);
+    QGroupBox* positionBox = box(ProjectDataBox::Position, QString());
+    auto* position = new QHBoxLayout(positionBox);
     position->setContentsMargins(10, 8, 10, 8);
     position->setSpacing(6);
-    position->addWidget(NamedLabel(QStringLiteral("Label6"), QStringLiteral("Position:"), groups_[4]));
-    edits_[6] = TextEdit(QStringLiteral("Edit6"), kMaxPositionNameLength, groups_[4]);
-    edits_[6]->setMinimumWidth(150);
-    position->addWidget(edits_[6], 1);
+    position->addWidget(Label(C::PositionNameLabel, QStringLiteral("Position:"), positionBox));
+    positionNameEdit_ = TextEdit(C::PositionNameEdit, kMaxPositionNameLength, positionBox);
+    positionNameEdit_->setMinimumWidth(150);
+    position->addWidget(positionNameEdit_, 1);
     position->addSpacing(6);
-    position->addWidget(NamedLabel(QStringLiteral("Label7"), QStringLiteral("Stückzahl:"), groups_[4]));
-    edits_[7] = TextEdit(QStringLiteral("Edit7"), 3, groups_[4]);
-    edits_[7]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edits_[7]->setFixedWidth(48);
-    position->addWidget(edits_[7]);
+    position->addWidget(Label(C::QuantityLabel, QStringLiteral("Stückzahl:"), positionBox));
+    quantityEdit_ = TextEdit(C::QuantityEdit, 3, positionBox);
+    quantityEdit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    quantityEdit_->setFixedWidth(48);
+    position->addWidget(quantityEdit_);
     position->addSpacing(10);
-    ok_ = new QPushButton(QStringLiteral("OK"), groups_[4]);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    QFont bold = ok_->font();
+    okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), positionBox), C::OkButton);
+    QFont bold = okButton_->font();
     bold.setBold(true);
-    ok_->setFont(bold);
-    ok_->setMinimumWidth(80);
-    ok_->setAutoDefault(false);
-    position->addWidget(ok_);
-    outer->addWidget(groups_[4]);
+    okButton_->setFont(bold);
+    okButton_->setMinimumWidth(80);
+    okButton_->setAutoDefault(false);
+    position->addWidget(okButton_);
+    outer->addWidget(positionBox);
 
     auto* buttons = new QHBoxLayout;
-    settings_ = new QPushButton(QStringLiteral("Grundeinstellungen"), this);
-    settings_->setObjectName(QStringLiteral("BitBtn2"));
-    settings_->setAutoDefault(false);
-    settings_->setMinimumWidth(140);
-    buttons->addWidget(settings_);
+    settingsButton_ = kNames.Named(new QPushButton(QStringLiteral("Grundeinstellungen"), this), C::SettingsButton);
+    settingsButton_->setAutoDefault(false);
+    settingsButton_->setMinimumWidth(140);
+    buttons->addWidget(settingsButton_);
     buttons->addStretch(1);
     outer->addLayout(buttons);
 
     setMinimumWidth(410);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    // One exclusive group per choice: the pin type and the pin grid share a
-    // group box but are separate choices.
-    for (const std::initializer_list<int> members :
-         {std::initializer_list<int>{1, 2, 3}, {8, 9}, {4, 5}, {6, 7}, {12, 13, 10}}) {
+    for (const std::initializer_list<Choice>& members : kChoiceGroups) {
         auto* group = new QButtonGroup(this);
-        for (int number : members)
-            group->addButton(radios_[size_t(number)], number);
+        for (Choice member : members)
+            group->addButton(ChoiceButton(member));
     }
 
     // clicked, textEdited: the user's actions only, never the filling.
-    for (int number = 1; number <= 13; ++number) {
-        if (QRadioButton* button = radios_[size_t(number)])
-            connect(button, &QRadioButton::clicked, this, [this, number] { ClickRadio(number); });
+    for (int i = 0; i < kProjectDataChoices; ++i) {
+        const Choice which = Choice(i);
+        connect(ChoiceButton(which), &QRadioButton::clicked, this, [this, which] { Choose(which); });
     }
-    connect(torsion_, &QCheckBox::clicked, this, [this](bool ticked) {
-        ClickTorsionBox(copy_, controls_, ticked);
+    connect(torsionCheck_, &QCheckBox::clicked, this, [this](bool ticked) {
+        ChooseDlxAsTorsionAnchor(copy_, controls_, ticked);
         ShowChoices();
     });
-    for (int i = 1; i <= 5; ++i) {
-        connect(edits_[size_t(i)], &QLineEdit::editingFinished, this, [this, i] {
+    for (int i = 0; i < 5; ++i) {
+        connect(headerEdits_[size_t(i)], &QLineEdit::editingFinished, this, [this, i] {
             if (isVisible())
-                TakeProjectHeader(copy_.Input, i - 1, edits_[size_t(i)]->text());
+                TakeProjectHeader(copy_.Input, i, headerEdits_[size_t(i)]->text());
         });
     }
-    connect(edits_[6], &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(positionNameEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (TakePositionName(copy_.Input, text, prompts_(), Texts()) == PositionNameEntry::ForbiddenCharacter)
-            edits_[6]->setFocus();
+            positionNameEdit_->setFocus();
     });
-    connect(edits_[7], &QLineEdit::editingFinished, this, [this] {
+    connect(quantityEdit_, &QLineEdit::editingFinished, this, [this] {
         if (isVisible())
-            edits_[7]->setText(TakePositionQuantity(copy_.Input, edits_[7]->text(), prompts_(), Texts()));
+            quantityEdit_->setText(TakePositionQuantity(copy_.Input, quantityEdit_->text(), prompts_(), Texts()));
     });
-    connect(edits_[8], &QLineEdit::editingFinished, this, [this] {
-        if (isVisible() && edits_[8]->isEnabled())
-            edits_[8]->setText(TakePinGridSpacing(copy_.Input, edits_[8]->text(), prompts_(), Texts()));
+    connect(pinSpacingEdit_, &QLineEdit::editingFinished, this, [this] {
+        if (isVisible() && pinSpacingEdit_->isEnabled())
+            pinSpacingEdit_->setText(TakePinGridSpacing(copy_.Input, pinSpacingEdit_->text(), prompts_(), Texts()));
     });
-    connect(ok_, &QPushButton::clicked, this, &ProjectDataDialog::Accept);
-    connect(settings_, &QPushButton::clicked, this, &ProjectDataDialog::OpenConcreteSettings);
-}
-
-QLineEdit* ProjectDataDialog::Edit(int number) const
-{
-    return number >= 1 && number <= 8 ? edits_[size_t(number)] : nullptr;
-}
-
-QRadioButton* ProjectDataDialog::RadioButton(int number) const
-{
-    return number >= 1 && number <= 13 ? radios_[size_t(number)] : nullptr;
-}
-
-QGroupBox* ProjectDataDialog::GroupBox(int number) const
-{
-    return number >= 1 && number <= 7 ? groups_[size_t(number)] : nullptr;
+    connect(okButton_, &QPushButton::clicked, this, &ProjectDataDialog::Accept);
+    connect(settingsButton_, &QPushButton::clicked, this, &ProjectDataDialog::OpenConcreteSettings);
 }
 
 void ProjectDataDialog::SetPositionEditsEnabled(bool enabled)
 {
-    edits_[6]->setEnabled(enabled);
-    edits_[7]->setEnabled(enabled);
+    positionNameEdit_->setEnabled(enabled);
+    quantityEdit_->setEnabled(enabled);
 }
 
 InputTexts ProjectDataDialog::Texts() const
@@ -257,67 +310,74 @@ InputTexts ProjectDataDialog::Texts() const
 
 void ProjectDataDialog::FillControls()
 {
+    transaction_.Begin(document_, QStringLiteral("Project data"));
     copy_ = document_.State();
     setWindowTitle(context_.Messages.ProjectCaptionPrefix + copy_.View.ProjectFilePath);
     ActivateProjectData(copy_, controls_);
-    for (int i = 1; i <= 8; ++i)
-        edits_[size_t(i)]->setText(controls_.EditText[size_t(i)]);
-    spacingUnit_->setText(LengthUnitLabel(copy_.Input.LengthUnit, copy_.View.LanguageFlag));
+    for (size_t i = 0; i < headerEdits_.size(); ++i)
+        headerEdits_[i]->setText(controls_.HeaderText[i]);
+    positionNameEdit_->setText(controls_.PositionNameText);
+    quantityEdit_->setText(controls_.QuantityText);
+    pinSpacingEdit_->setText(controls_.PinSpacingText);
+    spacingUnitLabel_->setText(LengthUnitLabel(copy_.Input.LengthUnit, copy_.View.LanguageFlag));
     ShowChoices();
 
     const bool editable = copy_.View.InputLocked == 0;
-    for (int number : {1, 2, 3, 5, 6, 7})
-        groups_[size_t(number)]->setEnabled(editable);
+    for (ProjectDataBox locked : {ProjectDataBox::Header, ProjectDataBox::Pins, ProjectDataBox::Formwork,
+                                  ProjectDataBox::Layers, ProjectDataBox::Torsion, ProjectDataBox::AnchorSystem})
+        Box(locked)->setEnabled(editable);
     if (editable) {
-        edits_[1]->setFocus();
-        edits_[1]->selectAll();
+        headerEdits_[0]->setFocus();
+        headerEdits_[0]->selectAll();
     } else {
-        ok_->setFocus();
+        okButton_->setFocus();
     }
 }
 
 void ProjectDataDialog::ShowChoices()
 {
-    for (int number = 1; number <= 13; ++number) {
-        QRadioButton* button = radios_[size_t(number)];
-        if (!button)
-            continue;
+    for (int i = 0; i < kProjectDataChoices; ++i) {
+        const Choice which = Choice(i);
+        QRadioButton* button = ChoiceButton(which);
         // An exclusive group keeps its checked button; let go while setting.
         QButtonGroup* group = button->group();
         group->setExclusive(false);
-        button->setChecked(controls_.Selected[size_t(number)]);
+        button->setChecked(controls_.IsSelected(which));
         group->setExclusive(true);
-        button->setEnabled(controls_.Enabled[size_t(number)]);
+        button->setEnabled(controls_.IsEnabled(which));
     }
-    torsion_->setChecked(controls_.TorsionTicked);
-    torsion_->setEnabled(controls_.TorsionEnabled);
-    edits_[8]->setEnabled(controls_.SpacingEditEnabled);
+    torsionCheck_->setChecked(controls_.TorsionTicked);
+    torsionCheck_->setEnabled(controls_.TorsionEnabled);
+    pinSpacingEdit_->setEnabled(controls_.SpacingEditEnabled);
 }
 
-void ProjectDataDialog::ClickRadio(int number)
+void ProjectDataDialog::Choose(ProjectDataChoice choice)
 {
-    ClickProjectDataRadio(copy_, controls_, number);
-    // A refused click leaves the choice as it was.
+    ChooseProjectData(copy_, controls_, choice);
+    // A refused choice leaves the buttons as they were.
     ShowChoices();
 }
 
 void ProjectDataDialog::TakePendingEdits()
 {
     // Focus may not have left the field the user typed in.
-    for (int i = 1; i <= 5; ++i)
-        TakeProjectHeader(copy_.Input, i - 1, edits_[size_t(i)]->text());
-    if (edits_[7]->isEnabled())
-        edits_[7]->setText(TakePositionQuantity(copy_.Input, edits_[7]->text(), prompts_(), Texts()));
-    if (edits_[8]->isEnabled())
-        edits_[8]->setText(TakePinGridSpacing(copy_.Input, edits_[8]->text(), prompts_(), Texts()));
+    for (size_t i = 0; i < headerEdits_.size(); ++i)
+        TakeProjectHeader(copy_.Input, int(i), headerEdits_[i]->text());
+    if (quantityEdit_->isEnabled())
+        quantityEdit_->setText(TakePositionQuantity(copy_.Input, quantityEdit_->text(), prompts_(), Texts()));
+    if (pinSpacingEdit_->isEnabled())
+        pinSpacingEdit_->setText(TakePinGridSpacing(copy_.Input, pinSpacingEdit_->text(), prompts_(), Texts()));
 }
 
 void ProjectDataDialog::OpenConcreteSettings()
 {
     TakePendingEdits();
-    // The settings dialog works on the document: hand the choices made so
-    // far over and take its changes back afterwards.
-    document_.Commit(copy_);
+    if (!transaction_.Open())
+        transaction_.Begin(document_, QStringLiteral("Project data"));
+    // The settings dialog works on the document, inside this dialog's
+    // transaction: it sees the choices made so far, and this dialog takes
+    // its changes back afterwards (an abort here takes them back too).
+    transaction_.State() = copy_;
     if (openConcreteSettings_)
         openConcreteSettings_();
     copy_ = document_.State();
@@ -328,21 +388,30 @@ void ProjectDataDialog::OpenConcreteSettings()
 void ProjectDataDialog::Accept()
 {
     TakePendingEdits();
-    if (edits_[6]->isEnabled() &&
-        !ConfirmPositionName(copy_.Input, edits_[6]->text(), prompts_(), Texts(), context_.Messages)) {
-        edits_[6]->setFocus();
-        edits_[6]->selectAll();
+    if (positionNameEdit_->isEnabled() &&
+        !ConfirmPositionName(copy_.Input, positionNameEdit_->text(), prompts_(), Texts(), context_.Messages)) {
+        positionNameEdit_->setFocus();
+        positionNameEdit_->selectAll();
         return;
     }
-    document_.Commit(copy_);
+    if (!transaction_.Open())
+        transaction_.Begin(document_, QStringLiteral("Project data"));
+    transaction_.State() = copy_;
+    transaction_.Commit();
     SetPositionEditsEnabled(false);
     accept();
 }
 
+void ProjectDataDialog::done(int result)
+{
+    transaction_.Abort();
+    VrkDialog::done(result);
+}
+
 bool ProjectDataDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // A backslash would reach into another folder: Edit6 drops it.
-    if (watched == edits_[6] && event->type() == QEvent::KeyPress &&
+    // A backslash would reach into another folder: the name drops it.
+    if (watched == positionNameEdit_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->text().contains(QLatin1Char('\\')))
         return true;
     return VrkDialog::eventFilter(watched, event);

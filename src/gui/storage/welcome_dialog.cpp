@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "view/product_pictures.h"
 
 #include <QCheckBox>
@@ -18,6 +19,28 @@
 #include <QToolButton>
 
 namespace {
+
+using C = WelcomeControl;
+
+constexpr auto kNames = ControlNames<WelcomeControl>({
+    {C::Window, "Form12"},
+    {C::Banner, "Image1"},
+    {C::Heading, "Label1"},
+    {C::ProgramLine, "Label2"},
+    {C::VersionLine, "Label3"},
+    {C::MakerStreet, "Label4"},
+    {C::MakerTown, "Label5"},
+    {C::MakerPhone, "Label6"},
+    {C::MakerWeb, "Label7"},
+    {C::GermanButton, "SpeedButton1"},
+    {C::EnglishButton, "SpeedButton2"},
+    {C::TermsList, "ListBox1"},
+    {C::TermsBox, "CheckBox1"},
+    {C::NewProjectButton, "RadioButton1"},
+    {C::ExistingProjectButton, "RadioButton2"},
+    {C::OkButton, "BitBtn1"},
+    {C::CancelButton, "BitBtn2"},
+});
 
 constexpr int kBannerWidth = 646;
 constexpr int kBannerHeight = 125;
@@ -57,7 +80,8 @@ void DrawPanelSection(QPainter& p, const QRectF& r)
 
 QImage WelcomeBanner(int language)
 {
-    const QString name = language == 2 ? QStringLiteral("pictures/leiste_e.png") : QStringLiteral("pictures/leiste_d.png");
+    const QString name =
+        language == 2 ? QStringLiteral("pictures/leiste_e.png") : QStringLiteral("pictures/leiste_d.png");
     QImage file(Paths::ResourceFile(name));
     if (!file.isNull())
         return file.scaled(kBannerWidth, kBannerHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -97,17 +121,15 @@ QImage WelcomeBanner(int language)
 WelcomeDialog::WelcomeDialog(PositionDocument& document, WelcomeActions actions, QWidget* parent)
     : VrkDialog(parent), document_(document), actions_(std::move(actions))
 {
-    setObjectName(QStringLiteral("Form12"));
+    kNames.Named(this, C::Window);
     setWindowTitle(QStringLiteral("Willkommen beim NORVICK VRK - System"));
     setFixedSize(650, 565);
 
-    banner_ = new QLabel(this);
-    banner_->setObjectName(QStringLiteral("Image1"));
-    banner_->setGeometry(2, 2, kBannerWidth, kBannerHeight);
+    bannerLabel_ = kNames.Named(new QLabel(this), C::Banner);
+    bannerLabel_->setGeometry(2, 2, kBannerWidth, kBannerHeight);
 
-    auto label = [this](const char* name, const QRect& place, int pixels, bool bold, const QColor& colour) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
+    auto label = [this](C control, const QRect& place, int pixels, bool bold, const QColor& colour) {
+        auto* l = kNames.Named(new QLabel(this), control);
         QFont f = font();
         f.setPixelSize(pixels);
         f.setBold(bold);
@@ -118,18 +140,16 @@ WelcomeDialog::WelcomeDialog(PositionDocument& document, WelcomeActions actions,
         l->setGeometry(place);
         return l;
     };
-    label("Label1", QRect(16, 134, 360, 26), 20, true, kNavy);
-    label("Label2", QRect(16, 162, 380, 18), 13, true, kNavy);
-    label("Label3", QRect(16, 181, 380, 18), 13, true, kNavy);
+    label(C::Heading, QRect(16, 134, 360, 26), 20, true, kNavy);
+    label(C::ProgramLine, QRect(16, 162, 380, 18), 13, true, kNavy);
+    label(C::VersionLine, QRect(16, 181, 380, 18), 13, true, kNavy);
     const QColor grey(0x40, 0x40, 0x40);
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = "Label" + QByteArray::number(4 + i);
-        label(name.constData(), QRect(384, 134 + 16 * i, 182, 16), 11, false, grey);
-    }
+    const C makerLines[] = {C::MakerStreet, C::MakerTown, C::MakerPhone, C::MakerWeb};
+    for (int i = 0; i < 4; ++i)
+        label(makerLines[i], QRect(384, 134 + 16 * i, 182, 16), 11, false, grey);
 
-    auto languageButton = [this](const char* name, const QString& text, int x) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
+    auto languageButton = [this](C control, const QString& text, int x) {
+        auto* b = kNames.Named(new QToolButton(this), control);
         b->setText(text);
         b->setCheckable(true);
         b->setAutoRaise(false);
@@ -139,51 +159,45 @@ WelcomeDialog::WelcomeDialog(PositionDocument& document, WelcomeActions actions,
         b->setGeometry(x, 136, 36, 26);
         return b;
     };
-    german_ = languageButton("SpeedButton1", QStringLiteral("DE"), 570);
-    english_ = languageButton("SpeedButton2", QStringLiteral("EN"), 608);
+    germanButton_ = languageButton(C::GermanButton, QStringLiteral("DE"), 570);
+    englishButton_ = languageButton(C::EnglishButton, QStringLiteral("EN"), 608);
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("ListBox1"));
-    list_->setGeometry(10, 208, 630, 246);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFocusPolicy(Qt::NoFocus);
+    termsList_ = kNames.Named(new QListWidget(this), C::TermsList);
+    termsList_->setGeometry(10, 208, 630, 246);
+    termsList_->setSelectionMode(QAbstractItemView::NoSelection);
+    termsList_->setFocusPolicy(Qt::NoFocus);
     QFont small = font();
     small.setPixelSize(12);
-    list_->setFont(small);
+    termsList_->setFont(small);
     for (int i = 0; i < 15; ++i)
-        list_->addItem(QString());
+        termsList_->addItem(QString());
 
-    terms_ = new QCheckBox(this);
-    terms_->setObjectName(QStringLiteral("CheckBox1"));
-    terms_->setGeometry(12, 462, 420, 22);
+    termsBox_ = kNames.Named(new QCheckBox(this), C::TermsBox);
+    termsBox_->setGeometry(12, 462, 420, 22);
     QFont bold = font();
     bold.setBold(true);
-    terms_->setFont(bold);
-    terms_->setChecked(true);
+    termsBox_->setFont(bold);
+    termsBox_->setChecked(true);
 
-    newProject_ = new QRadioButton(this);
-    newProject_->setObjectName(QStringLiteral("RadioButton1"));
-    newProject_->setGeometry(12, 496, 320, 22);
-    newProject_->setChecked(true);
-    existingProject_ = new QRadioButton(this);
-    existingProject_->setObjectName(QStringLiteral("RadioButton2"));
-    existingProject_->setGeometry(12, 522, 320, 22);
+    newProjectButton_ = kNames.Named(new QRadioButton(this), C::NewProjectButton);
+    newProjectButton_->setGeometry(12, 496, 320, 22);
+    newProjectButton_->setChecked(true);
+    existingProjectButton_ = kNames.Named(new QRadioButton(this), C::ExistingProjectButton);
+    existingProjectButton_->setGeometry(12, 522, 320, 22);
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    ok_->setGeometry(438, 516, 96, 30);
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel_->setObjectName(QStringLiteral("BitBtn2"));
-    cancel_->setGeometry(542, 516, 96, 30);
-    cancel_->setAutoDefault(false);
+    okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), this), C::OkButton);
+    okButton_->setGeometry(438, 516, 96, 30);
+    okButton_->setDefault(true);
+    cancelButton_ = kNames.Named(new QPushButton(QStringLiteral("Abbruch"), this), C::CancelButton);
+    cancelButton_->setGeometry(542, 516, 96, 30);
+    cancelButton_->setAutoDefault(false);
 
-    connect(german_, &QToolButton::clicked, this, [this] { ChooseLanguage(1); });
-    connect(english_, &QToolButton::clicked, this, [this] { ChooseLanguage(2); });
-    connect(terms_, &QCheckBox::clicked, this, &WelcomeDialog::TermsClicked);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-    TermsClicked(true);
+    connect(germanButton_, &QToolButton::clicked, this, [this] { ChooseLanguage(1); });
+    connect(englishButton_, &QToolButton::clicked, this, [this] { ChooseLanguage(2); });
+    connect(termsBox_, &QCheckBox::clicked, this, &WelcomeDialog::AcceptTerms);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    AcceptTerms(true);
 }
 
 void WelcomeDialog::FillControls()
@@ -196,9 +210,9 @@ void WelcomeDialog::MarkHeadings()
 {
     // A line after an empty one (and the first) heads a section.
     bool heading = true;
-    for (int i = 0; i < list_->count(); ++i) {
-        QListWidgetItem* item = list_->item(i);
-        QFont f = list_->font();
+    for (int i = 0; i < termsList_->count(); ++i) {
+        QListWidgetItem* item = termsList_->item(i);
+        QFont f = termsList_->font();
         f.setBold(heading && !item->text().trimmed().isEmpty());
         item->setFont(f);
         heading = item->text().trimmed().isEmpty();
@@ -208,27 +222,27 @@ void WelcomeDialog::MarkHeadings()
 void WelcomeDialog::ShowLanguage()
 {
     const int language = document_.State().View.LanguageFlag;
-    german_->setChecked(language == 1);
-    english_->setChecked(language != 1);
-    banner_->setPixmap(QPixmap::fromImage(WelcomeBanner(language == 1 ? 1 : 2)));
+    germanButton_->setChecked(language == 1);
+    englishButton_->setChecked(language != 1);
+    bannerLabel_->setPixmap(QPixmap::fromImage(WelcomeBanner(language == 1 ? 1 : 2)));
 }
 
 void WelcomeDialog::ChooseLanguage(int language)
 {
-    document_.ApplyView([language](DesignState& s) { s.View.LanguageFlag = language; });
+    document_.ApplyView([language](ViewState& view) { view.LanguageFlag = language; });
     ShowLanguage();
     if (actions_.SetLanguage)
         actions_.SetLanguage();
     MarkHeadings();
 }
 
-void WelcomeDialog::TermsClicked(bool ticked)
+void WelcomeDialog::AcceptTerms(bool ticked)
 {
     TermsAccepted = ticked ? 1 : 0;
-    QPalette pal = terms_->palette();
+    QPalette pal = termsBox_->palette();
     pal.setColor(QPalette::WindowText, ticked ? kAccepted : kRefused);
     pal.setColor(QPalette::ButtonText, ticked ? kAccepted : kRefused);
-    terms_->setPalette(pal);
+    termsBox_->setPalette(pal);
 }
 
 QString WelcomeDialog::StartFolder(const QString& projectDirectory, bool newProject)
@@ -246,7 +260,7 @@ QString WelcomeDialog::StartFolder(const QString& projectDirectory, bool newProj
 
 bool WelcomeDialog::ProceedWithChoice()
 {
-    const bool newProject = newProject_->isChecked();
+    const bool newProject = newProjectButton_->isChecked();
     const QString folder = StartFolder(document_.State().View.ProjectDirectory, newProject);
     const auto& choose = newProject ? actions_.ChooseNewProject : actions_.ChooseExistingProject;
     const QString file = choose ? choose(folder) : QString();

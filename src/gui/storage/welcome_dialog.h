@@ -30,6 +30,28 @@ struct WelcomeActions {
     std::function<void()> Terminate;
 };
 
+// The controls of the welcome dialog by role. The maker's address lines
+// run street, town, phone, web page.
+enum class WelcomeControl {
+    Window,
+    Banner,
+    Heading,
+    ProgramLine,
+    VersionLine,
+    MakerStreet,
+    MakerTown,
+    MakerPhone,
+    MakerWeb,
+    GermanButton,
+    EnglishButton,
+    TermsList,
+    TermsBox,
+    NewProjectButton,
+    ExistingProjectButton,
+    OkButton,
+    CancelButton,
+};
+
 // The first window of every start: the terms of use to accept, the
 // language, and a new or an existing project. Only a chosen project lets
 // the main window be used; a cancelled file dialog brings this dialog
@@ -46,14 +68,14 @@ public:
 
     int TermsAccepted = 1;
 
-    QCheckBox* TermsBox() const { return terms_; }
-    QRadioButton* NewProjectButton() const { return newProject_; }
-    QRadioButton* ExistingProjectButton() const { return existingProject_; }
-    QPushButton* OkButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
-    QToolButton* GermanButton() const { return german_; }
-    QToolButton* EnglishButton() const { return english_; }
-    QLabel* Banner() const { return banner_; }
+    QCheckBox* TermsBox() const { return termsBox_; }
+    QRadioButton* NewProjectButton() const { return newProjectButton_; }
+    QRadioButton* ExistingProjectButton() const { return existingProjectButton_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QToolButton* GermanButton() const { return germanButton_; }
+    QToolButton* EnglishButton() const { return englishButton_; }
+    QLabel* Banner() const { return bannerLabel_; }
 
     // The folder the file dialogs open in: the last project's folder
     // (existing project) or the folder above it (new project); the home
@@ -67,21 +89,21 @@ private:
     void ShowLanguage();
     void MarkHeadings();
     void ChooseLanguage(int language);
-    void TermsClicked(bool ticked);
+    void AcceptTerms(bool ticked);
     // The file dialog of the choice; true when a project was chosen.
     bool ProceedWithChoice();
 
     PositionDocument& document_;
     WelcomeActions actions_;
-    QLabel* banner_ = nullptr;
-    QToolButton* german_ = nullptr;
-    QToolButton* english_ = nullptr;
-    QCheckBox* terms_ = nullptr;
-    QListWidget* list_ = nullptr;
-    QRadioButton* newProject_ = nullptr;
-    QRadioButton* existingProject_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    QLabel* bannerLabel_ = nullptr;
+    QToolButton* germanButton_ = nullptr;
+    QToolButton* englishButton_ = nullptr;
+    QCheckBox* termsBox_ = nullptr;
+    QListWidget* termsList_ = nullptr;
+    QRadioButton* newProjectButton_ = nullptr;
+    QRadioButton* existingProjectButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 // The banner across the top of the welcome dialog (646 x 125): the

@@ -1,6 +1,7 @@
 #include "gui/view/product_window.h"
 
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "view/product_pictures.h"
 
 #include <QFrame>
@@ -8,6 +9,20 @@
 #include <QPushButton>
 
 namespace {
+
+using C = ProductWindowControl;
+
+constexpr auto kNames = ControlNames<ProductWindowControl>({
+    {C::Window, "Form_Bilder"},
+    {C::PicturePanel, "Panel1"},
+    {C::Picture, "Image1"},
+    {C::Logo, "Image2"},
+    {C::ContactHeading, "Label3"},
+    {C::PhoneLabel, "Label2"},
+    {C::MailLink, "Label1"},
+    {C::WebLink, "Label0"},
+    {C::CloseButton, "BitBtn1"},
+});
 
 QFont LinkFont(const QFont& base)
 {
@@ -22,7 +37,7 @@ QFont LinkFont(const QFont& base)
 ProductWindow::ProductWindow(PositionDocument& document, const MakerContact& maker, QWidget* parent)
     : VrkDialog(parent, DialogBehaviour{false, false, true}), document_(document), maker_(maker)
 {
-    setObjectName(QStringLiteral("Form_Bilder"));
+    kNames.Named(this, C::Window);
     setWindowTitle(QStringLiteral("NORVICK Produkt-Portfolio"));
     // Closed with the window's own button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -33,21 +48,17 @@ ProductWindow::ProductWindow(PositionDocument& document, const MakerContact& mak
     setAutoFillBackground(true);
     setMouseTracking(true);
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* panel = kNames.Named(new QFrame(this), C::PicturePanel);
     panel->setGeometry(4, 4, 856, 450);
-    picture_ = new QLabel(panel);
-    picture_->setObjectName(QStringLiteral("Image1"));
-    picture_->setGeometry(0, 0, 856, 450);
+    pictureLabel_ = kNames.Named(new QLabel(panel), C::Picture);
+    pictureLabel_->setGeometry(0, 0, 856, 450);
 
-    logo_ = new QLabel(this);
-    logo_->setObjectName(QStringLiteral("Image2"));
-    logo_->setGeometry(40, 472, kLogoWidth, kLogoHeight);
+    logoLabel_ = kNames.Named(new QLabel(this), C::Logo);
+    logoLabel_->setGeometry(40, 472, kLogoWidth, kLogoHeight);
 
     const QColor blue(Qt::blue);
-    auto plainLabel = [&](const char* name, int x, int y) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
+    auto plainLabel = [&](C control, int x, int y) {
+        auto* l = kNames.Named(new QLabel(this), control);
         l->setFont(LinkFont(font()));
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, blue);
@@ -55,36 +66,33 @@ ProductWindow::ProductWindow(PositionDocument& document, const MakerContact& mak
         l->move(x, y);
         return l;
     };
-    plainLabel("Label3", 470, 462);
-    plainLabel("Label2", 470, 484);
-    mail_ = new LinkLabel(this);
-    mail_->setObjectName(QStringLiteral("Label1"));
-    mail_->setFont(LinkFont(font()));
-    mail_->SetRestingColour(blue);
-    mail_->move(470, 504);
-    web_ = new LinkLabel(this);
-    web_->setObjectName(QStringLiteral("Label0"));
-    web_->setFont(LinkFont(font()));
-    web_->SetRestingColour(blue);
-    web_->move(240, 476);
+    plainLabel(C::ContactHeading, 470, 462);
+    plainLabel(C::PhoneLabel, 470, 484);
+    mailLink_ = kNames.Named(new LinkLabel(this), C::MailLink);
+    mailLink_->setFont(LinkFont(font()));
+    mailLink_->SetRestingColour(blue);
+    mailLink_->move(470, 504);
+    webLink_ = kNames.Named(new LinkLabel(this), C::WebLink);
+    webLink_->setFont(LinkFont(font()));
+    webLink_->SetRestingColour(blue);
+    webLink_->move(240, 476);
 
-    auto* close = new QPushButton(this);
-    close->setObjectName(QStringLiteral("BitBtn1"));
+    auto* close = kNames.Named(new QPushButton(this), C::CloseButton);
     close->setVisible(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    connect(web_, &LinkLabel::clicked, this,
+    connect(webLink_, &LinkLabel::clicked, this,
             [this] { OpenMakerPage(this, maker_, document_.State().View.LanguageFlag); });
-    connect(mail_, &LinkLabel::clicked, this,
+    connect(mailLink_, &LinkLabel::clicked, this,
             [this] { OpenMakerMail(this, maker_, document_.State().View.LanguageFlag); });
 }
 
 void ProductWindow::FillControls()
 {
     const int language = document_.State().View.LanguageFlag;
-    picture_->setPixmap(QPixmap::fromImage(DrawProductPortfolio(language)));
-    logo_->setPixmap(QPixmap::fromImage(DrawMakerLogo(language)));
+    pictureLabel_->setPixmap(QPixmap::fromImage(DrawProductPortfolio(language)));
+    logoLabel_->setPixmap(QPixmap::fromImage(DrawMakerLogo(language)));
     for (QLabel* l : findChildren<QLabel*>())
-        if (l != picture_ && l != logo_)
+        if (l != pictureLabel_ && l != logoLabel_)
             l->adjustSize();
 }

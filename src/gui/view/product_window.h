@@ -5,6 +5,19 @@
 class PositionDocument;
 class MakerContact;
 
+// The controls of the product window by role.
+enum class ProductWindowControl {
+    Window,
+    PicturePanel,
+    Picture,
+    Logo,
+    ContactHeading,
+    PhoneLabel,
+    MailLink,
+    WebLink,
+    CloseButton,
+};
+
 // "Our products": the maker's product range with the contact links.
 // Document form TForm_Bilder.
 class ProductWindow : public VrkDialog {
@@ -12,9 +25,9 @@ class ProductWindow : public VrkDialog {
 public:
     ProductWindow(PositionDocument& document, const MakerContact& maker, QWidget* parent);
 
-    LinkLabel* WebLabel() const { return web_; }
-    LinkLabel* MailLabel() const { return mail_; }
-    QLabel* Picture() const { return picture_; }
+    LinkLabel* WebLabel() const { return webLink_; }
+    LinkLabel* MailLabel() const { return mailLink_; }
+    QLabel* Picture() const { return pictureLabel_; }
 
 protected:
     void FillControls() override;
@@ -22,8 +35,8 @@ protected:
 private:
     PositionDocument& document_;
     const MakerContact& maker_;
-    QLabel* picture_ = nullptr;
-    QLabel* logo_ = nullptr;
-    LinkLabel* web_ = nullptr;
-    LinkLabel* mail_ = nullptr;
+    QLabel* pictureLabel_ = nullptr;
+    QLabel* logoLabel_ = nullptr;
+    LinkLabel* webLink_ = nullptr;
+    LinkLabel* mailLink_ = nullptr;
 };

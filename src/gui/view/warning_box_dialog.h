@@ -9,6 +9,9 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 
+// The controls of the warning box by role.
+enum class WarningBoxControl { Window, Panel, Sign, Lines, SwitchOffBox, MailLink, PhoneLink, OkButton };
+
 // The warning box after a design (check the anchors) and after a CAD import
 // without panel data, with the maker's contact links.
 // Document form TForm16.
@@ -19,10 +22,10 @@ public:
 
     // The kind of the next showing.
     void SetKind(WarningKind kind) { kind_ = kind; }
-    QListWidget* Lines() const { return list_; }
-    QCheckBox* SwitchOff() const { return switchOff_; }
-    LinkLabel* MailLabel() const { return mail_; }
-    LinkLabel* WebLabel() const { return web_; }
+    QListWidget* Lines() const { return linesList_; }
+    QCheckBox* SwitchOff() const { return switchOffBox_; }
+    LinkLabel* MailLabel() const { return mailLink_; }
+    LinkLabel* WebLabel() const { return phoneLink_; }
 
 protected:
     void FillControls() override;
@@ -31,9 +34,9 @@ private:
     PositionDocument& document_;
     const MakerContact& maker_;
     WarningKind kind_ = WarningKind::CheckAnchors;
-    QListWidget* list_ = nullptr;
-    QCheckBox* switchOff_ = nullptr;
-    LinkLabel* mail_ = nullptr;
-    LinkLabel* web_ = nullptr;
-    QPushButton* ok_ = nullptr;
+    QListWidget* linesList_ = nullptr;
+    QCheckBox* switchOffBox_ = nullptr;
+    LinkLabel* mailLink_ = nullptr;
+    LinkLabel* phoneLink_ = nullptr;  // shows the phone number, opens the web page
+    QPushButton* okButton_ = nullptr;
 };

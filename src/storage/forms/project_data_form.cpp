@@ -2,13 +2,13 @@
 
 #include "base/number_format.h"
 #include "base/prompts.h"
-#include "storage/file_names.h"
-#include "texts/input_texts.h"
 #include "input/entry/number_input.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
+#include "storage/file_names.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/project_file.h"
+#include "texts/input_texts.h"
 
 #include <algorithm>
 
@@ -20,35 +20,36 @@ constexpr float kThreeLayerTemperatureDifference = 5.0f;
 // Four layers: the temperature difference grows with the facing layer.
 constexpr float kFourLayerTemperaturePerCm = 1.5f;
 
-// The buttons of each radio group (0 fills a shorter group).
-using RadioGroup = std::array<int, 3>;
-constexpr std::array<RadioGroup, 5> kRadioGroups = {{
-    {1, 2, 3},     // pin type
-    {8, 9, 0},     // free grid, fixed raster
-    {4, 5, 0},     // smooth, structured formwork
-    {6, 7, 0},     // three, four layers
-    {12, 13, 10},  // BQ; WY, KRT, DLX
+using Choice = ProjectDataChoice;
+
+// The choices of each group (a shorter group repeats its last one).
+using ChoiceGroup = std::array<Choice, 3>;
+constexpr std::array<ChoiceGroup, 5> kChoiceGroups = {{
+    {Choice::ConnectorPins, Choice::ClipOnPins, Choice::ConnectorStirrups},
+    {Choice::FreePinGrid, Choice::FixedPinGrid, Choice::FixedPinGrid},
+    {Choice::SmoothFormwork, Choice::StructuredFormwork, Choice::StructuredFormwork},
+    {Choice::ThreeLayers, Choice::FourLayers, Choice::FourLayers},
+    {Choice::BqWy, Choice::Krt, Choice::Dlx},
 }};
 
-const RadioGroup* GroupOf(int button)
+const ChoiceGroup& GroupOf(Choice choice)
 {
-    if (button <= 0)
-        return nullptr;
-    for (const RadioGroup& group : kRadioGroups) {
-        if (std::find(group.begin(), group.end(), button) != group.end())
-            return &group;
+    for (const ChoiceGroup& group : kChoiceGroups) {
+        if (std::find(group.begin(), group.end(), choice) != group.end())
+            return group;
     }
-    return nullptr;
+    return kChoiceGroups[0];
 }
 
-void Select(ProjectDataControls& c, int button)
+bool& Selected(ProjectDataControls& c, Choice choice)
 {
-    if (const RadioGroup* group = GroupOf(button)) {
-        for (int other : *group) {
-            if (other != 0)
-                c.Selected[size_t(other)] = other == button;
-        }
-    }
+    return c.Selected[size_t(choice)];
+}
+
+void Select(ProjectDataControls& c, Choice choice)
+{
+    for (Choice other : GroupOf(choice))
+        Selected(c, other) = other == choice;
 }
 
 bool Lightweight(const DesignState& s)
@@ -68,85 +69,80 @@ void SetTorsion(DesignState& s, ProjectDataControls& c, bool ticked)
 void EnforceFourLayers(DesignState& s, ProjectDataControls& c)
 {
     if (s.Input.AnchorSystem == AnchorSystemCode::Dlx) {
-        Select(c, 13);
+        Select(c, Choice::Krt);
         s.Input.AnchorSystem = AnchorSystemCode::Krt;
         s.Input.AnchorArrangement = ArrangementCode::WyWy;
     }
     SetTorsion(s, c, false);
 }
 
-// The click rule of a radio button that has just become selected.
-void RunRule(DesignState& s, ProjectDataControls& c, int button)
+// The rule of a choice that has just become selected.
+void RunRule(DesignState& s, ProjectDataControls& c, Choice choice)
 {
     PositionInput& in = s.Input;
-    switch (button) {
-    case 1: in.PinType = PinTypeCode::ConnectorPin; break;
-    case 2: in.PinType = PinTypeCode::ClipOnPin; break;
-    case 3: in.PinType = PinTypeCode::ConnectorStirrup; break;
-    case 4:
+    switch (choice) {
+    case Choice::ConnectorPins: in.PinType = PinTypeCode::ConnectorPin; break;
+    case Choice::ClipOnPins: in.PinType = PinTypeCode::ClipOnPin; break;
+    case Choice::ConnectorStirrups: in.PinType = PinTypeCode::ConnectorStirrup; break;
+    case Choice::SmoothFormwork:
         in.FormworkSurface = 1;
         in.PinMaxSpacingLimit = kSmoothFormworkPinSpacing;
         break;
-    case 5:
+    case Choice::StructuredFormwork:
         in.FormworkSurface = 2;
         in.PinMaxSpacingLimit = kStructuredFormworkPinSpacing;
         break;
-    case 6:
+    case Choice::ThreeLayers:
         in.LayerCount = 3;
         in.TemperatureDifference = kThreeLayerTemperatureDifference;
         break;
-    case 7:
+    case Choice::FourLayers:
         in.LayerCount = 4;
         in.TemperatureDifference = kFourLayerTemperaturePerCm * in.VsThickness;
         EnforceFourLayers(s, c);
         break;
-    case 8:
+    case Choice::FreePinGrid:
         in.PinGridSpacingMode = kFreeGrid;
         in.PinEdgeDistance = {kFreePinGridEdgeDistance, kFreePinGridEdgeDistance};
         break;
-    case 9:
-        // Edit8 shows the stored spacing whenever this runs (it is disabled
-        // with the free grid and taken when left), so the spacing stays as
-        // stored rather than being read back through the display rounding.
+    case Choice::FixedPinGrid:
+        // The spacing field shows the stored spacing whenever this runs (it
+        // is disabled with the free grid and taken when left), so the
+        // spacing stays as stored rather than being read back through the
+        // display rounding.
         in.PinGridSpacingMode = kFixedGrid;
         PutPinEdgeDistancesOnRaster(in, in.ConcreteCover);
         break;
-    case 12: in.AnchorSystem = AnchorSystemCode::BqWy; break;
-    case 13:
+    case Choice::BqWy: in.AnchorSystem = AnchorSystemCode::BqWy; break;
+    case Choice::Krt:
         in.AnchorSystem = AnchorSystemCode::Krt;
         in.AnchorArrangement = ArrangementCode::WyWy;
         break;
-    case 10:
+    case Choice::Dlx:
         in.AnchorSystem = AnchorSystemCode::Dlx;
         in.AnchorArrangement = ArrangementCode::WyWy;
         break;
-    default: break;
     }
     UpdateProjectDataEnabled(s, c);
 }
 
-// The activation (or another dialog) selects a button: its rule runs only
-// when the selection changes, as a click would.
-void SelectFromState(DesignState& s, ProjectDataControls& c, int button)
+// The activation (or another dialog) selects a choice: its rule runs only
+// when the selection changes, as the user's choice would.
+void SelectFromState(DesignState& s, ProjectDataControls& c, Choice choice)
 {
-    if (c.Selected[size_t(button)])
+    if (c.IsSelected(choice))
         return;
-    Select(c, button);
-    RunRule(s, c, button);
+    Select(c, choice);
+    RunRule(s, c, choice);
 }
 
 void TickFromState(DesignState& s, ProjectDataControls& c, bool ticked)
 {
     if (c.TorsionTicked != ticked)
-        ClickTorsionBox(s, c, ticked);
+        ChooseDlxAsTorsionAnchor(s, c, ticked);
 }
 
 }  // namespace
-
-bool IsProjectDataRadioButton(int button)
-{
-    return GroupOf(button) != nullptr;
-}
 
 QString FormatPinGridSpacing(const PositionInput& input)
 {
@@ -163,64 +159,62 @@ void PutPinEdgeDistancesOnRaster(PinInput& pins, float concreteCover)
 void ActivateProjectData(DesignState& s, ProjectDataControls& c)
 {
     PositionInput& in = s.Input;
-    for (int i = 0; i < 5; ++i)
-        c.EditText[size_t(i + 1)] = in.ProjectHeader[size_t(i)];
-    c.EditText[6] = in.PositionName[0];
-    c.EditText[7] = QString::number(in.PositionQuantity);
+    for (size_t i = 0; i < c.HeaderText.size(); ++i)
+        c.HeaderText[i] = in.ProjectHeader[i];
+    c.PositionNameText = in.PositionName[0];
+    c.QuantityText = QString::number(in.PositionQuantity);
 
     switch (in.PinType) {
-    case PinTypeCode::ConnectorPin: SelectFromState(s, c, 1); break;
-    case PinTypeCode::ClipOnPin: SelectFromState(s, c, 2); break;
-    case PinTypeCode::ConnectorStirrup: SelectFromState(s, c, 3); break;
+    case PinTypeCode::ConnectorPin: SelectFromState(s, c, Choice::ConnectorPins); break;
+    case PinTypeCode::ClipOnPin: SelectFromState(s, c, Choice::ClipOnPins); break;
+    case PinTypeCode::ConnectorStirrup: SelectFromState(s, c, Choice::ConnectorStirrups); break;
     }
 
-    c.EditText[8] = FormatPinGridSpacing(in);
+    c.PinSpacingText = FormatPinGridSpacing(in);
     if (in.PinGridSpacingMode == kFreeGrid)
-        SelectFromState(s, c, 8);
+        SelectFromState(s, c, Choice::FreePinGrid);
     else if (in.PinGridSpacingMode == kFixedGrid)
-        SelectFromState(s, c, 9);
+        SelectFromState(s, c, Choice::FixedPinGrid);
 
     if (in.LayerCount == 3) {
-        SelectFromState(s, c, 6);
+        SelectFromState(s, c, Choice::ThreeLayers);
     } else if (in.LayerCount == 4) {
-        SelectFromState(s, c, 7);
+        SelectFromState(s, c, Choice::FourLayers);
         // A state read from a file may still pair four layers with DLX.
         EnforceFourLayers(s, c);
     }
     TickFromState(s, c, in.TorsionAnchorMode == 2);
 
     switch (in.AnchorSystem) {
-    case AnchorSystemCode::BqWy: SelectFromState(s, c, 12); break;
-    case AnchorSystemCode::Krt: SelectFromState(s, c, 13); break;
-    case AnchorSystemCode::Dlx: SelectFromState(s, c, 10); break;
+    case AnchorSystemCode::BqWy: SelectFromState(s, c, Choice::BqWy); break;
+    case AnchorSystemCode::Krt: SelectFromState(s, c, Choice::Krt); break;
+    case AnchorSystemCode::Dlx: SelectFromState(s, c, Choice::Dlx); break;
     }
 
     if (in.FormworkSurface == 1) {
-        SelectFromState(s, c, 4);
+        SelectFromState(s, c, Choice::SmoothFormwork);
         in.PinMaxSpacingLimit = kSmoothFormworkPinSpacing;
     } else if (in.FormworkSurface == 2) {
-        SelectFromState(s, c, 5);
+        SelectFromState(s, c, Choice::StructuredFormwork);
         in.PinMaxSpacingLimit = kStructuredFormworkPinSpacing;
     }
     UpdateProjectDataEnabled(s, c);
 }
 
-bool ClickProjectDataRadio(DesignState& s, ProjectDataControls& c, int button)
+bool ChooseProjectData(DesignState& s, ProjectDataControls& c, ProjectDataChoice choice)
 {
-    if (!IsProjectDataRadioButton(button))
-        return false;
     UpdateProjectDataEnabled(s, c);
-    if (c.Selected[size_t(button)] || !c.Enabled[size_t(button)])
+    if (c.IsSelected(choice) || !c.IsEnabled(choice))
         return false;
-    // DLX needs three layers; the click changes nothing otherwise.
-    if (button == 10 && s.Input.LayerCount != 3)
+    // DLX needs three layers; the choice changes nothing otherwise.
+    if (choice == Choice::Dlx && s.Input.LayerCount != 3)
         return false;
-    Select(c, button);
-    RunRule(s, c, button);
+    Select(c, choice);
+    RunRule(s, c, choice);
     return true;
 }
 
-void ClickTorsionBox(DesignState& s, ProjectDataControls& c, bool ticked)
+void ChooseDlxAsTorsionAnchor(DesignState& s, ProjectDataControls& c, bool ticked)
 {
     SetTorsion(s, c, ticked && s.Input.LayerCount == 3);
     UpdateProjectDataEnabled(s, c);
@@ -229,9 +223,9 @@ void ClickTorsionBox(DesignState& s, ProjectDataControls& c, bool ticked)
 void ApplyConcreteKindChoices(DesignState& s, ProjectDataControls& c)
 {
     if (Lightweight(s)) {
-        SelectFromState(s, c, 1);
-        SelectFromState(s, c, 12);
-        SelectFromState(s, c, 6);
+        SelectFromState(s, c, Choice::ConnectorPins);
+        SelectFromState(s, c, Choice::BqWy);
+        SelectFromState(s, c, Choice::ThreeLayers);
         TickFromState(s, c, false);
     }
     UpdateProjectDataEnabled(s, c);
@@ -241,14 +235,12 @@ void UpdateProjectDataEnabled(const DesignState& s, ProjectDataControls& c)
 {
     const bool normal = !Lightweight(s);
     const bool threeLayers = s.Input.LayerCount == 3;
-    c.Enabled.fill(false);
-    for (int button : {1, 4, 5, 6, 8, 9, 12})
-        c.Enabled[size_t(button)] = true;
-    for (int button : {2, 3, 7, 13})
-        c.Enabled[size_t(button)] = normal;
-    c.Enabled[10] = normal && threeLayers;
+    c.Enabled.fill(true);
+    for (Choice restricted : {Choice::ClipOnPins, Choice::ConnectorStirrups, Choice::FourLayers, Choice::Krt})
+        c.Enabled[size_t(restricted)] = normal;
+    c.Enabled[size_t(Choice::Dlx)] = normal && threeLayers;
     c.TorsionEnabled = normal && threeLayers;
-    c.SpacingEditEnabled = c.Selected[9];
+    c.SpacingEditEnabled = c.IsSelected(Choice::FixedPinGrid);
 }
 
 void TakeProjectHeader(ProjectInput& project, int index, const QString& text)

@@ -1,15 +1,19 @@
-#include "gui/main_window/main_window.h"
-#include "support/shipped_resources.h"
 #include "gui/common/window_language.h"
 #include "gui/common/window_text_applier.h"
+#include "gui/main_window/main_window.h"
+#include "support/shipped_resources.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -31,7 +35,7 @@ QString ActionText(QWidget* window, const char* name)
 
 void Switch(MainWindow& window, int language)
 {
-    window.Document().ApplyView([language](DesignState& s) { s.View.LanguageFlag = language; });
+    window.Document().ApplyView([language](ViewState& view) { view.LanguageFlag = language; });
     window.SetLanguage();
 }
 
@@ -122,14 +126,14 @@ TEST(WindowLanguage, LockHintsAfterASwitchWhileViewingOnly)
     auto* lock2 = Child<QToolButton>(&window, "SpeedButton26");
     auto* undo = Child<QToolButton>(&window, "SpeedButton21");
     undo->setToolTip(QString::fromUtf8("Rückwärts"));
-    window.Document().ApplyView([](DesignState& s) { s.View.InputLocked = 1; });
+    window.Document().ApplyView([](ViewState& view) { view.InputLocked = 1; });
     Switch(window, 1);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Zur Bearbeitung freigeben"));
     EXPECT_EQ(lock2->toolTip(), QStringLiteral("Zur Bearbeitung freigeben"));
     Switch(window, 2);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Unlock"));
     EXPECT_EQ(lock2->toolTip(), QStringLiteral("Unlock"));
-    window.Document().ApplyView([](DesignState& s) { s.View.InputLocked = 0; });
+    window.Document().ApplyView([](ViewState& view) { view.InputLocked = 0; });
     Switch(window, 2);
     EXPECT_EQ(lock1->toolTip(), QStringLiteral("Lock"));
     EXPECT_EQ(undo->toolTip(), QString::fromUtf8("Rückwärts"));
@@ -223,4 +227,29 @@ TEST(WindowLanguage, FormBuiltAfterTheSwitchTakesTheLastLanguage)
     EXPECT_EQ(close->text(), QStringLiteral("Close"));
     EXPECT_EQ(TextFormName(&later, window.Texts().WindowTexts), QStringLiteral("TForm22"));
     EXPECT_EQ(TextFormName(&window, window.Texts().WindowTexts), QStringLiteral("TForm1"));
+}
+
+TEST(WindowLanguage, QtsOwnDialogsAndButtonsFollowTheLanguage)
+{
+    MainWindow window(ShippedResources());
+    const auto closingQuestion = [] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("NORVICK"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{box.button(QMessageBox::Yes)->text(), box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text()};
+    };
+    const auto fileDialogCancel = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        return buttons ? buttons->button(QDialogButtonBox::Cancel)->text() : QStringLiteral("<missing>");
+    };
+
+    Switch(window, 1);
+    EXPECT_EQ(closingQuestion(), (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+    EXPECT_EQ(fileDialogCancel(), QStringLiteral("Abbrechen"));
+
+    Switch(window, 2);
+    EXPECT_EQ(closingQuestion(), (QStringList{"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(fileDialogCancel(), QStringLiteral("Cancel"));
 }

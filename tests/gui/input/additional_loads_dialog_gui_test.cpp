@@ -1,6 +1,7 @@
 #include "base/recording_prompts.h"
-#include "gui/main_window/main_window.h"
+#include "document/position_document.h"
 #include "gui/input/additional_loads_dialog.h"
+#include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ struct LoadsWindow {
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.Document().ApplyView([language](DesignState& s) { s.View.LanguageFlag = language; });
+        window.Document().ApplyView([language](ViewState& view) { view.LanguageFlag = language; });
         window.SetLanguage();
     }
 
@@ -66,43 +67,44 @@ TEST(AdditionalLoadsDialog, OkKeepsCountAndTextsCancelChangesNothing)
     LoadsWindow w;
     // Count 0: no fields, "2. Punkt" disabled.
     ASSERT_TRUE(w.OpenFromLoadField([](AdditionalLoadsDialog& d) {
-        EXPECT_FALSE(d.Field(1)->isVisible());
-        EXPECT_FALSE(d.Field(7)->isVisible());
+        EXPECT_FALSE(d.ValueEdit(LoadPoint::First, LoadPointValue::X)->isVisible());
+        EXPECT_FALSE(d.ValueEdit(LoadPoint::Second, LoadPointValue::X)->isVisible());
         EXPECT_FALSE(d.SecondPointBox()->isEnabled());
         QTest::mouseClick(d.FirstPointBox(), Qt::LeftButton);
-        EXPECT_TRUE(d.Field(1)->isVisible());
-        EXPECT_TRUE(d.Field(1)->hasFocus());
-        QTest::keyClicks(d.Field(1), QStringLiteral("120"));
+        EXPECT_TRUE(d.ValueEdit(LoadPoint::First, LoadPointValue::X)->isVisible());
+        EXPECT_TRUE(d.ValueEdit(LoadPoint::First, LoadPointValue::X)->hasFocus());
+        QTest::keyClicks(d.ValueEdit(LoadPoint::First, LoadPointValue::X), QStringLiteral("120"));
         QTest::mouseClick(d.SecondPointBox(), Qt::LeftButton);
-        EXPECT_TRUE(d.Field(7)->isVisible());
+        EXPECT_TRUE(d.ValueEdit(LoadPoint::Second, LoadPointValue::X)->isVisible());
         EXPECT_FALSE(d.FirstPointBox()->isEnabled());
         QTest::mouseClick(d.OkButton(), Qt::LeftButton);
     }));
     EXPECT_EQ(w.window.State().Input.ExtraLoadPointCount, 2);
-    EXPECT_EQ(w.Dialog().Field(1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(w.Dialog().ValueEdit(LoadPoint::First, LoadPointValue::X)->text(), QStringLiteral("120"));
     // The additional load of the design is untouched by the load points.
     const DesignState before = w.window.State();
 
     // Escape after unticking the second point and typing: nothing changes.
     ASSERT_TRUE(w.OpenFromLoadField([](AdditionalLoadsDialog& d) {
-        EXPECT_TRUE(d.Field(7)->isVisible());
+        EXPECT_TRUE(d.ValueEdit(LoadPoint::Second, LoadPointValue::X)->isVisible());
         QTest::mouseClick(d.SecondPointBox(), Qt::LeftButton);
-        EXPECT_FALSE(d.Field(7)->isVisible());
-        d.Field(1)->setText(QStringLiteral("999"));
+        EXPECT_FALSE(d.ValueEdit(LoadPoint::Second, LoadPointValue::X)->isVisible());
+        d.ValueEdit(LoadPoint::First, LoadPointValue::X)->setText(QStringLiteral("999"));
         QTest::keyClick(&d, Qt::Key_Escape);
     }));
     EXPECT_EQ(w.window.State().Input.ExtraLoadPointCount, 2);
     EXPECT_EQ(w.window.State().Input.ExtraLoad, before.Input.ExtraLoad);
-    EXPECT_EQ(w.Dialog().Field(1)->text(), QStringLiteral("120"));
+    EXPECT_EQ(w.Dialog().ValueEdit(LoadPoint::First, LoadPointValue::X)->text(), QStringLiteral("120"));
 
     // A new position resets the count: both rows hidden, texts kept.
-    w.window.Document().ApplyInput([](DesignState& s) { s.Input.ExtraLoadPointCount = 0; });
+    w.window.Document().ApplyInput(QStringLiteral("Test position"),
+                                   [](DesignState& s) { s.Input.ExtraLoadPointCount = 0; });
     ASSERT_TRUE(w.OpenFromLoadField([](AdditionalLoadsDialog& d) {
-        EXPECT_FALSE(d.Field(1)->isVisible());
-        EXPECT_FALSE(d.Field(7)->isVisible());
+        EXPECT_FALSE(d.ValueEdit(LoadPoint::First, LoadPointValue::X)->isVisible());
+        EXPECT_FALSE(d.ValueEdit(LoadPoint::Second, LoadPointValue::X)->isVisible());
         // Derived from the count: a reset never leaves "1. Punkt" disabled.
         EXPECT_TRUE(d.FirstPointBox()->isEnabled());
-        EXPECT_EQ(d.Field(1)->text(), QStringLiteral("120"));
+        EXPECT_EQ(d.ValueEdit(LoadPoint::First, LoadPointValue::X)->text(), QStringLiteral("120"));
     }));
 }
 
@@ -122,4 +124,34 @@ TEST(AdditionalLoadsDialog, SaysInBothLanguagesThatTheValuesAreNotUsed)
             }
         }));
     }
+}
+
+TEST(AdditionalLoadsDialog, OkIsOneStepWhenTheCountChangedAndCancelLeavesThePosition)
+{
+    PositionDocument document;
+    QStringList steps;
+    document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    AdditionalLoadsDialog d(document, nullptr);
+    const auto show = [&d] {
+        d.show();
+        QApplication::processEvents();
+    };
+
+    show();
+    QTest::mouseClick(d.FirstPointBox(), Qt::LeftButton);
+    d.reject();
+    EXPECT_EQ(document.State().Input.ExtraLoadPointCount, 0);
+    EXPECT_TRUE(steps.isEmpty());
+
+    show();
+    QTest::mouseClick(d.FirstPointBox(), Qt::LeftButton);
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(document.State().Input.ExtraLoadPointCount, 1);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("Additional loads")});
+
+    // OK without a change is no step.
+    show();
+    QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(steps.size(), 1);
+    EXPECT_EQ(document.OpenTransactions(), 0u);
 }

@@ -1,8 +1,8 @@
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
-#include "gui/main_window/main_window.h"
 #include "gui/input/opening_count_dialog.h"
 #include "gui/input/polygon_dialog.h"
+#include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
 
 #include <QAction>
@@ -34,9 +34,9 @@ struct PolygonWindow {
         window.resize(1280, 800);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.Document().ApplyView([](DesignState& s) { s.View.LanguageFlag = 1; });
+        window.Document().ApplyView([](ViewState& view) { view.LanguageFlag = 1; });
         window.SetLanguage();
-        window.Document().ApplyInput([](DesignState& s) {
+        window.Document().ApplyInput(QStringLiteral("Test position"), [](DesignState& s) {
             s.Input.PolyOpeningCount = 1;
             PolygonOpening& o = s.Input.PolyOpenings[1];
             o.X = 100;
@@ -92,7 +92,7 @@ TEST(PolygonDialogWindow, ToolButtonAddsThePolygonOnOk)
                 // A fourth point in the first empty row.
                 PolygonWindow::SetCell(grid, 3, 1, QStringLiteral("-10"));
                 PolygonWindow::SetCell(grid, 3, 2, QStringLiteral("20"));
-                d.LayerButton(3)->click();
+                d.LayerButton(OpeningLayer::BearingOnly)->click();
                 EXPECT_EQ(grid->rowCount(), 7);
                 // Typing into the last row brings an empty row after it.
                 PolygonWindow::SetCell(grid, 6, 1, QStringLiteral("5"));
@@ -125,9 +125,9 @@ TEST(PolygonDialogWindow, ToolButtonAddsThePolygonOnOk)
 TEST(PolygonDialogWindow, CorrectInEnglishAndCancel)
 {
     PolygonWindow w;
-    w.window.Document().ApplyView([](DesignState& s) {
-        s.View.LanguageFlag = 2;
-        s.View.PolyOpeningSelected = 1;
+    w.window.Document().ApplyView([](ViewState& view) {
+        view.LanguageFlag = 2;
+        view.PolyOpeningSelected = 1;
     });
     w.window.SetLanguage();
     QAction* correct = w.window.findChild<QAction*>(QStringLiteral("Aussparungkorrigieren3"));
@@ -138,7 +138,7 @@ TEST(PolygonDialogWindow, CorrectInEnglishAndCancel)
                 EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1st opening"));
                 EXPECT_EQ(d.CancelButton()->text(), QStringLiteral("Cancel"));
                 EXPECT_EQ(d.VertexTable()->horizontalHeaderItem(0)->text(), QStringLiteral("Point"));
-                EXPECT_FALSE(d.OpeningButton(1)->isEnabled());
+                EXPECT_FALSE(d.OpeningButton(PolygonOpeningCommand::New)->isEnabled());
                 if (qEnvironmentVariableIsSet("VRK_DIALOG_SHOTS"))
                     d.grab().save(qEnvironmentVariable("VRK_DIALOG_SHOTS") + QStringLiteral("/form18_en.png"));
                 d.ReferenceEdit(0)->setText(QStringLiteral("400"));
@@ -155,7 +155,8 @@ TEST(PolygonDialogWindow, CorrectInEnglishAndCancel)
 TEST(PolygonDialogWindow, DetailsThenCancelRemovesTheLaidOutOpening)
 {
     PolygonWindow w;
-    w.window.Document().ApplyInput([](DesignState& s) { s.Input.PolyOpeningCount = 0; });
+    w.window.Document().ApplyInput(QStringLiteral("Test position"),
+                                   [](DesignState& s) { s.Input.PolyOpeningCount = 0; });
     int shownRows = 0;
     QString title;
     QTimer::singleShot(0, &w.window, [&] {

@@ -59,10 +59,12 @@ TEST(MainWindowOpeningDialogs, FirstRectangleThroughCountAndDetails)
     WhenShown(count, [&] {
         detailsOffered = count->DetailsButton()->isEnabled();
         WhenShown(rect, [&] {
+            const RectEntryField fields[] = {RectEntryField::Y, RectEntryField::X, RectEntryField::Height,
+                                             RectEntryField::Length};
             for (int i = 0; i < 4; ++i)
-                shown[i] = rect->Edit(i + 1)->text();
+                shown[i] = rect->FieldEdit(fields[i])->text();
             EXPECT_FALSE(w.window.GeometryEdit(1)->isVisible());  // the fields give way to the dialog
-            rect->Edit(2)->setText(QStringLiteral("50"));
+            rect->FieldEdit(RectEntryField::X)->setText(QStringLiteral("50"));
             rect->OkButton()->click();
         });
         count->DetailsButton()->click();
@@ -108,10 +110,10 @@ TEST(MainWindowOpeningDialogs, CountOkLaysOutAndTheButtonThenAddsOne)
     // With openings, the button adds one through the round dialog.
     RoundOpeningDialog* round = w.window.RoundOpeningDialogInstance();
     WhenShown(round, [&] {
-        round->Edit(2)->setText(QStringLiteral("100"));
-        round->Edit(1)->setText(QStringLiteral("100"));
-        round->Edit(4)->setText(QStringLiteral("90"));
-        round->Edit(5)->setText(QStringLiteral("270"));
+        round->FieldEdit(RoundEntryField::X)->setText(QStringLiteral("100"));
+        round->FieldEdit(RoundEntryField::Y)->setText(QStringLiteral("100"));
+        round->FieldEdit(RoundEntryField::StartAngle)->setText(QStringLiteral("90"));
+        round->FieldEdit(RoundEntryField::EndAngle)->setText(QStringLiteral("270"));
         round->OkButton()->click();
     });
     w.Click(32);
@@ -131,7 +133,7 @@ TEST(MainWindowOpeningDialogs, CountOkLaysOutAndTheButtonThenAddsOne)
 TEST(MainWindowOpeningDialogs, CorrectShowsTheSelectedRectangleAndEndsTheMoveMode)
 {
     OpeningWindow w;
-    w.window.Document().ApplyInput([](DesignState& s) {
+    w.window.Document().ApplyInput(QString(), [](DesignState& s) {
         s.Input.RectOpeningCount = 1;
         s.Input.RectOpenings[1] = RectOpening{100, 80, 60, 40, OpeningLayer::FacingOnly};
         s.View.RectOpeningSelected = 1;
@@ -140,9 +142,9 @@ TEST(MainWindowOpeningDialogs, CorrectShowsTheSelectedRectangleAndEndsTheMoveMod
     RectOpeningDialog* rect = w.window.RectOpeningDialogInstance();
     QString x, layer;
     WhenShown(rect, [&] {
-        x = rect->Edit(2)->text();
+        x = rect->FieldEdit(RectEntryField::X)->text();
         layer = rect->ShownLayer() == OpeningLayer::FacingOnly ? "VS" : "other";
-        rect->Edit(3)->setText(QStringLiteral("=2*25"));
+        rect->FieldEdit(RectEntryField::Height)->setText(QStringLiteral("=2*25"));
         rect->OkButton()->click();
     });
     w.window.findChild<QAction*>(QStringLiteral("Aussparungkorrigieren1"))->trigger();

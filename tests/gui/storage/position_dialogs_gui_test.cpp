@@ -1,19 +1,20 @@
 #include "base/recording_prompts.h"
-#include "gui/design/u_value_settings_dialog.h"
 #include "document/position_document.h"
-#include "texts/input_texts.h"
-#include "model/design_state.h"
+#include "gui/common/window_text_applier.h"
+#include "gui/design/u_value_settings_dialog.h"
 #include "gui/storage/position_dialog.h"
 #include "gui/storage/position_picker.h"
+#include "model/design_state.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
+#include "storage/wall_rows.h"
+#include "support/position_fields.h"
 #include "support/shipped_data.h"
 #include "support/shipped_resources.h"
 #include "texts/composed_texts.h"
-#include "gui/common/window_text_applier.h"
-#include "storage/wall_rows.h"
+#include "texts/input_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -195,6 +196,34 @@ TEST(PositionDialogGui, ExistingNameAsksToOverwriteAndCancelKeepsThePosition)
     EXPECT_EQ(s.prompts.MessageCount(), 0);
 }
 
+TEST(PositionDialogGui, CancelLeavesThePositionAndOkIsOneStep)
+{
+    Session s;
+    QStringList steps;
+    s.document.SetSnapshotWriter([&steps](const DesignState&, const QString& name) { steps << name; });
+    const DesignState before = s.State();
+    std::unique_ptr<PositionDialog> dialog(s.PositionDialogInstance());
+    const auto enter = [&](QPushButton* close) {
+        QTimer::singleShot(0, dialog.get(), [&dialog, close] {
+            TypeName(dialog.get(), QStringLiteral("W9"));
+            dialog->PiecesEdit()->setText(QStringLiteral("4"));
+            close->click();
+        });
+    };
+    enter(dialog->CancelButton());
+    EXPECT_EQ(dialog->Run(1, 1), 0);
+    EXPECT_EQ(ChangedPositionFields(before, s.State()).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_TRUE(steps.isEmpty());
+    EXPECT_EQ(s.document.OpenTransactions(), 0u);
+
+    // A new position from the input view: name, pieces and the new panel.
+    enter(dialog->OkButton());
+    EXPECT_EQ(dialog->Run(1, 1), 1);
+    EXPECT_EQ(steps, QStringList{QStringLiteral("New position")});
+    EXPECT_EQ(s.State().Input.PositionName[0], QStringLiteral("W9"));
+    EXPECT_EQ(s.State().Input.PositionQuantity, 4);
+}
+
 TEST(PositionDialogGui, ANameThatCannotNameAFileIsNeverStored)
 {
     Session s;
@@ -222,8 +251,9 @@ TEST(PositionDialogGui, ANameThatCannotNameAFileIsNeverStored)
 TEST(PositionDialogGui, CopyInTheResultViewWritesRowsAndFileOfTheNewName)
 {
     Session s;
-    ASSERT_EQ(ReplacePositionRows(s.document.StateForWindow(), s.Context().Messages, s.prompts),
-              PositionRowsResult::RowsReplaced);
+    auto rows = s.document.Begin(QStringLiteral("Test position"));
+    ASSERT_EQ(ReplacePositionRows(rows.State(), s.Context().Messages, s.prompts), PositionRowsResult::RowsReplaced);
+    rows.Commit();
     s.SaveFile(QStringLiteral("W1"), 250);
     std::unique_ptr<PositionDialog> dialog(s.PositionDialogInstance());
     QTimer::singleShot(0, dialog.get(), [&] {
@@ -245,7 +275,7 @@ TEST(PositionDialogGui, NewPositionFromTheResultViewReturnsToTheInputWithDefault
 {
     Session s;
     const float defaultHeight = s.State().Input.HeightLeft;
-    s.document.ApplyInput([&](DesignState& st) {
+    s.document.ApplyInput(QStringLiteral("Test position"), [&](DesignState& st) {
         st.Input.TurnPanel = 1;
         st.Input.FourthAnchorActive = 1;
         st.Input.HeightLeft = defaultHeight + 50;
@@ -293,7 +323,8 @@ TEST(PositionPickerGui, OpensTheChosenPositionFromItsFileLockedForViewing)
     for (const char* name : {"W2", "W10", "W1"})
         s.AddRows(QString::fromLatin1(name), 4);
     s.SaveFile(QStringLiteral("W2"), 333);
-    s.document.ApplyInput([](DesignState& st) { st.Input.PositionName[0] = QStringLiteral("W10"); });
+    s.document.ApplyInput(QStringLiteral("Test position"),
+                          [](DesignState& st) { st.Input.PositionName[0] = QStringLiteral("W10"); });
     std::unique_ptr<PositionPicker> picker(s.Picker(true));
     QTimer::singleShot(0, picker.get(), [&] {
         EXPECT_EQ(picker->PromptLabel()->text(), QString::fromUtf8("Vorhandene Position öffnen"));
@@ -376,7 +407,7 @@ TEST(PositionPickerGui, UValueSelectionEvaluatesThePickedPositionsWithTheInputsK
     Session s;
     for (const char* name : {"A", "B", "C"})
         s.AddRows(QString::fromLatin1(name), 2);
-    s.document.ApplyInput([](DesignState& st) {
+    s.document.ApplyInput(QStringLiteral("Test position"), [](DesignState& st) {
         st.Input.VsThickness = 9;
         st.Input.LayerConductivity[0] = 2.1f;
         st.Input.JointInsulation[2] = 15;
@@ -445,7 +476,7 @@ TEST(PositionPickerGui, UValueSelectionNeedsAProjectAndCancelComputesNothing)
     EXPECT_TRUE(enabledWithProject);
     EXPECT_FALSE(cancelled.has_value());
 
-    s.document.ApplyView([](DesignState& st) { st.View.ProjectFilePath.clear(); });
+    s.document.ApplyView([](ViewState& view) { view.ProjectFilePath.clear(); });
     bool enabledWithout = true;
     QTimer::singleShot(0, &form3, [&] {
         enabledWithout = form3.SelectionButton()->isEnabled();

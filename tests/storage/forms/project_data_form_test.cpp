@@ -1,10 +1,10 @@
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
-#include "texts/input_texts.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
 #include "storage/forms/project_data_form.h"
+#include "texts/input_texts.h"
 #include "texts/message_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <memory>
 
 namespace {
+
+using Choice = ProjectDataChoice;
 
 class ProjectDataForm : public ::testing::Test {
 protected:
@@ -31,7 +33,7 @@ protected:
 
     PositionInput& in() { return state->Input; }
     void Activate() { ActivateProjectData(*state, controls); }
-    bool Click(int button) { return ClickProjectDataRadio(*state, controls, button); }
+    bool Choose(Choice choice) { return ChooseProjectData(*state, controls, choice); }
 
     std::unique_ptr<DesignState> state;
     ProjectDataControls controls;
@@ -53,14 +55,16 @@ TEST_F(ProjectDataForm, ActivationShowsTheStateAndRunsOnlyTheRulesOfSwitchedChoi
     in().TemperatureDifference = 7.0f;
 
     Activate();
-    EXPECT_EQ(controls.EditText[2], QStringLiteral("Halle Nord"));
-    EXPECT_EQ(controls.EditText[4], QStringLiteral("Büro West"));
-    EXPECT_EQ(controls.EditText[6], QStringLiteral("W12"));
-    EXPECT_EQ(controls.EditText[7], QStringLiteral("4"));
-    EXPECT_EQ(controls.EditText[8], QStringLiteral("150,0"));  // 15 cm in mm
-    EXPECT_TRUE(controls.Selected[1] && controls.Selected[8] && controls.Selected[5] && controls.Selected[6] &&
-                controls.Selected[13]);
-    EXPECT_FALSE(controls.Selected[9] || controls.Selected[4] || controls.Selected[7] || controls.Selected[10]);
+    EXPECT_EQ(controls.HeaderText[1], QStringLiteral("Halle Nord"));
+    EXPECT_EQ(controls.HeaderText[3], QStringLiteral("Büro West"));
+    EXPECT_EQ(controls.PositionNameText, QStringLiteral("W12"));
+    EXPECT_EQ(controls.QuantityText, QStringLiteral("4"));
+    EXPECT_EQ(controls.PinSpacingText, QStringLiteral("150,0"));  // 15 cm in mm
+    EXPECT_TRUE(controls.IsSelected(Choice::ConnectorPins) && controls.IsSelected(Choice::FreePinGrid) &&
+                controls.IsSelected(Choice::StructuredFormwork) && controls.IsSelected(Choice::ThreeLayers) &&
+                controls.IsSelected(Choice::Krt));
+    EXPECT_FALSE(controls.IsSelected(Choice::FixedPinGrid) || controls.IsSelected(Choice::SmoothFormwork) ||
+                 controls.IsSelected(Choice::FourLayers) || controls.IsSelected(Choice::Dlx));
     EXPECT_FALSE(controls.SpacingEditEnabled);
     // The free grid and three layers were selected anew: their rules ran.
     EXPECT_EQ(in().PinEdgeDistance[0], 15.0f);
@@ -84,7 +88,7 @@ TEST_F(ProjectDataForm, FixedRasterPutsTheEdgeDistancesOnTheGridAndFreeGridReset
     in().PinGridOffset = {5.0f, 2.5f};  // x, y
     in().PinGridSpacing = 10.0f;
     Activate();
-    ASSERT_TRUE(Click(9));
+    ASSERT_TRUE(Choose(Choice::FixedPinGrid));
     EXPECT_TRUE(controls.SpacingEditEnabled);
     EXPECT_EQ(in().PinGridSpacingMode, 2);
     // [1] horizontal 4 + 5 + 10, [0] vertical 4 + 2.5 + 10
@@ -104,7 +108,7 @@ TEST_F(ProjectDataForm, FixedRasterPutsTheEdgeDistancesOnTheGridAndFreeGridReset
         EXPECT_FLOAT_EQ(in().PinEdgeDistance[1], 21.5f);
     }
 
-    ASSERT_TRUE(Click(8));
+    ASSERT_TRUE(Choose(Choice::FreePinGrid));
     EXPECT_FALSE(controls.SpacingEditEnabled);
     EXPECT_EQ(in().PinGridSpacingMode, 1);
     EXPECT_EQ(in().PinEdgeDistance[0], 15.0f);
@@ -125,10 +129,10 @@ TEST_F(ProjectDataForm, SpacingIsTypedInTheDisplayUnitAndStoredInCentimetres)
     EXPECT_FLOAT_EQ(in().PinEdgeDistance[0], 18.5f);  // 3.5 + 2.5 + 12.5
 
     // Smooth and structured formwork: 120 and 90 cm (1200 and 900 mm).
-    ASSERT_TRUE(Click(5));
+    ASSERT_TRUE(Choose(Choice::StructuredFormwork));
     EXPECT_EQ(in().FormworkSurface, 2);
     EXPECT_EQ(in().PinMaxSpacingLimit, 90.0f);
-    ASSERT_TRUE(Click(4));
+    ASSERT_TRUE(Choose(Choice::SmoothFormwork));
     EXPECT_EQ(in().FormworkSurface, 1);
     EXPECT_EQ(in().PinMaxSpacingLimit, 120.0f);
 }
@@ -142,7 +146,8 @@ TEST_F(ProjectDataForm, QuantityIsAWholeNumberFromOneTo999)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         in().PositionQuantity = 7;
-        EXPECT_EQ(TakePositionQuantity(in(), QString::fromLatin1(c.typed), prompts, texts), QString::number(c.quantity));
+        EXPECT_EQ(TakePositionQuantity(in(), QString::fromLatin1(c.typed), prompts, texts),
+                  QString::number(c.quantity));
         EXPECT_EQ(in().PositionQuantity, c.quantity);
     }
     EXPECT_EQ(prompts.MessageCount(), 0);
@@ -155,39 +160,39 @@ TEST_F(ProjectDataForm, FourLayersTurnDlxIntoKrtAndRefuseDlxAndTheTorsionBox)
     in().TorsionAnchorMode = 2;
     in().DlxTorsionChoice = 1;
     Activate();
-    ASSERT_TRUE(controls.Selected[10]);
+    ASSERT_TRUE(controls.IsSelected(Choice::Dlx));
     ASSERT_TRUE(controls.TorsionTicked);
-    EXPECT_TRUE(controls.Enabled[10] && controls.TorsionEnabled);
+    EXPECT_TRUE(controls.IsEnabled(Choice::Dlx) && controls.TorsionEnabled);
 
-    ASSERT_TRUE(Click(7));
+    ASSERT_TRUE(Choose(Choice::FourLayers));
     EXPECT_EQ(in().LayerCount, 4);
     EXPECT_FLOAT_EQ(in().TemperatureDifference, 12.0f);  // 1.5 x 8 cm
     EXPECT_EQ(in().AnchorSystem, AnchorSystemCode::Krt);
     EXPECT_EQ(in().AnchorArrangement, ArrangementCode::WyWy);
-    EXPECT_TRUE(controls.Selected[13]);
-    EXPECT_FALSE(controls.Selected[10]);
+    EXPECT_TRUE(controls.IsSelected(Choice::Krt));
+    EXPECT_FALSE(controls.IsSelected(Choice::Dlx));
     EXPECT_FALSE(controls.TorsionTicked);
     EXPECT_EQ(in().DlxTorsionChoice, 0);
     EXPECT_EQ(in().TorsionAnchorMode, 1);
-    EXPECT_FALSE(controls.Enabled[10] || controls.TorsionEnabled);
+    EXPECT_FALSE(controls.IsEnabled(Choice::Dlx) || controls.TorsionEnabled);
 
     // DLX and the torsion box are refused with four layers.
-    EXPECT_FALSE(Click(10));
+    EXPECT_FALSE(Choose(Choice::Dlx));
     EXPECT_EQ(in().AnchorSystem, AnchorSystemCode::Krt);
-    ClickTorsionBox(*state, controls, true);
+    ChooseDlxAsTorsionAnchor(*state, controls, true);
     EXPECT_FALSE(controls.TorsionTicked);
     EXPECT_EQ(in().TorsionAnchorMode, 1);
 
     // Three layers offer them again.
-    ASSERT_TRUE(Click(6));
+    ASSERT_TRUE(Choose(Choice::ThreeLayers));
     EXPECT_EQ(in().TemperatureDifference, 5.0f);
-    EXPECT_TRUE(controls.Enabled[10] && controls.TorsionEnabled);
-    ASSERT_TRUE(Click(10));
+    EXPECT_TRUE(controls.IsEnabled(Choice::Dlx) && controls.TorsionEnabled);
+    ASSERT_TRUE(Choose(Choice::Dlx));
     EXPECT_EQ(in().AnchorSystem, AnchorSystemCode::Dlx);
-    ClickTorsionBox(*state, controls, true);
+    ChooseDlxAsTorsionAnchor(*state, controls, true);
     EXPECT_EQ(in().DlxTorsionChoice, 1);
     EXPECT_EQ(in().TorsionAnchorMode, 2);
-    ClickTorsionBox(*state, controls, false);
+    ChooseDlxAsTorsionAnchor(*state, controls, false);
     EXPECT_EQ(in().DlxTorsionChoice, 0);
     EXPECT_EQ(in().TorsionAnchorMode, 1);
 }
@@ -203,7 +208,7 @@ TEST_F(ProjectDataForm, ActivationOfFourLayersWithDlxAlreadyShownStillGivesKrt)
     in().TemperatureDifference = 9.0f;
     Activate();
     EXPECT_EQ(in().AnchorSystem, AnchorSystemCode::Krt);
-    EXPECT_TRUE(controls.Selected[13]);
+    EXPECT_TRUE(controls.IsSelected(Choice::Krt));
     EXPECT_FALSE(controls.TorsionTicked);
     EXPECT_EQ(in().TorsionAnchorMode, 1);
     EXPECT_EQ(in().DlxTorsionChoice, 0);
@@ -215,28 +220,33 @@ TEST_F(ProjectDataForm, LightweightConcreteSelectsWhatItAllowsAndDisablesTheRest
     in().PinType = PinTypeCode::ConnectorStirrup;
     in().LayerCount = 4;
     Activate();
-    ASSERT_TRUE(controls.Selected[3] && controls.Selected[7] && controls.Selected[13]);
+    ASSERT_TRUE(controls.IsSelected(Choice::ConnectorStirrups) && controls.IsSelected(Choice::FourLayers) &&
+                controls.IsSelected(Choice::Krt));
 
     // What the concrete settings leave behind for lightweight concrete.
     in().LightweightConcrete = ConcreteKind::Lightweight;
     in().PinType = PinTypeCode::ConnectorPin;
     ApplyConcreteKindChoices(*state, controls);
-    EXPECT_TRUE(controls.Selected[1] && controls.Selected[12] && controls.Selected[6]);
+    EXPECT_TRUE(controls.IsSelected(Choice::ConnectorPins) && controls.IsSelected(Choice::BqWy) &&
+                controls.IsSelected(Choice::ThreeLayers));
     EXPECT_EQ(in().AnchorSystem, AnchorSystemCode::BqWy);
     EXPECT_EQ(in().LayerCount, 3);
     EXPECT_EQ(in().TemperatureDifference, 5.0f);
-    for (int button : {2, 3, 7, 13, 10}) {
-        SCOPED_TRACE(button);
-        EXPECT_FALSE(controls.Enabled[size_t(button)]);
-        EXPECT_FALSE(Click(button));
+    const Choice restricted[] = {Choice::ClipOnPins, Choice::ConnectorStirrups, Choice::FourLayers, Choice::Krt,
+                                 Choice::Dlx};
+    for (Choice choice : restricted) {
+        SCOPED_TRACE(int(choice));
+        EXPECT_FALSE(controls.IsEnabled(choice));
+        EXPECT_FALSE(Choose(choice));
     }
     EXPECT_FALSE(controls.TorsionEnabled);
-    EXPECT_TRUE(controls.Enabled[1] && controls.Enabled[12] && controls.Enabled[6]);
+    EXPECT_TRUE(controls.IsEnabled(Choice::ConnectorPins) && controls.IsEnabled(Choice::BqWy) &&
+                controls.IsEnabled(Choice::ThreeLayers));
 
     in().LightweightConcrete = ConcreteKind::Normal;
     ApplyConcreteKindChoices(*state, controls);
-    for (int button : {2, 3, 7, 13, 10})
-        EXPECT_TRUE(controls.Enabled[size_t(button)]) << button;
+    for (Choice choice : restricted)
+        EXPECT_TRUE(controls.IsEnabled(choice)) << int(choice);
     EXPECT_TRUE(controls.TorsionEnabled);
 }
 
