@@ -8,6 +8,7 @@
 #include "model/design_state.h"
 #include "settings/krt_tables.h"
 #include "storage/position_file.h"
+#include "storage/position_save.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "storage/project_u_values.h"
@@ -269,25 +270,20 @@ bool SaveCalculatedPosition(DesignState& s, const DesignContext& context, Prompt
     const MessageCatalogue& m = context.Messages;
     if (!ProjectOpen(s))
         return false;
-    if (!PositionFileUsable(ReplacePositionRows(s, m, prompts)))
+    const PositionRowsPlan plan = PreparePositionRows(s, m, prompts);
+    if (!PositionFileUsable(plan.Result))
         return false;
     // A design that found no admissible anchor is not written over the
     // stored position.
     if (!DesignComplete(s))
         return false;
-    if (!Imported(s)) {
-        Expected<ProjectTable> table = ProjectTable::Open(s.View.ProjectFilePath);
-        if (table)
-            (void)ComputeThermalValues(s, *table, std::nullopt, UValueMethod::Addition);
-    }
-    // Also for an imported element: the position is always saved to its file.
+    // The U-values from the rows the save writes for the position.
+    if (!Imported(s))
+        ComputePositionThermalValues(s, plan.Rows);
+    // Also for an imported element: the position is always saved to its
+    // file, and the rows after it.
     s.View.SaveToPositionFile = 1;
-    const Expected<void> saved = SavePositionFile(s, context);
-    if (!saved) {
-        ShowErrorBox(prompts, m, saved.error().ToString());
-        return false;
-    }
-    return true;
+    return SavePositionAndRows(s, context, plan, prompts);
 }
 
 void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)

@@ -1,5 +1,6 @@
 #include "document/project_commands.h"
 
+#include "base/atomic_write.h"
 #include "base/ini_file.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 int StepUndoIndex(int index, bool back)
 {
@@ -51,12 +51,8 @@ Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const
     }
     const int slot = StepUndoIndex(view.UndoRingIndex, false);
     const QString path = UndoSnapshotFile(slot);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(path, 0, file.errorString());
-    file.write(bytes);
-    if (!file.commit())
-        return Fail(path, 0, file.errorString());
+    if (auto written = WriteFileAtomically(path, bytes); !written)
+        return written;
     view.UndoRingIndex = slot;
     view.UndoSnapshotPath = path;
     return {};
@@ -123,9 +119,17 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
     const MessageCatalogue& messages = context.Messages;
     TakeProjectPath(state, projectFile);
     ProjectOpening opening;
-    if (!RebasePositionPaths(state, messages, prompts))
-        return opening;
     opening.Result = OpenProjectTable(state, messages, prompts);
+    if (opening.Result != ProjectOpenResult::Failed && !QFileInfo(projectFile).isWritable()) {
+        opening.ReadOnly = true;
+        const QString text =
+            state.View.LanguageFlag == 2
+                ? QStringLiteral("The project file %1 is read-only: the project is opened for viewing, and nothing "
+                                 "can be saved in it.")
+                : QStringLiteral("Die Projektdatei %1 ist schreibgeschützt: das Projekt wird nur zum Ansehen "
+                                 "geöffnet, und es kann nichts darin gespeichert werden.");
+        ShowWarningBox(prompts, messages, text.arg(QDir::toNativeSeparators(projectFile)));
+    }
     if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())
         return opening;
     state.View.SaveToPositionFile = 1;

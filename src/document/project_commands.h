@@ -70,12 +70,15 @@ void ApplyNewProjectDefaults(DesignState& state);
 struct ProjectOpening {
     ProjectOpenResult Result = ProjectOpenResult::Failed;
     bool PositionFileFound = false;  // the last position's file exists and was read
+    bool ReadOnly = false;           // the project file cannot be written: opened for viewing
 };
 
-// Opens the project at `projectFile`: its rows point into its own folder
-// (a moved project keeps working), the last row's position becomes the
-// current one and, when its file exists, is read with SaveToPositionFile 1.
-// A position file that cannot be read is shown in an error box and leaves
+// Opens the project at `projectFile` without writing to it: the last row's
+// position becomes the current one and, when its file exists, is read with
+// SaveToPositionFile 1 from the project's own folder (a moved project keeps
+// working; the paths stored in the rows are not used). A read-only project
+// file opens for viewing, with a note that nothing can be saved in it. A
+// position file that cannot be read is shown in an error box and leaves
 // the position's values as they were.
 ProjectOpening OpenProject(DesignState& state, const DesignContext& context, PositionFileControls& controls,
                            const QString& projectFile, Prompts& prompts);

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "base/text_lines.h"
+#include "base/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -156,6 +157,25 @@ int DesignTable::NameIndex(int dim, const QString& name) const
     return dims_[size_t(dim)].Names.indexOf(name) + 1;
 }
 
+bool TableValues::Contains(double value) const
+{
+    return (MinIncluded ? value >= Min : value > Min) && value <= Max;
+}
+
+QString TableValues::Text() const
+{
+    const auto number = [](double v) { return QString::number(v, 'g', 10); };
+    const bool low = std::isfinite(Min);
+    const bool high = std::isfinite(Max);
+    if (low && high)
+        return QStringLiteral("%1 .. %2").arg(number(Min), number(Max));
+    if (low)
+        return (MinIncluded ? QStringLiteral(">= %1") : QStringLiteral("> %1")).arg(number(Min));
+    if (high)
+        return QStringLiteral("<= %1").arg(number(Max));
+    return QStringLiteral("any number");
+}
+
 QString TableFileName(const QString& name)
 {
     return name + QStringLiteral(".tbl");
@@ -202,6 +222,7 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
             }
             table.values_.assign(cells, 0.0);
             table.given_.assign(cells, false);
+            table.lines_.assign(cells, 0);
             headerSeen = true;
             return true;
         }
@@ -252,6 +273,7 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
                 return fail(lineNo, QStringLiteral("cell given twice"));
             table.given_[offset] = true;
             table.values_[offset] = *number;
+            table.lines_[offset] = lineNo;
         }
         return true;
     });
@@ -263,14 +285,14 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
 }
 
 Expected<DesignTable> ReadDesignTable(const QString& folder, const QString& name, TableKind kind,
-                                      std::vector<TableDimension> dims, TableFill fill)
+                                      std::vector<TableDimension> dims, TableFill fill, TableValues values)
 {
-    QFile file(QDir(folder).filePath(TableFileName(name)));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = QDir(folder).filePath(TableFileName(name));
+    const Expected<QByteArray> bytes = ReadWholeFile(path, kMaxTableFileBytes);
+    if (!bytes)
         return TableError(
-            name, 0,
-            QStringLiteral("cannot read %1 (%2)").arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
-    auto table = ParseDesignTable(name, file.read(4 * 1024 * 1024), kind);
+            name, 0, QStringLiteral("cannot read %1 (%2)").arg(QDir::toNativeSeparators(path), bytes.error().Message));
+    auto table = ParseDesignTable(name, *bytes, kind);
     if (!table)
         return table;
     if (table->DimensionCount() != static_cast<int>(dims.size()))
@@ -285,6 +307,12 @@ Expected<DesignTable> ReadDesignTable(const QString& folder, const QString& name
             if (!given)
                 return TableError(name, 0, QStringLiteral("rows are missing"));
         }
+    }
+    for (std::size_t i = 0; i < table->values_.size(); ++i) {
+        if (table->given_[i] && !values.Contains(table->values_[i]))
+            return TableError(name, table->lines_[i],
+                              QStringLiteral("%1 lies outside the values of this table (%2)")
+                                  .arg(QString::number(table->values_[i], 'g', 10), values.Text()));
     }
     return table;
 }
@@ -301,7 +329,7 @@ Expected<TableSet> ReadTables(const QString& folder, const std::vector<TableRequ
 {
     TableSet set;
     for (const TableRequest& r : requests) {
-        auto table = ReadDesignTable(folder, r.Name, r.Kind, r.Dims, r.Fill);
+        auto table = ReadDesignTable(folder, r.Name, r.Kind, r.Dims, r.Fill, r.Values);
         if (!table)
             return Unexpected{table.error()};
         set.Insert(std::move(*table));
