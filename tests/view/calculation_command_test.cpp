@@ -6,12 +6,14 @@
 #include "storage/project_file.h"
 #include "texts/composed_texts.h"
 #include "support/shipped_data.h"
+#include "support/state_fields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,51 @@ TEST(CalculationCommand, TheSettingsCalculationDrawsAndSavesOrReturnsToInput)
     ASSERT_GE(errors.MessageCount(), 1);
     EXPECT_EQ(errors.Entries().back().text, Messages().PinCapacityExceededMessage);
     EXPECT_TRUE(back.Called("input view"));
+}
+
+// The default panel with a window of 120 x 100 cm at (200, 100).
+std::unique_ptr<DesignState> PanelWithWindow(AnchorSystemCode system)
+{
+    auto s = StartedState();
+    s->Input.AnchorSystem = system;
+    s->Input.RectOpeningCount = 1;
+    s->Input.RectOpenings[1] = {};
+    s->Input.RectOpenings[1].X = 200;
+    s->Input.RectOpenings[1].Y = 100;
+    s->Input.RectOpenings[1].Length = 120;
+    s->Input.RectOpenings[1].Height = 100;
+    RebuildDerivedGeometry(*s);
+    return s;
+}
+
+TEST(CalculationCommand, APositionGivesOneDesignWhateverWasCalculatedBefore)
+{
+    // Fresh, and after KRT and a DLX attempt in the same session, each
+    // followed by going back to the input.
+    RecordingPrompts prompts;
+    auto fresh = PanelWithWindow(AnchorSystemCode::BqWy);
+    FakeFrame first;
+    CalculateCommand(*fresh, ShippedContext(), prompts, first, {});
+    ASSERT_EQ(fresh->Results.DesignPass, 2);
+
+    auto s = PanelWithWindow(AnchorSystemCode::Krt);
+    for (AnchorSystemCode system : {AnchorSystemCode::Krt, AnchorSystemCode::Dlx, AnchorSystemCode::BqWy}) {
+        FakeFrame frame;
+        if (system != AnchorSystemCode::Krt)
+            BackToInputCommand(*s, ShippedContext(), prompts, frame);
+        s->Input.AnchorSystem = system;
+        CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    }
+    EXPECT_EQ(Differences(Fields(*fresh), Fields(*s)), std::vector<std::string>{});
+
+    // The sizes it ends with (3.0 mm sheets: 274 cm at 8 cm of insulation)
+    // admit the distance of the sleeve anchor and the flat anchor.
+    const DesignResults& r = fresh->Results;
+    EXPECT_EQ(fresh->Input.AnchorArrangement, ArrangementCode::BqWy);
+    EXPECT_FLOAT_EQ(r.FlatAnchorThickness, 3);
+    EXPECT_FLOAT_EQ(r.AnchorDistanceLimit[0], 274);
+    EXPECT_LE(std::fabs(r.SleeveAnchorXY[0] - r.FlatAnchorXY[0]), 274);
+    EXPECT_EQ(r.SlotSpacingStep[0], 0);
 }
 
 TEST(CalculationCommand, TheReplacedPinKindIsNamed)
