@@ -8,6 +8,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/dlx_tables.h"
+#include "texts/composed_texts.h"
 #include "texts/message_boxes.h"
 
 #include <cmath>
@@ -438,8 +439,13 @@ void AnchorSettingsController::ChangeSystemPage(int index)
             form_["CheckBox2"].Checked = false;
             form_["GroupBox9"].Enabled = false;
             form_["GroupBox8"].Enabled = false;
+        } else {
+            // After a failed pin-anchor design the system stays as it was:
+            // the dialog shows that system and says why.
+            form_.ActiveTab = TabOfSystem(in.AnchorSystem);
+            ShowNoteBox(prompts_, context_.Messages,
+                        AnchorSystemFallbackText(context_.Messages, AnchorSystemCode::Dlx, in.AnchorSystem));
         }
-        // After a failed pin-anchor design the system stays as it was.
     }
 
     if (in.InsulationThickness > float(in.MaxInsulationBqWy))

@@ -1,5 +1,6 @@
 #include "design/design_run.h"
 
+#include "base/once_prompts.h"
 #include "base/truncate.h"
 #include "design/anchor_clamping.h"
 #include "design/anchor_heights.h"
@@ -245,9 +246,12 @@ void StartFirstDesignRun(DesignState& s)
     ApplyKrtStartTypeValues(s);
 }
 
-CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& prompts,
+CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& userPrompts,
                                      const CalculationOptions& options)
 {
+    // Steps that meet one problem again (a pin layout, a round of sizing)
+    // report it once.
+    OncePrompts prompts(userPrompts);
     DesignResults& r = s.Results;
     const bool imported = ImportedPanel(s);
     const bool locked = s.View.InputLocked == 1;

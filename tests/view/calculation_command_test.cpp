@@ -251,6 +251,60 @@ TEST(CalculationCommand, APositionGivesOneDesignWhateverWasCalculatedBefore)
     EXPECT_EQ(r.SlotSpacingStep[0], 0);
 }
 
+TEST(CalculationCommand, ADesignInAnotherSystemSaysWhichAndWhy)
+{
+    // No pin anchor carries the panel with the window: the design uses
+    // BQ-WY, and the position holds it.
+    auto s = PanelWithWindow(AnchorSystemCode::Dlx);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    ASSERT_EQ(s->Input.AnchorSystem, AnchorSystemCode::BqWy);
+    EXPECT_EQ(s->Results.DesignPass, 2);
+    const QString note = AnchorSystemFallbackText(Messages(), AnchorSystemCode::Dlx, AnchorSystemCode::BqWy);
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.Entries()[0].text, note);
+    EXPECT_EQ(prompts.Entries()[0].caption, Messages().NoteCaption);
+
+    // The design stays in BQ-WY: no note on the next run.
+    prompts.Clear();
+    s->View.AnchorSlotXY[1] = s->Results.SleeveAnchorXY;
+    s->View.AnchorSlotXY[2] = s->Results.FlatAnchorXY;
+    EXPECT_TRUE(RecalculateAndSave(*s, ShippedContext(), prompts, frame));
+    EXPECT_EQ(prompts.MessageCount(), 0);
+
+    // In the settings dialog's calculation the same.
+    auto settings = PanelWithWindow(AnchorSystemCode::Dlx);
+    SettingsCalculateCommand(*settings, ShippedContext(), prompts, frame);
+    EXPECT_EQ(settings->Input.AnchorSystem, AnchorSystemCode::BqWy);
+    EXPECT_EQ(prompts.LastText(), note);
+}
+
+TEST(CalculationCommand, OneCalculationShowsEachProblemOnceAndOnlyTrueOnes)
+{
+    // 1500 x 5000 cm: longer than 600 cm; the pin grid is limited to 32
+    // columns (the pin layout runs twice, the warning shows once); no pin
+    // from 4 to 6 mm carries it. The error names the 6 mm pins checked
+    // last; no 6 mm pins are designed, so the 9 cm facing-layer note of
+    // 6 mm pins is not shown.
+    auto s = StartedState();
+    s->Input.PanelLength = 1500;
+    s->Input.HeightLeft = 5000;
+    s->Input.HeightRight = 5000;
+    RebuildDerivedGeometry(*s);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    std::vector<QString> texts;
+    for (const auto& e : prompts.Entries())
+        texts.push_back(e.text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], Messages().PanelLengthNote);
+    EXPECT_EQ(texts[1], Messages().PinGridLimitMessage);
+    EXPECT_EQ(texts[2], PinCapacityExceededText(Messages(), 6));
+    EXPECT_EQ(frame.calls.back(), "input view");
+}
+
 TEST(CalculationCommand, TheReplacedPinKindIsNamed)
 {
     EXPECT_EQ(PinKindReplacedText(Messages(), PinTypeCode::ClipOnPin),

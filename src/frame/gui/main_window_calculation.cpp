@@ -89,8 +89,10 @@ bool TForm1::RunCalculationCommand(const CalculationCommandFunction& command)
 {
     CalculationSteps steps(*this);
     const bool result = command(document_->StateForWindow(), Context(), UserPrompts(), steps);
-    // The commands changed the position: views and undo follow.
+    // The commands changed the position: views and undo follow. A design
+    // may have used another anchor system than the one pressed.
     document_->ApplyInput([](DesignState&) {});
+    ShowAnchorSystemButtons();
     return result;
 }
 
