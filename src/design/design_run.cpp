@@ -257,11 +257,6 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     const bool locked = s.View.InputLocked == 1;
     CalculationOutcome outcome;
 
-    // The design of a position depends on the position alone: nothing an
-    // earlier position or run chose is read before this run chooses it.
-    if (!locked && r.DesignPass == 1)
-        StartFirstDesignRun(s);
-
     if (!options.ForSettings) {
         s.View.StockRecalcPending = 0;
         s.Input.DesignVsFixed = 0;
@@ -271,6 +266,11 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
         RebuildDerivedGeometry(s);
         UpdateFacingLayerWeight(s, true, options.Joints);
     }
+    // The design of a position depends on the position alone: nothing an
+    // earlier position or run chose is read before this run chooses it.
+    // (After a failed bearing search the command refuses to design.)
+    if (!locked && r.DesignPass == 1 && r.BearingSearchResult == 0)
+        StartFirstDesignRun(s);
     if (!locked)
         ComputeThicknessClasses(s);
     if (r.BearingSearchResult != 0)
