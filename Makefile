@@ -27,7 +27,9 @@ configure: deps $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The program alone: no test is built before it starts.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target norvick
 	$(BUILD_DIR)/norvick
 
 test: build

@@ -1,5 +1,5 @@
-#include "frame/gui/main_window.h"
-#include "frame/gui/program_resources.h"
+#include "gui/main_window/main_window.h"
+#include "gui/common/program_resources.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,7 +58,7 @@ int main(int argc, char** argv)
                                   resources.error().ToString());
         return 2;
     }
-    TForm1 window(std::move(*resources));
+    MainWindow window(std::move(*resources));
     // Every start begins with the terms and the choice of a project.
     window.Services().ShowWelcome = [&window] { window.ShowWelcomeDialog(); };
     window.showMaximized();

@@ -1,8 +1,8 @@
 #include "input/geometry_edit_commit.h"
 
 #include "base/number_format.h"
-#include "frame/geometry_edits.h"
-#include "frame/number_input.h"
+#include "input/geometry_edits.h"
+#include "input/entry/number_input.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"

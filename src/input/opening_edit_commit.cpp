@@ -1,7 +1,7 @@
 #include "input/opening_edit_commit.h"
 
-#include "frame/geometry_edits.h"
-#include "frame/number_input.h"
+#include "input/geometry_edits.h"
+#include "input/entry/number_input.h"
 #include "input/round_opening_polygons.h"
 #include "model/length_units.h"
 #include "model/position_input.h"

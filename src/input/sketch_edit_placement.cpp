@@ -1,7 +1,7 @@
 #include "input/sketch_edit_placement.h"
 
 #include "base/truncate.h"
-#include "frame/geometry_edits.h"
+#include "input/geometry_edits.h"
 #include "input/imported_sketch.h"
 #include "input/sketch_pens.h"
 

@@ -1,6 +1,6 @@
 #include "input/sketch_moves.h"
 
-#include "frame/geometry_edits.h"
+#include "input/geometry_edits.h"
 #include "input/opening_layers.h"
 #include "input/opening_records.h"
 #include "input/round_opening_polygons.h"

@@ -9,13 +9,13 @@
 // toggle or an anchor command does it (pins classified and counted, the
 // picture painted, the anchor pictures placed): the same one-frame budget.
 
-#include "frame/gui/drawing_surface.h"
-#include "frame/gui/main_window.h"
-#include "frame/gui/program_resources.h"
+#include "gui/main_window/drawing_surface.h"
+#include "gui/main_window/main_window.h"
+#include "gui/common/program_resources.h"
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
-#include "storage/project_commands.h"
+#include "document/project_commands.h"
 
 #include "bench_panels.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vrk-sketch-bench: %s\n", qPrintable(resources.error().ToString()));
         return 2;
     }
-    TForm1 window(std::move(*resources));
+    MainWindow window(std::move(*resources));
     window.resize(1920, 1080);
     window.show();
     QApplication::processEvents();

@@ -3,8 +3,8 @@
 // shows an empty Qt main window with a menu bar. startup_bench compares the
 // two as whole processes.
 
-#include "frame/gui/main_window.h"
-#include "frame/gui/program_resources.h"
+#include "gui/main_window/main_window.h"
+#include "gui/common/program_resources.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         auto resources = LoadProgramResources();
         if (!resources)
             return 2;
-        window = std::make_unique<TForm1>(std::move(*resources));
+        window = std::make_unique<MainWindow>(std::move(*resources));
     } else {
         window = std::make_unique<QMainWindow>();
         window->menuBar()->addMenu(QStringLiteral("Datei"));

@@ -3,8 +3,8 @@
 // the rest is the text.
 
 #include "base/recording_prompts.h"
-#include "design/anchor_settings.h"
 #include "design/design_run.h"
+#include "design/forms/anchor_settings.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/table_loader.h"
@@ -45,11 +45,14 @@ const DesignState& StartState()
     return *state;
 }
 
-// The controls whose typed text is taken on leaving them.
-const char* const kControls[] = {"Edit1",     "Edit2",     "Edit3",     "Edit4",     "Edit11",     "Edit12",
-                                 "Edit13",    "Edit14",    "Edit15",    "ComboBox1", "ComboBox2",  "ComboBox3",
-                                 "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox7", "ComboBox8",  "ComboBox9",
-                                 "ComboBox10", "ComboBox11"};
+// The controls whose typed text is taken on leaving them, in a fixed order
+// (the kept corpus picks them by position).
+using C = AnchorSettingsControl;
+const C kControls[] = {C::EdgeDistanceXEdit,   C::EdgeDistanceYEdit,  C::ColumnCountEdit,  C::RowCountEdit,
+                       C::PinLengthEdit,       C::SearchRangeXEdit,   C::SearchRangeYEdit, C::GridSpacingEdit,
+                       C::PinAnchorLengthEdit, C::SleeveDiameterList, C::Wy1LengthList,    C::WyLengthList,
+                       C::FlatThicknessList,   C::WyEmbedmentList,    C::KrtEmbedmentList, C::ConcreteCoverList,
+                       C::PinTypeList,         C::PinDiameterList,    C::Wy2LengthList,    C::Wy3LengthList};
 
 bool Finite(float v)
 {
@@ -62,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    const QString control = QString::fromLatin1(kControls[data[0] % std::size(kControls)]);
+    const C control = kControls[data[0] % std::size(kControls)];
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     RecordingPrompts prompts;
     prompts.SetFallback(PromptAnswer::No);
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto s = std::make_unique<DesignState>(StartState());
     AnchorSettingsController controller(*s, Context(), prompts);
     controller.Activate();
-    controller.Exit(control, text);
+    controller.Leave(control, text);
 
     // Whatever is typed, the pin grid keeps 1 to 32 rows and columns, the
     // grid step and the lengths stay real numbers, the step above 0.

@@ -3,7 +3,7 @@
 
 #include "base/recording_prompts.h"
 #include "design/geometry_pass.h"
-#include "frame/input_texts.h"
+#include "texts/input_texts.h"
 #include "input/geometry_edit_commit.h"
 #include "input/opening_edit_commit.h"
 #include "model/design_state.h"

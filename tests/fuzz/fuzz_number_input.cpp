@@ -1,9 +1,9 @@
 // Fuzz target: the number and formula input of the edit fields.
 
 #include "base/recording_prompts.h"
-#include "frame/expression_parser.h"
-#include "frame/input_texts.h"
-#include "frame/number_input.h"
+#include "input/entry/expression_parser.h"
+#include "texts/input_texts.h"
+#include "input/entry/number_input.h"
 
 #include <QString>
 

@@ -3,11 +3,11 @@
 // the rest is the text.
 
 #include "base/recording_prompts.h"
-#include "frame/input_texts.h"
+#include "texts/input_texts.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
-#include "storage/position_dialogs.h"
-#include "storage/project_data_form.h"
+#include "storage/forms/position_dialogs.h"
+#include "storage/forms/project_data_form.h"
 #include "storage/project_file.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
-#include "frame/input_texts.h"
+#include "texts/input_texts.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"

@@ -2,11 +2,11 @@
 
 #include "base/colour_value.h"
 #include "design/geometry_pass.h"
-#include "frame/window_layout.h"
+#include "view/window_layout.h"
 #include "input/sketch_geometry.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
-#include "opening_test_panel.h"
+#include "input/opening_test_panel.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "input/layer_outlines.h"
 #include "input/opening_geometry.h"
-#include "opening_test_panel.h"
+#include "input/opening_test_panel.h"
 
 #include <gtest/gtest.h>
 

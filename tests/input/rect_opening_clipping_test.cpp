@@ -1,5 +1,5 @@
 #include "input/rect_opening_clipping.h"
-#include "opening_test_panel.h"
+#include "input/opening_test_panel.h"
 
 #include <gtest/gtest.h>
 

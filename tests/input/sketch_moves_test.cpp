@@ -3,7 +3,7 @@
 
 #include "input/round_opening_polygons.h"
 #include "input/sketch_pens.h"
-#include "opening_test_panel.h"
+#include "input/opening_test_panel.h"
 
 #include <gtest/gtest.h>
 

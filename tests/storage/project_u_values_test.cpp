@@ -2,7 +2,7 @@
 
 #include "model/design_state.h"
 #include "support/shipped_data.h"
-#include "wall_rows.h"
+#include "storage/wall_rows.h"
 
 #include <QFile>
 #include <QTemporaryDir>

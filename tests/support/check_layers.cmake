@@ -1,15 +1,16 @@
 # Fails when a source file includes a header of a folder above its own, so
-# the folders of the core form layers without circles:
-#   base < geometry < model < frame, settings, texts < input
-#   < design, transport < storage, catalogue < view, report, cad, dxf, view3d
-# A folder includes only its own files and those of lower layers; folders of
-# one layer do not include each other. gui/ folders and app/ may include any
-# core folder and any gui/ folder; companion/ includes nothing of the main
-# program.
+# the folders form layers without circles:
+#   base < geometry < model < settings, texts < input < design, transport
+#   < storage, catalogue < view, report, cad, dxf, view3d < document
+#   < gui/common < gui/<subsystem> < gui/main_window < app
+# A core folder includes only its own files and those of lower layers;
+# folders of one layer do not include each other. A gui/<subsystem> folder
+# may include gui/common, document/ and the core, never another
+# gui/<subsystem>; only gui/main_window and app/ include every window.
+# companion/ includes nothing of the main program.
 set(levels
-  base 0 geometry 1 model 2 frame 3 settings 3 texts 3 input 4 design 5 transport 5
-  storage 6 catalogue 6 view 7 report 7 cad 7 dxf 7 view3d 7)
-set(level_of_app 100)
+  base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
+  storage 6 catalogue 6 view 7 report 7 cad 7 dxf 7 view3d 7 document 8)
 list(LENGTH levels n)
 math(EXPR last "${n} - 1")
 foreach(i RANGE 0 ${last} 2)
@@ -19,21 +20,27 @@ foreach(i RANGE 0 ${last} 2)
   set(level_of_${name} ${value})
 endforeach()
 
+# "gui/design/x.h" -> "gui/design"; "design/forms/x.h" -> "design"
+function(folder_of path out)
+  if(path MATCHES "^gui/([^/]+)/")
+    set(${out} "gui/${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    string(REGEX MATCH "^[^/]+" f "${path}")
+    set(${out} "${f}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 foreach(f IN LISTS files)
-  string(REGEX MATCH "^[^/]+" folder "${f}")
-  set(gui FALSE)
-  if(f MATCHES "/gui/" OR folder STREQUAL "app")
-    set(gui TRUE)
-  endif()
+  folder_of("${f}" folder)
   file(STRINGS "${SRC}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
     if(NOT header MATCHES "/")
       continue()  # a file beside it (moc output and the like)
     endif()
-    string(REGEX MATCH "^[^/]+" target "${header}")
+    folder_of("${header}" target)
     if(folder STREQUAL "companion")
       if(NOT target STREQUAL "companion")
         list(APPEND bad "${f} includes ${header} (the companion program uses nothing of the main program)")
@@ -44,18 +51,33 @@ foreach(f IN LISTS files)
       list(APPEND bad "${f} includes ${header}")
       continue()
     endif()
+    if(target STREQUAL folder OR folder STREQUAL "app")
+      continue()
+    endif()
+    if(target MATCHES "^gui/")
+      if(folder STREQUAL "gui/main_window")
+        continue()
+      endif()
+      if(target STREQUAL "gui/main_window")
+        list(APPEND bad "${f} includes the main window ${header}")
+      elseif(NOT folder MATCHES "^gui/")
+        list(APPEND bad "${f} includes the window code ${header}")
+      elseif(NOT target STREQUAL "gui/common")
+        list(APPEND bad "${f} includes ${header}: one gui subsystem includes another")
+      elseif(folder STREQUAL "gui/common")
+        continue()
+      endif()
+      continue()
+    endif()
     if(NOT DEFINED level_of_${target})
       list(APPEND bad "${f} includes ${header} (unknown folder ${target})")
       continue()
     endif()
-    if(gui)
-      continue()
+    if(folder MATCHES "^gui/")
+      continue()  # windows may use every core folder and the document
     endif()
-    if(header MATCHES "/gui/")
-      list(APPEND bad "${f} includes the window code ${header}")
-      continue()
-    endif()
-    if(target STREQUAL folder)
+    if(NOT DEFINED level_of_${folder})
+      list(APPEND bad "${f} is in an unknown folder ${folder}")
       continue()
     endif()
     if(NOT level_of_${target} LESS level_of_${folder})

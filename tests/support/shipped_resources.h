@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/gui/program_resources.h"
+#include "gui/common/program_resources.h"
 
 #include <gtest/gtest.h>
 

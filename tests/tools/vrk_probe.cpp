@@ -23,6 +23,7 @@
 
 #include "base/prompts.h"
 #include "design/design_run.h"
+#include "document/calculation_command.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
@@ -31,12 +32,11 @@
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
-#include "storage/position_dialogs.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
 #include "texts/language_switch.h"
-#include "view/calculation_command.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,0 +1,134 @@
+#include "document/project_commands.h"
+
+#include "base/ini_file.h"
+#include "base/paths.h"
+#include "base/text_codec.h"
+#include "settings/concrete_kind.h"
+#include "storage/project_path.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "storage/position_file.h"
+#include "storage/position_file_reader.h"
+#include "texts/message_boxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+int StepUndoIndex(int index, bool back)
+{
+    if (back)
+        return index - 1 < 1 ? kUndoSlots : index - 1;
+    return index + 1 > kUndoSlots ? 1 : index + 1;
+}
+
+QString UndoSnapshotFile(int index)
+{
+    return Paths::DataFile(QStringLiteral("Norv%1.bak").arg(index));
+}
+
+Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context)
+{
+    // The save tidies a few values of what it writes; the snapshot must not
+    // change the position it records, so it writes a copy.
+    DesignState copy = state;
+    IniFile ini;
+    if (auto written = WritePositionSections(copy, context, ini); !written)
+        return written;
+    const QByteArray bytes = EncodeCp1252(ini.ToText());
+    // A change that left the position as it was (a view switch passing
+    // through the document) takes no step of the ring.
+    if (state.View.UndoRingIndex >= 1 && state.View.UndoRingIndex <= kUndoSlots) {
+        QFile current(UndoSnapshotFile(state.View.UndoRingIndex));
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return {};
+    }
+    const int slot = StepUndoIndex(state.View.UndoRingIndex, false);
+    const QString path = UndoSnapshotFile(slot);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail(path, 0, file.errorString());
+    file.write(bytes);
+    if (!file.commit())
+        return Fail(path, 0, file.errorString());
+    state.View.UndoRingIndex = slot;
+    state.View.UndoSnapshotPath = path;
+    return {};
+}
+
+Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& context,
+                                      PositionFileControls& controls, bool back)
+{
+    if (state.View.InputLocked == 1 || state.View.CadImportState[0] == 1)
+        return UndoStepResult::Refused;
+    state.View.UndoRingIndex = StepUndoIndex(state.View.UndoRingIndex, back);
+    state.View.UndoSnapshotPath = UndoSnapshotFile(state.View.UndoRingIndex);
+    if (!QFileInfo(state.View.UndoSnapshotPath).isFile())
+        return UndoStepResult::NoSnapshot;
+    const Expected<PositionFileLoad> load =
+        LoadPositionSnapshot(state, context, controls, state.View.UndoSnapshotPath);
+    if (!load)
+        return Unexpected{load.error()};
+    // The next save goes to the snapshot until a command names the
+    // position file again.
+    state.View.SaveToPositionFile = 0;
+    return load->Read ? UndoStepResult::Loaded : UndoStepResult::NoSnapshot;
+}
+
+void TakeProjectPath(DesignState& state, const QString& projectFile)
+{
+    const ProjectPathParts parts = SplitProjectPath(projectFile);
+    state.View.ProjectFilePath = projectFile;
+    state.View.ProjectDirectory = parts.Directory;
+    state.View.RevisionSuffix = parts.RevisionSuffix;
+    state.View.PdfDirectory = QDir(parts.Directory).filePath(QStringLiteral("PDF"));
+}
+
+bool CreateProject(DesignState& state, const QString& projectFile, const MessageCatalogue& messages,
+                   Prompts& prompts)
+{
+    const DesignState before = state;
+    TakeProjectPath(state, projectFile);
+    if (!CreateProjectTable(state, messages, prompts)) {
+        state.View = before.View;
+        return false;
+    }
+    if (!QDir(state.View.ProjectDirectory).mkpath(QStringLiteral("PDF"))) {
+        const QString text = state.View.LanguageFlag == 2 ? QStringLiteral("The folder %1 could not be created.")
+                                                          : QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.");
+        ShowErrorBox(prompts, messages, text.arg(QDir::toNativeSeparators(state.View.PdfDirectory)));
+        return true;  // the project itself is usable; only reports need the folder
+    }
+    return true;
+}
+
+void ApplyNewProjectDefaults(DesignState& state)
+{
+    ResetDesignDefaults(state);
+    ApplyConcreteKind(state.Input);
+    state.Input.PinSearchRange = {20.0f, 20.0f};
+    state.Input.PinEdgeDistance = {15.0f, 15.0f};
+    state.Input.PinGridSpacingMode = 1;
+}
+
+ProjectOpening OpenProject(DesignState& state, const DesignContext& context, PositionFileControls& controls,
+                           const QString& projectFile, Prompts& prompts)
+{
+    const MessageCatalogue& messages = context.Messages;
+    TakeProjectPath(state, projectFile);
+    ProjectOpening opening;
+    if (!RebasePositionPaths(state, messages, prompts))
+        return opening;
+    opening.Result = OpenProjectTable(state, messages, prompts);
+    if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())
+        return opening;
+    state.View.SaveToPositionFile = 1;
+    const Expected<PositionFileLoad> load = LoadPositionFile(state, context, controls);
+    if (!load) {
+        ShowErrorBox(prompts, messages, load.error().ToString());
+        return opening;
+    }
+    opening.PositionFileFound = load->Read;
+    return opening;
+}

@@ -1,0 +1,25 @@
+#include "gui/common/program_resources.h"
+
+#include "base/paths.h"
+#include "settings/table_loader.h"
+
+#include <QDir>
+
+Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder)
+{
+    const QDir folder(resourceFolder.isEmpty() ? Paths::ResourceDir() : resourceFolder);
+    ProgramResources resources;
+    resources.Context = std::make_unique<DesignContext>();
+    if (auto tables = LoadDesignTables(resources.Context->Tables, folder.filePath(QStringLiteral("tables"))); !tables)
+        return Unexpected{tables.error()};
+    auto texts = LoadTextResources(folder.filePath(QStringLiteral("texts")));
+    if (!texts)
+        return Unexpected{texts.error()};
+    resources.Texts = std::move(*texts);
+    auto articles = LoadArticlePrefixes(folder.filePath(QStringLiteral("settings/articles.ini")));
+    if (!articles)
+        return Unexpected{articles.error()};
+    resources.Articles = std::move(*articles);
+    resources.ResourceFolder = folder.absolutePath();
+    return resources;
+}

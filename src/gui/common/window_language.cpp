@@ -1,0 +1,89 @@
+#include "gui/common/window_language.h"
+
+#include "gui/common/window_text_applier.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "texts/language_switch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+QMenu* MenuHolding(QAction* action)
+{
+    for (QObject* o : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            return menu;
+    }
+    return qobject_cast<QMenu*>(action->parent());
+}
+
+// The chosen language item gets the check mark and is the default item.
+void MarkLanguageItem(QWidget* mainWindow, int language)
+{
+    auto* german = mainWindow->findChild<QAction*>(QStringLiteral("deutsch1"));
+    auto* english = mainWindow->findChild<QAction*>(QStringLiteral("englisch1"));
+    QAction* chosen = language == 1 ? german : english;
+    for (QAction* a : {german, english}) {
+        if (!a)
+            continue;
+        a->setCheckable(true);
+        a->setChecked(a == chosen);
+    }
+    if (chosen) {
+        if (QMenu* menu = MenuHolding(chosen))
+            menu->setDefaultAction(chosen);
+    }
+}
+
+}  // namespace
+
+bool SwitchQtTexts(int language)
+{
+    // One translator for the whole run, owned by the application.
+    static QPointer<QTranslator> translator;
+    if (!translator)
+        translator = new QTranslator(QCoreApplication::instance());
+    QCoreApplication::removeTranslator(translator);
+    if (language != 1)
+        return true;
+    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& context, const TextResources& texts)
+{
+    if (!mainWindow)
+        return;
+    const int language = state.View.LanguageFlag;
+    if (language != 1 && language != 2)
+        return;
+    MarkLanguageItem(mainWindow, language);
+    SwitchCatalogueLanguage(context.Messages, language);
+    SwitchQtTexts(language);
+    const WindowTextTable& table = texts.WindowTexts;
+
+    // The main window first, then the dialogs in the writers' order.
+    const QString mainName = TextFormName(mainWindow, table);
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (const QString& form : table.Forms()) {
+        if (form == mainName) {
+            ApplyWindowTexts(mainWindow, state, context, texts);
+            continue;
+        }
+        for (QWidget* w : windows) {
+            if (w != mainWindow && TextFormName(w, table) == form)
+                ApplyWindowTexts(w, state, context, texts);
+        }
+    }
+}

@@ -1,0 +1,244 @@
+#include "input/geometry_edits.h"
+
+#include "base/number_format.h"
+#include "model/derived_data.h"
+#include "model/length_units.h"
+#include "model/position_input.h"
+#include "model/view_state.h"
+
+#include <algorithm>
+
+bool IsGeometryEdit(int edit)
+{
+    return (edit >= 1 && edit <= 26) || (edit >= kFirstRectOpeningEdit && edit <= 67) ||
+           (edit >= kFirstRoundOpeningEdit && edit <= kLastGeometryEdit);
+}
+
+EditColourRole GeometryEditColour(int edit)
+{
+    switch (edit) {
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+        return EditColourRole::BearingLayer;
+    default:
+        break;
+    }
+    return edit <= 26 ? EditColourRole::FacingLayer : EditColourRole::Opening;
+}
+
+bool IsNarrowGeometryEdit(int edit)
+{
+    if (edit == 4 || edit == 5 || edit == 6 || edit == 7 || edit == 9)
+        return true;
+    if (edit >= 11 && edit <= 26)
+        return true;
+    if (edit == 30 || edit == 31 || (edit >= 34 && edit <= 67))
+        return true;
+    return edit >= 73 && edit <= 100 && (edit - 73) % 3 == 0;
+}
+
+std::vector<EditValue> PanelEditValues(const PositionInput& s)
+{
+    const int p = s.DisplayPrecision;
+    const int p1 = p + 1;
+    return {
+        {1, s.HeightLeft, p1},
+        {2, s.HeightRight, p1},
+        {3, s.PanelLength, p1},
+        {4, s.VsThickness, p},
+        {5, s.InsulationThickness, p},
+        {6, s.TsThickness, p},
+        {7, s.RidgeHeight, p},
+        {8, s.RidgeX, p1},
+        {9, s.VsRidgeHeight, p},
+        {10, s.VsRidgeX, p1},
+        {11, s.VsOffsetTopLeft, p},
+        {12, s.VsOffsetTopRight, p},
+        {13, s.VsOffsetLeft, p},
+        {14, s.VsOffsetBottomLeft, p},
+        {15, s.VsOffsetRight, p},
+        {16, s.VsOffsetBottomRight, p},
+        {17, s.CornerReturnLeftWidth, p},
+        {18, s.CornerReturnLeftDepth, p},
+        {19, s.CornerReturnRightWidth, p},
+        {20, s.CornerReturnRightDepth, p},
+        {21, s.BottomDetailA, p},
+        {22, s.BottomDetailB, p},
+        {23, s.BottomDetailE, p},
+        {24, s.BottomDetailF, p},
+        {25, s.BottomDetailC, p},
+        {26, s.BottomDetailD, p},
+    };
+}
+
+std::vector<EditValue> OpeningEditValues(const PositionInput& s)
+{
+    const int p = s.DisplayPrecision;
+    const int p1 = p + 1;
+    std::vector<EditValue> values;
+    if (s.RectOpeningCount != 0) {
+        for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
+            const RectOpening& o = s.RectOpenings[i];
+            const int e = kFirstRectOpeningEdit + 4 * (i - 1);
+            values.push_back({e, o.Y, p1});
+            values.push_back({e + 1, o.X, p1});
+            values.push_back({e + 2, o.Height, p});
+            values.push_back({e + 3, o.Length, p});
+        }
+    }
+    if (s.RoundOpeningCount != 0) {
+        for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
+            const RoundOpening& o = s.RoundOpenings[i];
+            const int e = kFirstRoundOpeningEdit + 3 * (i - 1);
+            values.push_back({e, o.Y, p1});
+            values.push_back({e + 1, o.X, p1});
+            values.push_back({e + 2, o.Diameter, p});
+        }
+    }
+    if (s.PolyOpeningCount != 0) {
+        for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
+            const PolygonOpening& o = s.PolyOpenings[i];
+            const int e = kFirstPolyOpeningEdit + 2 * (i - 1);
+            values.push_back({e, o.Y, p1});
+            values.push_back({e + 1, o.X, p1});
+        }
+    }
+    return values;
+}
+
+QString FormatEditValue(const UnitSettings& units, const EditValue& value)
+{
+    return FormatFixed(ToDisplay(units, value.Cm), value.Precision, units.DisplayDigits);
+}
+
+void SetAllDimensionVisibility(ScreenLayout& screen, OpeningInput& openings)
+{
+    const int on = screen.ShowDimensionEdits;
+    screen.DimensionEditVisible.fill(on);
+    const float mark = on != 0 ? 1.0f : 0.0f;
+    for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
+        if (openings.RectOpenings[i].ShowDims == 1.0f)
+            openings.RectOpenings[i].Marks.fill(mark);
+        if (openings.RoundOpenings[i].ShowDims == 1.0f)
+            openings.RoundOpenings[i].Marks.fill(mark);
+        if (openings.PolyOpenings[i].ShowDims == 1.0f)
+            openings.PolyOpenings[i].Marks.fill(mark);
+    }
+}
+
+namespace {
+
+bool ValidSlot(int selected)
+{
+    return selected >= 1 && selected <= kMaxOpeningsPerKind;
+}
+
+float MarkOf(int toggle)
+{
+    return toggle != 0 ? 1.0f : 0.0f;
+}
+
+// The smaller of the panel's length and height that new rectangular and
+// round openings are sized from.
+float BaseSize(const PositionInput& input, const SketchGeometry& sketch)
+{
+    const float a = std::min(input.PanelLength, sketch.TotalLength);
+    const float b = std::min(input.HeightLeft, sketch.TsOutlineKeys[6] + input.VsOffsetBottomLeft);
+    return std::min(a, b);
+}
+
+int Trunc(float v)
+{
+    return int(v);
+}
+
+}  // namespace
+
+bool ShowRectOpeningDims(OpeningInput& openings, int selected)
+{
+    if (!ValidSlot(selected))
+        return false;
+    openings.RectOpenings[selected].Marks.fill(MarkOf(openings.RectDimsOn));
+    return true;
+}
+
+bool ShowRoundOpeningDims(OpeningInput& openings, int selected)
+{
+    if (!ValidSlot(selected))
+        return false;
+    openings.RoundOpenings[selected].Marks.fill(MarkOf(openings.RoundDimsOn));
+    return true;
+}
+
+bool ShowPolygonOpeningDims(OpeningInput& openings, int selected)
+{
+    if (!ValidSlot(selected))
+        return false;
+    openings.PolyOpenings[selected].Marks.fill(MarkOf(openings.PolyDimsOn));
+    return true;
+}
+
+void LayoutNewRectOpenings(PositionInput& input, const SketchGeometry& sketch, OpeningLayer layer)
+{
+    const int n = std::clamp(input.RectOpeningCount, 0, kMaxOpeningsPerKind);
+    if (n == 0)
+        return;
+    const float m = BaseSize(input, sketch);
+    const int w = Trunc(m / float(2 * n));
+    for (int i = 1; i <= n; ++i) {
+        RectOpening& o = input.RectOpenings[i];
+        o.Length = float(w);
+        o.X = float(Trunc(float(i * w + (i - 1) * w) - 0.5f * float(w)));
+        o.Y = float(Trunc(m / 3.0f));
+        o.Height = o.Y;
+        o.Layer = layer;
+    }
+}
+
+void LayoutNewRoundOpenings(PositionInput& input, const SketchGeometry& sketch, OpeningLayer layer)
+{
+    const int n = std::clamp(input.RoundOpeningCount, 0, kMaxOpeningsPerKind);
+    if (n == 0)
+        return;
+    const float m = BaseSize(input, sketch);
+    const int d = Trunc(m / float(n + 1));
+    for (int i = 1; i <= n; ++i) {
+        RoundOpening& o = input.RoundOpenings[i];
+        o.Diameter = float(d);
+        o.X = float(i * d + (i - 1) * d);
+        o.Y = float(Trunc(m / 2.0f));
+        o.StartAngle = 0;
+        o.EndAngle = 360;
+        o.FullCircle = 1;
+        o.Layer = layer;
+    }
+}
+
+void LayoutNewPolygonOpenings(PositionInput& input, const SketchGeometry& sketch, OpeningLayer layer)
+{
+    const int n = std::clamp(input.PolyOpeningCount, 0, kMaxOpeningsPerKind);
+    if (n == 0)
+        return;
+    const float m = std::min({sketch.TotalLength, input.HeightLeft, input.HeightRight});
+    const int e = Trunc(m / float(n + 1));
+    const int h = Trunc(m / 3.0f);
+    for (int i = 1; i <= n; ++i) {
+        PolygonOpening& o = input.PolyOpenings[i];
+        o.X = float(Trunc(float(i * e + (i - 1) * e) - 0.5f * float(e)));
+        o.Y = float(h);
+        const float x[] = {0, 0, float(Trunc(0.25f * float(e))), float(Trunc(0.75f * float(e))), float(e), float(e)};
+        const float y[] = {0, float(Trunc(0.8f * float(h))), float(h), float(h), float(Trunc(0.8f * float(h))), 0};
+        o.VertexX.fill(0);
+        o.VertexY.fill(0);
+        for (int j = 1; j <= 6; ++j) {
+            o.VertexX[j] = x[j - 1];
+            o.VertexY[j] = y[j - 1];
+        }
+        o.VertexCount = 6;
+        o.Layer = layer;
+    }
+}

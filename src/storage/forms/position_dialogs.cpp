@@ -1,0 +1,158 @@
+#include "storage/forms/position_dialogs.h"
+
+#include "base/prompts.h"
+#include "storage/file_names.h"
+#include "input/entry/number_input.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "model/message_catalogue.h"
+#include "storage/position_file.h"
+#include "storage/project_file.h"
+#include "texts/message_boxes.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+bool IsUsablePositionName(const QString& name)
+{
+    return name.size() <= kMaxPositionNameLength && IsValidPositionName(name);
+}
+
+int TakePositionPieces(const QString& text, int pieces, Prompts& prompts, const InputTexts& texts)
+{
+    const ParsedInteger n = FilterIntegerInput(text, prompts, texts);
+    if (n.valid)
+        pieces = n.value;
+    return std::clamp(pieces, kMinPositionPieces, kMaxPositionPieces);
+}
+
+bool AcceptPositionName(const QString& name, Prompts& prompts, const InputTexts& texts,
+                        const MessageCatalogue& messages)
+{
+    if (CheckFileName(name, prompts, texts))
+        return false;
+    if (!IsUsablePositionName(name)) {
+        ShowErrorBox(prompts, messages, messages.PositionNameInvalidMessage);
+        return false;
+    }
+    return true;
+}
+
+Expected<int> ExistingPositionRows(const QString& projectFile, const QString& enteredName)
+{
+    if (!QFileInfo(projectFile).isFile())
+        return 0;
+    const Expected<ProjectTable> table = ProjectTable::Open(projectFile);
+    if (!table)
+        return Unexpected{table.error()};
+    return table->CountPositionRows(enteredName.trimmed());
+}
+
+void TakePositionEntry(DesignState& state, const QString& name, int pieces)
+{
+    state.Input.PositionName[0] = name;
+    state.Input.PositionName[1] = name;
+    state.Input.PositionQuantity = pieces;
+}
+
+bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts)
+{
+    // Only a path set for the new name may be written: otherwise the save
+    // would go over the old position's file.
+    if (!PositionFileUsable(ReplacePositionRows(state, context.Messages, prompts)))
+        return false;
+    state.View.SaveToPositionFile = 1;
+    const Expected<void> saved = SavePositionFile(state, context);
+    if (!saved) {
+        ShowErrorBox(prompts, context.Messages, saved.error().ToString());
+        return false;
+    }
+    return true;
+}
+
+void StartNewPosition(DesignState& state)
+{
+    state.View.BearingChoiceState = 1;
+    state.Results.DesignPass = 1;
+    state.Input.FourthAnchorActive = 0;
+    state.Input.TurnPanel = 0;
+    ResetDesignDefaults(state);
+}
+
+Expected<PositionList> ListProjectPositions(const ProjectTable& table, const QString& currentName)
+{
+    Expected<QStringList> names = table.PositionNames();
+    if (!names)
+        return Unexpected{names.error()};
+    PositionList list;
+    list.Names = std::move(*names);
+    // The order of an SQLite index on the text: its UTF-8 bytes compared.
+    std::sort(list.Names.begin(), list.Names.end(),
+              [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    // The table keeps names trimmed; a current name typed with blanks is
+    // still found.
+    const QString current = currentName.trimmed();
+    for (int i = 0; i < list.Names.size(); ++i) {
+        if (list.Names.at(i).trimmed() == current) {
+            list.Current = i;
+            break;
+        }
+    }
+    return list;
+}
+
+Expected<std::optional<ChosenPosition>> ChoosePosition(const DesignState& state, const ProjectTable& table,
+                                                       const QString& entry)
+{
+    const QString name = entry.trimmed().isEmpty() ? entry : entry.trimmed();
+    const Expected<std::vector<ProjectRow>> rows = table.PositionRows(name);
+    if (!rows)
+        return Unexpected{rows.error()};
+    if (rows->empty())
+        return std::optional<ChosenPosition>();
+    ChosenPosition chosen;
+    chosen.Name = name;
+    chosen.Quantity = rows->front().Quantity;
+    if (IsValidPositionName(name)) {
+        chosen.FilePath = PositionFileFor(state, name);
+        chosen.FileExists = QFileInfo(chosen.FilePath).isFile();
+    }
+    return std::optional<ChosenPosition>(chosen);
+}
+
+void TakeChosenPosition(DesignState& state, const ChosenPosition& chosen)
+{
+    state.Input.PositionName[0] = chosen.Name;
+    state.Input.PositionQuantity = chosen.Quantity;
+    state.View.PositionFilePath = chosen.FilePath;
+}
+
+Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignContext& context,
+                                              PositionFileControls& controls, const ChosenPosition& chosen)
+{
+    DesignState loaded = state;
+    TakeChosenPosition(loaded, chosen);
+    loaded.View.InputLocked = 1;
+    loaded.View.SaveToPositionFile = 1;
+    loaded.View.ShowDimensionEdits = 1;
+    Expected<PositionFileLoad> load = LoadPositionFile(loaded, context, controls);
+    if (load)
+        state = std::move(loaded);
+    return load;
+}
+
+QString PositionFileMissingText(const QString& name, int languageFlag)
+{
+    return (languageFlag == 1 ? QStringLiteral("Die Position %1 wurde nicht gefunden! Datei fehlt.")
+                              : QStringLiteral("Position %1 was not found! File missing."))
+        .arg(name);
+}
+
+QString PositionFileMissingCaption(const ProjectInput& project, const MessageCatalogue& messages,
+                                   const QString& chosenName, int languageFlag)
+{
+    return messages.MainCaptionProjectPart + project.ProjectHeader[1] + QStringLiteral(",  Position - ") + chosenName +
+           (languageFlag == 1 ? QStringLiteral(" nicht gefunden! Datei fehlt.")
+                              : QStringLiteral(" Not found! File missing."));
+}

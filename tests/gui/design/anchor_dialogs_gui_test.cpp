@@ -1,0 +1,127 @@
+#include "base/recording_prompts.h"
+#include "gui/design/anchor_coordinates_dialog.h"
+#include "gui/design/anchor_insertion_dialog.h"
+#include "gui/main_window/main_window.h"
+#include "model/length_units.h"
+#include "support/shipped_resources.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Anchors of a KRT design on the default 600 x 300 cm panel (the geometry
+// pass puts its centre of gravity in the middle, x = 300), linking on, the
+// edge clamp off.
+void DesignedKrtAnchors(MainWindow& window, int unit)
+{
+    window.Document().ApplyInput([unit](DesignState& s) {
+        ChangeLengthUnit(s.Input, unit);
+        s.Input.AnchorSystem = AnchorSystemCode::Krt;
+        s.Input.AnchorArrangement = ArrangementCode::WyWy;
+        s.Input.AnchorLinking = 1;
+        s.Input.EdgeDistanceCheck = 0;
+        s.Input.MaxDistanceClass = 4;
+        s.Results.FlatAnchor1XY = {200, 150};
+        s.Results.FlatAnchorXY = {440, 150};
+    });
+}
+
+}  // namespace
+
+TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
+{
+    std::array<std::array<float, 2>, 2> slot1{}, slot2{};
+    // 250 cm typed as 2500 mm: slot 1 at cx - 50, its linked partner at cx + 50.
+    const struct {
+        int unit;
+        const char* x;
+    } cases[] = {{1, "2500"}, {2, "250"}};
+    for (int i = 0; i < 2; ++i) {
+        MainWindow window(ShippedResources());
+        RecordingPrompts prompts;
+        window.UsePrompts(&prompts);
+        DesignedKrtAnchors(window, cases[i].unit);
+        // The anchor popup opened on slot 1's picture, moving allowed.
+        window.Document().ApplyView([](DesignState& s) { s.View.ActiveSlot = 2; });
+        window.findChild<QAction*>("Verschiebenerlauben1")->trigger();
+        QAction* coordinates = window.findChild<QAction*>("LagederAnker1");
+        ASSERT_TRUE(coordinates->isEnabled());
+
+        AnchorCoordinatesDialog* dialog = window.AnchorCoordinatesDialogInstance();
+        QString shownX;
+        QTimer::singleShot(0, dialog, [dialog, &shownX, x = cases[i].x] {
+            shownX = dialog->XEdit()->text();
+            dialog->XEdit()->setText(QString::fromLatin1(x));
+            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        });
+        coordinates->trigger();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(shownX.toFloat() * GetCmPerUnit(LengthUnitCode(cases[i].unit)), 200.0f);
+        slot1[size_t(i)] = window.State().Results.FlatAnchor1XY;
+        slot2[size_t(i)] = window.State().Results.FlatAnchorXY;
+        EXPECT_EQ(window.State().Results.FacingLayerCentroid[0], 300.0f);
+        EXPECT_EQ(prompts.MessageCount(), 0);
+    }
+    EXPECT_EQ(slot1[0], slot1[1]);
+    EXPECT_EQ(slot2[0], slot2[1]);
+    EXPECT_FLOAT_EQ(slot1[1][0], 250.0f);
+    EXPECT_FLOAT_EQ(slot2[1][0], 350.0f);
+}
+
+TEST(AnchorDialogsGui, CancelLeavesThePositionAndOkAddsTheAnchor)
+{
+    MainWindow window(ShippedResources());
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    window.Document().ApplyInput([](DesignState& s) {
+        s.Input.AnchorSystem = AnchorSystemCode::BqWy;
+        s.Input.LightweightConcrete = ConcreteKind::Lightweight;
+        s.Input.AddedAnchorLength = 8;
+        s.Input.AddedAnchorActive = 0;
+    });
+    QToolButton* add = window.findChild<QToolButton*>("SpeedButton19");
+    ASSERT_TRUE(add->isEnabled());
+    AnchorInsertionDialog* dialog = window.AnchorInsertionDialogInstance();
+
+    // Cancel: the length the dialog moved to 120 mm is not kept.
+    int shownItem = -1;
+    QTimer::singleShot(0, dialog, [dialog, &shownItem] {
+        shownItem = dialog->LengthBox()->currentIndex();
+        QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+    });
+    add->click();
+    EXPECT_EQ(shownItem, 1);  // 120 mm
+    EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
+    EXPECT_EQ(window.State().Input.AddedAnchorLength, 8.0f);
+    EXPECT_FALSE(add->isChecked());
+
+    // OK with a typed x: the anchor is added with 12 cm.
+    bool wyOnly = false;
+    QTimer::singleShot(0, dialog, [dialog, &wyOnly] {
+        wyOnly = dialog->KindButton(0)->isChecked() && !dialog->KindButton(1)->isEnabled();
+        dialog->XEdit()->setText(QStringLiteral("150"));
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+    });
+    add->click();
+    EXPECT_TRUE(wyOnly);
+    const PositionInput& in = window.State().Input;
+    EXPECT_EQ(in.AddedAnchorActive, 1);
+    EXPECT_EQ(in.AddedAnchorLength, 12.0f);
+    EXPECT_FLOAT_EQ(in.AddedAnchorXY[0], 150.0f);
+    EXPECT_EQ(window.State().View.AnchorSlotXY[4], in.AddedAnchorXY);
+    EXPECT_TRUE(add->isChecked());
+
+    // The button again removes it.
+    add->click();
+    EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
+    EXPECT_FALSE(add->isChecked());
+}

@@ -1,0 +1,147 @@
+#include "base/colour_value.h"
+#include "base/recording_prompts.h"
+#include "gui/design/anchor_settings_dialog.h"
+#include "gui/main_window/main_window.h"
+#include "support/shipped_resources.h"
+#include "gui/common/panel_picture.h"
+#include "view/panel_canvas.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QToolButton* Button(MainWindow& window, int number)
+{
+    return window.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
+}
+
+// The main window shown at 1280 x 800, answering its questions from a
+// recorder.
+class MainWindowCalculation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    RecordingPrompts prompts;
+    MainWindow window{ShippedResources()};
+};
+
+TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
+{
+
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    const DesignState& s = window.State();
+    EXPECT_EQ(s.Results.DesignPass, 2);
+    EXPECT_FALSE(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
+    EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("ToolBar2"))->isVisible());
+    EXPECT_FALSE(window.GeometryEdit(1)->isVisible());
+
+    // The picture shows the load-bearing outline where the transform puts
+    // its top edge, and each anchor's picture lies on its anchor.
+    const auto* picture = window.findChild<PanelViewPicture*>(QStringLiteral("Image1"));
+    ASSERT_TRUE(picture);
+    const PanelTransform t = PanelTransform::FromArray(s.View.PanelViewTransform);
+    const QPoint top = t.Bearing(s.Input.PanelLength / 3, s.Input.HeightLeft);
+    bool outline = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        outline = outline || QColor(picture->Image().pixel(top + QPoint(0, dy))) != QColor(Qt::white);
+    EXPECT_TRUE(outline);
+    for (int image : {2, 3}) {
+        const auto* anchor = window.findChild<AnchorPicture*>(QStringLiteral("Image%1").arg(image));
+        ASSERT_TRUE(anchor && anchor->isVisible()) << image;
+        const QPoint centre = anchor->geometry().center();
+        const QPoint expected = t.Facing(anchor->Marker().XY[0], anchor->Marker().XY[1]) +
+                                QPoint(s.View.DrawArea[0], s.View.DrawAreaInsets[0]);
+        EXPECT_LE((centre - expected).manhattanLength(), 3) << image;
+    }
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Label7"))->isVisible());
+
+    Button(window, 7)->click();
+    EXPECT_FALSE(window.InResultView());
+    EXPECT_EQ(window.State().Results.DesignPass, 1);
+    EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible());
+    EXPECT_TRUE(window.GeometryEdit(1)->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image2"))->isVisible());
+}
+
+TEST_F(MainWindowCalculation, TheSystemButtonsShowTheSystemTheDesignUsed)
+{
+    // No pin anchor carries the default panel: the design uses BQ-WY, says
+    // so, and the buttons show it, in the result view and back at input.
+    Button(window, 38)->click();
+    ASSERT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::Dlx);
+    prompts.Clear();
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::BqWy);
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_TRUE(prompts.LastText().contains(QStringLiteral("BQ-WY")));
+    Button(window, 7)->click();
+    EXPECT_TRUE(Button(window, 5)->isChecked());
+    EXPECT_FALSE(Button(window, 38)->isChecked());
+    EXPECT_FALSE(Button(window, 6)->isChecked());
+}
+
+TEST_F(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
+{
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+
+    auto* anchor = window.findChild<AnchorPicture*>(QStringLiteral("Image3"));
+    ASSERT_TRUE(anchor && anchor->isVisible());
+    EXPECT_EQ(anchor->Marker().Number, 2);
+    QTest::mouseClick(anchor, Qt::LeftButton);
+    EXPECT_TRUE(anchor->Marker().Selected);
+    // Redrawn on its own, the picture carries no running number.
+    EXPECT_EQ(anchor->Marker().Number, 0);
+
+    const QPoint before = anchor->geometry().center();
+    const float step = window.State().View.MoveStep;
+    const float scale = window.State().View.PanelViewTransform[0];
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, Qt::Key_Right);
+    const int moved = anchor->geometry().center().x() - before.x();
+    EXPECT_NEAR(moved, step * scale, 1.5);
+}
+
+TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
+{
+    window.Document().ApplyInput([](DesignState& s) { s.Input.AnchorSystem = AnchorSystemCode::BqWy; });
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    ASSERT_NE(window.State().Input.AnchorArrangement, ArrangementCode::WyWy);
+
+    // In the dialog: manual choice, two flat anchors, "Berechnung".
+    bool shown = false;
+    QTimer::singleShot(0, &window, [this, &shown] {
+        AnchorSettingsDialog* dialog = window.AnchorSettingsDialogInstance();
+        shown = dialog->isVisible();
+        for (AnchorSettingsControl control : {AnchorSettingsControl::ManualChoice, AnchorSettingsControl::WyWyButton})
+            static_cast<QAbstractButton*>(dialog->Control(control))->click();
+        static_cast<QAbstractButton*>(dialog->findChild<QWidget*>(QStringLiteral("BitBtn1")))->click();
+    });
+    Button(window, 15)->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.State().Input.AnchorArrangement, ArrangementCode::WyWy);
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Results.DesignPass, 2);
+    // The third anchor of the arrangement has its picture.
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Image4"))->isVisible());
+}
+
+}  // namespace

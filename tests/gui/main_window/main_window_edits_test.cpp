@@ -1,0 +1,97 @@
+#include "base/number_format.h"
+#include "base/recording_prompts.h"
+#include "gui/main_window/main_window.h"
+#include "support/shipped_resources.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindowEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetDecimalSeparator(QLatin1Char('.'));
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void TearDown() override { SetDecimalSeparator(QChar()); }
+
+    // Types into a field as the user does: click, replace the text, then
+    // move on to `next` (focus-out with the tab reason).
+    void TypeAndLeave(int edit, const char* text, QWidget* next)
+    {
+        QLineEdit* field = window.GeometryEdit(edit);
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(text));
+        next->setFocus(Qt::TabFocusReason);
+    }
+
+    MainWindow window{ShippedResources()};
+    RecordingPrompts prompts;
+};
+
+TEST_F(MainWindowEdits, LeavingAFieldCommitsItRefusedThicknessKeepsFocusAndValue)
+{
+    const DesignState& s = window.State();
+    QLineEdit* height = window.GeometryEdit(1);
+    QLineEdit* facing = window.GeometryEdit(4);
+
+    // Typing alone changes nothing; leaving the field commits it.
+    height->setFocus(Qt::MouseFocusReason);
+    height->selectAll();
+    QTest::keyClicks(height, "250*");
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, 300);
+    facing->setFocus(Qt::TabFocusReason);
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, 250);
+    EXPECT_EQ(height->text(), "250.00");
+    EXPECT_FALSE(height->isVisible());  // "*" hid it
+
+    TypeAndLeave(4, "6.5", window.GeometryEdit(5));
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 8);
+    EXPECT_EQ(facing->text(), "8.00");
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.LastText(), window.Context().Messages.VsTooThinMessage);
+    EXPECT_TRUE(facing->hasFocus());
+    EXPECT_EQ(s.View.RejectedLayerField, 4);
+    // The refusal shows every field again.
+    EXPECT_TRUE(height->isVisible());
+
+    TypeAndLeave(4, "10", window.GeometryEdit(5));
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 10);
+    EXPECT_EQ(prompts.MessageCount(), 1);
+}
+
+TEST_F(MainWindowEdits, OpeningFieldsAndCheckBoxes)
+{
+    const DesignState& s = window.State();
+    window.Document().ApplyInput([](DesignState& st) {
+        st.Input.RectOpeningCount = 1;
+        st.Input.RectOpenings[1] = RectOpening{100, 50, 80, 60};
+    });
+    // y below the panel comes up to its bottom; the height field, last of
+    // the opening, parks the focus.
+    TypeAndLeave(28, "-10", window.GeometryEdit(29));
+    EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].Y, 0);
+    TypeAndLeave(30, "70", window.GeometryEdit(31));
+    EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].Height, 70);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit27");
+
+    auto* detail = window.findChild<QCheckBox*>("CheckBox5");
+    detail->click();
+    EXPECT_FLOAT_EQ(s.Input.BottomDetailOn, detail->isChecked() ? 1.0f : 0.0f);
+    // A state set by code does not act.
+    const float before = s.Input.BottomDetailOn;
+    detail->setChecked(!detail->isChecked());
+    EXPECT_FLOAT_EQ(s.Input.BottomDetailOn, before);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "base/recording_prompts.h"
+#include "gui/main_window/main_window.h"
+#include "gui/input/opening_count_dialog.h"
+#include "gui/input/opening_entry_dialogs.h"
+#include "model/length_units.h"
+#include "support/shipped_resources.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct OpeningWindow {
+    MainWindow window{ShippedResources()};
+    RecordingPrompts prompts;
+
+    OpeningWindow()
+    {
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    const DesignState& State() const { return window.State(); }
+    void Click(int button) { window.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(button))->click(); }
+};
+
+// Runs `act` once the modal dialog is open (it runs inside the dialog's
+// own event loop).
+void WhenShown(QWidget* dialog, std::function<void()> act)
+{
+    QTimer::singleShot(10, dialog, [dialog, act] {
+        if (dialog->isVisible())
+            act();
+        else
+            WhenShown(dialog, act);
+    });
+}
+
+}  // namespace
+
+TEST(MainWindowOpeningDialogs, FirstRectangleThroughCountAndDetails)
+{
+    OpeningWindow w;
+    OpeningCountDialog* count = w.window.OpeningCountDialogInstance();
+    RectOpeningDialog* rect = w.window.RectOpeningDialogInstance();
+    bool detailsOffered = false;
+    QString shown[4];
+    WhenShown(count, [&] {
+        detailsOffered = count->DetailsButton()->isEnabled();
+        WhenShown(rect, [&] {
+            const RectEntryField fields[] = {RectEntryField::Y, RectEntryField::X, RectEntryField::Height,
+                                             RectEntryField::Length};
+            for (int i = 0; i < 4; ++i)
+                shown[i] = rect->FieldEdit(fields[i])->text();
+            EXPECT_FALSE(w.window.GeometryEdit(1)->isVisible());  // the fields give way to the dialog
+            rect->FieldEdit(RectEntryField::X)->setText(QStringLiteral("50"));
+            rect->OkButton()->click();
+        });
+        count->DetailsButton()->click();
+    });
+    w.Click(4);
+
+    EXPECT_TRUE(detailsOffered);
+    // Y, X, height, length as proposed.
+    EXPECT_EQ(shown[0], "0.00");
+    EXPECT_EQ(shown[1], "0.00");
+    EXPECT_EQ(shown[2], "101.00");
+    EXPECT_EQ(shown[3], "101.00");
+    ASSERT_EQ(w.State().Input.RectOpeningCount, 1);
+    const RectOpening& r = w.State().Input.RectOpenings[1];
+    EXPECT_FLOAT_EQ(r.X, 50);
+    EXPECT_FLOAT_EQ(r.Length, 101);
+    EXPECT_EQ(w.State().View.OpeningDialogMode, 0);
+    EXPECT_EQ(w.State().View.ShowDimensionEdits, 1);
+    EXPECT_TRUE(w.window.GeometryEdit(29)->isVisible());
+    EXPECT_EQ(w.window.GeometryEdit(29)->text(), "50.00");
+}
+
+TEST(MainWindowOpeningDialogs, CountOkLaysOutAndTheButtonThenAddsOne)
+{
+    OpeningWindow w;
+    OpeningCountDialog* count = w.window.OpeningCountDialogInstance();
+    bool detailsOffered = true;
+    WhenShown(count, [&] {
+        count->CountEdit()->setText(QStringLiteral("12"));
+        // Leaving the edit takes the count (signalled directly: an offscreen
+        // window need not hold the focus).
+        emit count->CountEdit()->editingFinished();
+        detailsOffered = count->DetailsButton()->isEnabled();
+        EXPECT_EQ(count->CountEdit()->text(), "10");
+        count->CountEdit()->setText(QStringLiteral("3"));
+        count->OkButton()->click();
+    });
+    w.Click(32);
+    EXPECT_FALSE(detailsOffered);
+    EXPECT_EQ(w.State().Input.RoundOpeningCount, 3);
+    EXPECT_EQ(w.State().Input.RoundOpenings[3].FullCircle, 1);
+
+    // With openings, the button adds one through the round dialog.
+    RoundOpeningDialog* round = w.window.RoundOpeningDialogInstance();
+    WhenShown(round, [&] {
+        round->FieldEdit(RoundEntryField::X)->setText(QStringLiteral("100"));
+        round->FieldEdit(RoundEntryField::Y)->setText(QStringLiteral("100"));
+        round->FieldEdit(RoundEntryField::StartAngle)->setText(QStringLiteral("90"));
+        round->FieldEdit(RoundEntryField::EndAngle)->setText(QStringLiteral("270"));
+        round->OkButton()->click();
+    });
+    w.Click(32);
+    ASSERT_EQ(w.State().Input.RoundOpeningCount, 4);
+    const RoundOpening& o = w.State().Input.RoundOpenings[4];
+    EXPECT_FLOAT_EQ(o.X, 100);
+    EXPECT_FLOAT_EQ(o.StartAngle, 90);
+    EXPECT_EQ(o.FullCircle, 0);
+
+    // Cancel adds nothing and is noted.
+    WhenShown(round, [&] { round->CancelButton()->click(); });
+    w.Click(32);
+    EXPECT_EQ(w.State().Input.RoundOpeningCount, 4);
+    EXPECT_EQ(w.State().View.OpeningDialogCancelled, 1);
+}
+
+TEST(MainWindowOpeningDialogs, CorrectShowsTheSelectedRectangleAndEndsTheMoveMode)
+{
+    OpeningWindow w;
+    w.window.Document().ApplyInput([](DesignState& s) {
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{100, 80, 60, 40, OpeningLayer::FacingOnly};
+        s.View.RectOpeningSelected = 1;
+        s.View.OpeningMoveFlag = 1;
+    });
+    RectOpeningDialog* rect = w.window.RectOpeningDialogInstance();
+    QString x, layer;
+    WhenShown(rect, [&] {
+        x = rect->FieldEdit(RectEntryField::X)->text();
+        layer = rect->ShownLayer() == OpeningLayer::FacingOnly ? "VS" : "other";
+        rect->FieldEdit(RectEntryField::Height)->setText(QStringLiteral("=2*25"));
+        rect->OkButton()->click();
+    });
+    w.window.findChild<QAction*>(QStringLiteral("Aussparungkorrigieren1"))->trigger();
+    EXPECT_EQ(x, "100.00");
+    EXPECT_EQ(layer, "VS");
+    const RectOpening& r = w.State().Input.RectOpenings[1];
+    EXPECT_FLOAT_EQ(r.X, 100);
+    EXPECT_FLOAT_EQ(r.Height, 50);
+    EXPECT_EQ(r.Layer, OpeningLayer::FacingOnly);
+    EXPECT_EQ(w.State().Input.RectOpeningCount, 1);
+    EXPECT_EQ(w.State().View.RectOpeningSelected, 0);
+    EXPECT_EQ(w.State().View.OpeningDialogMode, 0);
+}

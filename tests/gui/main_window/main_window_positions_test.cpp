@@ -1,0 +1,307 @@
+#include "base/recording_prompts.h"
+#include "gui/main_window/main_window.h"
+#include "gui/storage/welcome_dialog.h"
+#include "storage/position_file.h"
+#include "document/project_commands.h"
+#include "storage/project_table.h"
+#include "storage/session_settings.h"
+#include "support/dialog_driver.h"
+#include "support/shipped_resources.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QToolButton* Button(MainWindow& window, int number)
+{
+    return window.findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(number));
+}
+
+class MainWindowPositions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // A typed value, left, and the window idle again (the undo snapshot of
+    // the change is written then).
+    void Type(int edit, const char* text)
+    {
+        window.GeometryEdit(edit)->setText(QString::fromLatin1(text));
+        window.CommitSketchField(edit);
+        QCoreApplication::processEvents();
+    }
+
+    RecordingPrompts prompts;
+    MainWindow window{ShippedResources()};
+};
+
+TEST_F(MainWindowPositions, TheUndoButtonsStepThroughTheLastChanges)
+{
+    Type(1, "310");
+    Type(1, "320");
+    Type(1, "330");
+    Button(window, 21)->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 320);
+    EXPECT_EQ(window.GeometryEdit(1)->text(), QStringLiteral("320.00"));
+    Button(window, 21)->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
+    Button(window, 22)->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 320);
+
+    // Viewing a stored position: the ring stands still.
+    Button(window, 25)->click();
+    ASSERT_EQ(window.State().View.InputLocked, 1);
+    const int index = window.State().View.UndoRingIndex;
+    Button(window, 21)->click();
+    EXPECT_EQ(window.State().View.UndoRingIndex, index);
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 320);
+}
+
+TEST_F(MainWindowPositions, TheLockButtonsShowAndSwitchTheViewingState)
+{
+    const MessageCatalogue& m = window.Context().Messages;
+    Button(window, 25)->click();
+    EXPECT_EQ(window.State().View.InputLocked, 1);
+    for (int b : {25, 26}) {
+        EXPECT_TRUE(Button(window, b)->isChecked()) << b;
+        EXPECT_EQ(Button(window, b)->toolTip(), m.UnlockEditingHint) << b;
+    }
+    EXPECT_FALSE(window.GeometryEdit(1)->isEnabled());
+
+    Button(window, 25)->click();
+    EXPECT_EQ(window.State().View.InputLocked, 0);
+    EXPECT_EQ(window.State().Results.DesignPass, 1);  // the next calculation is a first run
+    EXPECT_FALSE(Button(window, 26)->isChecked());
+    EXPECT_EQ(Button(window, 26)->toolTip(), m.LockEditingHint);
+    EXPECT_TRUE(window.GeometryEdit(1)->isEnabled());
+}
+
+TEST_F(MainWindowPositions, ANewProjectStartsAnUnlockedFirstPosition)
+{
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Haus_12.prj"));
+    QString offeredFolder;
+    window.Services().ChooseProjectFile = [&](const QString& folder, bool newProject) {
+        offeredFolder = folder;
+        return newProject ? project : QString();
+    };
+    Type(1, "333");
+    Button(window, 25)->click();  // a position shown for viewing
+    DialogDriver driver({{QStringLiteral("Form6"), [](QWidget* w) {
+                              auto* name = w->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+                              ASSERT_TRUE(name && name->isEnabled());
+                              name->selectAll();
+                              QTest::keyClicks(name, QStringLiteral("Giebel"));
+                              w->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+                          }}});
+    window.findChild<QAction*>(QStringLiteral("NeuesProjekt1"))->trigger();
+    ASSERT_TRUE(driver.WaitUntilDone());
+
+    const DesignState& s = window.State();
+    EXPECT_EQ(s.View.ProjectFilePath, project);
+    EXPECT_EQ(s.View.RevisionSuffix, QStringLiteral("120"));
+    EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("PDF"))).isDir());
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, DesignState{}.Input.HeightLeft);
+    EXPECT_EQ(s.Input.PinEdgeDistance, (std::array<float, 2>{15, 15}));
+    EXPECT_EQ(s.Input.PositionName[0], QStringLiteral("Giebel"));
+    EXPECT_EQ(s.View.InputLocked, 0);
+    EXPECT_TRUE(window.GeometryEdit(1)->isEnabled());
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("Giebel")));
+
+    // A cancelled file dialog leaves the project as it is.
+    window.findChild<QAction*>(QStringLiteral("Projektffnen1"))->trigger();
+    EXPECT_EQ(window.State().View.ProjectFilePath, project);
+    EXPECT_EQ(offeredFolder, dir.path());
+}
+
+TEST_F(MainWindowPositions, OpeningAProjectShowsItsLastPositionLocked)
+{
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Halle.prj"));
+    {
+        Expected<ProjectTable> table = ProjectTable::Create(project);
+        ASSERT_TRUE(table.has_value());
+        ProjectRow row;
+        row.Position = QStringLiteral("Sockel");
+        row.Quantity = 3;
+        row.BuildingProject = QStringLiteral("Halle 3");
+        ASSERT_TRUE(table->ReplacePosition(row.Position, {row}).has_value());
+        DesignState saved;
+        saved.View.ProjectDirectory = dir.path();
+        saved.View.PositionFilePath = QDir(dir.path()).filePath(QStringLiteral("Sockel.000"));
+        saved.View.SaveToPositionFile = 1;
+        saved.Input.HeightLeft = 345;
+        saved.Input.ProjectHeader[1] = row.BuildingProject;
+        ASSERT_TRUE(SavePositionFile(saved, window.Context()).has_value());
+    }
+    window.Services().ChooseProjectFile = [&](const QString&, bool newProject) {
+        return newProject ? QString() : project;
+    };
+    window.findChild<QAction*>(QStringLiteral("Projektffnen1"))->trigger();
+
+    const DesignState& s = window.State();
+    EXPECT_EQ(s.View.ProjectFilePath, project);
+    EXPECT_FLOAT_EQ(s.Input.HeightLeft, 345);
+    EXPECT_EQ(window.GeometryEdit(1)->text(), QStringLiteral("345.00"));
+    EXPECT_EQ(s.Input.PositionQuantity, 3);
+    EXPECT_EQ(s.View.InputLocked, 1);
+    EXPECT_TRUE(Button(window, 25)->isChecked());
+    EXPECT_FALSE(window.GeometryEdit(1)->isEnabled());
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Halle 3")));
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral("Sockel")));
+    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+}
+
+TEST_F(MainWindowPositions, TheLastSessionIsReloadedByMenu)
+{
+    window.findChild<QAction*>(QStringLiteral("mm1"))->trigger();
+    Type(4, "120");  // the facing layer: 120 mm
+    const QString path = QDir(window.State().View.StartDirectory).filePath(QStringLiteral("LetzteSitzung.ini"));
+    ASSERT_TRUE(WriteSessionSettings(window.State(), path).has_value());
+    window.findChild<QAction*>(QStringLiteral("cm1"))->trigger();
+    Type(4, "8");
+
+    window.findChild<QAction*>(QStringLiteral("letzterSitzungladen1"))->trigger();
+    EXPECT_EQ(window.State().Input.LengthUnit, LengthUnitCode::Mm);
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("mm1"))->isChecked());
+    EXPECT_FLOAT_EQ(window.State().Input.VsThickness, 12);
+    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+}
+
+TEST_F(MainWindowPositions, ProjectDataInTheResultViewDropsHandAddedPins)
+{
+    window.Calculate();
+    ASSERT_TRUE(window.InResultView());
+    window.Document().StateForWindow().Results.Singles.SinglePinCount = 2;
+    DialogDriver driver({{QStringLiteral("Form6"), [](QWidget* w) {
+                              auto* name = w->findChild<QLineEdit*>(QStringLiteral("Edit6"));
+                              EXPECT_FALSE(name->isEnabled());  // the position keeps its name here
+                              w->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+                          }}});
+    window.findChild<QAction*>(QStringLiteral("Projektbezeichnung1"))->trigger();
+    ASSERT_TRUE(driver.WaitUntilDone());
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Results.Singles.SinglePinCount, 0);
+}
+
+// ---- Welcome dialog -----------------------------------------------------------
+
+struct WelcomeRecorder {
+    int stockLoads = 0;
+    int terminated = 0;
+    int languageSwitches = 0;
+    QStringList offered;  // folders the file dialogs opened in
+    QStringList answers;  // what the file dialogs return, in turn
+    QList<std::pair<QString, bool>> chosen;
+
+    WelcomeActions Actions()
+    {
+        WelcomeActions a;
+        a.SetLanguage = [this] { ++languageSwitches; };
+        auto choose = [this](const QString& folder) {
+            offered << folder;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        };
+        a.ChooseNewProject = choose;
+        a.ChooseExistingProject = choose;
+        a.ProjectChosen = [this](const QString& file, bool isNew) { chosen.append({file, isNew}); };
+        a.LoadStockList = [this] { ++stockLoads; };
+        a.Terminate = [this] { ++terminated; };
+        return a;
+    }
+};
+
+void ClickOk(QWidget* w)
+{
+    w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+}
+
+TEST(WelcomeDialog, RefusedTermsEndTheProgram)
+{
+    PositionDocument document;
+    WelcomeRecorder rec;
+    WelcomeDialog dialog(document, rec.Actions(), nullptr);
+    DialogDriver driver({{QStringLiteral("Form12"), [](QWidget* w) {
+                              auto* box = w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+                              box->click();  // cleared: red
+                              EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(0xc0, 0, 0));
+                              ClickOk(w);
+                          }}});
+    EXPECT_FALSE(dialog.Run());
+    EXPECT_EQ(dialog.TermsAccepted, 0);
+    EXPECT_EQ(rec.terminated, 1);
+    EXPECT_TRUE(rec.offered.isEmpty());
+}
+
+TEST(WelcomeDialog, ACancelledFileDialogBringsTheWelcomeBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Bau/Haus")));
+    PositionDocument document;
+    document.ApplyView([&](DesignState& s) { s.View.ProjectDirectory = dir.path() + QStringLiteral("/Bau/Haus"); });
+    WelcomeRecorder rec;
+    rec.answers = {QString(), QString(), QStringLiteral("/p/Neu.prj")};
+    WelcomeDialog dialog(document, rec.Actions(), nullptr);
+    DialogDriver driver({{QStringLiteral("Form12"), ClickOk},
+                         {QStringLiteral("Form12"), ClickOk},
+                         {QStringLiteral("Form12"), ClickOk}});
+    EXPECT_TRUE(dialog.Run());
+    EXPECT_EQ(rec.stockLoads, 3);
+    EXPECT_EQ(rec.terminated, 0);
+    // A new project starts in the folder above the last one.
+    EXPECT_EQ(rec.offered, QStringList(3, dir.path() + QStringLiteral("/Bau")));
+    ASSERT_EQ(rec.chosen.size(), 1);
+    EXPECT_EQ(rec.chosen[0], std::make_pair(QStringLiteral("/p/Neu.prj"), true));
+}
+
+TEST(WelcomeDialog, StartFolders)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Haus")));
+    const QString project = dir.path() + QStringLiteral("/Haus");
+    EXPECT_EQ(WelcomeDialog::StartFolder(project, false), project);
+    EXPECT_EQ(WelcomeDialog::StartFolder(project, true), dir.path());
+    // No project yet, or one whose folder is gone: the home folder.
+    EXPECT_EQ(WelcomeDialog::StartFolder(QString(), true), QDir::homePath());
+    EXPECT_EQ(WelcomeDialog::StartFolder(QStringLiteral("Haus"), false), QDir::homePath());
+    EXPECT_EQ(WelcomeDialog::StartFolder(dir.path() + QStringLiteral("/gone"), false), QDir::homePath());
+}
+
+TEST(WelcomeDialog, TheLanguageButtonsSwitchTextsAndBanner)
+{
+    PositionDocument document;
+    document.ApplyView([](DesignState& s) { s.View.LanguageFlag = 1; });
+    WelcomeRecorder rec;
+    WelcomeDialog dialog(document, rec.Actions(), nullptr);
+    dialog.show();
+    const QImage german = dialog.Banner()->pixmap().toImage();
+    EXPECT_TRUE(dialog.GermanButton()->isChecked());
+    dialog.EnglishButton()->click();
+    EXPECT_EQ(document.State().View.LanguageFlag, 2);
+    EXPECT_EQ(rec.languageSwitches, 1);
+    EXPECT_TRUE(dialog.EnglishButton()->isChecked());
+    EXPECT_FALSE(dialog.GermanButton()->isChecked());
+    EXPECT_NE(dialog.Banner()->pixmap().toImage(), german);
+    dialog.GermanButton()->click();
+    EXPECT_EQ(dialog.Banner()->pixmap().toImage(), german);
+    dialog.hide();
+}
+
+}  // namespace
