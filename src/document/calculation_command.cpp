@@ -1,5 +1,6 @@
 #include "document/calculation_command.h"
 
+#include "base/once_prompts.h"
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "design/article_numbers.h"
@@ -55,8 +56,10 @@ void FinalCheck(DesignState& s, const DesignContext& context, Prompts& prompts, 
     const MessageCatalogue& m = context.Messages;
     bool complete = DesignComplete(s);
     const PinTypeCode pin = s.Input.PinType;
+    // Pins over their capacity are no design with 6 mm pins: the capacity
+    // error said which diameter did not carry.
     if ((pin == PinTypeCode::ConnectorPin || pin == PinTypeCode::ClipOnPin) && s.Input.PinDiameter == 6.0f &&
-        s.Input.VsThickness < 9.0f) {
+        s.Input.VsThickness < 9.0f && s.Results.DesignErrorCount < 1) {
         complete = false;
         ShowNoteCaptionBox(prompts, m, m.PinDiameter6Message, PromptIcon::Warning);
     }
@@ -82,6 +85,14 @@ bool AnchorWarningDue(const DesignState& s)
     return (AnyOpening(s) && s.Input.CheckAnchorsWarning == 1) || s.Results.FacingOverhangExceeded == 1;
 }
 
+// A design that could not use the system the user chose says so: why, and
+// which system it uses.
+void NoteSystemFallback(const DesignState& s, const MessageCatalogue& m, Prompts& prompts, AnchorSystemCode chosen)
+{
+    if (s.Input.AnchorSystem != chosen)
+        ShowNoteBox(prompts, m, AnchorSystemFallbackText(m, chosen, s.Input.AnchorSystem));
+}
+
 void WarnIfPinKindReplaced(DesignState& s, const MessageCatalogue& m, Prompts& prompts)
 {
     if (s.Input.PinDiameter != 0)
@@ -92,9 +103,11 @@ void WarnIfPinKindReplaced(DesignState& s, const MessageCatalogue& m, Prompts& p
 
 }  // namespace
 
-void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame,
+void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& userPrompts, CalculationFrame& frame,
                       const JointEdges& joints, CalculationMode mode)
 {
+    OncePrompts prompts(userPrompts);
+    const AnchorSystemCode chosen = s.Input.AnchorSystem;
     const MessageCatalogue& m = context.Messages;
     DesignResults& r = s.Results;
     const bool settings = mode == CalculationMode::OpenSettings;
@@ -148,13 +161,14 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
     };
     options.ForSettings = settings;
     const CalculationOutcome outcome = CalculatePosition(s, context, prompts, options);
+    NoteSystemFallback(s, m, prompts, chosen);
     if (r.BearingSearchResult != 0) {
         FinalCheck(s, context, prompts, frame);
         return;
     }
     if (outcome.Ran) {
         if (r.DesignErrorCount >= 1) {
-            ShowErrorBox(prompts, m, m.PinCapacityExceededMessage);
+            ShowErrorBox(prompts, m, PinCapacityExceededText(m, s.Input.PinDiameter));
             FinalCheck(s, context, prompts, frame);
             return;
         }
@@ -217,8 +231,10 @@ void BackToInputCommand(DesignState& s, const DesignContext& context, Prompts& p
     frame.ShowInputView();
 }
 
-bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
+bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& userPrompts, CalculationFrame& frame)
 {
+    OncePrompts prompts(userPrompts);
+    const AnchorSystemCode chosen = s.Input.AnchorSystem;
     const MessageCatalogue& m = context.Messages;
     if (s.View.InputLocked == 1)
         return false;
@@ -235,6 +251,7 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& p
         return false;
     }
     const DesignRunOutcome run = RunDesignCalculation(s, context, prompts);
+    NoteSystemFallback(s, m, prompts, chosen);
     // Pins over their capacity or no room for the anchors: the design
     // goes back to the input, and nothing of it is drawn or saved.
     if (s.Results.DesignErrorCount >= 1 || run.BackToInput != 0) {
@@ -286,13 +303,17 @@ bool SaveCalculatedPosition(DesignState& s, const DesignContext& context, Prompt
     return SavePositionAndRows(s, context, plan, prompts);
 }
 
-void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
+void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prompts& userPrompts,
+                              CalculationFrame& frame)
 {
+    OncePrompts prompts(userPrompts);
+    const AnchorSystemCode chosen = s.Input.AnchorSystem;
     const MessageCatalogue& m = context.Messages;
     DesignResults& r = s.Results;
     frame.ShowResultView();
     s.View.RecalcStoredPosition = 0;
     RunDesignCalculation(s, context, prompts);
+    NoteSystemFallback(s, m, prompts, chosen);
     s.View.RecalcStoredPosition = 1;
     s.View.ResultColourTs = s.View.TsColour;
     s.View.ResultColourVs = s.View.VsColour;
@@ -304,9 +325,10 @@ void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prom
             const bool changed = s.Input.PinGridAspectCheck != 1.0f || s.Input.PinGridMode != 1;
             s.Input.PinGridAspectCheck = 1.0f;
             s.Input.PinGridMode = 1;
+            const float checked = s.Input.PinDiameter;
             if (changed)
                 LayOutPins(s, m, prompts);
-            ShowErrorBox(prompts, m, m.PinCapacityExceededMessage);
+            ShowErrorBox(prompts, m, PinCapacityExceededText(m, checked));
         }
         if (r.BackToInput == 1)
             ShowErrorBox(prompts, m, TsTooLowText(m, r.MinDimensionRequired));

@@ -8,9 +8,8 @@
 #include "design/pin_layout.h"
 #include "design/pin_length.h"
 #include "model/design_state.h"
-#include "model/field_registry.h"
-#include "model/field_values.h"
 #include "support/shipped_data.h"
+#include "support/state_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -86,31 +85,6 @@ TEST(DesignRun, ALockedPositionKeepsItsPinsAndSizes)
     EXPECT_EQ(s->Input.PinGridSize, grid);
     EXPECT_EQ(s->Results.Singles.SinglePinCount, 1);
     EXPECT_NE(s->Results.SleeveAnchorDiameter, 28);
-}
-
-// Every field that is not a view setting, as text.
-std::map<std::string, std::string> Fields(const DesignState& s)
-{
-    std::map<std::string, std::string> fields;
-    FieldRegistry::Instance().ForEachElement(s, true, [&](const FieldElement& e) {
-        if (e.Spec->Kind != FieldKind::View)
-            fields[e.Name().toStdString()] = FieldValueText(e.Get(s)).toStdString();
-    });
-    return fields;
-}
-
-// The fields whose values differ, as "name: a | b".
-std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
-                                     const std::map<std::string, std::string>& b)
-{
-    std::vector<std::string> out;
-    for (const auto& [name, value] : a) {
-        const auto other = b.find(name);
-        const std::string second = other == b.end() ? "(missing)" : other->second;
-        if (second != value)
-            out.push_back(name + ": " + value + " | " + second);
-    }
-    return out;
 }
 
 TEST(DesignRun, TheDisplayUnitDoesNotChangeTheDesign)

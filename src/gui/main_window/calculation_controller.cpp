@@ -83,6 +83,8 @@ bool CalculationController::Run(UndoStep step, const Command& command)
     Steps steps(*this, tx.State());
     const bool result = command(tx.State(), shell_.Context(), shell_.UserPrompts(), steps);
     tx.Commit();
+    // The design may have used another anchor system than the one pressed.
+    sketch_.ShowAnchorSystemButtons();
     return result;
 }
 

@@ -81,6 +81,24 @@ TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image2"))->isVisible());
 }
 
+TEST_F(MainWindowCalculation, TheSystemButtonsShowTheSystemTheDesignUsed)
+{
+    // No pin anchor carries the default panel: the design uses BQ-WY, says
+    // so, and the buttons show it, in the result view and back at input.
+    Button(window, 38)->click();
+    ASSERT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::Dlx);
+    prompts.Clear();
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::BqWy);
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_TRUE(prompts.LastText().contains(QStringLiteral("BQ-WY")));
+    Button(window, 7)->click();
+    EXPECT_TRUE(Button(window, 5)->isChecked());
+    EXPECT_FALSE(Button(window, 38)->isChecked());
+    EXPECT_FALSE(Button(window, 6)->isChecked());
+}
+
 TEST_F(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
 {
     Button(window, 3)->click();
