@@ -154,7 +154,7 @@ TEST(DesignRun, TheRunLaysOutAgainWhereTheCommandsLayoutMovedItsEdgeDistance)
 }
 
 // The calculation of a position that is not locked as its steps read one
-// by one: a pin layout, a first run that lays the pins out again and names
+// by one: the first run's start from nothing chosen before, a pin layout, a first run that lays the pins out again and names
 // the articles of a complete design, the height step, the pin length, and
 // the articles named again unless the design goes back to the input.
 void CalculateStepByStep(DesignState& s, const DesignContext& context, Prompts& prompts)
@@ -165,6 +165,8 @@ void CalculateStepByStep(DesignState& s, const DesignContext& context, Prompts& 
     r.DesignErrorCount = 0;
     RebuildDerivedGeometry(s);
     UpdateFacingLayerWeight(s, true);
+    if (r.DesignPass == 1 && r.BearingSearchResult == 0)
+        StartFirstDesignRun(s);
     ComputeThicknessClasses(s);
     if (r.BearingSearchResult != 0)
         return;
