@@ -58,6 +58,8 @@ int main(int argc, char** argv)
                                   resources.error().ToString());
         return 2;
     }
+    // Pictures the program keeps between runs carry its version.
+    QApplication::setApplicationVersion((*resources).Context->Constants.VersionText);
     MainWindow window(std::move(*resources));
     // Every start begins with the terms and the choice of a project.
     window.Services().ShowWelcome = [&window] { window.ShowWelcomeDialog(); };

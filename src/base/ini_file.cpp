@@ -1,34 +1,42 @@
 #include "base/ini_file.h"
 
+#include "base/atomic_write.h"
 #include "base/number_format.h"
 #include "base/text_codec.h"
 #include "base/text_lines.h"
+#include "base/whole_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cmath>
 
-Expected<IniFile> IniFile::Read(const QString& path)
+Expected<IniFile> IniFile::Read(const QString& path, qint64 sizeLimit)
 {
     IniFile ini;
-    if (auto loaded = ini.Load(path); !loaded)
+    if (auto loaded = ini.Load(path, sizeLimit); !loaded)
         return Unexpected{loaded.error()};
     return ini;
 }
 
-Expected<void> IniFile::Load(const QString& path)
+Expected<void> IniFile::Load(const QString& path, qint64 sizeLimit)
 {
     path_ = path;
     preamble_.clear();
     sections_.clear();
-    QFile f(path);
-    if (!f.exists())
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {};
-    if (!f.open(QIODevice::ReadOnly))
-        return Fail(path, 0, f.errorString());
-    LoadFromText(DecodeCp1252(f.readAll()));
+    Expected<QByteArray> bytes = ReadWholeFile(path, sizeLimit);
+    if (!bytes)
+        return Unexpected{bytes.error()};
+    LoadFromText(DecodeBytes(*bytes));
     return {};
+}
+
+QString IniFile::DecodeBytes(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    return DecodeCp1252(bytes);
 }
 
 namespace {
@@ -65,7 +73,9 @@ void IniFile::LoadFromText(const QString& text)
 {
     preamble_.clear();
     sections_.clear();
-    for (const TextLine& textLine : ReadTextLines(text)) {
+    // A byte-order mark belongs to no line.
+    const QString body = text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+    for (const TextLine& textLine : ReadTextLines(body)) {
         const QString& raw = textLine.Text;
         const QString line = raw.trimmed();
         if (line.startsWith('[') && line.endsWith(']')) {
@@ -105,13 +115,7 @@ QString IniFile::ToText() const
 
 Expected<void> IniFile::Save(const QString& path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return Fail(path, 0, f.errorString());
-    f.write(EncodeCp1252(ToText()));
-    if (!f.commit())
-        return Fail(path, 0, f.errorString());
-    return {};
+    return WriteFileAtomically(path, EncodeCp1252(ToText()));
 }
 
 const IniFile::Section* IniFile::FindSection(const QString& name) const

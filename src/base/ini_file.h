@@ -15,20 +15,29 @@
 // Numbers are written with "." and read with "." or ",". What the format
 // cannot hold is refused, not written: a line break in a section, key or
 // value, a key that would read back as another (empty, holding "=", or
-// starting with ";" or "["), a number that is not finite.
+// starting with ";" or "["), a number that is not finite. A file that
+// starts with the UTF-8 byte-order mark is read as UTF-8, without the mark.
 class IniFile {
 public:
     IniFile() = default;
 
+    // The largest INI file read; a larger one is taken for damaged.
+    static constexpr qint64 kDefaultSizeLimit = 16 * 1024 * 1024;
+
     // The INI of a file (empty for a missing file), or why it cannot be read.
-    static Expected<IniFile> Read(const QString& path);
+    static Expected<IniFile> Read(const QString& path, qint64 sizeLimit = kDefaultSizeLimit);
 
     // Reads the file; a missing file gives an empty INI. An unreadable file
+    // (also one that is no regular file, or larger than `sizeLimit` bytes)
     // is an error and leaves the INI empty.
-    Expected<void> Load(const QString& path);
+    Expected<void> Load(const QString& path, qint64 sizeLimit = kDefaultSizeLimit);
     void LoadFromText(const QString& text);
+    // The text of a file's bytes: Windows-1252, or UTF-8 after its
+    // byte-order mark.
+    static QString DecodeBytes(const QByteArray& bytes);
 
-    // Writes the file atomically (temporary file, then rename).
+    // Writes the file atomically (temporary file, then rename); a failed
+    // write leaves the old file.
     Expected<void> Save(const QString& path) const;
     Expected<void> Save() const { return Save(path_); }
     QString ToText() const;  // with CR LF ends

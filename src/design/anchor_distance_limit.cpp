@@ -41,7 +41,7 @@ int SelectAnchorSizeClass(int c, float largestLoad, const std::array<float, 5>& 
 int SelectAnchorSizeClass(const DesignState& s)
 {
     const DesignResults& r = s.Results;
-    return SelectAnchorSizeClass(r.DesignClasses[0], GetLargestAnchorLoad(r), r.KrtBearingShear.Kind2Single,
+    return SelectAnchorSizeClass(r.DesignClasses[0], GetLargestAnchorLoad(r, s.Input.AnchorArrangement), r.KrtBearingShear.Kind2Single,
                                  s.Input.MaxInsulationKrt);
 }
 

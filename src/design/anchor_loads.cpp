@@ -296,10 +296,10 @@ void AnchorLoads::Run(float ht)
             FlatAnchorGroupsRotated(ht);
         break;
     }
-    // In the sleeve-anchor arrangements no anchor stands at the mirror
-    // position of WY: it carries nothing.
-    if (!WyWy())
-        qW1_ = 0;
+    // In the sleeve-anchor arrangements no anchor stands at WY's mirror
+    // point, yet its load is kept: the bearing search sizes the WY-WY pair
+    // with these loads. Whoever looks at the anchors in place leaves it out
+    // (GetLargestAnchorLoad).
     r_.SleeveAnchorShare = qS_;
     r_.FlatAnchorShare = {qW_, qW1_, qW2_};
     r_.FlatAnchor3Share = qW3_;

@@ -132,8 +132,7 @@ DistanceLimitLookup DlxDistanceLimits(const ConcreteTableSet& set, int diameterI
     return [&set, diameterIndex](int cls) { return LookUpDlxEmax(set, cls, diameterIndex); };
 }
 
-bool CheckAnchorSpacing(DesignState& state, const DesignTables& tables, bool warn, const MessageCatalogue& messages,
-                        Prompts& prompts)
+void MeasureAnchorSpacing(DesignState& state, const DesignTables& tables)
 {
     const PositionInput& in = state.Input;
     DesignResults& r = state.Results;
@@ -197,9 +196,17 @@ bool CheckAnchorSpacing(DesignState& state, const DesignTables& tables, bool war
     r.BqWyMaxSpacingStep = LargestNotBelowZero({s[0], s[1], s[2], s[3]});
     auto& dlx = r.DlxSlotSpacingStep;
     dlx[4] = LargestNotBelowZero({dlx[0], dlx[1], dlx[2], dlx[3]});
+}
 
+bool CheckAnchorSpacing(DesignState& state, const DesignTables& tables, bool warn, const MessageCatalogue& messages,
+                        Prompts& prompts)
+{
+    MeasureAnchorSpacing(state, tables);
     if (!warn)
         return false;
+    const PositionInput& in = state.Input;
+    const DesignResults& r = state.Results;
+    const auto& dlx = r.DlxSlotSpacingStep;
     int activeStep = 0;
     switch (in.AnchorSystem) {
     case AnchorSystemCode::Krt: activeStep = r.KrtMaxDistanceClass; break;
@@ -210,6 +217,49 @@ bool CheckAnchorSpacing(DesignState& state, const DesignTables& tables, bool war
         return false;
     ShowWarningBox(prompts, messages, messages.AnchorTooFarMessage);
     return true;
+}
+
+bool SizesCoverSpacing(DesignState& state, const DesignTables& tables)
+{
+    DesignResults& r = state.Results;
+    // What the sizing read; the check below overwrites it.
+    const auto bqWy = r.SlotSpacingStep;
+    const auto dlx = r.DlxSlotSpacingStep;
+    const auto krt = r.KrtDistanceClass;
+    const auto krtMax = r.KrtMaxDistanceClass;
+    const auto krtIndex = r.KrtCapacityIndex;
+    const auto bqWyMax = r.BqWyMaxSpacingStep;
+    const auto bearing = r.AnchorMaxDistanceBearing;
+    const auto torsion = r.AnchorMaxDistanceTorsion;
+
+    MeasureAnchorSpacing(state, tables);
+    bool covered = true;
+    switch (state.Input.AnchorSystem) {
+    case AnchorSystemCode::BqWy:
+        for (size_t i = 0; i < bqWy.size(); ++i)
+            covered = covered && r.SlotSpacingStep[i] <= bqWy[i];
+        break;
+    case AnchorSystemCode::Dlx:
+        for (size_t i = 0; i < dlx.size(); ++i)
+            covered = covered && r.DlxSlotSpacingStep[i] <= dlx[i];
+        break;
+    case AnchorSystemCode::Krt: {
+        const int type = r.KrtType;
+        if (type >= 1 && type <= kKrtTypeCount)
+            for (size_t slot = 1; slot <= 4; ++slot)
+                covered = covered && r.KrtDistanceClass[slot][size_t(type)] <= krt[slot][size_t(type)];
+        break;
+    }
+    }
+    r.SlotSpacingStep = bqWy;
+    r.DlxSlotSpacingStep = dlx;
+    r.KrtDistanceClass = krt;
+    r.KrtMaxDistanceClass = krtMax;
+    r.KrtCapacityIndex = krtIndex;
+    r.BqWyMaxSpacingStep = bqWyMax;
+    r.AnchorMaxDistanceBearing = bearing;
+    r.AnchorMaxDistanceTorsion = torsion;
+    return covered;
 }
 
 void ComputeKrtInsulationIndices(const Table2<int, 5, 5>& dc, int insulationClass, int turnPanel,

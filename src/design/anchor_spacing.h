@@ -50,11 +50,23 @@ DistanceLimitLookup DlxDistanceLimits(const ConcreteTableSet& set, int diameterI
 // Measures the distances between the anchor slots, writes the insulation
 // steps of every system (KrtDistanceClass per slot row and type,
 // SlotSpacingStep, DlxSlotSpacingStep), their largest values, the largest
-// load-bearing and torsion distances, and the KRT insulation indices. With
-// `warn`, a warning box tells the user when the step of the active system
-// exceeds MaxDistanceClass; returns whether that box was shown.
+// load-bearing and torsion distances, and the KRT insulation indices. The
+// BQ-WY steps read the row of the sheet class DesignClasses[2], the DLX
+// steps the column of DlxDiameterIndex.
+void MeasureAnchorSpacing(DesignState& state, const DesignTables& tables);
+
+// MeasureAnchorSpacing; with `warn`, a warning box tells the user when the
+// step of the active system exceeds MaxDistanceClass; returns whether that
+// box was shown.
 bool CheckAnchorSpacing(DesignState& state, const DesignTables& tables, bool warn, const MessageCatalogue& messages,
                         Prompts& prompts);
+
+// Whether the sizes a design ended with admit its spacing: the spacing
+// measured again, at the anchors' final places and with the final sheet
+// class (BQ-WY), diameter (DLX) or type (KRT), asks the system in use for
+// no larger insulation step than the sizes were chosen with. The steps,
+// distances and indices the sizing read are kept.
+bool SizesCoverSpacing(DesignState& state, const DesignTables& tables);
 
 // The insulation indices per KRT type 1..4 from the distance classes
 // [slot 1..4][type 1..4] at insulation class `insulationClass`: the anchor

@@ -191,7 +191,7 @@ void BearingSearch::FlatAnchorGroups()
     if (in_.AnchorSystem == AnchorSystemCode::Krt) {
         const auto carried = [&] {
             const float resistance = type_ >= 1 && type_ <= 4 ? r_.KrtBearingShear.Kind2Single[size_t(type_)] : 0.0f;
-            return GetLargestAnchorLoad(r_) <= 2 * resistance;
+            return GetLargestAnchorLoad(r_, in_.AnchorArrangement) <= 2 * resistance;
         };
         if (!Attempt(false, carried) && InsulationAllowsBqWy()) {
             r_.BearingSearchResult = -1;

@@ -2,10 +2,12 @@
 
 #include "settings/krt_tables.h"
 
-float GetLargestAnchorLoad(const AnchorResults& s)
+float GetLargestAnchorLoad(const AnchorResults& s, ArrangementCode arrangement)
 {
+    // No anchor stands at WY's mirror point beside a sleeve anchor.
+    const float mirror = arrangement == ArrangementCode::WyWy ? s.FlatAnchorShare[1] : 0.0f;
     float largest = s.SleeveAnchorShare;
-    for (float load : {s.FlatAnchorShare[0], s.FlatAnchorShare[1], s.FlatAnchorShare[2], s.FlatAnchor3Share}) {
+    for (float load : {s.FlatAnchorShare[0], mirror, s.FlatAnchorShare[2], s.FlatAnchor3Share}) {
         if (load > largest)
             largest = load;
     }

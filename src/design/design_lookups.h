@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/codes.h"
 #include "model/design_results.h"
 #include "model/design_tables.h"
 
@@ -8,9 +9,12 @@
 
 // Small lookups that many design steps share.
 
-// The largest of the anchor loads SleeveAnchorShare, FlatAnchorShare (WY,
-// WY1, WY2) and FlatAnchor3Share, in kN.
-float GetLargestAnchorLoad(const AnchorResults& anchors);
+// The largest load (kN) of an anchor that stands in the arrangement:
+// SleeveAnchorShare, FlatAnchorShare (WY, WY1, WY2) and FlatAnchor3Share,
+// WY1 only in the WY-WY arrangement (beside a sleeve anchor nothing stands
+// at WY's mirror point, though its load is computed for the bearing
+// search).
+float GetLargestAnchorLoad(const AnchorResults& anchors, ArrangementCode arrangement);
 
 // Half length and half width of KRT type 1..4 at a height index (the
 // design keeps them as KrtSize); empty for another type or a height the

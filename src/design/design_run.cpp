@@ -1,5 +1,6 @@
 #include "design/design_run.h"
 
+#include "base/once_prompts.h"
 #include "base/truncate.h"
 #include "design/anchor_clamping.h"
 #include "design/anchor_heights.h"
@@ -19,13 +20,21 @@
 #include "design/sleeve_flat_design.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "model/field_registry.h"
 #include "settings/krt_tables.h"
+#include "settings/table_loader.h"
+#include "texts/message_boxes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// Rounds of placing and sizing before a spacing the sizes do not admit is
+// reported.
+constexpr int kSizingRounds = 4;
 
 bool ImportedPanel(const DesignState& s)
 {
@@ -56,6 +65,42 @@ void TakeSandwichAnchor(DesignState& s, const DesignContext& context, Prompts& p
     }
     if (const auto size = SelectSandwichAnchorDimensions(context.Tables, r.KrtType, r.KrtHeightIndex))
         r.KrtSize = *size;
+}
+
+// What a first run chooses anew, and reads or keeps when it does not come
+// to choose it: the anchors' places (a slot the arrangement leaves alone is
+// not placed at all), their loads, the sizes and types the limit distances
+// and spacing steps are looked up with, the pin anchor (its article stays
+// where no pin anchors are designed), and the sandwich anchor taken (a
+// failed sandwich design takes none).
+const char* const kChosenByFirstRun[] = {
+    "SleeveAnchorXY[]", "FlatAnchorXY[]", "FlatAnchor1XY[]", "FlatAnchor2XY[]", "FlatAnchor3XY[]",
+    "SleeveAnchorShare", "FlatAnchorShare[]", "FlatAnchor3Share", "KrtTorsionShare", "AnchorGroupSize[]",
+    "SleeveAnchorDiameterIndex", "SleeveAnchorDiameter", "FlatAnchorLengthIndex[]", "FlatAnchorThickness",
+    "FlatAnchorLength", "FlatAnchor1Length", "FlatAnchor2Length", "FlatAnchor3Length", "AnchorDistanceLimit[]",
+    "KrtLookupType", "KrtType", "DlxDiameter", "DlxDiameterIndex", "DlxTexts[]",
+    "KrtSize[]", "MinDimensionRequired", "KrtKind", "KrtTorsionKind", "KrtWireDiameter", "KrtHeight", "KrtLength",
+    "KrtTypeDimensions.SelectedO", "KrtTypeDimensions.SelectedN", "KrtTypeDimensions.SelectedP",
+    "KrtTypeDimensions.SelectedRlg", "KrtTypeDimensions.SelectedSlg", "KrtTypeBars.SelectedRds",
+    "KrtTypeBars.SelectedSds", "KrtSlotActive[]", "KrtTexts.Bearing[]", "KrtTexts.Torsion[]",
+    "KrtTexts.BearingArticle", "KrtTexts.TorsionArticle", "KrtTexts.FacingRebarArticle", "KrtReinforcementArticleTs",
+};
+
+// A design whose sizes do not admit its spacing is not complete: the
+// anchors of the system in use count as not sized.
+void FailUncoveredSpacing(DesignState& s)
+{
+    DesignResults& r = s.Results;
+    switch (s.Input.AnchorSystem) {
+    case AnchorSystemCode::Krt: r.KrtError = 1; break;
+    case AnchorSystemCode::BqWy:
+        if (s.Input.AnchorArrangement == ArrangementCode::WyWy)
+            std::fill(r.AnchorDesignFailed.begin() + 1, r.AnchorDesignFailed.end(), 1);
+        else
+            r.AnchorDesignFailed[0] = 1;
+        break;
+    case AnchorSystemCode::Dlx: r.DlxDesignFailed = 1; break;
+    }
 }
 
 }  // namespace
@@ -163,7 +208,23 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
         if (!options.ArticlesAfterwards)
             BuildArticleNumbers(s, options.ComputedPinLength);
     };
-    design();
+    // Placing the anchors reads the limit distance of the sizes the last
+    // design chose, and the sizes follow from the places: a design whose
+    // final sizes no longer admit its spacing is laid out and sized again
+    // with them, until the sizes stop asking for more.
+    for (int round = 1;; ++round) {
+        design();
+        if (!outcome.Complete || SizesCoverSpacing(s, tables))
+            break;
+        if (round == kSizingRounds) {
+            FailUncoveredSpacing(s);
+            outcome.Complete = false;
+            ShowWarningBox(prompts, messages, messages.AnchorTooFarMessage);
+            break;
+        }
+        r.DesignPass = passAtStart;
+        outcome = {};
+    }
 
     if (r.DesignErrorCount >= 1) {
         r.DesignErrorCount = 2;
@@ -174,9 +235,26 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     return outcome;
 }
 
-CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& prompts,
+void StartFirstDesignRun(DesignState& s)
+{
+    const FieldRegistry& registry = FieldRegistry::Instance();
+    for (const char* pattern : kChosenByFirstRun) {
+        const FieldSpec* spec = registry.FindPattern(QString::fromLatin1(pattern));
+        Q_ASSERT(spec != nullptr && spec->ApplyDefault);
+        spec->ApplyDefault(s, nullptr);
+    }
+    // The sandwich design raises the computed heights from the chosen ones;
+    // a run starts from the chosen ones, as a new session does.
+    s.Results.KrtHeights.Computed = s.Results.KrtHeights.Chosen;
+    ApplyKrtStartTypeValues(s);
+}
+
+CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& userPrompts,
                                      const CalculationOptions& options)
 {
+    // Steps that meet one problem again (a pin layout, a round of sizing)
+    // report it once.
+    OncePrompts prompts(userPrompts);
     DesignResults& r = s.Results;
     const bool imported = ImportedPanel(s);
     const bool locked = s.View.InputLocked == 1;
@@ -191,6 +269,11 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
         RebuildDerivedGeometry(s);
         UpdateFacingLayerWeight(s, true, options.Joints);
     }
+    // The design of a position depends on the position alone: nothing an
+    // earlier position or run chose is read before this run chooses it.
+    // (After a failed bearing search the command refuses to design.)
+    if (!locked && r.DesignPass == 1 && r.BearingSearchResult == 0)
+        StartFirstDesignRun(s);
     if (!locked)
         ComputeThicknessClasses(s);
     if (r.BearingSearchResult != 0)

@@ -54,6 +54,11 @@ struct DesignRunOutcome {
 DesignRunOutcome RunDesignCalculation(DesignState& state, const DesignContext& context, Prompts& prompts,
                                       const DesignRunOptions& options = {});
 
+// Puts back what a first run chooses anew (the anchors' places, loads,
+// sizes and types, the pin-anchor diameter) to the values of a new
+// session, so that the run reads nothing an earlier position or run left.
+void StartFirstDesignRun(DesignState& state);
+
 struct CalculationOptions {
     JointEdges Joints;  // the joint check boxes of the input view
     bool ComputedPinLength = true;

@@ -131,8 +131,12 @@ private:
 
     void AddKrtTorsion(int type)
     {
+        // The anchors per point are counted for the load-bearing slots only:
+        // slot 3 of a panel that is not turned holds no count, and its
+        // torsion anchor is one anchor (it was chosen as one).
+        const int count = std::max(KrtCount(3, type), 1);
         const float resistance = r_.KrtTorsionKind == 1 ? r_.KrtTorsionShear.Kind1[size_t(type)]
-                                                        : float(KrtCount(3, type)) * r_.KrtTorsionShear.Kind2[size_t(type)];
+                                                        : float(count) * r_.KrtTorsionShear.Kind2[size_t(type)];
         // No resistance means no result to show, not an infinite one.
         const float utilisation = resistance != 0 ? r_.KrtTorsionShare / resistance : 0.0f;
         Add(3, r_.KrtTexts.Torsion[size_t(type)].left(12), utilisation, SlotXY(r_, 3), SlotTurn(3));

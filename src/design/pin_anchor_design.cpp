@@ -65,7 +65,7 @@ struct Demand {
 // The normal force and the anchor load the diameter has to carry.
 Demand GoverningDemand(const PositionInput& in, const DesignResults& r)
 {
-    const float largest = GetLargestAnchorLoad(r);
+    const float largest = GetLargestAnchorLoad(r, in.AnchorArrangement);
     Demand d;
     d.AnchorLoad = in.AnchorArrangement == ArrangementCode::Bq ? largest * 0.5f : largest;
     for (float n : r.FlatAnchorResults.MFNEdZD) {

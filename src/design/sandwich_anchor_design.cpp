@@ -69,7 +69,7 @@ public:
         Start();
         int j = 0;
         for (int attempt = 1;; ++attempt) {
-            const float largest = GetLargestAnchorLoad(r_);
+            const float largest = GetLargestAnchorLoad(r_, in_.AnchorArrangement);
             // A chosen type that two kind-2 anchors per point cannot carry
             // is no choice to keep: choose anew.
             if (2 * Kind2Of(r_.KrtType) < largest)

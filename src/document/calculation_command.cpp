@@ -1,5 +1,6 @@
 #include "document/calculation_command.h"
 
+#include "base/once_prompts.h"
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "design/article_numbers.h"
@@ -8,6 +9,7 @@
 #include "model/design_state.h"
 #include "settings/krt_tables.h"
 #include "storage/position_file.h"
+#include "storage/position_save.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "storage/project_u_values.h"
@@ -55,8 +57,10 @@ void FinalCheck(DesignState& s, const DesignContext& context, Prompts& prompts, 
     const MessageCatalogue& m = context.Messages;
     bool complete = DesignComplete(s);
     const PinTypeCode pin = s.Input.PinType;
+    // Pins over their capacity are no design with 6 mm pins: the capacity
+    // error said which diameter did not carry.
     if ((pin == PinTypeCode::ConnectorPin || pin == PinTypeCode::ClipOnPin) && s.Input.PinDiameter == 6.0f &&
-        s.Input.VsThickness < 9.0f) {
+        s.Input.VsThickness < 9.0f && s.Results.DesignErrorCount < 1) {
         complete = false;
         ShowNoteCaptionBox(prompts, m, m.PinDiameter6Message, PromptIcon::Warning);
     }
@@ -82,6 +86,14 @@ bool AnchorWarningDue(const DesignState& s)
     return (AnyOpening(s) && s.Input.CheckAnchorsWarning == 1) || s.Results.FacingOverhangExceeded == 1;
 }
 
+// A design that could not use the system the user chose says so: why, and
+// which system it uses.
+void NoteSystemFallback(const DesignState& s, const MessageCatalogue& m, Prompts& prompts, AnchorSystemCode chosen)
+{
+    if (s.Input.AnchorSystem != chosen)
+        ShowNoteBox(prompts, m, AnchorSystemFallbackText(m, chosen, s.Input.AnchorSystem));
+}
+
 void WarnIfPinKindReplaced(DesignState& s, const MessageCatalogue& m, Prompts& prompts)
 {
     if (s.Input.PinDiameter != 0)
@@ -92,9 +104,11 @@ void WarnIfPinKindReplaced(DesignState& s, const MessageCatalogue& m, Prompts& p
 
 }  // namespace
 
-void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame,
+void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& userPrompts, CalculationFrame& frame,
                       const JointEdges& joints, CalculationMode mode)
 {
+    OncePrompts prompts(userPrompts);
+    const AnchorSystemCode chosen = s.Input.AnchorSystem;
     const MessageCatalogue& m = context.Messages;
     DesignResults& r = s.Results;
     const bool settings = mode == CalculationMode::OpenSettings;
@@ -148,13 +162,14 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& pro
     };
     options.ForSettings = settings;
     const CalculationOutcome outcome = CalculatePosition(s, context, prompts, options);
+    NoteSystemFallback(s, m, prompts, chosen);
     if (r.BearingSearchResult != 0) {
         FinalCheck(s, context, prompts, frame);
         return;
     }
     if (outcome.Ran) {
         if (r.DesignErrorCount >= 1) {
-            ShowErrorBox(prompts, m, m.PinCapacityExceededMessage);
+            ShowErrorBox(prompts, m, PinCapacityExceededText(m, s.Input.PinDiameter));
             FinalCheck(s, context, prompts, frame);
             return;
         }
@@ -222,8 +237,10 @@ void BackToInputCommand(DesignState& s, const DesignContext& context, Prompts& p
     frame.ShowInputView();
 }
 
-bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
+bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& userPrompts, CalculationFrame& frame)
 {
+    OncePrompts prompts(userPrompts);
+    const AnchorSystemCode chosen = s.Input.AnchorSystem;
     const MessageCatalogue& m = context.Messages;
     if (s.View.InputLocked == 1)
         return false;
@@ -240,6 +257,7 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& p
         return false;
     }
     const DesignRunOutcome run = RunDesignCalculation(s, context, prompts);
+    NoteSystemFallback(s, m, prompts, chosen);
     // Pins over their capacity or no room for the anchors: the design
     // goes back to the input, and nothing of it is drawn or saved.
     if (s.Results.DesignErrorCount >= 1 || run.BackToInput != 0) {
@@ -275,34 +293,33 @@ bool SaveCalculatedPosition(DesignState& s, const DesignContext& context, Prompt
     const MessageCatalogue& m = context.Messages;
     if (!ProjectOpen(s))
         return false;
-    if (!PositionFileUsable(ReplacePositionRows(s, m, prompts)))
+    const PositionRowsPlan plan = PreparePositionRows(s, m, prompts);
+    if (!PositionFileUsable(plan.Result))
         return false;
     // A design that found no admissible anchor is not written over the
     // stored position.
     if (!DesignComplete(s))
         return false;
-    if (!Imported(s)) {
-        Expected<ProjectTable> table = ProjectTable::Open(s.View.ProjectFilePath);
-        if (table)
-            (void)ComputeThermalValues(s, *table, std::nullopt, UValueMethod::Addition);
-    }
-    // Also for an imported element: the position is always saved to its file.
+    // The U-values from the rows the save writes for the position.
+    if (!Imported(s))
+        ComputePositionThermalValues(s, plan.Rows);
+    // Also for an imported element: the position is always saved to its
+    // file, and the rows after it.
     s.View.SaveToPositionFile = 1;
-    const Expected<void> saved = SavePositionFile(s, context);
-    if (!saved) {
-        ShowErrorBox(prompts, m, saved.error().ToString());
-        return false;
-    }
-    return true;
+    return SavePositionAndRows(s, context, plan, prompts);
 }
 
-void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
+void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prompts& userPrompts,
+                              CalculationFrame& frame)
 {
+    OncePrompts prompts(userPrompts);
+    const AnchorSystemCode chosen = s.Input.AnchorSystem;
     const MessageCatalogue& m = context.Messages;
     DesignResults& r = s.Results;
     frame.ShowResultView();
     s.View.RecalcStoredPosition = 0;
     RunDesignCalculation(s, context, prompts);
+    NoteSystemFallback(s, m, prompts, chosen);
     s.View.RecalcStoredPosition = 1;
     s.View.ResultColourTs = s.View.TsColour;
     s.View.ResultColourVs = s.View.VsColour;
@@ -314,9 +331,10 @@ void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prom
             const bool changed = s.Input.PinGridAspectCheck != 1.0f || s.Input.PinGridMode != 1;
             s.Input.PinGridAspectCheck = 1.0f;
             s.Input.PinGridMode = 1;
+            const float checked = s.Input.PinDiameter;
             if (changed)
                 LayOutPins(s, m, prompts);
-            ShowErrorBox(prompts, m, m.PinCapacityExceededMessage);
+            ShowErrorBox(prompts, m, PinCapacityExceededText(m, checked));
         }
         if (r.BackToInput == 1)
             ShowErrorBox(prompts, m, TsTooLowText(m, r.MinDimensionRequired));

@@ -15,7 +15,8 @@ struct DesignState;
 class CalculationFrame {
 public:
     virtual ~CalculationFrame() = default;
-    // A field being edited stores its text, as leaving it does.
+    // A field being edited stores its text, as leaving it does (a window
+    // may have done so before the command began).
     virtual void CommitPendingEdits() = 0;
     virtual void EndOpeningMoveMode() = 0;
     // Puts the focus back into the thickness field (4, 5 or 6) that refused its value.
@@ -73,7 +74,8 @@ bool RecalculateCommand(DesignState& state, const DesignContext& context, Prompt
 bool StockRecalculateCommand(DesignState& state, const DesignContext& context, Prompts& prompts,
                              CalculationFrame& frame);
 
-// Saves what a complete design left: the project rows, the U-values and
-// the position file. A design that is not complete is not saved over the
-// stored one. No project open: nothing is saved.
+// Saves what a complete design left: the U-values, the position file and
+// then the project rows (SavePositionAndRows). A design that is not
+// complete is not saved over the stored one. No project open: nothing is
+// saved.
 bool SaveCalculatedPosition(DesignState& state, const DesignContext& context, Prompts& prompts);

@@ -1,5 +1,6 @@
 #include "document/project_commands.h"
 
+#include "base/atomic_write.h"
 #include "base/ini_file.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 int StepUndoIndex(int index, bool back)
 {
@@ -30,6 +30,11 @@ QString UndoSnapshotFile(int index)
 
 Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context)
 {
+    return TakeUndoSnapshot(state, state.View, context);
+}
+
+Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context)
+{
     // The save tidies a few values of what it writes; the snapshot must not
     // change the position it records, so it writes a copy.
     DesignState copy = state;
@@ -39,21 +44,17 @@ Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context
     const QByteArray bytes = EncodeCp1252(ini.ToText());
     // A change that left the position as it was (a view switch passing
     // through the document) takes no step of the ring.
-    if (state.View.UndoRingIndex >= 1 && state.View.UndoRingIndex <= kUndoSlots) {
-        QFile current(UndoSnapshotFile(state.View.UndoRingIndex));
+    if (view.UndoRingIndex >= 1 && view.UndoRingIndex <= kUndoSlots) {
+        QFile current(UndoSnapshotFile(view.UndoRingIndex));
         if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
             return {};
     }
-    const int slot = StepUndoIndex(state.View.UndoRingIndex, false);
+    const int slot = StepUndoIndex(view.UndoRingIndex, false);
     const QString path = UndoSnapshotFile(slot);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(path, 0, file.errorString());
-    file.write(bytes);
-    if (!file.commit())
-        return Fail(path, 0, file.errorString());
-    state.View.UndoRingIndex = slot;
-    state.View.UndoSnapshotPath = path;
+    if (auto written = WriteFileAtomically(path, bytes); !written)
+        return written;
+    view.UndoRingIndex = slot;
+    view.UndoSnapshotPath = path;
     return {};
 }
 
@@ -121,14 +122,22 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
     const MessageCatalogue& messages = context.Messages;
     TakeProjectPath(state, projectFile);
     ProjectOpening opening;
-    if (!RebasePositionPaths(state, messages, prompts))
-        return opening;
     opening.Result = OpenProjectTable(state, messages, prompts);
+    if (opening.Result != ProjectOpenResult::Failed && !QFileInfo(projectFile).isWritable()) {
+        opening.ReadOnly = true;
+        const QString text =
+            state.View.LanguageFlag == 2
+                ? QStringLiteral("The project file %1 is read-only: the project is opened for viewing, and nothing "
+                                 "can be saved in it.")
+                : QStringLiteral("Die Projektdatei %1 ist schreibgeschützt: das Projekt wird nur zum Ansehen "
+                                 "geöffnet, und es kann nichts darin gespeichert werden.");
+        ShowWarningBox(prompts, messages, text.arg(QDir::toNativeSeparators(projectFile)));
+    }
     if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())
         return opening;
     if (const Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath)) {
         const Expected<std::vector<ProjectRow>> rows = table->PositionRows(state.Input.PositionName[0]);
-        opening.Uncalculated = rows && MarksUncalculatedPosition(*rows);
+        opening.Uncalculated = !opening.ReadOnly && rows && MarksUncalculatedPosition(*rows);
     }
     state.View.SaveToPositionFile = 1;
     const Expected<PositionFileLoad> load = LoadPositionFile(state, context, controls);

@@ -10,6 +10,7 @@ class Prompts;
 struct DesignContext;
 struct DesignState;
 struct MessageCatalogue;
+struct ViewState;
 
 // Projects and the undo ring as the main window's commands use them.
 
@@ -27,9 +28,11 @@ int StepUndoIndex(int index, bool back);
 // The snapshot file of slot `index` (1 .. 3).
 QString UndoSnapshotFile(int index);
 
-// Writes the state into the next slot and makes it the current one. The
-// state itself is not changed except for UndoRingIndex and
-// UndoSnapshotPath.
+// Writes the state into the next slot and makes it the current one: only
+// UndoRingIndex and UndoSnapshotPath of `view` (the state's own view
+// state) change. A state that holds what the current slot holds takes no
+// step.
+Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context);
 Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context);
 
 // What a step of the ring did.
@@ -68,15 +71,18 @@ void ApplyNewProjectDefaults(DesignState& state);
 struct ProjectOpening {
     ProjectOpenResult Result = ProjectOpenResult::Failed;
     bool PositionFileFound = false;  // the last position's file exists and was read
+    bool ReadOnly = false;           // the project file cannot be written: opened for viewing
     // The last position was kept without design: it is shown for editing,
     // to be calculated, not for viewing.
     bool Uncalculated = false;
 };
 
-// Opens the project at `projectFile`: its rows point into its own folder
-// (a moved project keeps working), the last row's position becomes the
-// current one and, when its file exists, is read with SaveToPositionFile 1.
-// A position file that cannot be read is shown in an error box and leaves
+// Opens the project at `projectFile` without writing to it: the last row's
+// position becomes the current one and, when its file exists, is read with
+// SaveToPositionFile 1 from the project's own folder (a moved project keeps
+// working; the paths stored in the rows are not used). A read-only project
+// file opens for viewing, with a note that nothing can be saved in it. A
+// position file that cannot be read is shown in an error box and leaves
 // the position's values as they were.
 ProjectOpening OpenProject(DesignState& state, const DesignContext& context, PositionFileControls& controls,
                            const QString& projectFile, Prompts& prompts);

@@ -4,6 +4,7 @@
 #include "input/geometry_edits.h"
 #include "input/entry/number_input.h"
 #include "model/design_state.h"
+#include "model/field_registry.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
 #include "settings/krt_tables.h"
@@ -13,13 +14,15 @@
 
 namespace {
 
-// The longest panel the program designs.
-constexpr float kMaxPanelLengthCm = 1500.0f;
-
-// Thickness limits of the layers, cm.
-constexpr float kMinVsThickness = 7.0f;
+// The thinnest insulation KRT and BQ-WY take, cm (DLX takes any within
+// the field's bounds).
 constexpr float kMinInsulation = 3.0f;
-constexpr float kMinTsThickness = 10.0f;
+
+// Below the lower bound the registry declares for the field.
+bool BelowMin(const FieldSpec& field, float v)
+{
+    return field.Min && (field.MinExclusive ? !(double(v) > *field.Min) : !(double(v) >= *field.Min));
+}
 
 // The field of a panel edit and whether it keeps the sign typed.
 struct PanelField {
@@ -86,16 +89,30 @@ void FollowFacingThickness(PanelInput& p, float old)
         p.BottomDetailC = p.VsThickness;
 }
 
+// The largest facing layer the facing-layer switch allows now.
+float MaxVsThickness(const PositionInput& in)
+{
+    const FieldSpec& vs = RegisteredField(u"VsThickness");
+    return vs.Max ? std::min(in.VsMaxThickness, float(*vs.Max)) : in.VsMaxThickness;
+}
+
 EditRefusal CheckThickness(const PositionInput& in, int edit, float v)
 {
     switch (edit) {
     case 4:
-        if (v < kMinVsThickness)
+        if (BelowMin(RegisteredField(u"VsThickness"), v))
             return EditRefusal::VsTooThin;
-        if (v > in.VsMaxThickness)
+        if (v > MaxVsThickness(in))
             return EditRefusal::VsTooThick;
         return EditRefusal::None;
-    case 5:
+    case 5: {
+        // The field's own bounds hold for every system.
+        const FieldSpec& insulation = RegisteredField(u"InsulationThickness");
+        if (BelowMin(insulation, v))
+            return EditRefusal::InsulationTooThin;
+        if (!insulation.WithinBounds(v))
+            return in.AnchorSystem == AnchorSystemCode::BqWy ? EditRefusal::InsulationTooThickBqWy
+                                                             : EditRefusal::InsulationTooThickKrt;
         if (in.AnchorSystem == AnchorSystemCode::Dlx)
             return EditRefusal::None;
         if (v < kMinInsulation)
@@ -105,7 +122,8 @@ EditRefusal CheckThickness(const PositionInput& in, int edit, float v)
         if (in.AnchorSystem == AnchorSystemCode::Krt && v > float(in.MaxInsulationKrt))
             return EditRefusal::InsulationTooThickKrt;
         return EditRefusal::None;
-    case 6: return v < kMinTsThickness ? EditRefusal::TsTooThin : EditRefusal::None;
+    }
+    case 6: return BelowMin(RegisteredField(u"TsThickness"), v) ? EditRefusal::TsTooThin : EditRefusal::None;
     default: return EditRefusal::None;
     }
 }
@@ -126,7 +144,7 @@ EditCommit CommitThickness(DesignState& s, int edit, float PanelInput::*member, 
         s.View.RejectedLayerField = edit;
         // A too thick facing layer takes the limit; every other refusal keeps the old value.
         if (out.Refusal == EditRefusal::VsTooThick)
-            in.VsThickness = in.VsMaxThickness;
+            in.VsThickness = MaxVsThickness(in);
         // The refusal shows every sketch field again, also those hidden by "*".
         s.View.ShowDimensionEdits = 1;
         SetAllDimensionVisibility(s.View, in);
@@ -199,16 +217,21 @@ EditCommit CommitGeometryEdit(DesignState& s, int edit, const ParsedNumber& type
     switch (edit) {
     case 1:
     case 2:
-    case 3:
-        if (v <= 0.0f) {
+    case 3: {
+        const FieldSpec& field = RegisteredField(edit == 1   ? u"HeightLeft"
+                                                 : edit == 2 ? u"HeightRight"
+                                                             : u"PanelLength");
+        if (BelowMin(field, v)) {
             out.Stored = false;
             out.Refusal = EditRefusal::PanelSizeNotPositive;
             out.KeepFocus = true;
             return out;
         }
-        if (edit == 3)
-            v = std::min(v, kMaxPanelLengthCm);
+        // The longest panel the program designs: a longer one takes the limit.
+        if (field.Max)
+            v = std::min(v, float(*field.Max));
         break;
+    }
     case 8:
         if (v >= in.PanelLength)
             v = old;

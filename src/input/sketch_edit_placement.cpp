@@ -214,7 +214,7 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
         const bool load = in.ExtraLoad[0] != 0.0f;
         const double px = D(in.ExtraLoad[1]) * sx + o2;
         const double py = D(o[3]) - D(in.ExtraLoad[2]) * sy;
-        const auto [r69, r70] = LoadPointEditRects(SketchPixel(float(px), float(py)), sizes.Edit69, sizes.Edit70);
+        const auto [r69, r70] = LoadPointEditRects(SketchPixel(float(px), float(py)), sizes.LoadPointXEdit, sizes.LoadPointYEdit);
         out.push_back({{SketchControlKind::Edit, 69}, r69, load && On(screen, 26)});
         out.push_back({{SketchControlKind::Edit, 70}, r70, load && On(screen, 27)});
     }
@@ -241,11 +241,11 @@ std::vector<PlacedSketchControl> PlaceSectionEdits(const PositionInput& in, cons
 
     std::vector<PlacedSketchControl> out;
     out.reserve(11);
-    out.push_back(Control(SketchControlKind::CheckBox, 3, sizes.CheckBox3, area[0] + 10, area[4] + 3, On(screen, 28)));
-    out.push_back(Control(SketchControlKind::CheckBox, 4, sizes.CheckBox4, R * sx + o0 - sizes.CheckBox4.width() + 25,
+    out.push_back(Control(SketchControlKind::CheckBox, 3, sizes.CornerReturnLeftBox, area[0] + 10, area[4] + 3, On(screen, 28)));
+    out.push_back(Control(SketchControlKind::CheckBox, 4, sizes.CornerReturnRightBox, R * sx + o0 - sizes.CornerReturnRightBox.width() + 25,
                           area[4] + 3, On(screen, 29)));
     // Its caption is drawn with the sketch frame.
-    out.push_back(Control(SketchControlKind::Label, 12, sizes.Label12, area[5] + 10, area[4] + 5, false));
+    out.push_back(Control(SketchControlKind::Label, 12, sizes.JointLabel, area[5] + 10, area[4] + 5, false));
 
     out.push_back(Edit(4, e, p, vs / 2 * s2 + o5 - e.halfHh, On(screen, 3)));
     out.push_back(Edit(5, e, W + p, (ins / 2 + vs) * s2 + o5 - e.halfHh, On(screen, 4)));
@@ -281,7 +281,7 @@ std::vector<PlacedSketchControl> PlaceDetailEdits(const PositionInput& in, const
 
     std::vector<PlacedSketchControl> out;
     out.reserve(12);
-    out.push_back(Control(SketchControlKind::CheckBox, 5, sizes.CheckBox5, o8, o13 - 20,
+    out.push_back(Control(SketchControlKind::CheckBox, 5, sizes.BottomDetailBox, o8, o13 - 20,
                           in.RectOpeningCount != 0 && On(screen, 30)));
     out.push_back(Edit(21, e, D(in.BottomDetailA) / 2 * s3 + o8 - e.halfWn, o10 - 45, On(screen, 20)));
     out.push_back(Edit(22, e, inner, D(in.BottomDetailB) / 2 * s4 + o10 - e.halfHh,

@@ -40,12 +40,12 @@ struct PlacedSketchControl {
 // box defaults are the sizes a new position gives them (German captions);
 // the GUI passes what its controls have.
 struct SketchControlSizes {
-    QSize CheckBox3{65, 15};      // corner return left
-    QSize CheckBox4{65, 15};      // corner return right: its width sets its left edge
-    QSize CheckBox5{95, 15};      // "Detail unten"
-    QSize Label12;                // joint label, never shown
-    QSize Edit69;                 // x of the additional load's point
-    QSize Edit70;                 // y of the additional load's point
+    QSize CornerReturnLeftBox{65, 15};      // corner return left
+    QSize CornerReturnRightBox{65, 15};      // corner return right: its width sets its left edge
+    QSize BottomDetailBox{95, 15};      // "Detail unten"
+    QSize JointLabel;                // joint label, never shown
+    QSize LoadPointXEdit;                 // x of the additional load's point
+    QSize LoadPointYEdit;                 // y of the additional load's point
     int JointCheckBoxHeight = 0;  // CheckBox1, 2, 6, 7, 8 (square boxes)
 };
 

@@ -2,10 +2,19 @@
 
 #include "model/field_registry.h"
 
-DesignState::DesignState()
+// Applying the defaults walks every element of every field; a copy of the
+// result is a copy of some hundred kilobytes.
+const DesignState& ConstructionDefaults()
 {
-    FieldRegistry::Instance().ApplyDefaults(*this, FieldReset::Construction);
+    static const DesignState defaults = [] {
+        DesignState state{DesignState::NoDefaults{}};
+        FieldRegistry::Instance().ApplyDefaults(state, FieldReset::Construction);
+        return state;
+    }();
+    return defaults;
 }
+
+DesignState::DesignState() : DesignState(ConstructionDefaults()) {}
 
 void ResetDesignDefaults(DesignState& state)
 {

@@ -22,8 +22,14 @@ struct DesignState {
     DerivedData Derived;
     ViewState View;
 
-    // Every field at its default, as the program starts.
+    // Every field at its default, as the program starts: a copy of one
+    // state given the registry's construction defaults once.
     DesignState();
+
+private:
+    struct NoDefaults {};
+    explicit DesignState(NoDefaults) {}
+    friend const DesignState& ConstructionDefaults();
 };
 
 // The values of a new position: every field the registry marks as reset

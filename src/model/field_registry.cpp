@@ -66,6 +66,36 @@ QString FieldSpec::ElementName(FieldIndex index) const
     return name;
 }
 
+FieldSpec& FieldSpec::Bounded(std::optional<double> min, std::optional<double> max, bool minExclusive)
+{
+    Min = min;
+    Max = max;
+    MinExclusive = minExclusive;
+    return *this;
+}
+
+bool FieldSpec::WithinBounds(double value) const
+{
+    if (Min && (MinExclusive ? !(value > *Min) : !(value >= *Min)))
+        return false;
+    if (Max && !(value <= *Max))
+        return false;
+    return true;
+}
+
+QString FieldSpec::BoundsText() const
+{
+    const auto number = [](double v) { return QString::number(v, 'g', 10); };
+    if (Min && Max)
+        return (MinExclusive ? QStringLiteral("> %1 and <= %2") : QStringLiteral("%1 .. %2"))
+            .arg(number(*Min), number(*Max));
+    if (Min)
+        return (MinExclusive ? QStringLiteral("> %1") : QStringLiteral(">= %1")).arg(number(*Min));
+    if (Max)
+        return QStringLiteral("<= %1").arg(number(*Max));
+    return {};
+}
+
 bool FieldSpec::Exists(const DesignState& state, FieldIndex index) const
 {
     if (int(index.size()) != Rank())
@@ -76,6 +106,14 @@ bool FieldSpec::Exists(const DesignState& state, FieldIndex index) const
             return false;
     }
     return true;
+}
+
+const FieldSpec& RegisteredField(QStringView pattern)
+{
+    const FieldSpec* spec = FieldRegistry::Instance().FindPattern(pattern);
+    if (spec == nullptr)
+        throw std::logic_error("no field " + pattern.toString().toStdString());
+    return *spec;
 }
 
 std::optional<ParsedFieldName> ParseFieldName(QStringView name)
@@ -105,6 +143,9 @@ std::optional<ParsedFieldName> ParseFieldName(QStringView name)
 
 FieldRegistry::FieldRegistry()
 {
+    // Room for every field, so that building moves none.
+    fields_.reserve(2048);
+    byPattern_.reserve(2048);
     fields::DeclareInputFields(*this);
     fields::DeclareResultFields(*this);
     fields::DeclareDerivedFields(*this);
@@ -113,8 +154,10 @@ FieldRegistry::FieldRegistry()
 
 const FieldRegistry& FieldRegistry::Instance()
 {
-    static const FieldRegistry registry;
-    return registry;
+    // Built once and kept to the end of the process: taking its some
+    // thousand fields apart at exit would only make closing slower.
+    static const FieldRegistry* const registry = new FieldRegistry;
+    return *registry;
 }
 
 FieldSpec& FieldRegistry::Add(FieldSpec spec)

@@ -102,6 +102,23 @@ struct FieldSpec {
     // its default. Empty: every element.
     std::function<bool(FieldIndex)> ResetsElement;
 
+    // The range that typed input and files must respect, for the fields
+    // that have one (in the stored unit: lengths in cm): Min and Max are
+    // inclusive, Min exclusive when MinExclusive ("greater than 0").
+    // Empty: no bound on that side.
+    std::optional<double> Min;
+    std::optional<double> Max;
+    bool MinExclusive = false;
+
+    // Sets the bounds; returns the field for chaining in a declaration.
+    FieldSpec& Bounded(std::optional<double> min, std::optional<double> max, bool minExclusive = false);
+    // Whether a number lies within the bounds (a field without bounds takes
+    // every number).
+    bool WithinBounds(double value) const;
+    // The bounds as a reader of a message needs them: "7 .. 20", "> 0",
+    // ">= 10"; empty without bounds.
+    QString BoundsText() const;
+
     int Rank() const { return int(Dims.size()); }
     bool ReadOnly() const { return !Set; }
     // The name of one element: "RectOpenings[3].X".
@@ -154,6 +171,10 @@ private:
     std::vector<FieldSpec> fields_;
     QHash<QString, size_t> byPattern_;
 };
+
+// The field of a pattern the program declares ("VsThickness"); a pattern
+// that is not declared is a fault of the program (std::logic_error).
+const FieldSpec& RegisteredField(QStringView pattern);
 
 // Splits an element name into its pattern and indices: "A[3].B[-1]" gives
 // "A[].B[]" and {3, -1}. Empty when a bracket holds no whole number or

@@ -21,7 +21,8 @@ void DeclareProject(GroupFields<PositionInput>& in)
     // The header belongs to the project: a new position keeps it (a new
     // project empties number, building project and note itself).
     in.Array("ProjectHeader[]", &PositionInput::ProjectHeader, kKeep, QString());
-    in.Value("PositionQuantity", &PositionInput::PositionQuantity, kKeep, 1);
+    // Pieces of the position, as the position dialog takes them.
+    in.Value("PositionQuantity", &PositionInput::PositionQuantity, kKeep, 1).Bounded(1, 999);
 }
 
 void DeclareUnits(GroupFields<PositionInput>& in)
@@ -35,16 +36,22 @@ void DeclareUnits(GroupFields<PositionInput>& in)
 void DeclarePanel(GroupFields<PositionInput>& in)
 {
     // Layers: kept, so a new position inherits the thicknesses of the last.
-    in.Value("TsThickness", &PositionInput::TsThickness, kKeep, 14.0f);
-    in.Value("InsulationThickness", &PositionInput::InsulationThickness, kKeep, 8.0f);
-    in.Value("VsThickness", &PositionInput::VsThickness, kKeep, 8.0f);
+    // Bounds: a load-bearing layer of at least 10 cm; an insulation above
+    // 0 and at most 40 cm (the tables end there; KRT and BQ-WY ask for 3 cm
+    // and their own limits besides); a facing layer of 7 cm up to the
+    // largest limit the facing-layer switch offers.
+    in.Value("TsThickness", &PositionInput::TsThickness, kKeep, 14.0f).Bounded(10, std::nullopt);
+    in.Value("InsulationThickness", &PositionInput::InsulationThickness, kKeep, 8.0f).Bounded(0, 40, true);
+    in.Value("VsThickness", &PositionInput::VsThickness, kKeep, 8.0f).Bounded(7, 20);
     in.Value("VsMaxThickness", &PositionInput::VsMaxThickness, kKeep, 12.0f);
     in.Value("DesignVsThickness", &PositionInput::DesignVsThickness, kKeep, 12.0f);
     in.Value("DesignVsFixed", &PositionInput::DesignVsFixed, kKeep, 0);
 
-    in.Value("HeightLeft", &PositionInput::HeightLeft, kNew, 300.0f);
-    in.Value("HeightRight", &PositionInput::HeightRight, kNew, 300.0f);
-    in.Value("PanelLength", &PositionInput::PanelLength, kNew, 600.0f);
+    // Every slope and scale of the sketch divides by the heights and the
+    // length; the panel is at most 15 m long.
+    in.Value("HeightLeft", &PositionInput::HeightLeft, kNew, 300.0f).Bounded(0, std::nullopt, true);
+    in.Value("HeightRight", &PositionInput::HeightRight, kNew, 300.0f).Bounded(0, std::nullopt, true);
+    in.Value("PanelLength", &PositionInput::PanelLength, kNew, 600.0f).Bounded(0, 1500, true);
     in.Value("RidgeHeight", &PositionInput::RidgeHeight, kNew, 30.0f);
     in.Value("RidgeX", &PositionInput::RidgeX, kNew, 300.0f);
     in.Value("RidgeInTs", &PositionInput::RidgeInTs, kNew, 0.0f);
@@ -217,7 +224,7 @@ void DeclarePins(GroupFields<PositionInput>& in)
     in.Array("PinEdgeDistanceBounds[]", &PositionInput::PinEdgeDistanceBounds, kKeep, Values<float>({10, 30}));
     in.Value("PinEdgeDistanceLimit", &PositionInput::PinEdgeDistanceLimit, kKeep, 30.0f);
     in.Array("PinMaxInsulation[]", &PositionInput::PinMaxInsulation, kKeep, Values<int>({18, 26, 40}));
-    in.Array("PinSearchRange[]", &PositionInput::PinSearchRange, kKeep, 20.0f);
+    in.Array("PinSearchRange[]", &PositionInput::PinSearchRange, kKeep, 20.0f).Bounded(0, 30);
     in.Value("PinGridSpacingMode", &PositionInput::PinGridSpacingMode, kKeep, 1);
     in.Value("PinGridAspectCheck", &PositionInput::PinGridAspectCheck, kKeep, 1.0f);
     in.Value("PinDiameter", &PositionInput::PinDiameter, kNew, 4.0f);
@@ -240,7 +247,7 @@ void DeclareConcreteAndThermal(GroupFields<PositionInput>& in)
     in.Value("TemperatureDifference", &PositionInput::TemperatureDifference, kNew, 5.0f);
     in.Value("LayerCount", &PositionInput::LayerCount, kNew, 3);
     in.Value("WindLoadMode", &PositionInput::WindLoadMode, kNew, 0);
-    in.Value("WindZone", &PositionInput::WindZone, kNew, 2);
+    in.Value("WindZone", &PositionInput::WindZone, kNew, 2).Bounded(1, 4);
     in.Value("TerrainCategory", &PositionInput::TerrainCategory, kNew, 1);
     in.Value("AltitudeMode", &PositionInput::AltitudeMode, kNew, 0);
     in.Array("SiteHeights[]", &PositionInput::SiteHeights, kNew, Values<float>({1000, 7}));

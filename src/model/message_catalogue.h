@@ -55,6 +55,10 @@ struct MessageCatalogue {
     // Composed and longer messages
     QString PinDiameter6Message;
     QString DlxDiameter6Message;
+    QString PinDiameterTriedLabel;
+    QString DlxNotDesignedNote;
+    QString KrtNotDesignedNote;
+    QString AnchorSystemUsedLabel;
     QString EdgeDistanceWaiverWarning;
     QString HjAnchorDeadWeightNote;
     QString ForbiddenCharactersMessage;

@@ -37,24 +37,28 @@ Expected<void> LoadBqTables(DesignTables& tables, const QString& folder)
     const D facing6 = D::Range(1, 6);
     const D classes = D::Range(kC1, kC2);
     const D diameters = D::Range(1, kSleeveDiameterCount);
-    const auto files = ReadTables(folder, {
-                                              {"SleeveAnchorLeverArm", TableKind::Float, {facing, classes, diameters}},
-                                              {"SleeveAnchorEmbedment", TableKind::Float, {facing6, classes}},
-                                              {"SleeveAnchorCover", TableKind::Float, {facing6, classes}},
-                                              {"SleeveAnchorSteelLeverArm", TableKind::Float, {classes}},
-                                              {"SleeveAnchorNRdCa", TableKind::Float, {facing, classes, diameters}},
-                                              {"SleeveAnchorMRdCa", TableKind::Float, {facing, classes, diameters}},
-                                              {"SleeveAnchorVRdP", TableKind::Float, {facing, classes, diameters}},
-                                              {"SleeveAnchorMRdP", TableKind::Float, {facing, classes, diameters}},
-                                              {"SleeveAnchorNRdS", TableKind::Float, {classes, diameters}},
-                                              {"SleeveAnchorVRdS", TableKind::Float, {classes, diameters}},
-                                              {"SleeveAnchorMRdS", TableKind::Float, {classes, diameters}},
-                                              {"SleeveAnchorHeightTable", TableKind::Float, {facing, classes}},
-                                              {"SleeveAnchorRebarLength", TableKind::Float, {diameters}},
-                                              {"SleeveAnchorRebarCount", TableKind::Int, {diameters}},
-                                              {"SleeveAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}},
-                                              {"SleeveAnchorEdgeDistance", TableKind::Float, {diameters}},
-                                          });
+    // Lengths, resistances, moments and counts: every value above 0.
+    const auto all = TableFill::Complete;
+    const TableValues positive = TableValues::Positive();
+    const auto files =
+        ReadTables(folder, {
+                               {"SleeveAnchorLeverArm", TableKind::Float, {facing, classes, diameters}, all, positive},
+                               {"SleeveAnchorEmbedment", TableKind::Float, {facing6, classes}, all, positive},
+                               {"SleeveAnchorCover", TableKind::Float, {facing6, classes}, all, positive},
+                               {"SleeveAnchorSteelLeverArm", TableKind::Float, {classes}, all, positive},
+                               {"SleeveAnchorNRdCa", TableKind::Float, {facing, classes, diameters}, all, positive},
+                               {"SleeveAnchorMRdCa", TableKind::Float, {facing, classes, diameters}, all, positive},
+                               {"SleeveAnchorVRdP", TableKind::Float, {facing, classes, diameters}, all, positive},
+                               {"SleeveAnchorMRdP", TableKind::Float, {facing, classes, diameters}, all, positive},
+                               {"SleeveAnchorNRdS", TableKind::Float, {classes, diameters}, all, positive},
+                               {"SleeveAnchorVRdS", TableKind::Float, {classes, diameters}, all, positive},
+                               {"SleeveAnchorMRdS", TableKind::Float, {classes, diameters}, all, positive},
+                               {"SleeveAnchorHeightTable", TableKind::Float, {facing, classes}, all, positive},
+                               {"SleeveAnchorRebarLength", TableKind::Float, {diameters}, all, positive},
+                               {"SleeveAnchorRebarCount", TableKind::Int, {diameters}, all, positive},
+                               {"SleeveAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}, all, positive},
+                               {"SleeveAnchorEdgeDistance", TableKind::Float, {diameters}, all, positive},
+                           });
     if (!files)
         return Unexpected{files.error()};
     const TableSet& f = *files;

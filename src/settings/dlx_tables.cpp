@@ -28,13 +28,16 @@ Expected<void> LoadDlxTables(DesignTables& tables, const QString& folder)
     const std::vector<D> nrdDims = {D::Range(kDlxFirstRow, kDlxLastRow), D::Range(1, kDiameters),
                                     D::Range(1, kFacingClasses)};
     const std::vector<D> emaxDims = {D::Range(kDlxFirstRow, kDlxLastRow), D::Range(1, kDiameters)};
-    const auto files = ReadTables(folder, {
-                                              {"DlxNRdNormal", TableKind::Float, nrdDims},
-                                              {"DlxNRdLightweight", TableKind::Float, nrdDims},
-                                              {"DlxEmaxNormal", TableKind::Float, emaxDims},
-                                              {"DlxEmaxLightweight", TableKind::Float, emaxDims},
-                                              {"DlxEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"})}},
-                                          });
+    // A resistance of 0 marks a diameter the facing layer cannot take.
+    const auto all = TableFill::Complete;
+    const auto files = ReadTables(
+        folder, {
+                    {"DlxNRdNormal", TableKind::Float, nrdDims, all, TableValues::NonNegative()},
+                    {"DlxNRdLightweight", TableKind::Float, nrdDims, all, TableValues::NonNegative()},
+                    {"DlxEmaxNormal", TableKind::Float, emaxDims, all, TableValues::Positive()},
+                    {"DlxEmaxLightweight", TableKind::Float, emaxDims, all, TableValues::Positive()},
+                    {"DlxEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"})}, all, TableValues::Positive()},
+                });
     if (!files)
         return Unexpected{files.error()};
     const TableSet& f = *files;

@@ -50,21 +50,31 @@ std::vector<TableRequest> KrtRequests()
     const D types = D::Range(1, kKrtTypeCount);
     const D columns = D::Range(1, kKrtColumnCount);
     const auto sparse = TableFill::Sparse;
+    const auto all = TableFill::Complete;
+    // Resistances, distances, sizes, moduli and pressures above 0; the
+    // stock flags 0 or 1; pressure coefficients of either sign, as wind
+    // pressure and suction have them.
+    const TableValues positive = TableValues::Positive();
     return {
-        {"KrtVTable1", TableKind::Float, {types, columns}, sparse},
-        {"KrtVTable2", TableKind::Float, {types, columns}, sparse},
-        {"KrtFTable", TableKind::Float, {types, columns}, sparse},
+        {"KrtVTable1", TableKind::Float, {types, columns}, sparse, positive},
+        {"KrtVTable2", TableKind::Float, {types, columns}, sparse, positive},
+        {"KrtFTable", TableKind::Float, {types, columns}, sparse, positive},
         {"KrtGeometryTable",
          TableKind::Float,
          {D::Named({"HalfLength", "HalfWidth"}), types, D::Range(1, kKrtHeightCount)},
-         sparse},
-        {"KrtTypeDimensions", TableKind::Float, {D::Named({"M", "O", "N", "P"}), types}},
-        {"KrtEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"}), types}},
-        {"KrtResistance", TableKind::Float, {D::Named({"VRdcKRT1", "NRdcKRT1", "VRdcKRT2", "NRdcKRT2"}), types}},
-        {"KrtStockDefaults", TableKind::Int, {types, D::Range(1, kKrtHeightCount)}},
-        {"ConcreteModulusNormal", TableKind::Float, {D::Range(1, 5)}},
-        {"WindPressureCoefficients", TableKind::Float, {D::Range(1, 4)}},
-        {"BasicVelocityPressure", TableKind::Float, {D::Range(1, 4)}},
+         sparse,
+         positive},
+        {"KrtTypeDimensions", TableKind::Float, {D::Named({"M", "O", "N", "P"}), types}, all, positive},
+        {"KrtEmbedment", TableKind::Float, {D::Named({"Vs", "Ts"}), types}, all, positive},
+        {"KrtResistance",
+         TableKind::Float,
+         {D::Named({"VRdcKRT1", "NRdcKRT1", "VRdcKRT2", "NRdcKRT2"}), types},
+         all,
+         positive},
+        {"KrtStockDefaults", TableKind::Int, {types, D::Range(1, kKrtHeightCount)}, all, TableValues::Between(0, 1)},
+        {"ConcreteModulusNormal", TableKind::Float, {D::Range(1, 5)}, all, positive},
+        {"WindPressureCoefficients", TableKind::Float, {D::Range(1, 4)}, all, TableValues::Between(-5, 5)},
+        {"BasicVelocityPressure", TableKind::Float, {D::Range(1, 4)}, all, positive},
     };
 }
 

@@ -93,14 +93,18 @@ Expected<PinTableSources> ReadPinTableSources(const QString& folder)
     const std::vector<D> capacityDims = {D::Range(0, 2), D::Range(1, kPinMaxSteps)};
     const std::vector<D> rowDims = {D::Range(0, 2), D::Range(kFirstRow, 40), D::Range(1, kPinMaxSteps)};
     const auto sparse = TableFill::Sparse;
-    const auto files = ReadTables(folder, {
-                                              {"PinCapacityTableNormal", TableKind::Float, capacityDims, sparse},
-                                              {"PinCapacityTableLightweight", TableKind::Float, capacityDims, sparse},
-                                              {"PinDistanceTableNormal", TableKind::Float, rowDims, sparse},
-                                              {"PinDistanceTableLightweight", TableKind::Float, rowDims, sparse},
-                                              {"PinStepBlockedNormal", TableKind::Int, rowDims, sparse},
-                                              {"PinStepBlockedLightweight", TableKind::Int, rowDims, sparse},
-                                          });
+    // Capacities and distances above 0; the blocked steps are flags.
+    const TableValues positive = TableValues::Positive();
+    const TableValues flag = TableValues::Between(0, 1);
+    const auto files =
+        ReadTables(folder, {
+                               {"PinCapacityTableNormal", TableKind::Float, capacityDims, sparse, positive},
+                               {"PinCapacityTableLightweight", TableKind::Float, capacityDims, sparse, positive},
+                               {"PinDistanceTableNormal", TableKind::Float, rowDims, sparse, positive},
+                               {"PinDistanceTableLightweight", TableKind::Float, rowDims, sparse, positive},
+                               {"PinStepBlockedNormal", TableKind::Int, rowDims, sparse, flag},
+                               {"PinStepBlockedLightweight", TableKind::Int, rowDims, sparse, flag},
+                           });
     if (!files)
         return Unexpected{files.error()};
     const TableSet& f = *files;

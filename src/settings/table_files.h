@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@
 // a table of more than kMaxTableCells cells make the file damaged.
 
 inline constexpr std::size_t kMaxTableCells = 100000;
+// A table file larger than this is damaged (an error, never read in part).
+inline constexpr qint64 kMaxTableFileBytes = 4 * 1024 * 1024;
 
 // One dimension of a table: a range of indices, or names that stand for
 // the indices 1..n in their order.
@@ -41,6 +44,22 @@ struct TableDimension {
 };
 
 enum class TableKind { Float, Int };
+
+// The values the cells of a table may hold, checked on every cell the file
+// gives: the ranges of the design tables, or the physically sensible ones
+// (a modulus or a resistance above 0, a flag 0 or 1).
+struct TableValues {
+    double Min = -std::numeric_limits<double>::infinity();
+    bool MinIncluded = true;
+    double Max = std::numeric_limits<double>::infinity();
+
+    static TableValues Any() { return {}; }
+    static TableValues Positive() { return {0, false}; }
+    static TableValues NonNegative() { return {0, true}; }
+    static TableValues Between(double min, double max) { return {min, true, max}; }
+    bool Contains(double value) const;
+    QString Text() const;  // "> 0", ">= 0", "0 .. 1"
+};
 
 // Whether every cell inside the dimensions must be given.
 enum class TableFill { Sparse, Complete };
@@ -65,7 +84,7 @@ public:
 private:
     friend Expected<DesignTable> ParseDesignTable(const QString&, const QByteArray&, TableKind);
     friend Expected<DesignTable> ReadDesignTable(const QString&, const QString&, TableKind, std::vector<TableDimension>,
-                                                 TableFill);
+                                                 TableFill, TableValues);
     std::optional<std::size_t> Offset(std::initializer_list<int> index) const;
 
     QString name_;
@@ -73,6 +92,7 @@ private:
     std::vector<TableDimension> dims_;
     std::vector<double> values_;
     std::vector<bool> given_;
+    std::vector<int> lines_;  // the line each given cell came from
 };
 
 // The file name of a table: "<Name>.tbl".
@@ -85,16 +105,20 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
 
 // Reads "<name>.tbl" of `folder` and checks it against the shape the
 // program expects (kind, dimensions, and with Complete every cell given),
-// so that a shifted or swapped file cannot put values into the wrong cells.
+// so that a shifted or swapped file cannot put values into the wrong cells,
+// and every value given against `values` (an error names the line). Only a
+// regular file is read, and one larger than kMaxTableFileBytes is damaged.
 Expected<DesignTable> ReadDesignTable(const QString& folder, const QString& name, TableKind kind,
-                                      std::vector<TableDimension> dims, TableFill fill = TableFill::Complete);
+                                      std::vector<TableDimension> dims, TableFill fill = TableFill::Complete,
+                                      TableValues values = TableValues::Any());
 
-// What a loader asks for: one table file and its expected shape.
+// What a loader asks for: one table file, its expected shape and values.
 struct TableRequest {
     QString Name;
     TableKind Kind = TableKind::Float;
     std::vector<TableDimension> Dims;
     TableFill Fill = TableFill::Complete;
+    TableValues Values = TableValues::Any();
 };
 
 // The tables of one loader, by name.

@@ -27,19 +27,25 @@ void ApplyTableStartValues(DesignState& state, const DesignTables& tables)
     state.Results.KrtHeights =
         ComputeKrtStartHeights(state.Input.InsulationThickness, state.Input.KrtEmbedmentVs, state.Input.KrtEmbedmentTs);
 
+    ApplyKrtStartTypeValues(state);
+
+    state.View.KrtStock1 = tables.KrtStockDefaults;
+    state.View.KrtStock2 = tables.KrtStockDefaults;
+    state.Results.DlxEmbedment = {tables.DlxEmbedment.Facing, tables.DlxEmbedment.Bearing};
+}
+
+void ApplyKrtStartTypeValues(DesignState& state)
+{
+    const PositionInput& in = state.Input;
     // As the types are rounded in turn, the last one with a height leaves
     // its index and its type values.
     float derivedFor = kKrtSmallestHeight;
     for (int type = 1; type <= kKrtTypeCount; ++type) {
-        const float need = state.Input.InsulationThickness + tables.KrtEmbedmentVs[type] + tables.KrtEmbedmentTs[type];
+        const float need = in.InsulationThickness + in.KrtEmbedmentVs[type] + in.KrtEmbedmentTs[type];
         if (const auto start = RoundUpKrtHeight(need)) {
             state.Results.KrtHeightIndex = start->Index;
             derivedFor = start->Height;
         }
     }
     state.Derived.KrtTypes = ComputeKrtTypeValues(derivedFor);
-
-    state.View.KrtStock1 = tables.KrtStockDefaults;
-    state.View.KrtStock2 = tables.KrtStockDefaults;
-    state.Results.DlxEmbedment = {tables.DlxEmbedment.Facing, tables.DlxEmbedment.Bearing};
 }

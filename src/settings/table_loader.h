@@ -17,3 +17,8 @@ Expected<void> LoadDesignTables(DesignTables& tables, const QString& folder = De
 // type that has one), the default KRT stock rows and the pin-anchor
 // embedments.
 void ApplyTableStartValues(DesignState& state, const DesignTables& tables);
+
+// The KRT height index and the derived per-type values of the start
+// heights at the current insulation: those of the last type that has a
+// standard height.
+void ApplyKrtStartTypeValues(DesignState& state);

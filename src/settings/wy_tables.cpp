@@ -68,25 +68,31 @@ Expected<void> LoadFlatAnchorTables(DesignTables& tables, const QString& folder)
     const std::vector<D> valueDims = {D::Named({"FlatAnchorVRdP", "FlatAnchorMRdP"}), thickness};
     const std::vector<D> steelDims = {classes, thickness, lengths10};
     const auto sparse = TableFill::Sparse;
-    const auto files =
-        ReadTables(folder, {
-                               {"FlatAnchorEdgeDistance", TableKind::Float, {D::Named({"Along", "Across"}), lengths10}},
-                               {"FlatAnchorConcreteNormal", TableKind::Float, concreteDims, sparse},
-                               {"FlatAnchorConcreteLightweight", TableKind::Float, concreteDims, sparse},
-                               {"FlatAnchorThicknessValuesNormal", TableKind::Float, valueDims},
-                               {"FlatAnchorThicknessValuesLightweight", TableKind::Float, valueDims},
-                               {"FlatAnchorNRdS", TableKind::Float, steelDims, sparse},
-                               {"FlatAnchorVRdS", TableKind::Float, steelDims, sparse},
-                               {"FlatAnchorMRdS", TableKind::Float, steelDims, sparse},
-                               {"FlatAnchorLeverArm", TableKind::Float, {classes}},
-                               {"FlatAnchorSteelLeverArm", TableKind::Float, {classes}},
-                               {"FlatAnchorHeightTable", TableKind::Float, {classes}},
-                               {"BqWyDistanceTable", TableKind::Float, {D::Range(0, kT), classes}, sparse},
-                               {"FlatAnchorHnomCnom", TableKind::Float, {D::Named({"HNom", "CNom"})}},
-                               {"FlatAnchorRebarLength", TableKind::Float, {D::Range(1, 1)}},
-                               {"FlatAnchorRebarCount", TableKind::Int, {lengths10}, sparse},
-                               {"FlatAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}},
-                           });
+    const auto all = TableFill::Complete;
+    // Lengths, resistances and counts above 0; the concrete values may be
+    // 0 where a length has none in a kind of concrete.
+    const TableValues positive = TableValues::Positive();
+    const TableValues concrete = TableValues::NonNegative();
+    const auto files = ReadTables(
+        folder,
+        {
+            {"FlatAnchorEdgeDistance", TableKind::Float, {D::Named({"Along", "Across"}), lengths10}, all, positive},
+            {"FlatAnchorConcreteNormal", TableKind::Float, concreteDims, sparse, concrete},
+            {"FlatAnchorConcreteLightweight", TableKind::Float, concreteDims, sparse, concrete},
+            {"FlatAnchorThicknessValuesNormal", TableKind::Float, valueDims, all, positive},
+            {"FlatAnchorThicknessValuesLightweight", TableKind::Float, valueDims, all, positive},
+            {"FlatAnchorNRdS", TableKind::Float, steelDims, sparse, positive},
+            {"FlatAnchorVRdS", TableKind::Float, steelDims, sparse, positive},
+            {"FlatAnchorMRdS", TableKind::Float, steelDims, sparse, positive},
+            {"FlatAnchorLeverArm", TableKind::Float, {classes}, all, positive},
+            {"FlatAnchorSteelLeverArm", TableKind::Float, {classes}, all, positive},
+            {"FlatAnchorHeightTable", TableKind::Float, {classes}, all, positive},
+            {"BqWyDistanceTable", TableKind::Float, {D::Range(0, kT), classes}, sparse, positive},
+            {"FlatAnchorHnomCnom", TableKind::Float, {D::Named({"HNom", "CNom"})}, all, positive},
+            {"FlatAnchorRebarLength", TableKind::Float, {D::Range(1, 1)}, all, positive},
+            {"FlatAnchorRebarCount", TableKind::Int, {lengths10}, sparse, positive},
+            {"FlatAnchorRebarDiameter", TableKind::Int, {D::Range(1, 1)}, all, positive},
+        });
     if (!files)
         return Unexpected{files.error()};
     const TableSet& f = *files;

@@ -3,9 +3,7 @@
 #include "base/prompts.h"
 #include "input/entry/number_input.h"
 
-namespace {
-
-bool IsForbidden(QChar c)
+bool IsForbiddenInFileName(QChar c)
 {
     // Control characters have no place in a file name either.
     if (c.category() == QChar::Other_Control)
@@ -25,12 +23,10 @@ bool IsForbidden(QChar c)
     }
 }
 
-}  // namespace
-
 bool CheckFileName(const QString& name, Prompts& prompts, const InputTexts& texts)
 {
     for (const QChar c : name) {
-        if (IsForbidden(c)) {
+        if (IsForbiddenInFileName(c)) {
             prompts.Message(texts.ForbiddenCharactersMessage, texts.ErrorCaption, PromptIcon::Error);
             return true;
         }
@@ -49,7 +45,7 @@ QString SanitizeFileName(const QString& name, int most)
     for (const QChar c : name) {
         if (result.size() >= most)
             break;
-        if (!IsForbidden(c))
+        if (!IsForbiddenInFileName(c))
             result += c;
     }
     if (result.isEmpty() || result == QLatin1String(".") || result == QLatin1String(".."))

@@ -9,6 +9,10 @@ class Prompts;
 // The name an imported drawing gets when its own name is empty or unusable.
 inline constexpr const char* DefaultDrawingName = "W_2D_Telvoro";
 
+// Whether a character has no place in a file name: < > : " \ / | * ? '
+// and control characters.
+bool IsForbiddenInFileName(QChar c);
+
 // Checks a position or project name while it is typed. When the name holds
 // a forbidden character (< > : " \ / | * ? ' or a control character) it
 // shows the forbidden-characters message and returns true; an empty name

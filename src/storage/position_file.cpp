@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -412,26 +411,6 @@ private:
     std::optional<size_t> addedLast_;
 };
 
-// Writes the bytes beside the old file and renames them over it.
-Expected<void> ReplaceFile(const QString& path, const QByteArray& bytes, const BeforeReplaceHook& beforeReplace)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Fail(path, 0, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return Fail(path, 0, file.errorString());
-    }
-    if (beforeReplace && !beforeReplace()) {
-        file.cancelWriting();
-        file.commit();
-        return Fail(path, 0, QStringLiteral("The save was interrupted."));
-    }
-    if (!file.commit())
-        return Fail(path, 0, file.errorString());
-    return {};
-}
-
 }  // namespace
 
 QStringList PositionSectionNames()
@@ -467,13 +446,29 @@ Expected<QString> PositionFileTarget(const DesignState& state)
     const QString project = state.View.ProjectDirectory;
     if (project.trimmed().isEmpty())
         return Fail(path, 0, QStringLiteral("No project folder is open."));
+    const auto outside = [&] {
+        return Fail(path, 0, QStringLiteral("The position file lies outside the project folder %1.").arg(project));
+    };
     // Lexical check on the cleaned absolute paths: the position file must
     // lie in the project folder or below it.
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString root = QDir::cleanPath(QFileInfo(project).absoluteFilePath());
     const QString prefix = root.endsWith('/') ? root : root + '/';
     if (!file.startsWith(prefix) || file.size() == prefix.size())
-        return Fail(path, 0, QStringLiteral("The position file lies outside the project folder %1.").arg(project));
+        return outside();
+    // And on the real places, links of the folders resolved: a link in the
+    // project folder must not lead a save or a read elsewhere.
+    const QFileInfo info(file);
+    if (info.isSymLink())
+        return Fail(path, 0, QStringLiteral("The position file is a symbolic link; it is neither read nor written."));
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString realFolder = info.absoluteDir().canonicalPath();
+    if (!realRoot.isEmpty() && !realFolder.isEmpty()) {
+        const QString realPrefix = realRoot.endsWith('/') ? realRoot : realRoot + '/';
+        const QString realFile = QDir(realFolder).filePath(info.fileName());
+        if (!realFile.startsWith(realPrefix) || realFile.size() == realPrefix.size())
+            return outside();
+    }
     return file;
 }
 
@@ -510,7 +505,7 @@ Expected<void> SavePositionFile(DesignState& state, const DesignContext& context
         return loaded;
     if (auto written = WritePositionSections(state, context, ini); !written)
         return written;
-    if (auto replaced = ReplaceFile(path, EncodeCp1252(ini.ToText()), beforeReplace); !replaced)
+    if (auto replaced = WriteFileAtomically(path, EncodeCp1252(ini.ToText()), beforeReplace); !replaced)
         return replaced;
     // The position file (not an undo snapshot) now holds what was entered.
     if (state.View.SaveToPositionFile != 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/atomic_write.h"
 #include "base/result.h"
 #include "storage/position_file_keys.h"
 
@@ -29,7 +30,8 @@ qint64 ScaleForStorage(float value, int factor);
 // The file SavePositionFile writes: PositionFilePath when
 // SaveToPositionFile is not 0, else the undo snapshot "Norv<n>.bak" of the
 // data folder, n = UndoRingIndex. A position file outside the project
-// folder is refused.
+// folder is refused, also one that is a symbolic link or reaches outside
+// through a link of its folders.
 Expected<QString> PositionFileTarget(const DesignState& state);
 
 // Writes the eight position sections into `ini`, after erasing every
@@ -43,14 +45,9 @@ Expected<void> WritePositionSections(DesignState& state, const DesignContext& co
 Expected<void> WritePositionKeys(DesignState& state, const DesignContext& context, IniFile& ini,
                                  std::vector<PositionKey> keys);
 
-// Called when the new text is complete in the temporary file, before it
-// replaces the old one; false abandons the save there (used by tests to
-// stand for a crash).
-using BeforeReplaceHook = std::function<bool()>;
-
 // Saves the position (or the undo snapshot, see PositionFileTarget). The
 // new file is written beside the old one and then renamed over it, so a
-// failed save leaves the old file whole. A saved position file is noted as
-// what the position holds (NoteSavedPosition).
+// failed save leaves the old file whole (WriteFileAtomically). A saved
+// position file is noted as what the position holds (NoteSavedPosition).
 Expected<void> SavePositionFile(DesignState& state, const DesignContext& context,
                                 const BeforeReplaceHook& beforeReplace = {});

@@ -1,6 +1,7 @@
 #include "storage/position_file_reader.h"
 
 #include "base/ini_file.h"
+#include "base/whole_file.h"
 #include "input/round_opening_polygons.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -266,6 +267,12 @@ private:
             break;
         case FieldType::Text: return KeyError(section, key, QStringLiteral("a number for a text field"));
         }
+        // The bounds typed input respects hold for files as well.
+        if (!e.Info->WithinBounds(FieldValueNumber(v)))
+            return KeyError(section, key,
+                            QStringLiteral("%1 lies outside the bounds %2 of %3")
+                                .arg(QString::number(FieldValueNumber(v), 'g', 10), e.Info->BoundsText(),
+                                     e.Info->ElementName(e.Indices())));
         if (!e.Info->Set(s_, e.Indices(), v))
             return KeyError(section, key,
                             QStringLiteral("%1 is no value of %2")
@@ -421,9 +428,65 @@ private:
     double divisor_ = 1.0;
 };
 
+// The first version whose files store lengths x StorageFactor.
+constexpr int kScaledFormatVersion = 32000;
+
+const QString kVersionSection = QStringLiteral("PS_Tragschichtwerte");
+const QString kVersionKey = QStringLiteral("Prog_Ver_Num");
+
+Unexpected Damaged(const QString& name, const QString& what)
+{
+    return Fail(name, 0, QStringLiteral("The position file is damaged: %1").arg(what));
+}
+
+// What every position file must hold before a key is read: the version
+// key, and in a file of the scaled format every position section. Without
+// them the file is no position file (an empty, binary or UTF-16 file, or
+// a file of sections the program does not know), and reading it would
+// give the default panel or lengths 10000 times too long.
+Expected<void> CheckFrame(const IniFile& ini, const QString& name)
+{
+    if (!ini.ValueExists(kVersionSection, kVersionKey))
+        return Damaged(name, QStringLiteral("the version key [%1] %2 is missing.").arg(kVersionSection, kVersionKey));
+    int version = 0;
+    if (!ParseIniInteger(ini.ReadString(kVersionSection, kVersionKey, QString()), &version) || version < 1)
+        return Damaged(
+            name, QStringLiteral("the version key [%1] %2 holds no version number.").arg(kVersionSection, kVersionKey));
+    if (version < kScaledFormatVersion)
+        return {};
+    for (const QString& section : PositionSectionNames()) {
+        if (!ini.SectionExists(section))
+            return Damaged(name, QStringLiteral("the section [%1] is missing.").arg(section));
+    }
+    return {};
+}
+
+// The key the writer puts last: an undo snapshot without it, or without a
+// line end after it, was cut short.
+QString LastWrittenKey()
+{
+    const std::vector<PositionKey> keys = ResultKeys();
+    const PositionKey& k = keys.back();
+    QString key = QString::fromLatin1(k.Key);
+    if (k.Range.Rank == 1 && !k.Range.LastField[0])
+        key += QString::number(k.Range.Last[0]);
+    return key;
+}
+
+Expected<void> CheckSnapshotComplete(const IniFile& ini, const QString& text, const QString& name)
+{
+    const QStringList sections = PositionSectionNames();
+    if (!(text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) ||
+        !ini.ValueExists(sections.back(), LastWrittenKey()))
+        return Damaged(name, QStringLiteral("the file ends too early."));
+    return {};
+}
+
 Expected<PositionFileLoad> ReadIni(DesignState& state, const DesignContext& context, PositionFileControls& controls,
                                    const IniFile& ini, const QString& name)
 {
+    if (auto framed = CheckFrame(ini, name); !framed)
+        return Unexpected{framed.error()};
     // Read into a copy: a file that fails half way changes nothing.
     DesignState work = state;
     PositionReader reader(work, context, ini, name);
@@ -437,6 +500,27 @@ Expected<PositionFileLoad> ReadIni(DesignState& state, const DesignContext& cont
     load.Path = name;
     load.StoredVersion = reader.StoredVersion;
     return load;
+}
+
+enum class FileKind { PositionFile, UndoSnapshot };
+
+Expected<PositionFileLoad> ReadFile(DesignState& state, const DesignContext& context, PositionFileControls& controls,
+                                    const QString& path, FileKind kind)
+{
+    // A position file in the project folder is never read through a link
+    // (it could lead out of the folder); the snapshots are the program's.
+    const Expected<QByteArray> bytes = ReadWholeFile(
+        path, kMaxPositionFileBytes, kind == FileKind::PositionFile ? LinkRule::Refuse : LinkRule::Follow);
+    if (!bytes)
+        return Unexpected{bytes.error()};
+    const QString text = IniFile::DecodeBytes(*bytes);
+    IniFile ini;
+    ini.LoadFromText(text);
+    if (kind == FileKind::UndoSnapshot) {
+        if (auto complete = CheckSnapshotComplete(ini, text, path); !complete)
+            return Unexpected{complete.error()};
+    }
+    return ReadIni(state, context, controls, ini, path);
 }
 
 }  // namespace
@@ -454,10 +538,7 @@ Expected<PositionFileLoad> LoadPositionSnapshot(DesignState& state, const Design
 {
     if (!QFileInfo(path).isFile())
         return PositionFileLoad{};
-    Expected<IniFile> ini = IniFile::Read(path);
-    if (!ini)
-        return Unexpected{ini.error()};
-    return ReadIni(state, context, controls, *ini, path);
+    return ReadFile(state, context, controls, path, FileKind::UndoSnapshot);
 }
 
 Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignContext& context,
@@ -473,12 +554,11 @@ Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignCont
         return Unexpected{target.error()};
     if (!QFileInfo(*target).isFile())
         return PositionFileLoad{};
-    Expected<IniFile> ini = IniFile::Read(*target);
-    if (!ini)
-        return Unexpected{ini.error()};
-    Expected<PositionFileLoad> load = ReadIni(state, context, controls, *ini, *target);
+    Expected<PositionFileLoad> load = ReadFile(
+        state, context, controls, *target,
+        state.View.SaveToPositionFile == 0 ? FileKind::UndoSnapshot : FileKind::PositionFile);
     // What the position file (not an undo snapshot) holds is the input now.
-    if (load && state.View.SaveToPositionFile != 0)
+    if (load && load->Read && state.View.SaveToPositionFile != 0)
         NoteSavedPosition(state);
     return load;
 }

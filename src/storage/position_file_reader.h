@@ -40,6 +40,9 @@ public:
     virtual void ShowVelocityPressure(float pressure) { (void)pressure; }
 };
 
+// A position file larger than this is taken for damaged and not read.
+inline constexpr qint64 kMaxPositionFileBytes = 10 * 1024 * 1024;
+
 // What a load did.
 struct PositionFileLoad {
     bool Read = false;      // false: no position file, nothing changed
@@ -53,6 +56,13 @@ struct PositionFileLoad {
 // PositionFilePath names no existing file, also for an undo snapshot. A
 // position file read is noted as what the position holds
 // (NoteSavedPosition).
+//
+// Every file must hold the version key "Prog_Ver_Num" (a whole number),
+// and a file of version 32000 or later every position section; a file
+// without them is refused as damaged. A UTF-8 byte-order mark is skipped.
+// An undo snapshot must also end with the key the writer puts last and a
+// line end: one cut short is refused. A position file that is a symbolic
+// link, or larger than kMaxPositionFileBytes, is refused unread.
 //
 // Keys are read in writing order. Files of version 32000 and later store
 // lengths x StorageFactor, older ones as they are. A key that is missing or

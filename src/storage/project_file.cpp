@@ -5,13 +5,14 @@
 #include "design/design_run.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
+#include "storage/file_names.h"
 #include "texts/message_boxes.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -263,13 +264,9 @@ void ShowTableError(Prompts& prompts, const MessageCatalogue& messages, const Re
 bool IsValidPositionName(const QString& name)
 {
     const QString n = name.trimmed();
-    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String(".."))
+    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..") || n.size() > kMaxPositionNameLength)
         return false;
-    for (const QChar c : n) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
+    return std::none_of(n.begin(), n.end(), IsForbiddenInFileName);
 }
 
 QString PositionFileFor(const DesignState& state, const QString& positionName)
@@ -298,16 +295,16 @@ ProjectOpenResult OpenProjectTable(DesignState& state, const MessageCatalogue& m
         ShowTableError(prompts, messages, table.error());
         return ProjectOpenResult::Failed;
     }
-    const Expected<std::vector<ProjectRow>> rows = table->Rows();
-    if (!rows) {
-        ShowTableError(prompts, messages, rows.error());
+    const Expected<std::optional<ProjectRow>> lastRow = table->LastRow();
+    if (!lastRow) {
+        ShowTableError(prompts, messages, lastRow.error());
         return ProjectOpenResult::Failed;
     }
-    if (rows->empty()) {
+    if (!lastRow->has_value()) {
         ShowWarningBox(prompts, messages, messages.NoPositionsYetMessage);
         return ProjectOpenResult::NoPositions;
     }
-    const ProjectRow& last = rows->back();
+    const ProjectRow& last = **lastRow;
     ProjectInput& p = state.Input;
     p.PositionName[0] = last.Position;
     p.PositionQuantity = last.Quantity;
@@ -324,57 +321,63 @@ ProjectOpenResult OpenProjectTable(DesignState& state, const MessageCatalogue& m
     return ProjectOpenResult::Opened;
 }
 
-namespace {
-
-// Sets PositionFilePath for the current position's name; a name or path
-// that cannot name the file is refused with its message.
-std::optional<PositionRowsResult> RefusePositionFilePath(DesignState& state, const MessageCatalogue& messages,
-                                                         Prompts& prompts)
+PositionRowsPlan PreparePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
 {
-    const QString name = state.Input.PositionName[0].trimmed();
-    if (!IsValidPositionName(name)) {
+    PositionRowsPlan plan;
+    plan.Name = state.Input.PositionName[0].trimmed();
+    if (!IsValidPositionName(plan.Name)) {
         ShowErrorBox(prompts, messages, messages.PositionNameInvalidMessage);
-        return PositionRowsResult::InvalidName;
+        plan.Result = PositionRowsResult::InvalidName;
+        return plan;
     }
-    const QString path = PositionFileFor(state, name);
+    const QString path = PositionFileFor(state, plan.Name);
     if (path.size() > kMaxPositionPath) {
         ShowErrorBox(prompts, messages, messages.ProjectPathTooLongMessage);
-        return PositionRowsResult::PathTooLong;
+        plan.Result = PositionRowsResult::PathTooLong;
+        return plan;
     }
     state.View.PositionFilePath = path;
-    return std::nullopt;
+    if (!DesignComplete(state)) {
+        plan.Result = PositionRowsResult::DesignFailed;
+        return plan;
+    }
+    plan.Rows = BuildPositionParts(state);
+    plan.Result = PositionRowsResult::RowsReplaced;
+    return plan;
 }
 
-PositionRowsResult WritePositionRows(const DesignState& state, const std::vector<ProjectRow>& rows,
-                                     const MessageCatalogue& messages, Prompts& prompts)
+bool WritePositionRows(const DesignState& state, const PositionRowsPlan& plan, const MessageCatalogue& messages,
+                       Prompts& prompts)
 {
-    const QString name = state.Input.PositionName[0].trimmed();
+    if (plan.Result != PositionRowsResult::RowsReplaced)
+        return true;
     Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath);
-    Expected<void> written = table ? table->ReplacePosition(name, rows) : Expected<void>(Unexpected{table.error()});
+    Expected<void> written =
+        table ? table->ReplacePosition(plan.Name, plan.Rows) : Expected<void>(Unexpected{table.error()});
     if (!written) {
         ShowTableError(prompts, messages, written.error());
-        return PositionRowsResult::Failed;
+        return false;
     }
-    return PositionRowsResult::RowsReplaced;
+    return true;
 }
-
-}  // namespace
 
 PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
 {
-    if (const auto refused = RefusePositionFilePath(state, messages, prompts))
-        return *refused;
-    if (!DesignComplete(state))
-        return PositionRowsResult::DesignFailed;
-    return WritePositionRows(state, BuildPositionParts(state), messages, prompts);
+    const PositionRowsPlan plan = PreparePositionRows(state, messages, prompts);
+    if (!WritePositionRows(state, plan, messages, prompts))
+        return PositionRowsResult::Failed;
+    return plan.Result;
 }
 
 PositionRowsResult ReplaceRowsWithUncalculatedRow(DesignState& state, const MessageCatalogue& messages,
                                                   Prompts& prompts)
 {
-    if (const auto refused = RefusePositionFilePath(state, messages, prompts))
-        return *refused;
-    return WritePositionRows(state, {PartRows(state).Uncalculated()}, messages, prompts);
+    PositionRowsPlan plan = PreparePositionRows(state, messages, prompts);
+    if (!PositionFileUsable(plan.Result))
+        return plan.Result;
+    plan.Rows = {PartRows(state).Uncalculated()};
+    plan.Result = PositionRowsResult::RowsReplaced;
+    return WritePositionRows(state, plan, messages, prompts) ? plan.Result : PositionRowsResult::Failed;
 }
 
 bool IsUncalculatedRow(const ProjectRow& row)
@@ -387,15 +390,4 @@ bool IsUncalculatedRow(const ProjectRow& row)
 bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows)
 {
     return rows.size() == 1 && IsUncalculatedRow(rows.front());
-}
-
-bool RebasePositionPaths(const DesignState& state, const MessageCatalogue& messages, Prompts& prompts)
-{
-    Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath);
-    Expected<void> written =
-        table ? table->SetPositionFiles([&](const QString& position) { return PositionFileFor(state, position); })
-              : Expected<void>(Unexpected{table.error()});
-    if (!written)
-        ShowTableError(prompts, messages, written.error());
-    return written.has_value();
 }

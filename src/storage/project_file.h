@@ -12,8 +12,14 @@ struct MessageCatalogue;
 // position, the path of its position file, and taking a project's last
 // position back into the state. Errors are shown through `prompts`.
 
-// Whether `name` (trimmed) can name a position file in the project folder:
-// not empty, not "." or "..", no slash, backslash or control character.
+// The longest position name.
+inline constexpr int kMaxPositionNameLength = 25;
+
+// The one rule for a position name, however it enters (typed in a dialog,
+// read from a project table, made from a drawing): trimmed, it names a file
+// in the project folder (not empty, not "." or "..", none of the characters
+// file names forbid: < > : " \ / | * ? ' and control characters) and has
+// at most kMaxPositionNameLength characters.
 bool IsValidPositionName(const QString& name);
 
 // ProjectDirectory / trimmed name + "." + RevisionSuffix.
@@ -35,7 +41,8 @@ enum class ProjectOpenResult { Opened, NoPositions, InvalidName, Failed };
 // The position of the project table's last row (the one calculated last):
 // its name, pieces and the project header, and the path of its position
 // file built from the project folder (a stored path is never followed). An
-// empty table shows a warning and changes nothing.
+// empty table shows a warning and changes nothing. Only the last row is
+// read; nothing is written.
 ProjectOpenResult OpenProjectTable(DesignState& state, const MessageCatalogue& messages, Prompts& prompts);
 
 enum class PositionRowsResult {
@@ -52,23 +59,39 @@ inline bool PositionFileUsable(PositionRowsResult r)
     return r == PositionRowsResult::RowsReplaced || r == PositionRowsResult::DesignFailed;
 }
 
+// What a save of the current position writes into the project table,
+// made before anything is written: PositionFilePath is set for a usable
+// name, and the rows are built when the design is complete (Result
+// RowsReplaced: they are to replace the position's rows).
+struct PositionRowsPlan {
+    PositionRowsResult Result = PositionRowsResult::Failed;
+    QString Name;  // trimmed
+    std::vector<ProjectRow> Rows;
+};
+
+// Checks the name and the path and builds the rows; a refused name or path
+// gets its error box and leaves PositionFilePath unchanged.
+PositionRowsPlan PreparePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts);
+
+// Writes a plan of RowsReplaced in one transaction (other plans write
+// nothing); false after an error box.
+bool WritePositionRows(const DesignState& state, const PositionRowsPlan& plan, const MessageCatalogue& messages,
+                       Prompts& prompts);
+
 // Sets PositionFilePath for the current position and, when its design
 // succeeded, replaces the position's rows with the current ones in one
-// transaction. A refused name or path leaves PositionFilePath and the table
-// unchanged.
+// transaction (PreparePositionRows, then WritePositionRows). A refused name
+// or path leaves PositionFilePath and the table unchanged.
 PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts);
 
 // A position kept without design (saved from the input view as entered):
 // PositionFilePath as above, and its rows replaced by the one row that
 // marks it, with no article, count 0 and "nicht berechnet" / "not
-// calculated" (the language of the save) as its designation. The parts lists and the U-values of the
-// project pass it by; opening it shows it for editing.
+// calculated" (the language of the save) as its designation. The parts
+// lists and the U-values of the project pass it by; opening it shows it
+// for editing.
 PositionRowsResult ReplaceRowsWithUncalculatedRow(DesignState& state, const MessageCatalogue& messages,
                                                   Prompts& prompts);
 bool IsUncalculatedRow(const ProjectRow& row);
 // The rows of a position mark it as kept without design.
 bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows);
-
-// The position-file column of every row := the path in the current project
-// folder (after a project was copied elsewhere).
-bool RebasePositionPaths(const DesignState& state, const MessageCatalogue& messages, Prompts& prompts);

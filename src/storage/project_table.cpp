@@ -11,53 +11,88 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 #include <sys/stat.h>
 
 namespace {
 
 const QString kTable = QStringLiteral("ProjectTable");
+const QString kPositionIndex = QStringLiteral("ProjectTablePosition");
+
+// What a column holds, as SQLite's type affinity of its declared type.
+enum class ColumnKind { Text, Integer, Real };
 
 struct ColumnDef {
     const char* Name;
     const char* Type;
+    ColumnKind Kind;
 };
 
 // Names, types and sizes of the 27 columns.
 constexpr ColumnDef kColumns[] = {
-    {"EBTposition", "VARCHAR(30) NOT NULL"},
-    {"Posanzahl", "INTEGER"},
-    {"ArtikelBez", "VARCHAR(30)"},
-    {"Artanzahl", "INTEGER"},
-    {"Bezeichnung", "VARCHAR(30)"},
-    {"BearbNum", "VARCHAR(41)"},
-    {"Bauvorhaben", "VARCHAR(41)"},
-    {"Bemerkung", "VARCHAR(41)"},
-    {"Buro", "VARCHAR(41)"},
-    {"Bearbeiter", "VARCHAR(41)"},
-    {"VerzmitFileName", "VARCHAR(255)"},
-    {"VSFlaeche", "REAL"},
-    {"FugenLGhor", "REAL"},
-    {"FugenLGver", "REAL"},
-    {"Vors", "REAL"},
-    {"Damm", "REAL"},
-    {"Bges", "REAL"},
-    {"lamVors", "REAL"},
-    {"lamDamm", "REAL"},
-    {"lamBges", "REAL"},
-    {"lamAnk", "REAL"},
-    {"lamHor", "REAL"},
-    {"lamVer", "REAL"},
-    {"FugBrH", "REAL"},
-    {"FugBrV", "REAL"},
-    {"Rsi", "REAL"},
-    {"Rse", "REAL"},
+    {"EBTposition", "VARCHAR(30) NOT NULL", ColumnKind::Text},
+    {"Posanzahl", "INTEGER", ColumnKind::Integer},
+    {"ArtikelBez", "VARCHAR(30)", ColumnKind::Text},
+    {"Artanzahl", "INTEGER", ColumnKind::Integer},
+    {"Bezeichnung", "VARCHAR(30)", ColumnKind::Text},
+    {"BearbNum", "VARCHAR(41)", ColumnKind::Text},
+    {"Bauvorhaben", "VARCHAR(41)", ColumnKind::Text},
+    {"Bemerkung", "VARCHAR(41)", ColumnKind::Text},
+    {"Buro", "VARCHAR(41)", ColumnKind::Text},
+    {"Bearbeiter", "VARCHAR(41)", ColumnKind::Text},
+    {"VerzmitFileName", "VARCHAR(255)", ColumnKind::Text},
+    {"VSFlaeche", "REAL", ColumnKind::Real},
+    {"FugenLGhor", "REAL", ColumnKind::Real},
+    {"FugenLGver", "REAL", ColumnKind::Real},
+    {"Vors", "REAL", ColumnKind::Real},
+    {"Damm", "REAL", ColumnKind::Real},
+    {"Bges", "REAL", ColumnKind::Real},
+    {"lamVors", "REAL", ColumnKind::Real},
+    {"lamDamm", "REAL", ColumnKind::Real},
+    {"lamBges", "REAL", ColumnKind::Real},
+    {"lamAnk", "REAL", ColumnKind::Real},
+    {"lamHor", "REAL", ColumnKind::Real},
+    {"lamVer", "REAL", ColumnKind::Real},
+    {"FugBrH", "REAL", ColumnKind::Real},
+    {"FugBrV", "REAL", ColumnKind::Real},
+    {"Rsi", "REAL", ColumnKind::Real},
+    {"Rse", "REAL", ColumnKind::Real},
 };
 
 QString ColumnList()
 {
     return ProjectColumns().join(QStringLiteral(", "));
+}
+
+// The rowid first, for the messages about a row, then the 27 columns.
+QString RowSelect()
+{
+    return QStringLiteral("SELECT rowid, %1 FROM %2").arg(ColumnList(), kTable);
+}
+
+// SQLite's rules for the affinity of a declared type; none (BLOB) and
+// NUMERIC count as no kind of ours.
+std::optional<ColumnKind> AffinityOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT")))
+        return ColumnKind::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return ColumnKind::Text;
+    if (t.contains(QLatin1String("BLOB")) || t.isEmpty())
+        return std::nullopt;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return ColumnKind::Real;
+    return std::nullopt;
+}
+
+bool Writable(const QString& path)
+{
+    return QFileInfo(path).isWritable();
 }
 
 // One connection for the life of one operation.
@@ -92,6 +127,10 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // For reading: read-write whenever the file may be written, so that a
+    // journal left by a crash is rolled back instead of blocking every read.
+    static Mode ForReading(const QString& path) { return Writable(path) ? Mode::ReadWrite : Mode::ReadOnly; }
+
     bool IsOpen() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
     QSqlDatabase Db() const { return QSqlDatabase::database(name_, false); }
@@ -111,15 +150,68 @@ Unexpected Failure(const QString& path, const QString& message)
     return Fail(path, 0, message);
 }
 
-Unexpected QueryFailure(const QString& path, const QSqlQuery& query)
+// The error of a failed statement; a read-only file that a crash left with
+// an unfinished change says so, since SQLite's own text does not.
+QString StatementError(const QString& path, const QSqlQuery& query)
 {
-    return Failure(path, query.lastError().text());
+    if (!Writable(path) && QFileInfo::exists(path + QStringLiteral("-journal")))
+        return QStringLiteral("The project file is read-only and holds a change that a crash left unfinished; it "
+                              "can be read again once the file may be written.");
+    return query.lastError().text();
 }
 
-ProjectRow RowFrom(const QSqlQuery& q)
+Unexpected QueryFailure(const QString& path, const QSqlQuery& query)
 {
-    ProjectRow r;
+    return Failure(path, StatementError(path, query));
+}
+
+// Why a value cannot be a value of its column; empty when it can.
+QString ValueError(const QVariant& v, ColumnKind kind)
+{
+    const int type = v.typeId();
+    switch (kind) {
+    case ColumnKind::Text:
+        if (v.isNull() || type == QMetaType::QString)
+            return {};
+        return QStringLiteral("is not a text");
+    case ColumnKind::Integer:
+        if (!v.isNull() && (type == QMetaType::LongLong || type == QMetaType::Int)) {
+            const qlonglong n = v.toLongLong();
+            if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+                return {};
+        }
+        return QStringLiteral("is not a whole number");
+    case ColumnKind::Real:
+        if (!v.isNull() && (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) &&
+            std::isfinite(v.toDouble()))
+            return {};
+        return QStringLiteral("is not a number");
+    }
+    return {};
+}
+
+QString ValueText(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    if (v.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("binary data");
+    return QLatin1Char('"') + v.toString().left(40) + QLatin1Char('"');
+}
+
+// A row of RowSelect(): rowid, then the 27 columns.
+Expected<ProjectRow> RowFrom(const QSqlQuery& q, const QString& path)
+{
     int c = 0;
+    for (const ColumnDef& col : kColumns) {
+        const QVariant v = q.value(++c);
+        if (const QString why = ValueError(v, col.Kind); !why.isEmpty())
+            return Failure(path, QStringLiteral("Row %1, column %2: %3 %4.")
+                                     .arg(q.value(0).toLongLong())
+                                     .arg(QLatin1String(col.Name), ValueText(v), why));
+    }
+    ProjectRow r;
+    c = 1;
     const auto text = [&] { return q.value(c++).toString(); };
     const auto whole = [&] { return q.value(c++).toInt(); };
     const auto number = [&] { return q.value(c++).toDouble(); };
@@ -163,15 +255,13 @@ void Bind(QSqlQuery& q, const ProjectRow& r)
         q.addBindValue(v);
 }
 
-// Runs `sql` with the values bound in order and hands every result row to
-// `row`.
+// Runs `sql` with the values bound in order on an open connection and hands
+// every result row to `row`, which may end the reading with an error.
 template <typename Row>
-Expected<void> Select(const QString& path, const QString& sql, const QVariantList& values, Row&& row)
+Expected<void> SelectOn(const QSqlDatabase& db, const QString& path, const QString& sql, const QVariantList& values,
+                        Row&& row)
 {
-    Connection c(path, Connection::Mode::ReadOnly);
-    if (!c.IsOpen())
-        return Failure(path, c.Error());
-    QSqlQuery q(c.Db());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         return QueryFailure(path, q);
@@ -179,35 +269,132 @@ Expected<void> Select(const QString& path, const QString& sql, const QVariantLis
         q.addBindValue(v);
     if (!q.exec())
         return QueryFailure(path, q);
-    while (q.next())
-        row(q);
+    while (q.next()) {
+        if (Expected<void> taken = row(q); !taken)
+            return taken;
+    }
+    if (q.lastError().isValid())
+        return QueryFailure(path, q);
     return {};
 }
 
-// Runs `work` inside one transaction; rolls back when it fails.
+template <typename Row>
+Expected<void> Select(const QString& path, const QString& sql, const QVariantList& values, Row&& row)
+{
+    Connection c(path, Connection::ForReading(path));
+    if (!c.IsOpen())
+        return Failure(path, c.Error());
+    return SelectOn(c.Db(), path, sql, values, std::forward<Row>(row));
+}
+
+// Reads rows of RowSelect() into `rows`.
+template <typename Rows>
+auto CollectRows(const QString& path, Rows& rows)
+{
+    return [&rows, &path](const QSqlQuery& q) -> Expected<void> {
+        Expected<ProjectRow> row = RowFrom(q, path);
+        if (!row)
+            return Unexpected{row.error()};
+        rows.push_back(std::move(*row));
+        return {};
+    };
+}
+
+// Whether the file holds the project table as this program makes it and
+// nothing that would run code of the file's maker on a write.
+Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
+{
+    bool tableFound = false;
+    Expected<void> objects = SelectOn(
+        db, path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {},
+        [&](const QSqlQuery& q) -> Expected<void> {
+            const QString type = q.value(0).toString();
+            const QString name = q.value(1).toString();
+            if (type == QLatin1String("trigger"))
+                return Failure(path, QStringLiteral("The project file holds a trigger (%1), which this program does "
+                                                    "not run; the file is not opened.")
+                                         .arg(name));
+            if (type == QLatin1String("view"))
+                return Failure(path, QStringLiteral("The project file holds a view (%1), which this program does not "
+                                                    "use; the file is not opened.")
+                                         .arg(name));
+            if (name.compare(kTable, Qt::CaseInsensitive) != 0)
+                return {};
+            if (type != QLatin1String("table") ||
+                !q.value(3).toString().trimmed().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+                return Failure(path, QStringLiteral("The file is not a project table."));
+            tableFound = true;
+            return {};
+        });
+    if (!objects)
+        return objects;
+    if (!tableFound)
+        return Failure(path, QStringLiteral("The file is not a project table."));
+
+    QStringList names;
+    QString typeError;
+    Expected<void> columns =
+        SelectOn(db, path, QStringLiteral("PRAGMA table_info(ProjectTable)"), {}, [&](const QSqlQuery& q) {
+            const QString name = q.value(1).toString();
+            const qsizetype i = names.size();
+            names << name;
+            if (i < qsizetype(std::size(kColumns)) && typeError.isEmpty() &&
+                AffinityOf(q.value(2).toString()) != kColumns[i].Kind)
+                typeError = QStringLiteral("The column %1 of the project table has the type \"%2\"; the file is not "
+                                           "opened.")
+                                .arg(name, q.value(2).toString());
+            return Expected<void>();
+        });
+    if (!columns)
+        return columns;
+    if (names != ProjectColumns())
+        return Failure(path, QStringLiteral("The file is not a project table."));
+    if (!typeError.isEmpty())
+        return Failure(path, typeError);
+
+    // The rows are kept in the order of their rowids; a table without
+    // them is none of this program's.
+    QSqlQuery rowid(db);
+    if (!rowid.prepare(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(kTable)))
+        return Failure(path,
+                       QStringLiteral("The project table has no rowids (WITHOUT ROWID); the file is not opened."));
+    return {};
+}
+
+// Runs `work` inside one transaction; rolls back when it fails. The file's
+// make-up is checked again under the write lock: what runs on a write must
+// be what the program wrote.
 template <typename Work>
 Expected<void> Transaction(const QString& path, Work&& work)
 {
     if (!QFileInfo::exists(path))
         return Failure(path, QStringLiteral("The project file does not exist."));
+    if (!Writable(path))
+        return Failure(path, QStringLiteral("The project file is read-only; nothing can be saved in it."));
     Connection c(path, Connection::Mode::ReadWrite);
     if (!c.IsOpen())
         return Failure(path, c.Error());
     QSqlDatabase db = c.Db();
-    if (!db.transaction())
-        return Failure(path, db.lastError().text());
     QString error;
     {
         QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return QueryFailure(path, q);
+    }
+    if (Expected<void> checked = CheckSchema(db, path); !checked) {
+        error = checked.error().Message;
+    } else {
+        QSqlQuery q(db);
         error = work(q);
     }
+    QSqlQuery end(db);
     if (!error.isEmpty()) {
-        db.rollback();
+        end.exec(QStringLiteral("ROLLBACK"));
         return Failure(path, error);
     }
-    if (!db.commit()) {
-        const QString commitError = db.lastError().text();
-        db.rollback();
+    if (!end.exec(QStringLiteral("COMMIT"))) {
+        const QString commitError = end.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return Failure(path, commitError);
     }
     return {};
@@ -220,6 +407,11 @@ QString Exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
     for (const QVariant& v : values)
         q.addBindValue(v);
     return q.exec() ? QString() : q.lastError().text();
+}
+
+QString PositionIndexSql()
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (EBTposition)").arg(kPositionIndex, kTable);
 }
 
 }  // namespace
@@ -260,7 +452,8 @@ Expected<ProjectTable> ProjectTable::Create(const QString& path)
             for (const ColumnDef& col : kColumns)
                 defs << QStringLiteral("%1 %2").arg(QLatin1String(col.Name), QLatin1String(col.Type));
             QSqlQuery q(c.Db());
-            if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(kTable, defs.join(QStringLiteral(", ")))))
+            if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(kTable, defs.join(QStringLiteral(", ")))) ||
+                !q.exec(PositionIndexSql()))
                 error = q.lastError().text();
         }
     }
@@ -270,40 +463,49 @@ Expected<ProjectTable> ProjectTable::Create(const QString& path)
         QFile::remove(made);
         return Failure(path, error);
     }
-    return ProjectTable(path);
+    return ProjectTable(path, false);
 }
 
 Expected<ProjectTable> ProjectTable::Open(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return Failure(path, QStringLiteral("The project file does not exist."));
-    QStringList found;
-    const Expected<void> read = Select(path, QStringLiteral("PRAGMA table_info(ProjectTable)"), {},
-                                       [&](const QSqlQuery& q) { found << q.value(1).toString(); });
-    if (!read)
-        return Unexpected{read.error()};
-    if (found != ProjectColumns())
-        return Failure(path, QStringLiteral("The file is not a project table."));
-    return ProjectTable(path);
+    const bool readOnly = !Writable(path);
+    Connection c(path, readOnly ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite);
+    if (!c.IsOpen())
+        return Failure(path, c.Error());
+    if (Expected<void> checked = CheckSchema(c.Db(), path); !checked)
+        return Unexpected{checked.error()};
+    return ProjectTable(path, readOnly);
 }
 
 Expected<std::vector<ProjectRow>> ProjectTable::Rows() const
 {
     std::vector<ProjectRow> rows;
     const Expected<void> read =
-        Select(path_, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ColumnList(), kTable), {},
-               [&](const QSqlQuery& q) { rows.push_back(RowFrom(q)); });
+        Select(path_, RowSelect() + QStringLiteral(" ORDER BY rowid"), {}, CollectRows(path_, rows));
     if (!read)
         return Unexpected{read.error()};
     return rows;
 }
 
+Expected<std::optional<ProjectRow>> ProjectTable::LastRow() const
+{
+    std::vector<ProjectRow> rows;
+    const Expected<void> read =
+        Select(path_, RowSelect() + QStringLiteral(" ORDER BY rowid DESC LIMIT 1"), {}, CollectRows(path_, rows));
+    if (!read)
+        return Unexpected{read.error()};
+    if (rows.empty())
+        return std::optional<ProjectRow>();
+    return std::optional<ProjectRow>(std::move(rows.front()));
+}
+
 Expected<std::vector<ProjectRow>> ProjectTable::PositionRows(const QString& position) const
 {
     std::vector<ProjectRow> rows;
-    const Expected<void> read = Select(
-        path_, QStringLiteral("SELECT %1 FROM %2 WHERE EBTposition = ? ORDER BY rowid").arg(ColumnList(), kTable),
-        {position}, [&](const QSqlQuery& q) { rows.push_back(RowFrom(q)); });
+    const Expected<void> read = Select(path_, RowSelect() + QStringLiteral(" WHERE EBTposition = ? ORDER BY rowid"),
+                                       {position}, CollectRows(path_, rows));
     if (!read)
         return Unexpected{read.error()};
     return rows;
@@ -314,7 +516,10 @@ Expected<int> ProjectTable::CountPositionRows(const QString& position) const
     int count = 0;
     const Expected<void> read =
         Select(path_, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE EBTposition = ?").arg(kTable), {position},
-               [&](const QSqlQuery& q) { count = q.value(0).toInt(); });
+               [&](const QSqlQuery& q) {
+                   count = q.value(0).toInt();
+                   return Expected<void>();
+               });
     if (!read)
         return Unexpected{read.error()};
     return count;
@@ -325,7 +530,13 @@ Expected<QStringList> ProjectTable::PositionNames() const
     QStringList names;
     const Expected<void> read =
         Select(path_, QStringLiteral("SELECT EBTposition FROM %1 GROUP BY EBTposition ORDER BY MIN(rowid)").arg(kTable),
-               {}, [&](const QSqlQuery& q) { names << q.value(0).toString(); });
+               {}, [&](const QSqlQuery& q) -> Expected<void> {
+                   const QVariant v = q.value(0);
+                   if (const QString why = ValueError(v, ColumnKind::Text); !why.isEmpty())
+                       return Failure(path_, QStringLiteral("A position name %1 %2.").arg(ValueText(v), why));
+                   names << v.toString();
+                   return {};
+               });
     if (!read)
         return Unexpected{read.error()};
     return names;
@@ -336,7 +547,13 @@ Expected<QStringList> ProjectTable::DistinctArticles() const
     QStringList articles;
     const Expected<void> read =
         Select(path_, QStringLiteral("SELECT ArtikelBez FROM %1 GROUP BY ArtikelBez ORDER BY MIN(rowid)").arg(kTable),
-               {}, [&](const QSqlQuery& q) { articles << q.value(0).toString(); });
+               {}, [&](const QSqlQuery& q) -> Expected<void> {
+                   const QVariant v = q.value(0);
+                   if (const QString why = ValueError(v, ColumnKind::Text); !why.isEmpty())
+                       return Failure(path_, QStringLiteral("An article %1 %2.").arg(ValueText(v), why));
+                   articles << v.toString();
+                   return {};
+               });
     if (!read)
         return Unexpected{read.error()};
     return articles;
@@ -345,7 +562,12 @@ Expected<QStringList> ProjectTable::DistinctArticles() const
 Expected<void> ProjectTable::ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows)
 {
     return Transaction(path_, [&](QSqlQuery& q) {
-        QString error = Exec(q, QStringLiteral("DELETE FROM %1 WHERE EBTposition = ?").arg(kTable), {position});
+        // Files made before the index had none; the deletes and the
+        // position lists of a large project need it.
+        QString error = Exec(q, PositionIndexSql(), {});
+        if (!error.isEmpty())
+            return error;
+        error = Exec(q, QStringLiteral("DELETE FROM %1 WHERE EBTposition = ?").arg(kTable), {position});
         if (!error.isEmpty())
             return error;
         QStringList marks;
@@ -375,25 +597,5 @@ Expected<void> ProjectTable::SetPositionQuantity(const QString& position, int qu
     return Transaction(path_, [&](QSqlQuery& q) {
         return Exec(q, QStringLiteral("UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ?").arg(kTable),
                     {quantity, position});
-    });
-}
-
-Expected<void> ProjectTable::SetPositionFiles(const std::function<QString(const QString&)>& positionFile)
-{
-    return Transaction(path_, [&](QSqlQuery& q) {
-        std::vector<std::pair<qlonglong, QString>> rows;
-        if (!q.exec(QStringLiteral("SELECT rowid, EBTposition FROM %1").arg(kTable)))
-            return q.lastError().text();
-        while (q.next())
-            rows.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
-        q.finish();
-        for (const auto& [rowid, position] : rows) {
-            const QString error =
-                Exec(q, QStringLiteral("UPDATE %1 SET VerzmitFileName = ? WHERE rowid = ?").arg(kTable),
-                     {positionFile(position), rowid});
-            if (!error.isEmpty())
-                return error;
-        }
-        return QString();
     });
 }

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
+#include <optional>
 #include <vector>
 
 // The project file "*.prj": an SQLite database with the one table
@@ -18,6 +17,14 @@
 // file can be copied between any two operations. Values typed by a user
 // (position names, articles) only ever reach the database as bound
 // parameters.
+//
+// A project file travels between machines and is outside input: opening
+// one checks that it holds the table as this program makes it (a plain
+// table with rowids and the 27 columns of their types, no triggers and no
+// views) and reading a row checks the type of each value. A writable file
+// is opened for writing also to read it, so that SQLite can roll back a
+// change that a crash left unfinished; a read-only file is opened read-only
+// and can be viewed, not changed. Opening and reading never write.
 
 // One row, the 27 columns in their order.
 struct ProjectRow {
@@ -62,13 +69,20 @@ public:
     static Expected<ProjectTable> Create(const QString& path);
 
     // The project table at `path`; an error when the file is missing or is
-    // not a project table.
+    // not a project table, or holds what this program does not run
+    // (triggers, views, a table without rowids).
     static Expected<ProjectTable> Open(const QString& path);
 
     const QString& Path() const { return path_; }
+    // Whether the file could not be written when it was opened.
+    bool ReadOnly() const { return readOnly_; }
 
-    // Every row in table order.
+    // Every row in table order. A value of the wrong type (a text where
+    // pieces belong, a fraction of a piece) is an error naming the row and
+    // the column, never read as 0.
     Expected<std::vector<ProjectRow>> Rows() const;
+    // The last row (the position calculated last); empty for an empty table.
+    Expected<std::optional<ProjectRow>> LastRow() const;
     // The rows of one position (the name compared exactly, case and all).
     Expected<std::vector<ProjectRow>> PositionRows(const QString& position) const;
     // The number of rows of one position.
@@ -79,14 +93,14 @@ public:
     Expected<QStringList> DistinctArticles() const;
 
     // Deletes the rows of `position` and appends `rows` in one transaction:
-    // on an error nothing has changed.
+    // on an error nothing has changed. Adds the index on the position name
+    // when the file lacks it.
     Expected<void> ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows);
     Expected<void> DeletePosition(const QString& position);
     Expected<void> SetPositionQuantity(const QString& position, int quantity);
-    // PositionFile of every row := what `positionFile` makes of its name.
-    Expected<void> SetPositionFiles(const std::function<QString(const QString& position)>& positionFile);
 
 private:
-    explicit ProjectTable(QString path) : path_(std::move(path)) {}
+    ProjectTable(QString path, bool readOnly) : path_(std::move(path)), readOnly_(readOnly) {}
     QString path_;
+    bool readOnly_ = false;
 };

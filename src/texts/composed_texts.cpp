@@ -48,3 +48,25 @@ QString PinKindReplacedText(const MessageCatalogue& messages, PinTypeCode pinTyp
         kind = messages.ConnectorStirrupName;
     return messages.PinKindReplacedPrefix + QLatin1Char(' ') + kind + QLatin1Char(' ') + messages.PinKindReplacedSuffix;
 }
+
+QString PinCapacityExceededText(const MessageCatalogue& m, float checkedDiameterMm)
+{
+    if (checkedDiameterMm != 4.0f && checkedDiameterMm != 5.0f && checkedDiameterMm != 6.0f)
+        return m.PinCapacityExceededMessage;
+    return m.PinCapacityExceededMessage + QLatin1Char('\n') + m.PinDiameterTriedLabel +
+           QString::number(int(checkedDiameterMm)) + QStringLiteral(" mm.");
+}
+
+QString AnchorSystemFallbackText(const MessageCatalogue& m, AnchorSystemCode chosen, AnchorSystemCode used)
+{
+    const auto name = [](AnchorSystemCode system) {
+        switch (system) {
+        case AnchorSystemCode::Krt: return QStringLiteral("KRT");
+        case AnchorSystemCode::BqWy: return QStringLiteral("BQ-WY");
+        case AnchorSystemCode::Dlx: return QStringLiteral("DLX");
+        }
+        return QString();
+    };
+    const QString why = chosen == AnchorSystemCode::Dlx ? m.DlxNotDesignedNote : m.KrtNotDesignedNote;
+    return why + QLatin1Char(' ') + m.AnchorSystemUsedLabel + QLatin1Char(' ') + name(used) + QLatin1Char('.');
+}

@@ -38,3 +38,13 @@ QString ExtraLoadText(const PositionInput& input);
 // The warning that no stocked diameter of the chosen pin kind fits and
 // connector pins were taken instead, naming clip-on pins or stirrups.
 QString PinKindReplacedText(const MessageCatalogue& messages, PinTypeCode pinType);
+
+// The error of pins over their capacity. When the design checked a pin
+// diameter (4, 5 or 6 mm), the text names the last one it checked, so that
+// the user sees which diameter did not carry.
+QString PinCapacityExceededText(const MessageCatalogue& messages, float checkedDiameterMm);
+
+// The note of a design that could not use the anchor system chosen: why
+// (no anchor of that system can be designed for the panel) and which
+// system the design uses instead.
+QString AnchorSystemFallbackText(const MessageCatalogue& messages, AnchorSystemCode chosen, AnchorSystemCode used);

@@ -9,23 +9,31 @@
 #include <QFile>
 #include <QSet>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString kGermanOnly = QStringLiteral("@de");
 const QString kNotSet = QStringLiteral("@none");
 
-QString Unescape(const QString& cell)
+// A cell of the file as text: a backslash before "n" or "t" stands for a
+// line end or a tab, before any other character for that character.
+QString Unescape(QStringView cell)
 {
+    if (!cell.contains(u'\\'))
+        return cell.toString();
     QString out;
     out.reserve(cell.size());
     for (qsizetype i = 0; i < cell.size(); ++i) {
-        const QChar c = cell.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < cell.size()) {
-            const QChar n = cell.at(++i);
-            if (n == QLatin1Char('n'))
-                out += QLatin1Char('\n');
-            else if (n == QLatin1Char('t'))
-                out += QLatin1Char('\t');
+        const QChar c = cell[i];
+        if (c == u'\\' && i + 1 < cell.size()) {
+            const QChar n = cell[++i];
+            if (n == u'n')
+                out += u'\n';
+            else if (n == u't')
+                out += u'\t';
             else
                 out += n;
         } else {
@@ -35,23 +43,71 @@ QString Unescape(const QString& cell)
     return out;
 }
 
+// The form and property names repeat from row to row: a row takes the
+// string of the row before (or of an earlier property) instead of a copy.
+class SharedNames {
+public:
+    QString Take(QStringView name)
+    {
+        for (const QString& known : names_) {
+            if (known == name)
+                return known;
+        }
+        names_.append(name.toString());
+        return names_.last();
+    }
+
+private:
+    QList<QString> names_;
+};
+
 }  // namespace
 
 Expected<WindowTextTable> WindowTextTable::Parse(const QByteArray& utf8, const QString& source)
 {
     WindowTextTable table;
-    for (const TextLine& line : ReadTextLines(QString::fromUtf8(utf8))) {
-        if (line.Text.isEmpty() || line.Text.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.Text.split(u'\t');
-        if (cells.size() != 6 || cells.at(0).isEmpty() || cells.at(2).isEmpty())
-            return Fail(source, line.Number, QStringLiteral("expected six tab-separated cells"));
-        WindowTextRow row{cells.at(0), cells.at(1),           cells.at(2),
-                          cells.at(3), Unescape(cells.at(4)), Unescape(cells.at(5))};
-        if (!table.forms_.contains(row.form))
+    const QString text = QString::fromUtf8(utf8);
+    SharedNames properties;
+    std::optional<ReadError> error;
+    ForEachTextLine(QStringView(text), [&](int number, QStringView line) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            return true;
+        std::array<QStringView, 6> cells;
+        size_t count = 0;
+        qsizetype start = 0;
+        while (count < cells.size()) {
+            const qsizetype tab = line.indexOf(u'\t', start);
+            const qsizetype end = tab < 0 ? line.size() : tab;
+            cells[count++] = line.sliced(start, end - start);
+            if (tab < 0)
+                break;
+            start = tab + 1;
+        }
+        // Six cells: five tabs, none after the last cell.
+        const bool six = count == cells.size() && cells.back().data() + cells.back().size() == line.data() + line.size();
+        if (!six || cells[0].isEmpty() || cells[2].isEmpty()) {
+            error = ReadError{source, number, QStringLiteral("expected six tab-separated cells")};
+            return false;
+        }
+        WindowTextRow row;
+        row.form = !table.rows_.isEmpty() && table.rows_.last().form == cells[0] ? table.rows_.last().form
+                                                                                  : cells[0].toString();
+        row.control = cells[1].toString();
+        row.property = properties.Take(cells[2]);
+        row.condition = cells[3].toString();
+        row.german = Unescape(cells[4]);
+        row.english = Unescape(cells[5]);
+        auto rowsOfForm = table.formRows_.find(row.form);
+        if (rowsOfForm == table.formRows_.end()) {
+            rowsOfForm = table.formRows_.insert(row.form, {});
             table.forms_.append(row.form);
-        table.rows_.append(row);
-    }
+        }
+        rowsOfForm->append(table.rows_.size());
+        table.rows_.append(std::move(row));
+        return true;
+    });
+    if (error)
+        return Unexpected{*error};
     return table;
 }
 
@@ -139,11 +195,10 @@ QList<ResolvedText> ResolveFormTexts(const WindowTextTable& table, const QString
     QList<ResolvedText> out;
     if (language != 1 && language != 2)
         return out;
-    QSet<QString> decided;  // control + property whose row was found
-    for (const WindowTextRow& row : table.Rows()) {
-        if (row.form != form)
-            continue;
-        const QString key = row.control + QLatin1Char('\x1f') + row.property;
+    QSet<std::pair<QString, QString>> decided;  // control and property whose row was found
+    for (const qsizetype at : table.RowsOfForm(form)) {
+        const WindowTextRow& row = table.Rows()[at];
+        const std::pair<QString, QString> key(row.control, row.property);
         if (decided.contains(key) || !ConditionHolds(row.condition, context))
             continue;
         decided.insert(key);

@@ -43,11 +43,14 @@ public:
     const QList<WindowTextRow>& Rows() const { return rows_; }
     // Forms in the order of their first row: the order of the writers.
     const QStringList& Forms() const { return forms_; }
-    bool HasForm(const QString& form) const { return forms_.contains(form); }
+    bool HasForm(const QString& form) const { return formRows_.contains(form); }
+    // The positions in Rows() of the rows of a form, in table order.
+    QList<qsizetype> RowsOfForm(const QString& form) const { return formRows_.value(form); }
 
 private:
     QList<WindowTextRow> rows_;
     QStringList forms_;
+    QHash<QString, QList<qsizetype>> formRows_;
 };
 
 // What the conditions and placeholders of the table read at a switch.

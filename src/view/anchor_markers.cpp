@@ -29,7 +29,7 @@ std::array<float, 2> DesignPosition(const DesignState& s, int slot)
 
 }  // namespace
 
-std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& s)
+std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& view)
 {
     struct Entry {
         int slot, picture, overlay;
@@ -54,10 +54,15 @@ std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& s)
         m.Hidden = e.slot <= 4 && s.Input.SlotHidden[size_t(e.slot)] == 1;
         m.Selected = s.View.SlotSelected[size_t(e.overlay)] == 1;
         m.XY = DesignPosition(s, e.slot);
-        s.View.AnchorSlotXY[size_t(e.overlay)] = m.XY;
+        view.AnchorSlotXY[size_t(e.overlay)] = m.XY;
         markers.push_back(m);
     }
     return markers;
+}
+
+std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& s)
+{
+    return PlaceAnchorMarkers(s, s.View);
 }
 
 QSize AnchorMarkerSize()

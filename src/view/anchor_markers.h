@@ -9,6 +9,7 @@
 
 class QPainter;
 struct DesignState;
+struct ViewState;
 
 // The anchors of the result view as pictures of their own over the panel
 // drawing, so that each can be selected, moved and turned without a full
@@ -28,6 +29,8 @@ struct AnchorMarker {
 // The pictures the overlay sequence shows, in its order (slot 1, slot 2,
 // slot 3 and slot 4 in the WY-WY arrangement, the added anchor), numbered
 // from 1. Copies each anchor's design position into its drawing position.
+// The drawing positions go into `view` (the state's own view state).
+std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& state, ViewState& view);
 std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& state);
 
 // The picture of one marker: its size, and where it lies on the main

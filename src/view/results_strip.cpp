@@ -222,9 +222,9 @@ void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignC
     strip.CellLine(x + g + wc);
 }
 
-ResultLabelPlaces PlaceResultLabels(const PanelTransform& t, int label8Height)
+ResultLabelPlaces PlaceResultLabels(const PanelTransform& t, int mouseYLabelHeight)
 {
     const int left = TruncateToInt(t.FacingOriginX - 90);
     return {QPoint(left, TruncateToInt(t.FacingOriginY + 85)),
-            QPoint(left, TruncateToInt(t.FacingOriginY + 85 + 1.3 * label8Height))};
+            QPoint(left, TruncateToInt(t.FacingOriginY + 85 + 1.3 * mouseYLabelHeight))};
 }

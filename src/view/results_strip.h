@@ -71,7 +71,7 @@ void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignC
 
 // Where the two mouse-coordinate labels go beside the panel.
 struct ResultLabelPlaces {
-    QPoint Label7;
-    QPoint Label8;
+    QPoint MouseXLabel;
+    QPoint MouseYLabel;
 };
-ResultLabelPlaces PlaceResultLabels(const PanelTransform& transform, int label8Height);
+ResultLabelPlaces PlaceResultLabels(const PanelTransform& transform, int mouseYLabelHeight);

@@ -581,6 +581,21 @@ QImage DrawToolGlyph(ToolGlyph glyph, int sizePx)
     return image;
 }
 
+QImage FadedToolGlyph(const QImage& glyph)
+{
+    // Faded grey, as the styles show a disabled pixmap.
+    QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(line[x]);
+            const int light = 128 + grey / 2;
+            line[x] = qRgba(light, light, light, qAlpha(line[x]) * 2 / 3);
+        }
+    }
+    return image;
+}
+
 namespace {
 
 // Draws a glyph only when a size of it is first shown (most buttons of the
@@ -622,17 +637,7 @@ public:
 private:
     static QPixmap DisabledPixmap(const QPixmap& normal)
     {
-        // Faded grey, as the styles show a disabled pixmap.
-        QImage image = normal.toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int grey = qGray(line[x]);
-                const int light = 128 + grey / 2;
-                line[x] = qRgba(light, light, light, qAlpha(line[x]) * 2 / 3);
-            }
-        }
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(FadedToolGlyph(normal.toImage()));
     }
 
     ToolGlyph glyph_;

@@ -21,5 +21,12 @@ const char* ToolGlyphName(ToolGlyph glyph);
 // Draws one glyph into a transparent square image of `sizePx` pixels (antialiased).
 QImage DrawToolGlyph(ToolGlyph glyph, int sizePx);
 
+// A drawn glyph as a disabled button shows it: faded grey.
+QImage FadedToolGlyph(const QImage& glyph);
+
+// Raised whenever a glyph is drawn differently, so that pictures of the
+// glyphs kept from an earlier run are drawn again.
+inline constexpr int kToolGlyphRevision = 1;
+
 // An icon with the glyph at 24 and 48 pixels (sharp on high-DPI screens).
 QIcon ToolGlyphIcon(ToolGlyph glyph);

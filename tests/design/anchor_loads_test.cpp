@@ -73,26 +73,32 @@ TEST(AnchorLoads, TheSixLoadCases)
         {{"6: turned pair at one height", A::WyWy, 1, {}, {500, 100}, {100, 100}, {300, 250}},
          {0, g / 2, g / 2, 0.1f * g, 0, 0.1f * g}},
         // One sleeve anchor at cx, WY 23 from the left end:
-        // qW = 0.05 G' 600 / |270 - 23| = 405 / 247.
+        // qW = 0.05 G' 600 / |270 - 23| = 405 / 247. WY's mirror point keeps
+        // the common load G' |cx - W.x| / |S.x - W.x| = G' 277 / 277.
         {{"1: sleeve anchor", A::Bq, 0, {300, 150}, {23, 150}, {577, 150}, {}},
-         {g, 405.0f / 247, 0, 0.1f * g, 0, 0.1f * g}},
+         {g, 405.0f / 247, g, 0.1f * g, 0, 0.1f * g}},
         // Rotated WY above the sleeve anchor at cx: d = H - 280 = 20,
-        // qW = 0.05 G' 300 / |135 - 20| = 202.5 / 115.
-        {{"2: rotated, at cx", A::Bq, 1, {300, 150}, {300, 280}, {}, {}}, {g, 202.5f / 115, 0, 0.1f * g, 0, 0.1f * g}},
+        // qW = 0.05 G' 300 / |135 - 20| = 202.5 / 115. The pair stands on one
+        // vertical, so the mirror point's load takes the y arms:
+        // G' |cy - W.y| / |S.y - W.y| = G' 130 / 130.
+        {{"2: rotated, at cx", A::Bq, 1, {300, 150}, {300, 280}, {}, {}}, {g, 202.5f / 115, g, 0.1f * g, 0, 0.1f * g}},
         // The sleeve anchor 20 left of cx, WY 130 above it:
-        // w = G' 20 / 130; qS = sqrt(w^2 + G'^2).
+        // w = G' 20 / 130; qS = sqrt(w^2 + G'^2); the mirror point G' 130 / 130.
         {{"2: rotated, off cx", A::Bq, 1, {280, 150}, {280, 280}, {}, {}},
-         {std::hypot(270.0f / 130, g), 270.0f / 130, 0, 0.1f * g, 0, 0.1f * g}},
-        // Sleeve anchor and WY 250 apart: qS = G' 150 / 250, qW = G' 100 / 250.
+         {std::hypot(270.0f / 130, g), 270.0f / 130, g, 0.1f * g, 0, 0.1f * g}},
+        // Sleeve anchor and WY 250 apart: qS = G' 150 / 250, qW = G' 100 / 250;
+        // the mirror point G' |cx - W.x| / 250 = G' 150 / 250.
         {{"3: sleeve and flat anchor", A::BqWy, 0, {200, 150}, {450, 150}, {}, {}},
-         {8.1f, 5.4f, 0, 0.1f * g, 0, 0.1f * g}},
-        // The sleeve anchor at cx: d = 600 - 450, qW = 0.1 G' 600 / |540 - 300|.
-        {{"3: sleeve anchor at cx", A::BqWy, 0, {300, 150}, {450, 150}, {}, {}}, {g, 3.375f, 0, 0.1f * g, 0, 0.1f * g}},
-        // Rotated WY 100 above a sleeve anchor 50 left of cx: w = G' 50 / 100.
+         {8.1f, 5.4f, 8.1f, 0.1f * g, 0, 0.1f * g}},
+        // The sleeve anchor at cx: d = 600 - 450, qW = 0.1 G' 600 / |540 - 300|;
+        // the mirror point G' 150 / 150.
+        {{"3: sleeve anchor at cx", A::BqWy, 0, {300, 150}, {450, 150}, {}, {}}, {g, 3.375f, g, 0.1f * g, 0, 0.1f * g}},
+        // Rotated WY 100 above a sleeve anchor 50 left of cx: w = G' 50 / 100;
+        // the mirror point G' |150 - 250| / |150 - 250|.
         {{"4: rotated", A::BqWy, 1, {250, 150}, {250, 250}, {}, {}},
-         {std::hypot(6.75f, g), 6.75f, 0, 0.1f * g, 0, 0.1f * g}},
-        // At cx: qW = 0.05 G' h_t / 150.
-        {{"4: rotated at cx", A::BqWy, 1, {300, 100}, {300, 250}, {}, {}}, {g, 1.35f, 0, 0.1f * g, 0, 0.1f * g}},
+         {std::hypot(6.75f, g), 6.75f, g, 0.1f * g, 0, 0.1f * g}},
+        // At cx: qW = 0.05 G' h_t / 150; the mirror point G' 100 / 150.
+        {{"4: rotated at cx", A::BqWy, 1, {300, 100}, {300, 250}, {}, {}}, {g, 1.35f, 9, 0.1f * g, 0, 0.1f * g}},
     };
     for (const Case& c : cases) {
         auto s = Prepare(c.layout);

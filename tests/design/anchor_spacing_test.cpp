@@ -493,4 +493,35 @@ TEST(AnchorSpacing, OpeningAnchorEdgeDistance)
     }
 }
 
+TEST(AnchorSpacing, FinalSizesMustAdmitTheSpacing)
+{
+    // A sleeve anchor at x 471 and a flat anchor at 129, 342 cm apart, at
+    // 8 cm of insulation. The sizing ended with 3.0 mm sheets (class 3),
+    // whose shipped row admits 274 cm at class 8, 341 at 9 and 416 at 10:
+    // the spacing needs a step of 2. Sized without a step (as the table
+    // row of no sheet, 650 cm at class 8, allowed) the sizes do not admit
+    // it; sized with the step they do. What the sizing read stays.
+    auto s = std::make_unique<DesignState>();
+    PositionInput& in = s->Input;
+    in.AnchorSystem = AnchorSystemCode::BqWy;
+    in.AnchorArrangement = ArrangementCode::BqWy;
+    in.SlotRotated = {};
+    in.MaxInsulationBqWy = 25;
+    DesignResults& r = s->Results;
+    r.DesignClasses = {8, 2, 3};
+    r.SleeveAnchorXY = {471, 105};
+    r.FlatAnchorXY = {129, 105};
+    r.AnchorMaxDistanceBearing = 999;
+    for (int step : {0, 1, 2, 3}) {
+        r.SlotSpacingStep = {step, 0, 0, 0};
+        EXPECT_EQ(SizesCoverSpacing(*s, ShippedTables()), step >= 2) << step;
+        EXPECT_EQ(r.SlotSpacingStep, (std::array<int, 4>{step, 0, 0, 0}));
+        EXPECT_FLOAT_EQ(r.AnchorMaxDistanceBearing, 999);
+    }
+    // 260 cm apart, the own class covers it.
+    r.FlatAnchorXY = {211, 105};
+    r.SlotSpacingStep = {};
+    EXPECT_TRUE(SizesCoverSpacing(*s, ShippedTables()));
+}
+
 }  // namespace

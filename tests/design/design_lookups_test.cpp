@@ -12,7 +12,7 @@ TEST(DesignLookups, LargestAnchorLoad)
     r.SleeveAnchorShare = 0;
     r.FlatAnchorShare = {0, 0, 0};
     r.FlatAnchor3Share = 0;
-    EXPECT_EQ(GetLargestAnchorLoad(r), 0.0f);
+    EXPECT_EQ(GetLargestAnchorLoad(r, ArrangementCode::WyWy), 0.0f);
 
     // Each position in turn holds the largest load.
     for (int i = 0; i < 5; ++i) {
@@ -21,8 +21,17 @@ TEST(DesignLookups, LargestAnchorLoad)
         r.SleeveAnchorShare = loads[0];
         r.FlatAnchorShare = {loads[1], loads[2], loads[3]};
         r.FlatAnchor3Share = loads[4];
-        EXPECT_EQ(GetLargestAnchorLoad(r), 2.5f) << i;
+        EXPECT_EQ(GetLargestAnchorLoad(r, ArrangementCode::WyWy), 2.5f) << i;
     }
+
+    // Beside a sleeve anchor nothing stands at WY's mirror point: its load
+    // (the largest here) does not count.
+    r.SleeveAnchorShare = 1.5f;
+    r.FlatAnchorShare = {2.0f, 9.0f, 0.5f};
+    r.FlatAnchor3Share = 1.0f;
+    EXPECT_EQ(GetLargestAnchorLoad(r, ArrangementCode::WyWy), 9.0f);
+    EXPECT_EQ(GetLargestAnchorLoad(r, ArrangementCode::Bq), 2.0f);
+    EXPECT_EQ(GetLargestAnchorLoad(r, ArrangementCode::BqWy), 2.0f);
 }
 
 TEST(DesignLookups, SandwichAnchorDimensions)

@@ -8,9 +8,8 @@
 #include "design/pin_layout.h"
 #include "design/pin_length.h"
 #include "model/design_state.h"
-#include "model/field_registry.h"
-#include "model/field_values.h"
 #include "support/shipped_data.h"
+#include "support/state_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -88,31 +87,6 @@ TEST(DesignRun, ALockedPositionKeepsItsPinsAndSizes)
     EXPECT_NE(s->Results.SleeveAnchorDiameter, 28);
 }
 
-// Every field that is not a view setting, as text.
-std::map<std::string, std::string> Fields(const DesignState& s)
-{
-    std::map<std::string, std::string> fields;
-    FieldRegistry::Instance().ForEachElement(s, true, [&](const FieldElement& e) {
-        if (e.Spec->Kind != FieldKind::View)
-            fields[e.Name().toStdString()] = FieldValueText(e.Get(s)).toStdString();
-    });
-    return fields;
-}
-
-// The fields whose values differ, as "name: a | b".
-std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
-                                     const std::map<std::string, std::string>& b)
-{
-    std::vector<std::string> out;
-    for (const auto& [name, value] : a) {
-        const auto other = b.find(name);
-        const std::string second = other == b.end() ? "(missing)" : other->second;
-        if (second != value)
-            out.push_back(name + ": " + value + " | " + second);
-    }
-    return out;
-}
-
 TEST(DesignRun, TheDisplayUnitDoesNotChangeTheDesign)
 {
     // The panel with a window, in each system, entered with centimetres and
@@ -180,7 +154,7 @@ TEST(DesignRun, TheRunLaysOutAgainWhereTheCommandsLayoutMovedItsEdgeDistance)
 }
 
 // The calculation of a position that is not locked as its steps read one
-// by one: a pin layout, a first run that lays the pins out again and names
+// by one: the first run's start from nothing chosen before, a pin layout, a first run that lays the pins out again and names
 // the articles of a complete design, the height step, the pin length, and
 // the articles named again unless the design goes back to the input.
 void CalculateStepByStep(DesignState& s, const DesignContext& context, Prompts& prompts)
@@ -191,6 +165,8 @@ void CalculateStepByStep(DesignState& s, const DesignContext& context, Prompts& 
     r.DesignErrorCount = 0;
     RebuildDerivedGeometry(s);
     UpdateFacingLayerWeight(s, true);
+    if (r.DesignPass == 1 && r.BearingSearchResult == 0)
+        StartFirstDesignRun(s);
     ComputeThicknessClasses(s);
     if (r.BearingSearchResult != 0)
         return;

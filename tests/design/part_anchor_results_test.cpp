@@ -1,7 +1,10 @@
 #include "design/part_anchor_results.h"
 
+#include "base/recording_prompts.h"
+#include "design/design_run.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -169,13 +172,17 @@ TEST(PartAnchorResults, KrtTorsionAnchorAndAddedAnchor)
         const char* name;
         int torsionKind;
         float kind1, kind2;
+        int count;  // anchors counted in slot 3's picture
         float utilisation;
     };
     // Torsion share 3 kN; kind 2 counts the two anchors of slot 3's picture.
+    // A design of a panel that is not turned counts none there (only the
+    // load-bearing slots are counted): its torsion anchor is one, 3 / 4.
     const Case cases[] = {
-        {"kind 1", 1, 6, 0, 0.5f},
-        {"kind 2, two anchors", 2, 0, 1.5f, 1.0f},
-        {"no resistance", 1, 0, 4, 0},
+        {"kind 1", 1, 6, 0, 2, 0.5f},
+        {"kind 2, two anchors", 2, 0, 1.5f, 2, 1.0f},
+        {"kind 2, not counted", 2, 0, 4, 0, 0.75f},
+        {"no resistance", 1, 0, 4, 2, 0},
     };
     for (const Case& c : cases) {
         DesignState s = KrtPanel();
@@ -188,6 +195,7 @@ TEST(PartAnchorResults, KrtTorsionAnchorAndAddedAnchor)
         s.Results.KrtTorsionKind = c.torsionKind;
         s.Results.KrtTorsionShear.Kind1[2] = c.kind1;
         s.Results.KrtTorsionShear.Kind2[2] = c.kind2;
+        s.Results.KrtCountInImage[4][2] = c.count;
 
         const PartAnchorResults r = CollectPartAnchorResults(s, Context());
         ASSERT_EQ(r.Entries.size(), 5u) << c.name;  // slot 1 double, slot 2, torsion, added
@@ -198,6 +206,33 @@ TEST(PartAnchorResults, KrtTorsionAnchorAndAddedAnchor)
         EXPECT_EQ(r.Entries[4].Designation, QStringLiteral("KRT-Z2")) << c.name;
         EXPECT_FLOAT_EQ(r.Entries[4].Utilisation, -1) << c.name;
     }
+}
+
+TEST(PartAnchorResults, TheKrtTorsionAnchorBesideAWindowCarriesItsLoad)
+{
+    // The default panel with a window of 120 x 100 cm at (200, 100): the
+    // torsion anchor is a KRT-2 of type 1 (a KRT-1 does not carry the
+    // torsion share). Its utilisation is the share over the kind-2 torsion
+    // resistance of one anchor, as the design chose it.
+    auto s = StartedState();
+    s->Input.AnchorSystem = AnchorSystemCode::Krt;
+    s->Input.RectOpeningCount = 1;
+    s->Input.RectOpenings[1] = {};
+    s->Input.RectOpenings[1].X = 200;
+    s->Input.RectOpenings[1].Y = 100;
+    s->Input.RectOpenings[1].Length = 120;
+    s->Input.RectOpenings[1].Height = 100;
+    RecordingPrompts prompts;
+    ASSERT_TRUE(CalculatePosition(*s, ShippedContext(), prompts).Run.Complete);
+    const DesignResults& r = s->Results;
+    ASSERT_EQ(r.KrtType, 1);
+    ASSERT_EQ(r.KrtTorsionKind, 2);
+    const PartAnchorResults parts = CollectPartAnchorResults(*s, ShippedContext());
+    const std::vector<AnchorEntry> torsion = OfSlot(parts, 3);
+    ASSERT_EQ(torsion.size(), 1u);
+    EXPECT_EQ(torsion[0].Designation, QStringLiteral("KRT-2-05-200"));
+    EXPECT_GT(r.KrtTorsionShare, 0);
+    EXPECT_FLOAT_EQ(torsion[0].Utilisation, r.KrtTorsionShare / r.KrtTorsionShear.Kind2[1]);
 }
 
 TEST(PartAnchorResults, ImportedElementNamesItsPart)

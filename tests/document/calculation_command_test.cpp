@@ -6,12 +6,14 @@
 #include "storage/project_file.h"
 #include "texts/composed_texts.h"
 #include "support/shipped_data.h"
+#include "support/state_fields.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -202,6 +204,105 @@ TEST(CalculationCommand, TheSettingsCalculationDrawsAndSavesOrReturnsToInput)
     ASSERT_GE(errors.MessageCount(), 1);
     EXPECT_EQ(errors.Entries().back().text, Messages().PinCapacityExceededMessage);
     EXPECT_TRUE(back.Called("input view"));
+}
+
+// The default panel with a window of 120 x 100 cm at (200, 100).
+std::unique_ptr<DesignState> PanelWithWindow(AnchorSystemCode system)
+{
+    auto s = StartedState();
+    s->Input.AnchorSystem = system;
+    s->Input.RectOpeningCount = 1;
+    s->Input.RectOpenings[1] = {};
+    s->Input.RectOpenings[1].X = 200;
+    s->Input.RectOpenings[1].Y = 100;
+    s->Input.RectOpenings[1].Length = 120;
+    s->Input.RectOpenings[1].Height = 100;
+    RebuildDerivedGeometry(*s);
+    return s;
+}
+
+TEST(CalculationCommand, APositionGivesOneDesignWhateverWasCalculatedBefore)
+{
+    // Fresh, and after KRT and a DLX attempt in the same session, each
+    // followed by going back to the input.
+    RecordingPrompts prompts;
+    auto fresh = PanelWithWindow(AnchorSystemCode::BqWy);
+    FakeFrame first;
+    CalculateCommand(*fresh, ShippedContext(), prompts, first, {});
+    ASSERT_EQ(fresh->Results.DesignPass, 2);
+
+    auto s = PanelWithWindow(AnchorSystemCode::Krt);
+    for (AnchorSystemCode system : {AnchorSystemCode::Krt, AnchorSystemCode::Dlx, AnchorSystemCode::BqWy}) {
+        FakeFrame frame;
+        if (system != AnchorSystemCode::Krt)
+            BackToInputCommand(*s, ShippedContext(), prompts, frame);
+        s->Input.AnchorSystem = system;
+        CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    }
+    EXPECT_EQ(Differences(Fields(*fresh), Fields(*s)), std::vector<std::string>{});
+
+    // The sizes it ends with (3.0 mm sheets: 274 cm at 8 cm of insulation)
+    // admit the distance of the sleeve anchor and the flat anchor.
+    const DesignResults& r = fresh->Results;
+    EXPECT_EQ(fresh->Input.AnchorArrangement, ArrangementCode::BqWy);
+    EXPECT_FLOAT_EQ(r.FlatAnchorThickness, 3);
+    EXPECT_FLOAT_EQ(r.AnchorDistanceLimit[0], 274);
+    EXPECT_LE(std::fabs(r.SleeveAnchorXY[0] - r.FlatAnchorXY[0]), 274);
+    EXPECT_EQ(r.SlotSpacingStep[0], 0);
+}
+
+TEST(CalculationCommand, ADesignInAnotherSystemSaysWhichAndWhy)
+{
+    // No pin anchor carries the panel with the window: the design uses
+    // BQ-WY, and the position holds it.
+    auto s = PanelWithWindow(AnchorSystemCode::Dlx);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    ASSERT_EQ(s->Input.AnchorSystem, AnchorSystemCode::BqWy);
+    EXPECT_EQ(s->Results.DesignPass, 2);
+    const QString note = AnchorSystemFallbackText(Messages(), AnchorSystemCode::Dlx, AnchorSystemCode::BqWy);
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.Entries()[0].text, note);
+    EXPECT_EQ(prompts.Entries()[0].caption, Messages().NoteCaption);
+
+    // The design stays in BQ-WY: no note on the next run.
+    prompts.Clear();
+    s->View.AnchorSlotXY[1] = s->Results.SleeveAnchorXY;
+    s->View.AnchorSlotXY[2] = s->Results.FlatAnchorXY;
+    EXPECT_TRUE(RecalculateAndSave(*s, ShippedContext(), prompts, frame));
+    EXPECT_EQ(prompts.MessageCount(), 0);
+
+    // In the settings dialog's calculation the same.
+    auto settings = PanelWithWindow(AnchorSystemCode::Dlx);
+    SettingsCalculateCommand(*settings, ShippedContext(), prompts, frame);
+    EXPECT_EQ(settings->Input.AnchorSystem, AnchorSystemCode::BqWy);
+    EXPECT_EQ(prompts.LastText(), note);
+}
+
+TEST(CalculationCommand, OneCalculationShowsEachProblemOnceAndOnlyTrueOnes)
+{
+    // 1500 x 5000 cm: longer than 600 cm; the pin grid is limited to 32
+    // columns (the pin layout runs twice, the warning shows once); no pin
+    // from 4 to 6 mm carries it. The error names the 6 mm pins checked
+    // last; no 6 mm pins are designed, so the 9 cm facing-layer note of
+    // 6 mm pins is not shown.
+    auto s = StartedState();
+    s->Input.PanelLength = 1500;
+    s->Input.HeightLeft = 5000;
+    s->Input.HeightRight = 5000;
+    RebuildDerivedGeometry(*s);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    std::vector<QString> texts;
+    for (const auto& e : prompts.Entries())
+        texts.push_back(e.text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], Messages().PanelLengthNote);
+    EXPECT_EQ(texts[1], Messages().PinGridLimitMessage);
+    EXPECT_EQ(texts[2], PinCapacityExceededText(Messages(), 6));
+    EXPECT_EQ(frame.calls.back(), "input view");
 }
 
 TEST(CalculationCommand, TheReplacedPinKindIsNamed)

@@ -6,6 +6,7 @@
 #include "storage/position_file_reader.h"
 #include "document/project_commands.h"
 #include "storage/project_table.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,6 +129,65 @@ TEST_F(UndoRingFiles, ADamagedSnapshotChangesNothing)
     EXPECT_FLOAT_EQ(state.Input.HeightLeft, 310);
 }
 
+// A snapshot cut short (by a full disk under an earlier version, or by
+// hand) is refused whole: nothing of it reaches the position.
+TEST_F(UndoRingFiles, ASnapshotCutShortIsRefusedNeverHalfApplied)
+{
+    Change(300);
+    Change(310);
+    QFile first(UndoSnapshotFile(1));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray whole = first.readAll();
+    first.close();
+    // The file ends "DLXpasst3=0\r\n\r\n": 4 bytes less cuts the last value.
+    for (const qsizetype cut : {qsizetype(4096), whole.size() / 2, whole.size() - 4}) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(first.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        first.write(whole.left(cut));
+        first.close();
+        state.View.UndoRingIndex = 2;
+        state.Input.HeightLeft = 310;
+        const Expected<UndoStepResult> step = StepUndoRing(state, context, controls, true);
+        ASSERT_FALSE(step.has_value());
+        EXPECT_EQ(step.error().File, UndoSnapshotFile(1));
+        EXPECT_FLOAT_EQ(state.Input.HeightLeft, 310);
+    }
+    // Whole again, it is read.
+    ASSERT_TRUE(first.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    first.write(whole);
+    first.close();
+    state.View.UndoRingIndex = 2;
+    EXPECT_EQ(Step(true), UndoStepResult::Loaded);
+    EXPECT_FLOAT_EQ(state.Input.HeightLeft, 300);
+}
+
+// A snapshot that cannot be written whole (the file-size limit of a child
+// process stands for the full disk) keeps the old one and the ring's index.
+TEST_F(UndoRingFiles, ASnapshotThatCannotBeWrittenKeepsTheOldOne)
+{
+    Change(300);
+    Change(310);
+    Change(320);
+    Change(330);  // slot 1 again
+    QFile second(UndoSnapshotFile(2));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QByteArray old = second.readAll();
+    second.close();
+    const ChildOutcome full = RunInChild(
+        [&] {
+            state.Input.HeightLeft = 340;
+            const Expected<void> taken = TakeUndoSnapshot(state, context);
+            return std::to_string(state.View.UndoRingIndex) + " " +
+                   (taken ? std::string("taken") : taken.error().ToString().toStdString());
+        },
+        4096);
+    EXPECT_EQ(full.Result.substr(0, 2), "1 ") << full.Result;
+    EXPECT_NE(full.Result.find(UndoSnapshotFile(2).toStdString()), std::string::npos) << full.Result;
+    EXPECT_NE(full.Result.find("could not be written"), std::string::npos) << full.Result;
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), old);
+}
+
 TEST(Projects, ANewProjectGetsItsTableAndPdfFolder)
 {
     QTemporaryDir dir;
@@ -225,9 +285,7 @@ TEST(Projects, OpeningShowsTheLastPositionFromTheProjectsOwnFolder)
     EXPECT_EQ(state.View.PositionFilePath, project.PositionFile());
     EXPECT_EQ(state.View.SaveToPositionFile, 1);
     EXPECT_FLOAT_EQ(state.Input.HeightLeft, 345);
-    const Expected<ProjectTable> table = ProjectTable::Open(project.file);
-    ASSERT_TRUE(table.has_value());
-    EXPECT_EQ(table->Rows()->back().PositionFile, project.PositionFile());
+    EXPECT_FALSE(opened.ReadOnly);
     EXPECT_EQ(prompts.MessageCount(), 0);
 }
 

@@ -1,6 +1,10 @@
-// Fuzz target: the design-table files.
+// Fuzz target: the design-table files: the text as the parser reads it,
+// and the file as the reader checks its shape and the range of its values.
 
 #include "settings/table_files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -32,5 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     table->NameIndex(0, QStringLiteral("Vs"));
+
+    // The same text as a file of a folder, read with the shape it has and
+    // the values of a table of resistances.
+    static QTemporaryDir dir;
+    {
+        QFile file(dir.filePath(QStringLiteral("Fuzz.tbl")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(bytes);
+    }
+    std::vector<TableDimension> dims;
+    for (int d = 0; d < rank; ++d)
+        dims.push_back(table->Dimension(d));
+    (void)ReadDesignTable(dir.path(), QStringLiteral("Fuzz"), TableKind::Float, dims, TableFill::Sparse,
+                          TableValues::Positive());
     return 0;
 }

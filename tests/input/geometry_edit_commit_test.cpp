@@ -46,6 +46,11 @@ TEST_F(GeometryEditCommit, LayerThicknessesWithinTheirLimits)
         {5, AnchorSystemCode::Krt, 12, "41", 8, EditRefusal::InsulationTooThickKrt},
         {5, AnchorSystemCode::BqWy, 12, "2.5", 8, EditRefusal::InsulationTooThin},
         {5, AnchorSystemCode::Dlx, 12, "0.5", 0.5f, EditRefusal::None},
+        // The bounds of the field hold for DLX as well, as they do when a
+        // position file is read: above 0 and at most 40 cm.
+        {5, AnchorSystemCode::Dlx, 12, "40", 40, EditRefusal::None},
+        {5, AnchorSystemCode::Dlx, 12, "41", 8, EditRefusal::InsulationTooThickKrt},
+        {5, AnchorSystemCode::Dlx, 12, "0", 8, EditRefusal::InsulationTooThin},
         {6, AnchorSystemCode::Krt, 12, "9.99", 14, EditRefusal::TsTooThin},
         {6, AnchorSystemCode::Krt, 12, "10", 10, EditRefusal::None},
     };

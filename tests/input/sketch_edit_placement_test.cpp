@@ -49,9 +49,9 @@ DesignState SmallPanel(float length = 100, float height = 100)
 SketchControlSizes Sizes()
 {
     SketchControlSizes z;
-    z.Label12 = QSize(60, 20);
-    z.Edit69 = QSize(46, 17);
-    z.Edit70 = QSize(50, 21);
+    z.JointLabel = QSize(60, 20);
+    z.LoadPointXEdit = QSize(46, 17);
+    z.LoadPointYEdit = QSize(50, 21);
     z.JointCheckBoxHeight = 13;
     return z;
 }

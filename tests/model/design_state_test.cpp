@@ -378,6 +378,27 @@ bool SetSentinel(DesignState& s, const FieldElement& e)
     return false;
 }
 
+// Every state starts from the construction defaults, however the states
+// made before it were changed.
+TEST(DesignState, EveryConstructionStartsFromTheDefaults)
+{
+    auto changed = std::make_unique<DesignState>();
+    int set = 0;
+    Registry().ForEachElement(*changed, false, [&](const FieldElement& e) {
+        if (!e.Spec->ReadOnly() && SetSentinel(*changed, e))
+            ++set;
+    });
+    ASSERT_GT(set, 1000);
+    const auto fresh = std::make_unique<DesignState>();
+    Registry().ApplyDefaults(*changed, FieldReset::Construction);
+    int compared = 0;
+    Registry().ForEachElement(*fresh, false, [&](const FieldElement& e) {
+        ++compared;
+        EXPECT_EQ(FieldText(*changed, e.Name()), FieldValueText(e.Get(*fresh))) << e.Name().toStdString();
+    });
+    EXPECT_GT(compared, 1000);
+}
+
 // The reset gives exactly the fields a new position resets their default
 // and leaves every other field alone.
 TEST(FieldRegistry, ResetTouchesExactlyTheNewPositionFields)

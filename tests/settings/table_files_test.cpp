@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -229,6 +231,83 @@ TEST_F(TableFolder, DamagedFileLeavesTheTablesUntouched)
         EXPECT_TRUE(SameCells(*loaded, ShippedTables())) << c.file;
         Write(c.file, original);
     }
+}
+
+// Values no table of the design can hold are refused at their line, as
+// the design would otherwise run on them: a negative modulus, a zero
+// resistance, a negative capacity, a flag that is not 0 or 1.
+TEST_F(TableFolder, ValuesOutsideTheRangeOfTheirTableAreRefused)
+{
+    using Loader = std::function<Expected<void>(DesignTables&, const QString&)>;
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        int line;
+        Loader load;
+    };
+    const Case cases[] = {
+        {"ConcreteModulusNormal", "1: 33 34", "1: -33 34", 7, LoadKrtTables},
+        {"KrtResistance", "NRdcKRT1 1: 7.5 7.5", "NRdcKRT1 1: 7.5 0", 8, LoadKrtTables},
+        {"PinCapacityTableNormal", "1 1: 3.9 4.5", "1 1: 3.9 -4.5", 9, LoadKrtTables},
+        {"KrtStockDefaults", "1 1: 1", "1 1: 2", 0, LoadKrtTables},
+        {"DlxNRdNormal", "3 1 1: 10.3", "3 1 1: -10.3", 0, LoadDlxTables},
+        {"SleeveAnchorVRdS", "", "", 0, LoadBqTables},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray original = Read(c.file);
+        QByteArray damaged = original;
+        if (*c.from == '\0') {
+            // The first value of the first row made negative.
+            const qsizetype colon = damaged.indexOf(':', damaged.indexOf("\n1"));
+            damaged.insert(colon + 2, '-');
+        } else {
+            ASSERT_NE(damaged.indexOf(c.from), -1);
+            damaged.replace(c.from, c.to);
+        }
+        Write(c.file, damaged);
+        auto tables = std::make_unique<DesignTables>();
+        const auto result = c.load(*tables, dir.path());
+        ASSERT_FALSE(result.has_value());
+        EXPECT_EQ(result.error().File, QString(c.file) + ".tbl");
+        if (c.line > 0)
+            EXPECT_EQ(result.error().Line, c.line) << result.error().ToString().toStdString();
+        else
+            EXPECT_GT(result.error().Line, 0) << result.error().ToString().toStdString();
+        EXPECT_TRUE(result.error().Message.contains(QStringLiteral("outside the values")))
+            << result.error().ToString().toStdString();
+        Write(c.file, original);
+    }
+    // Pressure coefficients have either sign.
+    auto tables = std::make_unique<DesignTables>();
+    EXPECT_TRUE(LoadKrtTables(*tables, dir.path()).has_value());
+}
+
+// A file over the size limit is an error, never read in part (a cut inside
+// a row would change a value); a FIFO or a device in its place is refused
+// at once instead of stopping the start.
+TEST_F(TableFolder, LargeFilesAndFilesThatAreNoFilesAreRefused)
+{
+    using D = TableDimension;
+    QByteArray large = "float 1..1\n";
+    while (large.size() < kMaxTableFileBytes - 4)
+        large += "# a long comment of the kind that could fill a file and hide a row behind it\n";
+    large += "1: 12.5\n";
+    Write("Large", large);
+    const auto cut = ReadDesignTable(dir.path(), "Large", TableKind::Float, {D::Range(1, 1)});
+    ASSERT_FALSE(cut.has_value());
+    EXPECT_EQ(cut.error().File, QStringLiteral("Large.tbl"));
+    EXPECT_TRUE(cut.error().Message.contains(QStringLiteral("larger than"))) << cut.error().ToString().toStdString();
+
+    QFile::remove(dir.filePath("KrtVTable1.tbl"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("KrtVTable1.tbl")).constData(), 0600), 0);
+    auto tables = std::make_unique<DesignTables>();
+    const auto fifo = LoadKrtTables(*tables, dir.path());
+    ASSERT_FALSE(fifo.has_value());
+    EXPECT_EQ(fifo.error().File, QStringLiteral("KrtVTable1.tbl"));
+    EXPECT_TRUE(fifo.error().Message.contains(QStringLiteral("not a regular file")))
+        << fifo.error().ToString().toStdString();
 }
 
 }  // namespace

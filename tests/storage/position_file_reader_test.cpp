@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -59,15 +60,27 @@ Expected<PositionFileLoad> Read(DesignState& s, const QString& text)
     return Read(s, text, none);
 }
 
-// A file of the current version with these keys of one section.
+// A file of the current version (0: without the version key): every
+// position section in its order, with these lines in theirs.
+QString File(std::initializer_list<std::pair<const char*, const char*>> lines, int version = 33106)
+{
+    QString text;
+    for (const QString& section : PositionSectionNames()) {
+        text += QStringLiteral("[%1]\r\n").arg(section);
+        if (section == QLatin1String("PS_Tragschichtwerte") && version > 0)
+            text += QStringLiteral("Prog_Ver_Num=%1\r\n").arg(version);
+        for (const auto& [name, keys] : lines) {
+            if (section == QLatin1String(name))
+                text += QString::fromLatin1(keys);
+        }
+    }
+    return text;
+}
+
+// The same with the keys of one section.
 QString File(const char* section, const char* lines, int version = 33106)
 {
-    QString text = QStringLiteral("[PS_Tragschichtwerte]\r\n");
-    if (version > 0)
-        text += QStringLiteral("Prog_Ver_Num=%1\r\n").arg(version);
-    if (std::strcmp(section, "PS_Tragschichtwerte") != 0)
-        text += QStringLiteral("[%1]\r\n").arg(QLatin1String(section));
-    return text + QString::fromLatin1(lines);
+    return File({{section, lines}}, version);
 }
 
 struct RoundTripCase {
@@ -160,16 +173,21 @@ TEST(PositionFileReader, VersionDecidesTheDivisor)
         float heightLeft;
     };
     const Case cases[] = {
-        {33106, "3000000", 300}, {32000, "3000000", 300}, {31999, "300", 300}, {0, "300", 300}, {33106, "313", 0.0313f},
+        {33106, "3000000", 300},
+        {32000, "3000000", 300},
+        {31999, "300", 300},
+        {33106, "313", 0.0313f},
     };
     for (const Case& c : cases) {
         DesignState s;
-        const QString text = QStringLiteral("[PS_Tragschichtwerte]\r\n") +
-                             (c.version ? QStringLiteral("Prog_Ver_Num=%1\r\n").arg(c.version) : QString()) +
-                             QStringLiteral("Holi=%1\r\n").arg(QLatin1String(c.holi));
-        ASSERT_TRUE(Read(s, text).has_value());
+        const QString holi = QStringLiteral("Holi=%1\r\n").arg(QLatin1String(c.holi));
+        ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", holi.toLatin1().constData(), c.version)).has_value());
         EXPECT_FLOAT_EQ(s.Input.HeightLeft, c.heightLeft) << c.version;
     }
+    // A file of an old version needs only its version key and its keys.
+    DesignState old;
+    ASSERT_TRUE(Read(old, QStringLiteral("[PS_Tragschichtwerte]\r\nProg_Ver_Num=31999\r\nHoli=250\r\n")).has_value());
+    EXPECT_FLOAT_EQ(old.Input.HeightLeft, 250);
 }
 
 TEST(PositionFileReader, MissingOrBadKeysKeepTheirValuesUndivided)
@@ -182,12 +200,12 @@ TEST(PositionFileReader, MissingOrBadKeysKeepTheirValuesUndivided)
     Set(s, "RectOpeningCount", "1");
     Set(s, "RectOpenings[1].X", "40");
     Set(s, "DesignClasses[0]", "4");
-    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Lges=abc\r\nBges=\r\nDInd=2.5\r\nVors=60000\r\n")).has_value());
+    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Lges=abc\r\nBges=\r\nDInd=2.5\r\nVors=90000\r\n")).has_value());
     EXPECT_FLOAT_EQ(s.Input.HeightLeft, 123.5f);   // missing: not divided
     EXPECT_FLOAT_EQ(s.Input.PanelLength, 600);     // no number
     EXPECT_FLOAT_EQ(s.Input.TsThickness, 14);      // empty
     EXPECT_EQ(Field(s, "DesignClasses[0]"), "4");  // not a whole number
-    EXPECT_FLOAT_EQ(s.Input.VsThickness, 6);
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 9);
     EXPECT_EQ(Field(s, "ProjectHeader[0]"), "P-1");
     // The count of the state reads its opening's keys; the missing ones stay.
     EXPECT_EQ(s.Input.RectOpeningCount, 1);
@@ -268,9 +286,9 @@ TEST(PositionFileReader, ChosenElementsFollowTheIndicesReadBefore)
     DesignState out;
     const auto spacing = out.Results.PinMaxSpacing;
     const auto indices = out.Results.PinCapacityIndex;
-    ASSERT_TRUE(Read(out, File("PS_Nadeln", "NadTyp=7\r\n") +
-                              QStringLiteral("[PS_Ergebnisse]\r\nStyrStr=50\r\nNadEmaxDV=70000\r\n"
-                                             "NadEmaxZV=70000\r\nIndNadZ=30000\r\nIndNadD=30000\r\n"))
+    ASSERT_TRUE(Read(out, File({{"PS_Nadeln", "NadTyp=7\r\n"},
+                                {"PS_Ergebnisse", "StyrStr=50\r\nNadEmaxDV=70000\r\nNadEmaxZV=70000\r\n"
+                                                  "IndNadZ=30000\r\nIndNadD=30000\r\n"}}))
                     .has_value());
     EXPECT_EQ(out.Results.PinMaxSpacing, spacing);
     EXPECT_EQ(out.Results.PinCapacityIndex, indices);
@@ -348,10 +366,10 @@ TEST(PositionFileReader, ControlsAndTheConcreteKind)
     DesignState s;
     s.Input.PinType = PinTypeCode::ClipOnPin;
     RecordingPositionFileControls controls;
-    const QString text = File("PS_Vorsatsschichtwerte", "FuM=1\r\nFuO=2\r\n") +
-                         QStringLiteral("[PS_Anker]\r\nASYS=1\r\nKRTtyp=3\r\n"
-                                        "[PS_Einstellungen]\r\nZusLast=25000\r\nLCBetJ=1\r\nBetonWichte=180000\r\n"
-                                        "WindBeiw=6500\r\n");
+    const QString text =
+        File({{"PS_Vorsatsschichtwerte", "FuM=1\r\nFuO=2\r\n"},
+              {"PS_Anker", "ASYS=1\r\nKRTtyp=3\r\n"},
+              {"PS_Einstellungen", "ZusLast=25000\r\nLCBetJ=1\r\nBetonWichte=180000\r\nWindBeiw=6500\r\n"}});
     ASSERT_TRUE(Read(s, text, controls).has_value());
     using Edge = std::pair<int, bool>;
     EXPECT_EQ(controls.EdgeCheckBoxes, (std::vector<Edge>{{0, true}, {2, false}}));
@@ -378,8 +396,9 @@ TEST(PositionFileReader, AValueTheFieldRefusesChangesNothing)
     DesignState s;
     Set(s, "HeightLeft", "250");
     RecordingPositionFileControls controls;
-    const QString text = File("PS_Vorsatsschichtwerte", "FuM=1\r\n") + QStringLiteral("[PS_Anker]\r\nASYS=7\r\n") +
-                         QStringLiteral("[PS_Tragschichtwerte]\r\nHoli=3000000\r\n");
+    const QString text = File({{"PS_Tragschichtwerte", "Holi=3000000\r\n"},
+                               {"PS_Vorsatsschichtwerte", "FuM=1\r\n"},
+                               {"PS_Anker", "ASYS=7\r\n"}});
     const Expected<PositionFileLoad> r = Read(s, text, controls);
     ASSERT_FALSE(r.has_value());
     EXPECT_EQ(Text(r.error().File), "W1.p01");
@@ -480,6 +499,144 @@ TEST(PositionFileReader, DamagedFilesAreReadOrRefused)
     // Some copies hold values no field takes, most are read.
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, kRounds);
+}
+
+// Values typed input refuses are refused in a file too (the registry's
+// bounds of the field), naming the file, the section and the key; the
+// position stays as it was.
+TEST(PositionFileReader, ValuesOutsideTheFieldsBoundsAreRefused)
+{
+    struct Case {
+        const char* section;
+        const char* line;
+        const char* key;
+    };
+    const Case refused[] = {
+        {"PS_Tragschichtwerte", "Vors=-80000\r\n", "Vors"},  // facing layer -8 cm
+        {"PS_Tragschichtwerte", "Vors=600\r\n", "Vors"},     // 0.06 cm: a file cut inside "60000"
+        {"PS_Tragschichtwerte", "Lges=0\r\n", "Lges"},       // no length
+        {"PS_Tragschichtwerte", "Lges=3.5E38\r\n", "Lges"},  // 3.5E34 cm
+        {"PS_Tragschichtwerte", "Holi=-10000\r\n", "Holi"},
+        {"PS_Tragschichtwerte", "Damm=2147480000\r\n", "Damm"},  // insulation 214,748 cm
+        {"PS_Tragschichtwerte", "Bges=99900\r\n", "Bges"},       // load-bearing layer 9.99 cm
+        {"PS_Nadeln", "Natolx=310000\r\n", "Natolx"},            // search range 31 cm
+        {"PS_Einstellungen", "WZon=7\r\n", "WZon"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.line);
+        DesignState s;
+        RecordingPositionFileControls controls;
+        const DesignState before = s;
+        const Expected<PositionFileLoad> r =
+            Read(s, File({{"PS_Vorsatsschichtwerte", "FuM=1\r\n"}, {c.section, c.line}}), controls);
+        ASSERT_FALSE(r.has_value());
+        EXPECT_EQ(Text(r.error().File), "W1.p01");
+        const QString message = r.error().Message;
+        EXPECT_NE(message.indexOf(QStringLiteral("[%1] %2:").arg(QLatin1String(c.section), QLatin1String(c.key))), -1)
+            << Text(message);
+        EXPECT_NE(message.indexOf(QStringLiteral("outside the bounds")), -1) << Text(message);
+        EXPECT_FLOAT_EQ(s.Input.VsThickness, before.Input.VsThickness);
+        EXPECT_FLOAT_EQ(s.Input.PanelLength, before.Input.PanelLength);
+        EXPECT_FLOAT_EQ(s.Input.InsulationThickness, before.Input.InsulationThickness);
+        EXPECT_EQ(s.Input.WindZone, before.Input.WindZone);
+        EXPECT_TRUE(controls.EdgeCheckBoxes.empty());
+    }
+
+    // The bounds themselves are values a position may have.
+    DesignState s;
+    ASSERT_TRUE(Read(s, File({{"PS_Tragschichtwerte", "Vors=70000\r\nLges=15000000\r\nDamm=5000\r\nBges=100000\r\n"},
+                              {"PS_Nadeln", "Natolx=300000\r\n"},
+                              {"PS_Einstellungen", "WZon=4\r\n"}}))
+                    .has_value());
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 7);
+    EXPECT_FLOAT_EQ(s.Input.PanelLength, 1500);
+    EXPECT_FLOAT_EQ(s.Input.InsulationThickness, 0.5f);
+    EXPECT_FLOAT_EQ(s.Input.TsThickness, 10);
+    EXPECT_FLOAT_EQ(s.Input.PinSearchRange[0], 30);
+    EXPECT_EQ(s.Input.WindZone, 4);
+}
+
+// A project folder with files written byte for byte, read as the position
+// file of W1.
+struct PositionFolder {
+    QTemporaryDir dir;
+    std::unique_ptr<DesignState> state = StartedState();
+    RecordingPositionFileControls controls;
+
+    PositionFolder()
+    {
+        state->View.ProjectDirectory = dir.path();
+        state->View.PositionFilePath = dir.filePath(QStringLiteral("W1.p01"));
+        state->View.SaveToPositionFile = 1;
+    }
+    void Write(const QByteArray& bytes) const
+    {
+        QFile f(state->View.PositionFilePath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    Expected<PositionFileLoad> Load() { return LoadPositionFile(*state, ShippedContext(), controls); }
+};
+
+// A file without its version key or its sections is no position file: it
+// is refused as damaged, never read as the default panel or with every
+// length 10000 times too long.
+TEST(PositionFileReader, FilesWithoutVersionKeyOrSectionsAreRefusedAsDamaged)
+{
+    const QByteArray valid = File("PS_Tragschichtwerte", "Holi=2500000\r\n").toLatin1();
+    QByteArray utf16;
+    for (const char c : valid)
+        utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+    QByteArray binary;
+    for (int i = 0; i < 600; ++i)
+        binary += char((i * 37 + 11) % 256);
+    QByteArray noVersion = valid;
+    noVersion.replace("Prog_Ver_Num=33106\r\n", "");
+    QByteArray badVersion = valid;
+    badVersion.replace("Prog_Ver_Num=33106", "Prog_Ver_Num=3.3106");
+    QByteArray noResults = valid;
+    noResults.replace("[PS_Ergebnisse]", "[PS_Ergebniss]");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"empty", QByteArray()},
+        {"binary", binary},
+        {"UTF-16", QByteArray("\xFF\xFE", 2) + utf16},
+        {"no sections", "Prog_Ver_Num=33106\r\nHoli=2500000\r\n"},
+        {"no version key", noVersion},
+        {"a version that is no whole number", badVersion},
+        {"a section missing", noResults},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        PositionFolder f;
+        f.Write(bytes);
+        const float height = f.state->Input.HeightLeft;
+        const Expected<PositionFileLoad> r = f.Load();
+        ASSERT_FALSE(r.has_value());
+        EXPECT_EQ(r.error().File, f.state->View.PositionFilePath);
+        EXPECT_NE(r.error().Message.indexOf(QStringLiteral("damaged")), -1) << Text(r.error().Message);
+        EXPECT_FLOAT_EQ(f.state->Input.HeightLeft, height);
+        EXPECT_TRUE(f.controls.EdgeCheckBoxes.empty());
+    }
+
+    // A byte-order mark before the first line is skipped: the version key
+    // is found and the lengths are divided.
+    PositionFolder f;
+    f.Write("\xEF\xBB\xBF" + valid);
+    const Expected<PositionFileLoad> r = f.Load();
+    ASSERT_TRUE(r.has_value()) << Text(r.error().ToString());
+    EXPECT_EQ(r->StoredVersion, 33106);
+    EXPECT_FLOAT_EQ(f.state->Input.HeightLeft, 250);
+}
+
+TEST(PositionFileReader, AFileOverTheSizeLimitIsRefusedUnread)
+{
+    PositionFolder f;
+    QByteArray large = File("PS_Tragschichtwerte", "Holi=2500000\r\n").toLatin1();
+    large += QByteArray(kMaxPositionFileBytes, ';');
+    f.Write(large);
+    const Expected<PositionFileLoad> r = f.Load();
+    ASSERT_FALSE(r.has_value());
+    EXPECT_NE(r.error().Message.indexOf(QStringLiteral("larger than")), -1) << Text(r.error().Message);
 }
 
 }  // namespace

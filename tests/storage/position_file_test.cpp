@@ -6,9 +6,11 @@
 #include "model/field_values.h"
 #include "storage/position_file.h"
 #include "storage/position_file_keys.h"
+#include "storage/position_file_reader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -273,6 +275,41 @@ TEST(PositionFile, PositionFileMustLieInTheProjectFolder)
     p.state.View.PositionFilePath = root + "/../W1.v01";
     EXPECT_FALSE(SavePositionFile(p.state, p.context).has_value());
     EXPECT_FALSE(QFile::exists(root + "/../W1.v01"));
+}
+
+// A position file name in the project folder that is a link to a file
+// elsewhere: nothing is written through it and nothing read from it.
+TEST(PositionFile, ALinkOutOfTheProjectFolderIsRefused)
+{
+    Project p;
+    QTemporaryDir outside;
+    const QString target = QDir(outside.path()).filePath(QStringLiteral("passwd"));
+    WriteBytes(target, "root:x:0:0\n");
+    ASSERT_TRUE(QFile::link(target, p.Path()));
+    const Expected<void> saved = SavePositionFile(p.state, p.context);
+    ASSERT_FALSE(saved.has_value());
+    EXPECT_NE(saved.error().Message.indexOf(QStringLiteral("symbolic link")), -1);
+    EXPECT_EQ(ReadBytes(target), "root:x:0:0\n");
+    EXPECT_TRUE(QFileInfo(p.Path()).isSymLink());
+    PositionFileControls controls;
+    EXPECT_FALSE(LoadPositionFile(p.state, p.context, controls).has_value());
+
+    // A folder of the project that is a link to a folder outside it.
+    ASSERT_TRUE(QFile::remove(p.Path()));
+    ASSERT_TRUE(QFile::link(outside.path(), QDir(p.dir.path()).filePath(QStringLiteral("sub"))));
+    p.state.View.PositionFilePath = QDir(p.dir.path()).filePath(QStringLiteral("sub/passwd"));
+    EXPECT_FALSE(SavePositionFile(p.state, p.context).has_value());
+    EXPECT_EQ(ReadBytes(target), "root:x:0:0\n");
+
+    // A project folder reached through a link is the folder itself.
+    QTemporaryDir links;
+    const QString project = QDir(links.path()).filePath(QStringLiteral("project"));
+    ASSERT_TRUE(QFile::link(p.dir.path(), project));
+    p.state.View.ProjectDirectory = project;
+    p.state.View.PositionFilePath = QDir(project).filePath(QStringLiteral("W1.v01"));
+    p.Save();
+    EXPECT_TRUE(ReadBytes(QDir(p.dir.path()).filePath(QStringLiteral("W1.v01"))).contains("Holi=3000000\r\n"));
+    EXPECT_TRUE(LoadPositionFile(p.state, p.context, controls).has_value());
 }
 
 TEST(PositionFile, FlagZeroWritesTheUndoSnapshot)

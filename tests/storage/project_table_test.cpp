@@ -194,13 +194,17 @@ TEST(ProjectFile, RefusedNamesAndPaths)
         PositionRowsResult result;
         QString message;
     };
+    // One rule for a name, as the position dialog has it: the characters
+    // file names forbid, and at most 25 characters.
     const Case cases[] = {
         {QStringLiteral("../W 1"), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
         {QStringLiteral(".."), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
         {QStringLiteral("a\\b"), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
         {QStringLiteral("a\tb"), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
         {QStringLiteral("   "), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
-        {QString(300, QLatin1Char('w')), PositionRowsResult::PathTooLong, s.messages.ProjectPathTooLongMessage},
+        {QStringLiteral("W<1>:*?|\""), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
+        {QString(26, QLatin1Char('w')), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
+        {QString(300, QLatin1Char('w')), PositionRowsResult::InvalidName, s.messages.PositionNameInvalidMessage},
     };
     for (const Case& c : cases) {
         s.prompts.Clear();
@@ -213,12 +217,29 @@ TEST(ProjectFile, RefusedNamesAndPaths)
     }
     EXPECT_EQ(*s.Table().PositionNames(), QStringList{"W 1"});
 
-    // A name a foreign table holds that cannot name a file is not opened.
-    ASSERT_TRUE(s.Table().ReplacePosition(QStringLiteral("../../etc/passwd"), {Row("../../etc/passwd", "x")}));
+    // A usable name whose path in a deep project folder is too long.
+    const QString deep = s.dir.filePath(QString(240, QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    s.state.View.ProjectDirectory = deep;
     s.prompts.Clear();
-    EXPECT_EQ(OpenProjectTable(s.state, s.messages, s.prompts), ProjectOpenResult::InvalidName);
-    EXPECT_TRUE(s.state.View.PositionFilePath.isEmpty());
-    EXPECT_EQ(s.prompts.MessageCount(), 1);
+    EXPECT_EQ(s.Calculate(QStringLiteral("W 12345")), PositionRowsResult::PathTooLong);
+    EXPECT_EQ(s.state.View.PositionFilePath, saved);
+    ASSERT_EQ(s.prompts.MessageCount(), 1);
+    EXPECT_EQ(s.prompts.Entries()[0].text, s.messages.ProjectPathTooLongMessage);
+    s.state.View.ProjectDirectory = s.dir.path();
+
+    // A name a foreign table holds that the dialog would refuse is not
+    // opened: one that leaves the folder, forbidden characters, too long.
+    for (const QString& foreign :
+         {QStringLiteral("../../etc/passwd"), QStringLiteral("W<1>:*?|\""), QString(300, QLatin1Char('w'))}) {
+        ASSERT_TRUE(s.Table().ReplacePosition(foreign, {Row(foreign, "x")}));
+        s.state.View.PositionFilePath = saved;
+        s.prompts.Clear();
+        EXPECT_EQ(OpenProjectTable(s.state, s.messages, s.prompts), ProjectOpenResult::InvalidName)
+            << foreign.toStdString();
+        EXPECT_TRUE(s.state.View.PositionFilePath.isEmpty());
+        EXPECT_EQ(s.prompts.MessageCount(), 1);
+    }
 }
 
 TEST(ProjectFile, EmptyProject)
@@ -251,17 +272,21 @@ TEST(ProjectFile, ACopiedProjectOpensFromItsNewFolder)
     moved.View.ProjectFilePath = copy;
     moved.View.RevisionSuffix = QStringLiteral("pos");
 
-    // Opened as it is: the position file is looked for in the new folder.
+    // Opened as it is: the position file is looked for in the new folder,
+    // and the rows keep the paths they were written with.
     EXPECT_EQ(OpenProjectTable(moved, s.messages, s.prompts), ProjectOpenResult::Opened);
     EXPECT_EQ(moved.View.PositionFilePath, elsewhere.filePath(QStringLiteral("W 2.pos")));
-
-    // Rebased: every row names the new folder.
-    ASSERT_TRUE(RebasePositionPaths(moved, s.messages, s.prompts));
     const std::vector<ProjectRow> rows = *ProjectTable::Open(copy)->Rows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].PositionFile, elsewhere.filePath(QStringLiteral("W 1.pos")));
-    EXPECT_EQ(rows[1].PositionFile, elsewhere.filePath(QStringLiteral("W 2.pos")));
+    EXPECT_EQ(rows[0].PositionFile, s.dir.filePath(QStringLiteral("W 1.pos")));
     EXPECT_EQ(s.prompts.MessageCount(), 0);
+
+    // A new save in the new folder writes its rows with the new path.
+    moved.Input = s.state.Input;
+    moved.Results = s.state.Results;
+    moved.Input.PositionName[0] = QStringLiteral("W 1");
+    ASSERT_EQ(ReplacePositionRows(moved, s.messages, s.prompts), PositionRowsResult::RowsReplaced);
+    EXPECT_EQ(ProjectTable::Open(copy)->Rows()->back().PositionFile, elsewhere.filePath(QStringLiteral("W 1.pos")));
 }
 
 }  // namespace

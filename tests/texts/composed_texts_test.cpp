@@ -71,6 +71,30 @@ TEST(ComposedTexts, LoadBearingLayerTooLowWithTheRequiredHeight)
     SetDecimalSeparator(QChar());
 }
 
+TEST(ComposedTexts, PinCapacityNamesTheDiameterChecked)
+{
+    EXPECT_EQ(PinCapacityExceededText(CatalogueIn(2), 6),
+              QString::fromUtf8("Load capacity of pins exceeded. Check for alternatives of pin grid, actions and/or "
+                                "geometry.\nPin diameter checked last: Ø6 mm."));
+    EXPECT_EQ(PinCapacityExceededText(CatalogueIn(1), 5),
+              QString::fromUtf8("Tragfähigkeit der Nadeln überschritten. Bitte Alternative für Nadelraster, "
+                                "Einwirkungen und/oder Geometrie wählen.\nZuletzt geprüfter Nadeldurchmesser: Ø5 mm."));
+    // No pin of that diameter exists: nothing was checked.
+    EXPECT_EQ(PinCapacityExceededText(CatalogueIn(2), 7), CatalogueIn(2).PinCapacityExceededMessage);
+}
+
+TEST(ComposedTexts, AnchorSystemFallbackSaysWhyAndWhich)
+{
+    EXPECT_EQ(AnchorSystemFallbackText(CatalogueIn(2), AnchorSystemCode::Dlx, AnchorSystemCode::BqWy),
+              QStringLiteral("No pin anchor (DLX) can be designed for this panel. The design uses the anchor system "
+                             "BQ-WY."));
+    EXPECT_EQ(AnchorSystemFallbackText(CatalogueIn(1), AnchorSystemCode::Krt, AnchorSystemCode::BqWy),
+              QString::fromUtf8("Für diese Platte lassen sich keine Sandwichplattenanker (KRT) bemessen. Die "
+                                "Bemessung verwendet das Ankersystem BQ-WY."));
+    EXPECT_TRUE(AnchorSystemFallbackText(CatalogueIn(2), AnchorSystemCode::Dlx, AnchorSystemCode::Krt)
+                    .endsWith(QStringLiteral("anchor system KRT.")));
+}
+
 TEST(MessageBoxes, CaptionAndIconPerKind)
 {
     const MessageCatalogue m = CatalogueIn(2);

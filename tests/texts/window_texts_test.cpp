@@ -83,6 +83,48 @@ TEST(WindowTexts, ParseReportsTheMalformedLineAndReadsWellFormedOnes)
     EXPECT_EQ(missing.error().File, QStringLiteral("/nonexistent/window_texts.tsv"));
 }
 
+// Cells are split at tabs only, escapes undone, and CR LF, LF and CR all
+// end a line; a row of more or fewer than six cells is an error.
+TEST(WindowTexts, ParseSplitsCellsAndLinesExactly)
+{
+    const auto table = WindowTextTable::Parse(
+        "F\t\tCaption\t\ta\\tb\\\\c \tx\r\nF\tEdit3\tHint\tX=1|2\t\t\rG\tE\tCaption\t\t@de\ty\n",
+        QStringLiteral("texts.tsv"));
+    ASSERT_TRUE(table.has_value()) << table.error().ToString().toStdString();
+    ASSERT_EQ(table->Rows().size(), 3);
+    const WindowTextRow& first = table->Rows()[0];
+    EXPECT_EQ(first.control, QString());
+    EXPECT_EQ(first.german, QStringLiteral("a\tb\\c "));
+    EXPECT_EQ(first.english, QStringLiteral("x"));
+    const WindowTextRow& second = table->Rows()[1];
+    EXPECT_EQ(second.control, QStringLiteral("Edit3"));
+    EXPECT_EQ(second.property, QStringLiteral("Hint"));
+    EXPECT_EQ(second.condition, QStringLiteral("X=1|2"));
+    EXPECT_EQ(second.german, QString());
+    EXPECT_EQ(table->Rows()[2].german, QStringLiteral("@de"));
+    EXPECT_EQ(table->Forms(), (QStringList{QStringLiteral("F"), QStringLiteral("G")}));
+    EXPECT_TRUE(table->HasForm(QStringLiteral("G")));
+    EXPECT_FALSE(table->HasForm(QStringLiteral("H")));
+    EXPECT_EQ(table->RowsOfForm(QStringLiteral("F")), (QList<qsizetype>{0, 1}));
+    EXPECT_EQ(table->RowsOfForm(QStringLiteral("G")), (QList<qsizetype>{2}));
+    EXPECT_TRUE(table->RowsOfForm(QStringLiteral("H")).isEmpty());
+
+    const struct {
+        const char* what;
+        QByteArray line;
+    } broken[] = {
+        {"seven cells", "F\t\tCaption\t\ta\tb\tc"},
+        {"five cells", "F\t\tCaption\t\ta"},
+        {"no form", "\t\tCaption\t\ta\tb"},
+        {"no property", "F\t\t\t\ta\tb"},
+    };
+    for (const auto& b : broken) {
+        const auto parsed = WindowTextTable::Parse("F\t\tHint\t\ta\tb\r\n" + b.line, QStringLiteral("texts.tsv"));
+        ASSERT_FALSE(parsed.has_value()) << b.what;
+        EXPECT_EQ(parsed.error().Line, 2) << b.what;
+    }
+}
+
 TEST(WindowTexts, EveryTextFilledAndWindows1252InBothLanguages)
 {
     // Texts the windows show empty on purpose.

@@ -9,6 +9,11 @@
 //
 //   vrk-probe [file]      (standard input without a file)
 //   vrk-probe --position FILE   (a position file in place of the lines)
+//   vrk-probe --after OTHER FILE
+//                         (OTHER's lines calculated first, then FILE's lines
+//                         on a new position in the same process, as when the
+//                         user designs one position after another; FILE's
+//                         result is printed)
 //
 // Unknown fields, fields the program computes, and bad values are reported
 // on standard error with their line and make the exit code 2; nothing is
@@ -18,13 +23,16 @@
 
 #include "base/prompts.h"
 #include "design/design_run.h"
+#include "document/calculation_command.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
 #include "model/message_catalogue.h"
 #include "settings/article_prefixes.h"
+#include "settings/krt_tables.h"
 #include "settings/table_loader.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
@@ -57,6 +65,56 @@ public:
     }
 };
 
+// The calculation command's window, without a window.
+class NoWindowFrame : public CalculationFrame {
+public:
+    void CommitPendingEdits() override {}
+    void EndOpeningMoveMode() override {}
+    void FocusLayerField(int) override {}
+    void ShowResultView() override {}
+    void RedrawPanelView() override {}
+    void ShowAnchorWarningBox() override {}
+    void ShowInputView() override {}
+    void EndEditAndRedraw() override {}
+    bool SavePosition() override { return false; }
+    void HideInputForSettings() override {}
+    void ShowAnchorSettings() override {}
+};
+
+bool ReadFile(const char* name, QByteArray& input)
+{
+    QFile f(QString::fromLocal8Bit(name));
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "vrk-probe: cannot read %s\n", name);
+        return false;
+    }
+    input = f.readAll();
+    return true;
+}
+
+// Applies the lines to the position. The KRT start heights follow the
+// insulation the lines give, as when it is typed into its field.
+bool ReadLines(DesignState& state, const QByteArray& lines, const QString& source)
+{
+    const float insulation = state.Input.InsulationThickness;
+    if (const auto read = ReadFieldLines(state, QString::fromUtf8(lines), source); !read) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
+        return false;
+    }
+    const PositionInput& in = state.Input;
+    if (in.InsulationThickness != insulation)
+        state.Results.KrtHeights = ComputeKrtStartHeights(in.InsulationThickness, in.KrtEmbedmentVs, in.KrtEmbedmentTs);
+    return true;
+}
+
+// Calculates the position in `state` as the calculation command does.
+void Calculate(DesignState& state, const DesignContext& context, Prompts& prompts)
+{
+    const CalculationOutcome outcome = CalculatePosition(state, context, prompts);
+    if (outcome.Ran && outcome.Run.Complete)
+        ComputePositionThermalValues(state, BuildPositionParts(state));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,20 +123,27 @@ int main(int argc, char** argv)
     QByteArray input;
     QString source = QStringLiteral("standard input");
     QString positionFile;
+    QByteArray before;  // the lines of the position calculated first (--after)
+    QString beforeSource;
     if (argc > 2 && qstrcmp(argv[1], "--position") == 0) {
         positionFile = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
         if (!QFileInfo(positionFile).isFile()) {
             std::fprintf(stderr, "vrk-probe: cannot read %s\n", argv[2]);
             return 2;
         }
-    } else if (argc > 1) {
-        source = QString::fromLocal8Bit(argv[1]);
-        QFile f(source);
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "vrk-probe: cannot read %s\n", argv[1]);
+    } else if (argc > 1 && qstrcmp(argv[1], "--after") == 0) {
+        if (argc != 4) {
+            std::fprintf(stderr, "vrk-probe: --after needs two files: OTHER FILE\n");
             return 2;
         }
-        input = f.readAll();
+        beforeSource = QString::fromLocal8Bit(argv[2]);
+        source = QString::fromLocal8Bit(argv[3]);
+        if (!ReadFile(argv[2], before) || !ReadFile(argv[3], input))
+            return 2;
+    } else if (argc > 1) {
+        source = QString::fromLocal8Bit(argv[1]);
+        if (!ReadFile(argv[1], input))
+            return 2;
     } else {
         QFile in;
         if (in.open(stdin, QIODevice::ReadOnly))
@@ -96,9 +161,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(prefixes.error().ToString()));
         return 2;
     }
+    StderrPrompts prompts;
     auto state = std::make_unique<DesignState>();
     ApplyTableStartValues(*state, *tables);
     ApplyArticlePrefixes(state->View, *prefixes);
+    if (!beforeSource.isEmpty()) {
+        if (!ReadLines(*state, before, beforeSource))
+            return 2;
+        SwitchCatalogueLanguage(context->Messages, 2);
+        Calculate(*state, *context, prompts);
+        // The user goes back to the input (as every failed calculation does
+        // too) and starts a new position there; the settings a new position
+        // keeps stay as the first one left them.
+        NoWindowFrame frame;
+        BackToInputCommand(*state, *context, prompts, frame);
+        StartNewPosition(*state);
+    }
     if (!positionFile.isEmpty()) {
         // The file is read as the program opens a position of its project.
         state->View.ProjectDirectory = QFileInfo(positionFile).absolutePath();
@@ -109,16 +187,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
             return 2;
         }
-    } else if (const auto read = ReadFieldLines(*state, QString::fromUtf8(input), source); !read) {
-        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
+    } else if (!ReadLines(*state, input, source)) {
         return 2;
     }
 
     SwitchCatalogueLanguage(context->Messages, 2);
-    StderrPrompts prompts;
-    const CalculationOutcome outcome = CalculatePosition(*state, *context, prompts);
-    if (outcome.Ran && outcome.Run.Complete)
-        ComputePositionThermalValues(*state, BuildPositionParts(*state));
+    Calculate(*state, *context, prompts);
 
     std::vector<std::pair<QString, QString>> lines;
     FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) {

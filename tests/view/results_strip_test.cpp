@@ -187,8 +187,8 @@ TEST(ResultsStrip, LabelsBesideThePanel)
     t.FacingOriginX = 300.5f;
     t.FacingOriginY = 400.7f;
     const ResultLabelPlaces places = PlaceResultLabels(t, 17);
-    EXPECT_EQ(places.Label7, QPoint(210, 485));
-    EXPECT_EQ(places.Label8, QPoint(210, 507));  // 485.7 + 1.3 x 17
+    EXPECT_EQ(places.MouseXLabel, QPoint(210, 485));
+    EXPECT_EQ(places.MouseYLabel, QPoint(210, 507));  // 485.7 + 1.3 x 17
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "input/forms/opening_dialogs.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "model/field_registry.h"
 #include "model/length_units.h"
 #include "texts/message_boxes.h"
 
@@ -29,7 +30,6 @@ constexpr int kTypedCounts = 2;
 constexpr int kFreeSpacing = 1;
 constexpr int kFixedSpacing = 2;
 constexpr float kFreeEdgeDistance = 15;  // cm
-constexpr float kSearchRangeMax = 30;    // cm
 constexpr float kSearchRangeMargin = 5;  // cm kept off the panel's size
 constexpr float kPin6MinFacing = 9;      // cm of facing layer for 6 mm pins
 constexpr int kRasterTries = 7;
@@ -336,7 +336,9 @@ void PinGroup::TakeSearchRange(size_t axis, const QString& text)
 {
     if (const auto typed = TypedLength(text))
         in_.PinSearchRange[axis] = *typed;
-    in_.PinSearchRange[axis] = std::clamp(in_.PinSearchRange[axis], 0.0f, kSearchRangeMax);
+    const FieldSpec& range = RegisteredField(u"PinSearchRange[]");
+    in_.PinSearchRange[axis] =
+        std::clamp(in_.PinSearchRange[axis], float(range.Min.value_or(0)), float(range.Max.value_or(30)));
     Control(axis == 0 ? C::SearchRangeXEdit : C::SearchRangeYEdit).Text = FormatLength(in_, in_.PinSearchRange[axis]);
 }
 

@@ -8,6 +8,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/dlx_tables.h"
+#include "texts/composed_texts.h"
 #include "texts/message_boxes.h"
 
 #include <array>
@@ -440,8 +441,13 @@ void AnchorSettingsController::ChooseSystemTab(AnchorSystemTab tab)
             form_[C::TorsionAnchorBox].Checked = false;
             form_[C::TorsionGroup].Enabled = false;
             form_[C::SizeGroup].Enabled = false;
+        } else {
+            // After a failed pin-anchor design the system stays as it was:
+            // the dialog shows that system and says why.
+            form_.ActiveTab = TabOfSystem(in.AnchorSystem);
+            ShowNoteBox(prompts_, context_.Messages,
+                        AnchorSystemFallbackText(context_.Messages, AnchorSystemCode::Dlx, in.AnchorSystem));
         }
-        // After a failed pin-anchor design the system stays as it was.
     }
 
     if (in.InsulationThickness > float(in.MaxInsulationBqWy))

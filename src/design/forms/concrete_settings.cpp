@@ -1,6 +1,7 @@
 #include "design/forms/concrete_settings.h"
 
 #include "design/wind_actions.h"
+#include "model/field_registry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +119,8 @@ void SelectWindLoadMode(ConcreteInput& wind, int mode)
 
 void SelectWindZone(ConcreteInput& wind, int zone)
 {
-    wind.WindZone = std::clamp(zone, 1, 4);
+    const FieldSpec& zones = RegisteredField(u"WindZone");
+    wind.WindZone = std::clamp(zone, int(zones.Min.value_or(1)), int(zones.Max.value_or(4)));
     wind.TerrainCategory = 1;
 }
 

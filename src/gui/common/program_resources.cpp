@@ -1,7 +1,7 @@
 #include "gui/common/program_resources.h"
 
 #include "base/paths.h"
-#include "settings/table_loader.h"
+#include "settings/table_cache.h"
 
 #include <QDir>
 
@@ -10,7 +10,8 @@ Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder)
     const QDir folder(resourceFolder.isEmpty() ? Paths::ResourceDir() : resourceFolder);
     ProgramResources resources;
     resources.Context = std::make_unique<DesignContext>();
-    if (auto tables = LoadDesignTables(resources.Context->Tables, folder.filePath(QStringLiteral("tables"))); !tables)
+    if (auto tables = LoadDesignTablesCached(resources.Context->Tables, folder.filePath(QStringLiteral("tables")));
+        !tables)
         return Unexpected{tables.error()};
     auto texts = LoadTextResources(folder.filePath(QStringLiteral("texts")));
     if (!texts)

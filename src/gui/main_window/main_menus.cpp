@@ -1,5 +1,7 @@
 #include "gui/main_window/main_menus.h"
 
+#include "gui/main_window/main_actions.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -9,207 +11,202 @@
 
 namespace {
 
+using A = Action;
+
 struct MenuEntry {
     int depth;  // 0 = top level of the menu
-    const char* name;
+    Action action;
 };
 
-// The main menu in tree order; an entry followed by a deeper one is a submenu.
+// The main menu in tree order; a menu row holds the deeper rows after it.
 const std::vector<MenuEntry> kMainMenu = {
-    {0, "Datei1"},
-    {1, "NeuesProjekt1"},
-    {1, "Projektffnen1"},
-    {1, "Projektbezeichnung1"},
-    {1, "Zeichnungneu1"},
-    {1, "ZeichnungOffnen1"},
-    {1, "allePositionendrucken1"},
-    {2, "inKurzform1"},
-    {3, "drucken1"},
-    {3, "alsJPEGspeichern1"},
-    {3, "alsPDFspeichern1"},
-    {2, "inLangform1"},
-    {3, "drucken2"},
-    {3, "alsJPEGspeichern2"},
-    {3, "alsPDFspeichern2"},
-    {1, "Export1"},
-    {2, "BRELTSysteme1"},
-    {2, "DXFFormat2"},
-    {2, "JPEGFormat1"},
-    {2, "PDFFormat1"},
-    {2, "HTMLFormat1"},
-    {2, "RTFFormat1"},
-    {2, "ExelFormat1"},
-    {2, "TELVORO3D_EBT1"},
-    {1, "Beenden1"},
-    {0, "Bearbeiten1"},
-    {1, "alleMaesichtbar1"},
-    {1, "Einbauteilliste1"},
-    {0, "Einstellungen1"},
-    {1, "Sprache1"},
-    {2, "deutsch1"},
-    {2, "englisch1"},
-    {1, "letzterSitzungladen1"},
-    {1, "Seitenansicht1"},
-    {2, "LangformF31"},
-    {2, "KurzformF21"},
-    {2, "Color1"},
-    {2, "schwarzwei1"},
-    {1, "Masseinheit1"},
-    {2, "mm1"},
-    {2, "cm1"},
-    {2, "m1"},
-    {2, "inch1"},
-    {2, "foot1"},
-    {2, "yd1"},
-    {1, "QuickInfo1"},
-    {1, "Stiftfarben1"},
-    {2, "VorsatzschichtVS1"},
-    {2, "TragschichtTS1"},
-    {2, "AussparunginVS1"},
-    {2, "AussparungeninTS1"},
-    {2, "Anker1"},
-    {1, "Lagerbestand1"},
-    {1, "Lagerbestandanschauen1"},
-    {2, "KRT3"},
-    {2, "BQ1"},
-    {2, "WY1"},
-    {1, "Transportankerdefineiren1"},
-    {1, "SuchenachSoftwareUpdate1"},
-    {1, "LadenStandartEinstellungen1"},
-    {1, "TELVOROMORLANE1"},
-    {2, "aktivePfadeSuchen1"},
-    {2, "VRKzusinstallieren1"},
-    {2, "ExportnachTELVORO1"},
-    {3, "direkt1"},
-    {3, "berSpeichernunter1"},
-    {2, "DatenfrTELVOROspeichern1"},
-    {1, "AutomdxfDateierzeugen1"},
-    {0, "Funktionen1"},
-    {1, "VorsatzschichtTasteV1"},
-    {1, "TragschichtTasteT1"},
-    {1, "SchnittpolygonTasteS1"},
-    {1, "BildsubernTasteC1"},
-    {1, "HilfslinienTasteH1"},
-    {1, "NormalkrfteTasteN1"},
-    {0, "NORVICK1"},
-    {1, "UnsereProdukte1"},
-    {1, "Kontakt1"},
-    {1, "Homepage1"},
-    {0, "Info1"},
-    {1, "Information1"},
-    {1, "Bemessungsgrundlage1"},
-    {1, "Zulassung1"},
-    {2, "BQWY1"},
-    {2, "KRT1"},
-    {1, "Einbauanleitung1"},
-    {2, "BQWY2"},
-    {2, "KRT2"},
-    {2, "HJAnker1"},
-    {1, "TELVOROErweiterungen1"},
-    {1, "Programmbeschreibung1"},
+    {0, A::FileMenu},
+    {1, A::NewProject},
+    {1, A::OpenProject},
+    {1, A::ProjectData},
+    {1, A::NewDrawing},
+    {1, A::OpenDrawing},
+    {1, A::PrintAllMenu},
+    {2, A::PrintAllShortMenu},
+    {3, A::PrintAllShort},
+    {3, A::SaveAllShortAsJpeg},
+    {3, A::SaveAllShortAsPdf},
+    {2, A::PrintAllLongMenu},
+    {3, A::PrintAllLong},
+    {3, A::SaveAllLongAsJpeg},
+    {3, A::SaveAllLongAsPdf},
+    {1, A::ExportMenu},
+    {2, A::ExportBreltSystems},
+    {2, A::ExportDxf},
+    {2, A::ExportJpeg},
+    {2, A::ExportPdf},
+    {2, A::ExportHtml},
+    {2, A::ExportRtf},
+    {2, A::ExportSpreadsheet},
+    {2, A::ExportTelvoroParts},
+    {1, A::Exit},
+    {0, A::EditMenu},
+    {1, A::ShowAllDimensions},
+    {1, A::EmbeddedPartsList},
+    {0, A::SettingsMenu},
+    {1, A::LanguageMenu},
+    {2, A::German},
+    {2, A::English},
+    {1, A::LoadLastSession},
+    {1, A::PagePreviewMenu},
+    {2, A::PreviewLongForm},
+    {2, A::PreviewShortForm},
+    {2, A::ReportInColour},
+    {2, A::ReportInBlackAndWhite},
+    {1, A::UnitMenu},
+    {2, A::UnitMm},
+    {2, A::UnitCm},
+    {2, A::UnitM},
+    {2, A::UnitInch},
+    {2, A::UnitFoot},
+    {2, A::UnitYard},
+    {1, A::QuickInfo},
+    {1, A::PenColourMenu},
+    {2, A::FacingLayerColour},
+    {2, A::BearingLayerColour},
+    {2, A::FacingOpeningColour},
+    {2, A::BearingOpeningColour},
+    {2, A::AnchorColour},
+    {1, A::StockMode},
+    {1, A::StockViewMenu},
+    {2, A::StockViewKrt},
+    {2, A::StockViewBq},
+    {2, A::StockViewWy},
+    {1, A::DefineTransportAnchors},
+    {1, A::CheckForUpdate},
+    {1, A::LoadDefaultSettings},
+    {1, A::TelvoroMenu},
+    {2, A::TelvoroFindPaths},
+    {2, A::TelvoroInstallAddOn},
+    {2, A::TelvoroExportMenu},
+    {3, A::TelvoroExportDirect},
+    {3, A::TelvoroExportSaveAs},
+    {2, A::TelvoroSaveData},
+    {1, A::AutomaticDxf},
+    {0, A::FunctionsMenu},
+    {1, A::ToggleFacingContour},
+    {1, A::ToggleBearingContour},
+    {1, A::ToggleIntersectionContour},
+    {1, A::CleanPanelView},
+    {1, A::ToggleAuxiliaryLines},
+    {1, A::ToggleNormalForces},
+    {0, A::MakerMenu},
+    {1, A::Products},
+    {1, A::Contact},
+    {1, A::Homepage},
+    {0, A::InfoMenu},
+    {1, A::Help},
+    {1, A::DesignBasis},
+    {1, A::ApprovalMenu},
+    {2, A::ApprovalBqWy},
+    {2, A::ApprovalKrt},
+    {1, A::InstallationMenu},
+    {2, A::InstallationBqWy},
+    {2, A::InstallationKrt},
+    {2, A::InstallationHj},
+    {1, A::CadAddOns},
+    {1, A::ProgramDescription},
 };
 
-struct PopupMenu {
-    const char* name;
-    std::vector<MenuEntry> items;
-};
-
-const std::vector<PopupMenu> kPopupMenus = {
-    {"PopupMenu1",
-     {{0, "Verschiebenerlauben1"},
-      {0, "Verschiebenabschlieen1"},
-      {0, "SchrittderVerschiebung1"},
-      {0, "LagederAnker1"},
-      {0, "Ankerverknpfung1"},
-      {0, "Ankerum90drehen1"},
-      {0, "Randabstandkontrolle1"},
-      {0, "alleAnkergleichgross1"}}},
-    {"PopupMenu2",
-     {{0, "einzelneNadelnlschen1"},
-      {0, "ein1"},
-      {0, "Funktionendeaktivieren1"},
-      {0, "alleNadelnlschen1"},
-      {0, "alleNadelnzeichnen1"}}},
-    {"PopupMenu3",
-     {{0, "NumerAussparung"},
-      {0, "Aussparungverschieben1"},
-      {0, "Aussparungkorrigieren1"},
-      {0, "Aussparungsgrendern1"},
-      {1, "linkeundobereSeite1"},
-      {1, "rechteunduntereSeite1"},
-      {0, "Aussparunglschen1"},
-      {0, "Funktionendeaktivieren2"},
-      {0, "HJAnker4"},
-      {0, "Masseeinblenden1"},
-      {0, "SchrittderVerschiebung2"}}},
-    {"PopupMenu4",
-     {{0, "NumerAussparung1"},
-      {0, "Aussparungverschieben2"},
-      {0, "Aussparungkorrigieren2"},
-      {0, "Aussparunglschen2"},
-      {0, "Funktionendeaktivieren3"},
-      {0, "HJAnker2"},
-      {0, "Maeeinblenden1"},
-      {0, "SchrittderVerschiebung3"}}},
-    {"PopupMenu5",
-     {{0, "NumerAussparung2"},
-      {0, "Aussparungverschieben3"},
-      {0, "Aussparungkorrigieren3"},
-      {0, "Aussparunglschen3"},
-      {0, "Funktionendeaktivieren4"},
-      {0, "HJAnker3"},
-      {0, "Maeeinblenden2"},
-      {0, "SchrittderVerschiebung4"}}},
-    {"PopupMenu_Print", {{0, "Action_Kurzform"}, {0, "Action_Langform"}}},
-    {"PopupMenu6",
-     {{0, "Einstellungen2"},
-      {0, "Zulagebewehrungdarstellen1"},
-      {0, "Vermassung1"},
-      {0, "SchrittderVerschiebung5"},
-      {0, "LagederTransportanker1"},
-      {0, "Ankerverknpfung2"},
-      {0, "Randkontrolle1"}}},
-    {"PopupMenu7", {{0, "DreiDEinstellungenladen1"}}},
+// The popups: each popup row, then its entries from depth 0.
+const std::vector<std::vector<MenuEntry>> kPopupMenus = {
+    {{-1, A::AnchorPopup},
+     {0, A::AllowAnchorMoving},
+     {0, A::FinishAnchorMoving},
+     {0, A::AnchorStepWidth},
+     {0, A::AnchorCoordinates},
+     {0, A::AnchorLinking},
+     {0, A::TurnAnchors},
+     {0, A::EdgeDistanceCheck},
+     {0, A::SameSizeAnchors}},
+    {{-1, A::PinPopup},
+     {0, A::DeleteSinglePins},
+     {0, A::AddSinglePins},
+     {0, A::PinFunctionsOff},
+     {0, A::DeleteAllPins},
+     {0, A::LayOutAllPins}},
+    {{-1, A::RectOpeningPopup},
+     {0, A::RectOpeningTitle},
+     {0, A::MoveRectOpening},
+     {0, A::CorrectRectOpening},
+     {0, A::ResizeRectOpeningMenu},
+     {1, A::ResizeLeftTop},
+     {1, A::ResizeRightBottom},
+     {0, A::DeleteRectOpening},
+     {0, A::RectOpeningFunctionsOff},
+     {0, A::RectOpeningHj},
+     {0, A::RectOpeningDims},
+     {0, A::RectOpeningStep}},
+    {{-1, A::RoundOpeningPopup},
+     {0, A::RoundOpeningTitle},
+     {0, A::MoveRoundOpening},
+     {0, A::CorrectRoundOpening},
+     {0, A::DeleteRoundOpening},
+     {0, A::RoundOpeningFunctionsOff},
+     {0, A::RoundOpeningHj},
+     {0, A::RoundOpeningDims},
+     {0, A::RoundOpeningStep}},
+    {{-1, A::PolygonOpeningPopup},
+     {0, A::PolygonOpeningTitle},
+     {0, A::MovePolygonOpening},
+     {0, A::CorrectPolygonOpening},
+     {0, A::DeletePolygonOpening},
+     {0, A::PolygonOpeningFunctionsOff},
+     {0, A::PolygonOpeningHj},
+     {0, A::PolygonOpeningDims},
+     {0, A::PolygonOpeningStep}},
+    {{-1, A::PrintPopup}, {0, A::PrintShortForm}, {0, A::PrintLongForm}},
+    {{-1, A::TransportAnchorPopup},
+     {0, A::TransportAnchorSettings},
+     {0, A::ShowExtraReinforcement},
+     {0, A::TransportAnchorDimensions},
+     {0, A::TransportAnchorStep},
+     {0, A::TransportAnchorCoordinates},
+     {0, A::TransportAnchorLinking},
+     {0, A::TransportAnchorEdgeCheck}},
+    {{-1, A::ImportPopup}, {0, A::Load3dSettings}},
 };
 
 // Adds the entries to `top` (a menu bar or a menu); a stack of open menus
 // follows the depths.
 template <typename Top>
-void AddEntries(Top* top, QWidget* owner, const std::vector<MenuEntry>& entries)
+void AddEntries(Top* top, MainActions& actions, std::vector<MenuEntry>::const_iterator first,
+                std::vector<MenuEntry>::const_iterator last)
 {
     std::vector<QMenu*> open;  // open[d] holds the items of depth d + 1
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const MenuEntry& e = entries[i];
-        open.resize(e.depth);
-        const bool hasChildren = i + 1 < entries.size() && entries[i + 1].depth > e.depth;
-        const QString name = QString::fromLatin1(e.name);
-        if (hasChildren) {
-            QMenu* menu = e.depth == 0 ? top->addMenu(QString()) : open.back()->addMenu(QString());
-            menu->setObjectName(name);
+    for (auto it = first; it != last; ++it) {
+        open.resize(size_t(it->depth));
+        if (ActionRowOf(it->action).kind == ActionKind::Menu) {
+            QMenu* menu = actions.CreateMenu(it->action, it->depth == 0 ? static_cast<QWidget*>(top) : open.back());
+            if (it->depth == 0)
+                top->addMenu(menu);
+            else
+                open.back()->addMenu(menu);
             open.push_back(menu);
         } else {
-            auto* action = new QAction(owner);
-            action->setObjectName(name);
-            if (e.depth == 0)
-                top->addAction(action);
+            QAction* item = actions.CreateItem(it->action);
+            if (it->depth == 0)
+                top->addAction(item);
             else
-                open.back()->addAction(action);
+                open.back()->addAction(item);
         }
     }
 }
 
 }  // namespace
 
-void BuildMainMenus(QMainWindow* window)
+void BuildMainMenus(QMainWindow* window, MainActions& actions)
 {
-    AddEntries(window->menuBar(), window, kMainMenu);
+    AddEntries(window->menuBar(), actions, kMainMenu.begin(), kMainMenu.end());
     // Shown or hidden by other operations; the language switch leaves it.
-    if (auto* item = window->findChild<QAction*>(QStringLiteral("Transportankerdefineiren1")))
-        item->setText(QStringLiteral("Transportanker defineiren"));
-
-    for (const PopupMenu& popup : kPopupMenus) {
-        auto* menu = new QMenu(window);
-        menu->setObjectName(QString::fromLatin1(popup.name));
-        AddEntries(menu, window, popup.items);
+    actions.SetText(Action::DefineTransportAnchors, QStringLiteral("Transportanker defineiren"));
+    for (const std::vector<MenuEntry>& popup : kPopupMenus) {
+        QMenu* menu = actions.CreateMenu(popup.front().action, window);
+        AddEntries(menu, actions, popup.begin() + 1, popup.end());
     }
 }

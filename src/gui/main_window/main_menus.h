@@ -1,9 +1,9 @@
 #pragma once
 
+class MainActions;
 class QMainWindow;
 
-// Builds the main menu and the popup menus of the main window. Every menu
-// and item carries its design name as objectName ("Datei1", "PopupMenu3",
-// "Aussparungverschieben1"), so that handlers and the language switch find
-// them by name; the captions come from the language switch.
-void BuildMainMenus(QMainWindow* window);
+// Builds the main menu and the popup menus of the main window from the
+// action table: the menus and items are its rows, their captions come from
+// the language switch.
+void BuildMainMenus(QMainWindow* window, MainActions& actions);

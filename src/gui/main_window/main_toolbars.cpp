@@ -1,6 +1,7 @@
 #include "gui/main_window/main_toolbars.h"
 
-#include "view/tool_glyphs.h"
+#include "gui/main_window/main_actions.h"
+#include "gui/main_window/main_window_controls.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -9,172 +10,88 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <optional>
 #include <vector>
 
 namespace {
 
-enum class Kind { Glyph, Text, Separator, LoadPanel };
+using A = Action;
 
-struct ToolEntry {
-    Kind kind;
-    int button = 0;  // SpeedButton number
-    ToolGlyph glyph = ToolGlyph::Lock;
-    const char* text = nullptr;
-    bool checkable = false;
+// A button of the action table; nothing marks a separator.
+using BarEntry = std::optional<Action>;
+constexpr std::nullopt_t Separator = std::nullopt;
+// Where the additional-load field stands in the input bar.
+constexpr Action kLoadFieldBefore = A::SystemBqWy;
+
+const std::vector<BarEntry> kInputBar = {
+    A::InputLock,        Separator,      A::NewPosition,     A::OpenPosition,      A::CopyPosition,
+    A::Undo,             A::Redo,        Separator,          A::Import2d,          A::Import3d,
+    A::View3dFromInput,  Separator,      A::BearingRidge,    A::FacingRidge,       A::AddRectOpening,
+    A::AddRoundOpening,  A::AddPolygonOpening, A::HjAnchors, Separator,            A::SystemBqWy,
+    A::SystemKrt,        A::SystemDlx,   Separator,          A::CalculationSettings, A::Calculate,
+    Separator,           A::PrinterSetup, A::PrintAllPositions, A::SaveAllPositionsAsPdf, Separator,
+    A::HomepageButton,   A::InputExit,
 };
 
-ToolEntry Glyph(int button, ToolGlyph glyph, bool checkable = false)
-{
-    return {Kind::Glyph, button, glyph, nullptr, checkable};
-}
-ToolEntry Text(int button, const char* text)
-{
-    return {Kind::Text, button, ToolGlyph::Lock, text, true};
-}
-ToolEntry Separator()
-{
-    return {Kind::Separator};
-}
+const std::vector<BarEntry> kResultBar = {
+    A::ResultLock,     Separator,   A::NewPositionFromResult, A::OpenPositionFromResult, A::CopyPositionFromResult,
+    Separator,         A::Export2d, A::Export3d,              A::View3dFromResult,       Separator,
+    A::Quantity,       A::DeletePosition, Separator,          A::PartsList,              A::PagePreview,
+    A::SavePdf,        A::Print,    Separator,                A::UValueSettings,         A::AddAnchor,
+    Separator,         A::ResultSettings, A::Recalculate,     A::RecalculateWithStock,   Separator,
+    A::BackToInput,    A::ResultExit,
+};
 
-const std::vector<ToolEntry>& InputBar()
+QLineEdit* AddLoadField(QToolBar* bar)
 {
-    static const std::vector<ToolEntry> bar = {
-        Glyph(25, ToolGlyph::Unlock, true),
-        Separator(),
-        Glyph(9, ToolGlyph::NewPosition),
-        Glyph(10, ToolGlyph::OpenPosition),
-        Glyph(23, ToolGlyph::CopyPosition),
-        Glyph(21, ToolGlyph::Undo),
-        Glyph(22, ToolGlyph::Redo),
-        Separator(),
-        Glyph(42, ToolGlyph::Import2D),
-        Glyph(39, ToolGlyph::Import3D),
-        Glyph(37, ToolGlyph::View3D),
-        Separator(),
-        Glyph(1, ToolGlyph::RidgeInBearingLayer, true),
-        Glyph(2, ToolGlyph::RidgeInFacingLayer, true),
-        Glyph(4, ToolGlyph::RectOpening),
-        Glyph(32, ToolGlyph::RoundOpening),
-        Glyph(33, ToolGlyph::PolygonOpening),
-        Glyph(12, ToolGlyph::HjAnchor, true),
-        Separator(),
-        {Kind::LoadPanel},
-        Separator(),
-        Text(5, "BQ-WY"),
-        Text(6, "KRT"),
-        Text(38, "DLX"),
-        Separator(),
-        Glyph(14, ToolGlyph::Settings),
-        Glyph(3, ToolGlyph::Calculate),
-        Separator(),
-        Glyph(46, ToolGlyph::PrinterSetup),
-        Glyph(47, ToolGlyph::PrintAll),
-        Glyph(48, ToolGlyph::PdfAll),
-        Separator(),
-        Glyph(36, ToolGlyph::Homepage),
-        Glyph(18, ToolGlyph::Exit),
-    };
-    return bar;
-}
-
-const std::vector<ToolEntry>& ResultBar()
-{
-    static const std::vector<ToolEntry> bar = {
-        Glyph(26, ToolGlyph::Unlock, true),
-        Separator(),
-        Glyph(24, ToolGlyph::NewPosition),
-        Glyph(16, ToolGlyph::OpenPosition),
-        Glyph(11, ToolGlyph::CopyPosition),
-        Separator(),
-        Glyph(43, ToolGlyph::Export2D),
-        Glyph(34, ToolGlyph::Export3D),
-        Glyph(40, ToolGlyph::View3D),
-        Separator(),
-        Glyph(29, ToolGlyph::Quantity),
-        Glyph(17, ToolGlyph::DeletePosition),
-        Separator(),
-        Glyph(20, ToolGlyph::PartsList),
-        Glyph(30, ToolGlyph::PagePreview),
-        Glyph(45, ToolGlyph::SavePdf),
-        Glyph(31, ToolGlyph::Print),
-        Separator(),
-        Glyph(35, ToolGlyph::UValueSettings),
-        Glyph(19, ToolGlyph::AddAnchor, true),
-        Separator(),
-        Glyph(15, ToolGlyph::Settings),
-        Glyph(13, ToolGlyph::Calculate),
-        Glyph(44, ToolGlyph::CalculateWithStock),
-        Separator(),
-        Glyph(7, ToolGlyph::BackToInput),
-        Glyph(8, ToolGlyph::Exit),
-    };
-    return bar;
-}
-
-QWidget* LoadPanel(QWidget* parent)
-{
-    auto* panel = new QFrame(parent);
+    auto* panel = new QFrame(bar);
     panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(ControlName(MainControl::LoadPanel));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 0, 4, 0);
     auto* load = new QLineEdit(panel);
-    load->setObjectName(QStringLiteral("Edit68"));
+    load->setObjectName(ControlName(MainControl::LoadEdit));
     load->setFixedWidth(92);
     load->setAlignment(Qt::AlignCenter);
     layout->addWidget(load);
-    return panel;
+    bar->addWidget(panel);
+    bar->addSeparator();
+    return load;
 }
 
-QToolBar* BuildBar(QWidget* parent, const QString& name, const std::vector<ToolEntry>& entries)
+QToolBar* BuildBar(QWidget* parent, MainControl name, const std::vector<BarEntry>& entries, MainActions& actions,
+                   QLineEdit** loadEdit)
 {
     auto* bar = new QToolBar(parent);
-    bar->setObjectName(name);
+    bar->setObjectName(ControlName(name));
     bar->setMovable(false);
     bar->setFloatable(false);
     bar->setIconSize(QSize(24, 24));
     auto* systems = new QButtonGroup(bar);
-    systems->setObjectName(name + QStringLiteral("AnchorSystems"));
     systems->setExclusive(true);
-    for (const ToolEntry& e : entries) {
-        switch (e.kind) {
-        case Kind::Separator:
+    for (const BarEntry& e : entries) {
+        if (!e) {
             bar->addSeparator();
-            break;
-        case Kind::LoadPanel:
-            bar->addWidget(LoadPanel(bar));
-            break;
-        case Kind::Glyph:
-        case Kind::Text: {
-            auto* button = new QToolButton(bar);
-            button->setObjectName(QStringLiteral("SpeedButton%1").arg(e.button));
-            button->setAutoRaise(true);
-            button->setCheckable(e.checkable);
-            if (e.kind == Kind::Glyph) {
-                button->setIcon(ToolGlyphIcon(e.glyph));
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            } else {
-                button->setText(QString::fromLatin1(e.text));
-                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-                QFont f = button->font();
-                f.setBold(true);
-                button->setFont(f);
-                button->setMinimumWidth(44);
-                systems->addButton(button);
-            }
-            button->setFixedHeight(32);
-            bar->addWidget(button);
-            break;
+            continue;
         }
-        }
+        if (*e == kLoadFieldBefore && loadEdit)
+            *loadEdit = AddLoadField(bar);
+        QToolButton* button = actions.CreateButton(*e, bar);
+        button->setFixedHeight(32);
+        // The anchor-system buttons: one of them is down.
+        if (ActionRowOf(*e).buttonText)
+            systems->addButton(button);
+        bar->addWidget(button);
     }
     return bar;
 }
 
 }  // namespace
 
-MainToolBars BuildMainToolBars(QWidget* parent)
+MainToolBars BuildMainToolBars(QWidget* parent, MainActions& actions)
 {
-    return {BuildBar(parent, QStringLiteral("ToolBar1"), InputBar()),
-            BuildBar(parent, QStringLiteral("ToolBar2"), ResultBar())};
+    MainToolBars bars;
+    bars.Input = BuildBar(parent, MainControl::InputToolBar, kInputBar, actions, &bars.LoadEdit);
+    bars.Result = BuildBar(parent, MainControl::ResultToolBar, kResultBar, actions, nullptr);
+    return bars;
 }

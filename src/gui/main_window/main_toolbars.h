@@ -1,16 +1,17 @@
 #pragma once
 
+class MainActions;
+class QLineEdit;
 class QToolBar;
 class QWidget;
 
-// The two tool bars of the main window: ToolBar1 of the input view and
-// ToolBar2 of the result view. Every button carries its design name as
-// objectName ("SpeedButton3"), so that handlers and the language switch
-// (which writes the hints) find it. The additional-load field Edit68
-// stands in Panel1 of ToolBar1.
+// The two tool bars of the main window, built from the action table: the
+// input view's and the result view's. The additional-load field stands in
+// its frame on the input view's bar.
 struct MainToolBars {
     QToolBar* Input = nullptr;
     QToolBar* Result = nullptr;
+    QLineEdit* LoadEdit = nullptr;
 };
 
-MainToolBars BuildMainToolBars(QWidget* parent);
+MainToolBars BuildMainToolBars(QWidget* parent, MainActions& actions);

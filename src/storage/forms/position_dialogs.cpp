@@ -5,8 +5,10 @@
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "model/field_registry.h"
 #include "model/message_catalogue.h"
 #include "storage/position_file.h"
+#include "storage/position_save.h"
 #include "storage/project_file.h"
 #include "texts/message_boxes.h"
 
@@ -14,17 +16,13 @@
 
 #include <algorithm>
 
-bool IsUsablePositionName(const QString& name)
-{
-    return name.size() <= kMaxPositionNameLength && IsValidPositionName(name);
-}
-
 int TakePositionPieces(const QString& text, int pieces, Prompts& prompts, const InputTexts& texts)
 {
     const ParsedInteger n = FilterIntegerInput(text, prompts, texts);
     if (n.valid)
         pieces = n.value;
-    return std::clamp(pieces, kMinPositionPieces, kMaxPositionPieces);
+    const FieldSpec& quantity = RegisteredField(u"PositionQuantity");
+    return std::clamp(pieces, int(quantity.Min.value_or(1)), int(quantity.Max.value_or(999)));
 }
 
 bool AcceptPositionName(const QString& name, Prompts& prompts, const InputTexts& texts,
@@ -32,7 +30,7 @@ bool AcceptPositionName(const QString& name, Prompts& prompts, const InputTexts&
 {
     if (CheckFileName(name, prompts, texts))
         return false;
-    if (!IsUsablePositionName(name)) {
+    if (!IsValidPositionName(name)) {
         ShowErrorBox(prompts, messages, messages.PositionNameInvalidMessage);
         return false;
     }
@@ -60,15 +58,11 @@ bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts&
 {
     // Only a path set for the new name may be written: otherwise the save
     // would go over the old position's file.
-    if (!PositionFileUsable(ReplacePositionRows(state, context.Messages, prompts)))
+    const PositionRowsPlan plan = PreparePositionRows(state, context.Messages, prompts);
+    if (!PositionFileUsable(plan.Result))
         return false;
     state.View.SaveToPositionFile = 1;
-    const Expected<void> saved = SavePositionFile(state, context);
-    if (!saved) {
-        ShowErrorBox(prompts, context.Messages, saved.error().ToString());
-        return false;
-    }
-    return true;
+    return SavePositionAndRows(state, context, plan, prompts);
 }
 
 void StartNewPosition(DesignState& state)

@@ -2,6 +2,7 @@
 
 #include "base/result.h"
 #include "storage/position_file_reader.h"
+#include "storage/project_file.h"
 #include "storage/project_table.h"
 
 #include <QString>
@@ -22,23 +23,15 @@ struct ProjectInput;
 
 // ---- Position dialog -------------------------------------------------------
 
-// The longest position name the dialog takes.
-inline constexpr int kMaxPositionNameLength = 25;
-// Whether a typed name can become a position's name: it names a file in
-// the project folder and has at most kMaxPositionNameLength characters.
-bool IsUsablePositionName(const QString& name);
-// Pieces of a position.
-inline constexpr int kMinPositionPieces = 1;
-inline constexpr int kMaxPositionPieces = 999;
-
 // The pieces a typed text gives: its integer when it holds one, else
-// `pieces` unchanged; then clamped to 1..999 without a message.
+// `pieces` unchanged; then clamped to the bounds of PositionQuantity
+// (1..999) without a message.
 int TakePositionPieces(const QString& text, int pieces, Prompts& prompts, const InputTexts& texts);
 
-// Whether an entered name may become the position's name: it names a file
-// in the project folder, has at most 25 characters and none that file names
-// forbid. A refused name gets one error box (the forbidden-characters
-// message for such a character, else the invalid-name message).
+// Whether an entered name may become the position's name
+// (IsValidPositionName). A refused name gets one error box (the
+// forbidden-characters message for such a character, else the
+// invalid-name message).
 bool AcceptPositionName(const QString& name, Prompts& prompts, const InputTexts& texts,
                         const MessageCatalogue& messages);
 
@@ -51,9 +44,9 @@ Expected<int> ExistingPositionRows(const QString& projectFile, const QString& en
 void TakePositionEntry(DesignState& state, const QString& name, int pieces);
 
 // The copy of the current position under its new name, made in the result
-// view: its rows are written to the project table (the rows of the old
-// name stay) and its own position file is saved. False after an error box;
-// a name or path the table refuses saves no file.
+// view: its own position file is saved and then its rows are written to the
+// project table (the rows of the old name stay; SavePositionAndRows). False
+// after an error box; a name or path the table refuses saves no file.
 bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts);
 
 // A new position: automatic bearing choice, first design run, no fourth

@@ -259,7 +259,7 @@ PositionNameEntry TakePositionName(ProjectInput& project, const QString& text, P
     }
     if (CheckFileName(text, prompts, texts))
         return PositionNameEntry::ForbiddenCharacter;
-    if (!IsUsablePositionName(text))
+    if (!IsValidPositionName(text))
         return PositionNameEntry::NotUsable;
     project.PositionName[0] = text;
     return PositionNameEntry::Stored;

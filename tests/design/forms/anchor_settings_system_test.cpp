@@ -4,6 +4,7 @@
 #include "base/recording_prompts.h"
 #include "settings/dlx_tables.h"
 #include "support/shipped_data.h"
+#include "texts/composed_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -337,7 +338,8 @@ TEST(AnchorSettingsSystem, TabsChooseTheAnchorSystem)
         {"DLX", normal, 3, 10, 0, S::Krt, 2, S::Dlx, 2},
         {"DLX in lightweight concrete", ConcreteKind::Lightweight, 3, 10, 0, S::BqWy, 2, S::Dlx, 2},
         {"DLX with four layers", normal, 4, 10, 0, S::BqWy, 2, S::Krt, 1},
-        {"DLX after a failed design", normal, 3, 10, 1, S::BqWy, 2, S::BqWy, 2},
+        // The dialog shows the system the position holds, and says why.
+        {"DLX after a failed design", normal, 3, 10, 1, S::BqWy, 2, S::BqWy, 0},
         {"BQ-WY over 25", normal, 3, 26, 0, S::Dlx, 0, S::Krt, 1},
     };
     for (const Case& k : cases) {
@@ -358,6 +360,14 @@ TEST(AnchorSettingsSystem, TabsChooseTheAnchorSystem)
         EXPECT_EQ(d.c.Form().ActiveTab, AnchorSystemTab(k.shownTab));
         EXPECT_EQ(d.r.DesignPass, 1);
         EXPECT_EQ(d.in.AddedAnchorActive, 0);
+        if (k.dlxFailed == 1) {
+            ASSERT_EQ(d.prompts.MessageCount(), 1);
+            EXPECT_EQ(d.prompts.LastText(), AnchorSystemFallbackText(Messages(), S::Dlx, S::BqWy));
+            EXPECT_EQ(d.prompts.LastText(), QStringLiteral("Für diese Platte lässt sich kein Nadelanker (DLX) "
+                                                           "bemessen. Die Bemessung verwendet das Ankersystem BQ-WY."));
+        } else {
+            EXPECT_EQ(d.prompts.MessageCount(), 0);
+        }
         if (k.system != k.from) {
             EXPECT_EQ(d[C::SizeGroup].Enabled, k.system == S::BqWy);
             EXPECT_EQ(d[C::TorsionGroup].Enabled, k.system != S::Dlx);

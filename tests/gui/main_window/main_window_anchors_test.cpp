@@ -19,7 +19,7 @@ TEST(MainWindowAnchors, RidgeButtonSwitchesTheRidgeAndItsFields)
     auto* ridge = window.findChild<QToolButton*>("SpeedButton1");
     ASSERT_TRUE(ridge->isEnabled());
     // A ridge position beyond the 600 cm panel, as an old position may hold.
-    window.Document().ApplyInput([](DesignState& st) { st.Input.RidgeX = 700; });
+    window.Document().ApplyInput(QString(), [](DesignState& st) { st.Input.RidgeX = 700; });
     ASSERT_FALSE(window.GeometryEdit(7)->isVisible());
 
     QTest::mouseClick(ridge, Qt::LeftButton);
@@ -41,7 +41,7 @@ TEST(MainWindowAnchors, RidgeButtonSwitchesTheRidgeAndItsFields)
     EXPECT_FALSE(window.GeometryEdit(7)->isVisible());
 
     // Locked: the click only shows the state again.
-    window.Document().ApplyView([](DesignState& st) { st.View.InputLocked = 1; });
+    window.Document().ApplyView([](ViewState& v) { v.InputLocked = 1; });
     auto* facing = window.findChild<QToolButton*>("SpeedButton2");
     QTest::mouseClick(facing, Qt::LeftButton);
     EXPECT_EQ(s.Input.RidgeInVs, 0.0f);
@@ -68,7 +68,7 @@ TEST(MainWindowAnchors, OverlayClickSelectsAndTheAnchorPopupActs)
     EXPECT_TRUE(turn->isEnabled());
 
     // The popup acts on the picture it was opened for (KRT: all turn).
-    window.Document().ApplyView([](DesignState& st) { st.View.ActiveSlot = 3; });
+    window.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 3; });
     turn->trigger();
     EXPECT_EQ(s.Input.SlotRotated[1], 1);
     EXPECT_EQ(s.Input.SlotRotated[2], 1);

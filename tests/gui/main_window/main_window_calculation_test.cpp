@@ -4,12 +4,14 @@
 #include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
 #include "gui/common/panel_picture.h"
+#include "input/sketch_geometry.h"
 #include "view/panel_canvas.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractButton>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -79,6 +81,24 @@ TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Image2"))->isVisible());
 }
 
+TEST_F(MainWindowCalculation, TheSystemButtonsShowTheSystemTheDesignUsed)
+{
+    // No pin anchor carries the default panel: the design uses BQ-WY, says
+    // so, and the buttons show it, in the result view and back at input.
+    Button(window, 38)->click();
+    ASSERT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::Dlx);
+    prompts.Clear();
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::BqWy);
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_TRUE(prompts.LastText().contains(QStringLiteral("BQ-WY")));
+    Button(window, 7)->click();
+    EXPECT_TRUE(Button(window, 5)->isChecked());
+    EXPECT_FALSE(Button(window, 38)->isChecked());
+    EXPECT_FALSE(Button(window, 6)->isChecked());
+}
+
 TEST_F(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
 {
     Button(window, 3)->click();
@@ -103,7 +123,7 @@ TEST_F(MainWindowCalculation, ASelectedAnchorIsDrawnGreenAndFollowsTheArrowKeys)
 
 TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
 {
-    window.Document().ApplyInput([](DesignState& s) { s.Input.AnchorSystem = AnchorSystemCode::BqWy; });
+    window.Document().ApplyInput(QString(), [](DesignState& s) { s.Input.AnchorSystem = AnchorSystemCode::BqWy; });
     Button(window, 3)->click();
     ASSERT_TRUE(window.InResultView());
     ASSERT_NE(window.State().Input.AnchorArrangement, ArrangementCode::WyWy);
@@ -124,6 +144,41 @@ TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
     EXPECT_EQ(window.State().Results.DesignPass, 2);
     // The third anchor of the arrangement has its picture.
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Image4"))->isVisible());
+}
+
+TEST_F(MainWindowCalculation, APopupOpensOnlyInItsViewArmingOneDisarmsTheOthers)
+{
+    window.Document().ApplyInput(QString(), [](DesignState& s) {
+        s.Input.CheckAnchorsWarning = 0;
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{100, 100, 100, 100};
+    });
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    // A left click on the panel drawing arms the pin popup for a right one.
+    QTest::mouseClick(window.PanelPicture(), Qt::LeftButton, {}, QPoint(40, 40));
+    Button(window, 7)->click();
+    ASSERT_FALSE(window.InResultView());
+
+    // Back in the input view a right click on the opening opens its popup alone.
+    const Point2F p = FacingToScreen(window.State().View, 150, 150);
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("DrawingSurface")), Qt::RightButton, {},
+                      QPoint(int(p.x), int(p.y)));
+    auto* openingPopup = window.findChild<QMenu*>(QStringLiteral("PopupMenu3"));
+    auto* pinPopup = window.findChild<QMenu*>(QStringLiteral("PopupMenu2"));
+    EXPECT_TRUE(openingPopup->isVisible());
+    EXPECT_FALSE(pinPopup->isVisible());
+    openingPopup->hide();
+    pinPopup->hide();
+
+    // In the result view a right click on the drawing opens the pin popup
+    // alone, not the opening popup armed before.
+    Button(window, 3)->click();
+    ASSERT_TRUE(window.InResultView());
+    QTest::mouseClick(window.PanelPicture(), Qt::RightButton, {}, QPoint(40, 40));
+    EXPECT_TRUE(pinPopup->isVisible());
+    EXPECT_FALSE(openingPopup->isVisible());
+    pinPopup->hide();
 }
 
 }  // namespace

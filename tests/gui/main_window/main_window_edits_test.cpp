@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -70,10 +71,22 @@ TEST_F(MainWindowEdits, LeavingAFieldCommitsItRefusedThicknessKeepsFocusAndValue
     EXPECT_EQ(prompts.MessageCount(), 1);
 }
 
+TEST_F(MainWindowEdits, ACommandPressedAfterARefusalRuns)
+{
+    // The refused thickness keeps the focus ...
+    TypeAndLeave(4, "6.5", window.GeometryEdit(5));
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    ASSERT_TRUE(window.GeometryEdit(4)->hasFocus());
+    // ... and "calculate" pressed after the message calculates at once.
+    window.findChild<QToolButton*>(QStringLiteral("SpeedButton3"))->click();
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(prompts.MessageCount(), 1);
+}
+
 TEST_F(MainWindowEdits, OpeningFieldsAndCheckBoxes)
 {
     const DesignState& s = window.State();
-    window.Document().ApplyInput([](DesignState& st) {
+    window.Document().ApplyInput(QString(), [](DesignState& st) {
         st.Input.RectOpeningCount = 1;
         st.Input.RectOpenings[1] = RectOpening{100, 50, 80, 60};
     });

@@ -30,7 +30,7 @@ struct OpeningWindow {
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         surface = window.findChild<DrawingSurface*>();
-        window.Document().ApplyInput([](DesignState& s) {
+        window.Document().ApplyInput(QString(), [](DesignState& s) {
             s.Input.RectOpeningCount = 1;
             RectOpening& r = s.Input.RectOpenings[1];
             r.X = 100;
@@ -172,7 +172,7 @@ TEST(MainWindowKeys, StepWidthDialogRefusesAStepOfZeroOrLess)
 TEST(MainWindowKeys, CtrlShiftGSwitchesTheFacingLimitAndChecksTheThickness)
 {
     OpeningWindow w;
-    w.window.Document().ApplyInput([](DesignState& s) { s.Input.VsThickness = 15; });
+    w.window.Document().ApplyInput(QString(), [](DesignState& s) { s.Input.VsThickness = 15; });
     w.window.RefreshGeometryEdits();
     const Qt::KeyboardModifiers cs = Qt::ControlModifier | Qt::ShiftModifier;
     w.Press(Qt::Key_G, cs);

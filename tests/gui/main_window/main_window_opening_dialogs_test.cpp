@@ -133,7 +133,7 @@ TEST(MainWindowOpeningDialogs, CountOkLaysOutAndTheButtonThenAddsOne)
 TEST(MainWindowOpeningDialogs, CorrectShowsTheSelectedRectangleAndEndsTheMoveMode)
 {
     OpeningWindow w;
-    w.window.Document().ApplyInput([](DesignState& s) {
+    w.window.Document().ApplyInput(QString(), [](DesignState& s) {
         s.Input.RectOpeningCount = 1;
         s.Input.RectOpenings[1] = RectOpening{100, 80, 60, 40, OpeningLayer::FacingOnly};
         s.View.RectOpeningSelected = 1;

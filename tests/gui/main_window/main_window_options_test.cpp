@@ -48,7 +48,7 @@ TEST(MainWindowOptions, HjButtonRefusedWithoutOpeningsThenSwitchesOnWithTheNote)
     EXPECT_EQ(prompts.Entries().size(), 0);
 
     // One opening well inside the 600 x 300 cm panel.
-    window.Document().ApplyInput([](DesignState& s) {
+    window.Document().ApplyInput(QString(), [](DesignState& s) {
         s.Input.RectOpeningCount = 1;
         s.Input.RectOpenings[1] = {};
         s.Input.RectOpenings[1].X = 100;

@@ -76,6 +76,40 @@ TEST_F(MainWindowPositions, TheUndoButtonsStepThroughTheLastChanges)
     EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 320);
 }
 
+TEST_F(MainWindowPositions, TheUndoButtonsNameTheirStepsInTheSessionLanguage)
+{
+    QToolButton* back = Button(window, 21);
+    QToolButton* forward = Button(window, 22);
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts"));
+    Type(1, "310");
+    Button(window, 1)->click();  // the ridge of the load-bearing layer
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts: First"));
+    back->click();
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts: Eingabe"));
+    EXPECT_EQ(forward->toolTip(), QStringLiteral("Vorwärts: First"));
+    window.findChild<QAction*>(QStringLiteral("englisch1"))->trigger();
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts: Input"));
+    EXPECT_EQ(forward->toolTip(), QStringLiteral("Vorwärts: Ridge"));
+}
+
+TEST_F(MainWindowPositions, CalculatingKeepsTheUndoHistory)
+{
+    Type(1, "310");
+    Type(1, "320");
+    Type(1, "330");
+    Button(window, 3)->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.InResultView());
+    Button(window, 7)->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.InResultView());
+    Button(window, 21)->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 320);
+    Button(window, 21)->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
+}
+
 TEST_F(MainWindowPositions, TheLockButtonsShowAndSwitchTheViewingState)
 {
     const MessageCatalogue& m = window.Context().Messages;
@@ -191,7 +225,7 @@ TEST_F(MainWindowPositions, ProjectDataInTheResultViewDropsHandAddedPins)
 {
     window.Calculate();
     ASSERT_TRUE(window.InResultView());
-    window.Document().StateForWindow().Results.Singles.SinglePinCount = 2;
+    window.Document().ApplyInput(QString(), [](DesignState& s) { s.Results.Singles.SinglePinCount = 2; });
     DialogDriver driver({{QStringLiteral("Form6"), [](QWidget* w) {
                               auto* name = w->findChild<QLineEdit*>(QStringLiteral("Edit6"));
                               EXPECT_FALSE(name->isEnabled());  // the position keeps its name here
@@ -363,7 +397,7 @@ TEST(WelcomeDialog, ACancelledFileDialogBringsTheWelcomeBack)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Bau/Haus")));
     PositionDocument document;
-    document.ApplyView([&](DesignState& s) { s.View.ProjectDirectory = dir.path() + QStringLiteral("/Bau/Haus"); });
+    document.ApplyView([&](ViewState& v) { v.ProjectDirectory = dir.path() + QStringLiteral("/Bau/Haus"); });
     WelcomeRecorder rec;
     rec.answers = {QString(), QString(), QStringLiteral("/p/Neu.prj")};
     WelcomeDialog dialog(document, rec.Actions(), nullptr);
@@ -395,7 +429,7 @@ TEST(WelcomeDialog, StartFolders)
 TEST(WelcomeDialog, TheLanguageButtonsSwitchTextsAndBanner)
 {
     PositionDocument document;
-    document.ApplyView([](DesignState& s) { s.View.LanguageFlag = 1; });
+    document.ApplyView([](ViewState& v) { v.LanguageFlag = 1; });
     WelcomeRecorder rec;
     WelcomeDialog dialog(document, rec.Actions(), nullptr);
     dialog.show();

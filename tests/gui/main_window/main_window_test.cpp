@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,7 +121,7 @@ TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
 
     // A ridge entered through the document shows its fields and moves the
     // sketch; an opening gets its four fields beside it.
-    window.Document().ApplyInput([](DesignState& st) {
+    window.Document().ApplyInput(QString(), [](DesignState& st) {
         st.Input.RidgeInTs = 1;
         st.Input.RidgeX = 300;
         st.Input.RidgeHeight = 50;
@@ -143,9 +144,9 @@ TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
     // HJ anchors need an opening: without one the sketch switches them off
     // and releases their button.
     auto* hj = window.findChild<QToolButton*>("SpeedButton12");
-    window.Document().ApplyInput([](DesignState& st) { st.Input.HjAnchorState[0] = 1; });
+    window.Document().ApplyInput(QString(), [](DesignState& st) { st.Input.HjAnchorState[0] = 1; });
     EXPECT_TRUE(hj->isChecked());
-    window.Document().ApplyInput([](DesignState& st) { st.Input.RectOpeningCount = 0; });
+    window.Document().ApplyInput(QString(), [](DesignState& st) { st.Input.RectOpeningCount = 0; });
     EXPECT_EQ(s.Input.HjAnchorState[0], 0);
     EXPECT_FALSE(hj->isChecked());
 }
@@ -180,6 +181,49 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
     EXPECT_FALSE(Item(window, "drucken1")->isEnabled());
     EXPECT_TRUE(Item(window, "UnsereProdukte1")->isEnabled());
+    // The title items of the three opening popups look alike.
+    for (const char* title : {"NumerAussparung", "NumerAussparung1", "NumerAussparung2"})
+        EXPECT_TRUE(Item(window, title)->isEnabled()) << title;
+}
+
+TEST(MainWindow, DialogsAndHiddenFieldsAreMadeWhenFirstNeeded)
+{
+    MainWindow window(ShippedResources());
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The start builds no dialog and no field of an opening.
+    EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+    EXPECT_EQ(window.findChild<QLineEdit*>("Edit28"), nullptr);
+    EXPECT_NE(window.findChild<QLineEdit*>("Edit3"), nullptr);
+
+    // A dialog built after a switch takes the texts of that language.
+    Item(window, "englisch1")->trigger();
+    StepWidthDialog* step = window.StepWidthDialogInstance();
+    EXPECT_EQ(step->windowTitle(), "Step size for movement");
+    Item(window, "deutsch1")->trigger();
+    EXPECT_EQ(step->windowTitle(), "Schrittweite Verschiebung");
+
+    // A field made later takes its colour, value and hint as the others did.
+    window.Document().ApplyInput(QString(), [](DesignState& s) {
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{100, 80, 60, 40};
+    });
+    QLineEdit* y = window.findChild<QLineEdit*>("Edit28");
+    ASSERT_NE(y, nullptr);
+    EXPECT_TRUE(y->isVisible());
+    EXPECT_FALSE(y->toolTip().isEmpty());
+    SetDecimalSeparator(QLatin1Char('.'));
+    window.ShowPanelValues();
+    EXPECT_EQ(y->text(), "80.00");
+    SetDecimalSeparator(QChar());
+    const int colour = window.State().View.OpeningColourTs;
+    EXPECT_EQ(y->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
+              qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) & 0xFFFFFF);
+    // Enter steps from the opening's y field to its x field.
+    y->setFocus();
+    QTest::keyClick(y, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Edit29"));
 }
 
 TEST(MainWindow, CloseInTheInputViewWritesTheSettingsAndAsksNothing)
@@ -229,7 +273,8 @@ TEST(MainWindow, RightButtonReleaseOpensThePopupOfThePressedPicture)
     MainWindow window(ShippedResources());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Document().ApplyView([](DesignState& s) { s.View.ClickedImage = 4; });
+    window.PanelPicture()->show();  // the result view, where the pictures are
+    window.Document().ApplyView([](ViewState& v) { v.ClickedImage = 4; });
     QTest::mouseRelease(window.findChild<DrawingSurface*>(), Qt::RightButton, {}, QPoint(200, 200));
     EXPECT_EQ(window.State().View.ActiveSlot, 4);
     EXPECT_EQ(window.State().View.ClickedImage, 0);
@@ -259,7 +304,7 @@ TEST(StepWidthDialog, EnterMovesOnAndOkTakesAFormulaInTheDisplayUnit)
     EXPECT_EQ(window.State().View.MoveStep, 10.0f);
 
     // In mm the same formula is 10 mm, held as 1 cm.
-    window.Document().ApplyView([](DesignState& s) { ChangeLengthUnit(s.Input, 1); });
+    window.Document().ApplyInput(QString(), [](DesignState& s) { ChangeLengthUnit(s.Input, 1); });
     dialog->StepEdit()->setText("=2*5");
     dialog->OkButton()->click();
     EXPECT_FALSE(dialog->isVisible());
@@ -277,12 +322,10 @@ TEST(StepWidthDialog, EnterMovesOnAndOkTakesAFormulaInTheDisplayUnit)
 TEST(WarningBoxDialog, SwitchOffAndLinkLook)
 {
     MainWindow window(ShippedResources());
-    window.Document().ApplyView([](DesignState& s) {
+    window.Document().ApplyInput(QString(), [](DesignState& s) {
         s.View.LanguageFlag = 1;
-        // A window in the panel (one of no size would be taken out, with a
-        // message, by the next change).
         s.Input.RectOpeningCount = 1;
-        s.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
+        s.Input.RectOpenings[1] = RectOpening{100, 100, 100, 100};
         s.Input.CheckAnchorsWarning = 1;
     });
     WarningBoxDialog* box = window.WarningBoxDialogInstance();
@@ -340,8 +383,8 @@ TEST(MainWindow, TheUserDefaultsOfTheLastRunComeBack)
 {
     {
         MainWindow window(ShippedResources());
-        window.Document().ApplyView([](DesignState& s) { s.View.TsColour = 0x00AA00; });
-        window.Document().ApplyInput([](DesignState& s) { ChangeLengthUnit(s.Input, int(LengthUnitCode::Mm)); });
+        window.Document().ApplyView([](ViewState& v) { v.TsColour = 0x00AA00; });
+        window.Document().ApplyInput(QString(), [](DesignState& s) { ChangeLengthUnit(s.Input, int(LengthUnitCode::Mm)); });
         window.show();
         window.close();
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLibrary>
+#include <QString>
+
+// A shared library that only some commands use (the spreadsheet writer, the
+// transfer library of the update check, the spreadsheet reader), loaded
+// when one of them first needs it instead of at every start: the transfer
+// library alone, loaded at start, costs a third of what a bare Qt window
+// needs to appear. Such a command includes the library's header for its
+// declarations and reaches its functions only through Function(); a direct
+// call would make the program load the library at start, which the test
+// start_loads_no_later_library refuses.
+class OnDemandLibrary {
+public:
+    // `name` as the linker knows it ("curl", not "libcurl.so.4") and the
+    // major version of the library file.
+    OnDemandLibrary(const QString& name, int majorVersion) : library_(name, majorVersion) {}
+
+    // The function `symbol`, of the type its declaration has:
+    //   Function<decltype(lxw_version)>("lxw_version")
+    // Loads the library on the first call. nullptr when the library or the
+    // function is missing; ErrorText() says why.
+    template <typename F>
+    F* Function(const char* symbol)
+    {
+        return reinterpret_cast<F*>(library_.resolve(symbol));
+    }
+
+    QString ErrorText() const { return library_.errorString(); }
+
+private:
+    QLibrary library_;
+};

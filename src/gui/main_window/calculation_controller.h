@@ -1,0 +1,58 @@
+#pragma once
+
+#include "document/calculation_command.h"
+#include "gui/main_window/undo_steps.h"
+
+#include <QObject>
+
+#include <functional>
+
+class MainWindowShell;
+class ResultEditor;
+class SketchEditor;
+class WarningBoxDialog;
+struct DesignContext;
+struct DesignState;
+
+// The calculation commands of the main window and the switch between its
+// views that they make: "Berechnung starten", "Geometrieeingaben", the
+// recalculations and the run that opens the anchor-design settings. Each
+// command runs in one transaction of the document and takes no step of
+// the undo ring (a field committed on the way takes its own).
+class CalculationController : public QObject {
+    Q_OBJECT
+public:
+    CalculationController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result);
+    ~CalculationController() override;
+
+    void BindActions();
+
+    void Calculate();
+    void BackToInput();
+    // Recalculates the result view's position after a change there and
+    // saves it; false when nothing was saved.
+    bool RecalculateAndSave();
+    void Recalculate();
+    void RecalculateWithStock();
+    void CalculateForSettings();
+    void OpenSettingsFromResult();
+
+    // Built on first use.
+    WarningBoxDialog* WarningBoxDialogInstance();
+
+private:
+    class Steps;
+    friend class Steps;
+    using Command = std::function<bool(DesignState&, const DesignContext&, Prompts&, CalculationFrame&)>;
+    bool Run(UndoStep step, const Command& command);
+
+    void ShowResultView();
+    void HideInputForSettings();
+    void ShowInputViewAfterDesign();
+    void ShowAnchorWarning();
+
+    MainWindowShell& shell_;
+    SketchEditor& sketch_;
+    ResultEditor& result_;
+    WarningBoxDialog* warningBoxDialog_ = nullptr;
+};

@@ -1,0 +1,61 @@
+#include "gui/main_window/main_window_controls.h"
+
+#include "input/geometry_edits.h"
+
+#include <array>
+
+namespace {
+
+// The document's names of the main window's controls.
+constexpr std::array<const char*, static_cast<size_t>(MainControl::Count)> kControlNames = {
+    "Form1",        // Window
+    "ToolBar1",     // InputToolBar
+    "ToolBar2",     // ResultToolBar
+    "Panel1",       // LoadPanel
+    "Edit68",       // LoadEdit
+    "Edit27",       // ParkingEdit
+    "Label9",       // FrontViewLabel
+    "Label12",      // JointLabel
+    "Label7",       // MouseXLabel
+    "Label8",       // MouseYLabel
+    "SaveDialog1",  // NewProjectFileDialog
+    "OpenDialog1",  // OpenProjectFileDialog
+};
+
+}  // namespace
+
+QString ControlName(MainControl control)
+{
+    return QString::fromLatin1(kControlNames[static_cast<size_t>(control)]);
+}
+
+bool IsSketchField(int number)
+{
+    return IsGeometryEdit(number) || number == FieldNumber(SketchField::LoadPointX) ||
+           number == FieldNumber(SketchField::LoadPointY);
+}
+
+SketchField FirstOpeningXField(int kind)
+{
+    switch (kind) {
+    case 2: return FieldOfNumber(FieldNumber(SketchField::FirstRoundOpening) + 1);
+    case 3: return FieldOfNumber(FieldNumber(SketchField::FirstPolygonOpening) + 1);
+    default: return FieldOfNumber(FieldNumber(SketchField::FirstRectOpening) + 1);
+    }
+}
+
+// The fields, boxes and pictures are families: their names carry the number.
+QString SketchFieldName(SketchField field)
+{
+    return QStringLiteral("Edit%1").arg(FieldNumber(field));
+}
+
+QString CheckBoxName(SketchCheckBox box)
+{
+    return QStringLiteral("CheckBox%1").arg(static_cast<int>(box));
+}
+
+QString PictureName(ResultPicture picture)
+{
+    return QStringLiteral("Image%1").arg(static_cast<int>(picture));
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+
+// The main window's controls outside the action table, by role, and the
+// one table of their document names (main_window_controls.cpp), which
+// become their objectNames: the window texts, the tests and findChild use
+// those.
+
+enum class MainControl {
+    Window,                 // the main window itself
+    InputToolBar,           // the tool bar of the input view
+    ResultToolBar,          // the tool bar of the result view
+    LoadPanel,              // the frame of the additional-load field in the input tool bar
+    LoadEdit,               // the additional load, "F=... kN"
+    ParkingEdit,            // takes the focus after an opening's last field, outside the client area
+    FrontViewLabel,         // caption of the sketch's front view
+    JointLabel,             // caption of the joint picker (never shown)
+    MouseXLabel,            // the mouse's x over the panel view
+    MouseYLabel,            // the mouse's y over the panel view
+    NewProjectFileDialog,   // the file dialog of a new project
+    OpenProjectFileDialog,  // the file dialog of an existing project
+    Count
+};
+
+QString ControlName(MainControl control);
+
+// The fields of the input sketch, numbered as the sketch placement and the
+// commit rules number them: the panel (1 .. 26), the openings of each kind
+// (four fields per rectangle from 28, three per round opening from 71, two
+// per polygon from 101) and the point of the additional load (69, 70).
+enum class SketchField : int {
+    HeightLeft = 1,
+    HeightRight,
+    PanelLength,
+    VsThickness,
+    InsulationThickness,
+    TsThickness,
+    RidgeHeight,
+    RidgeX,
+    VsRidgeHeight,
+    VsRidgeX,
+    VsOffsetTopLeft,
+    VsOffsetTopRight,
+    VsOffsetLeft,
+    VsOffsetBottomLeft,
+    VsOffsetRight,
+    VsOffsetBottomRight,
+    CornerReturnLeftWidth,
+    CornerReturnLeftDepth,
+    CornerReturnRightWidth,
+    CornerReturnRightDepth,
+    BottomDetailA,
+    BottomDetailB,
+    BottomDetailE,
+    BottomDetailF,
+    BottomDetailC,
+    BottomDetailD,
+    FirstRectOpening = 28,     // y, x, height, length of rectangle 1, then rectangle 2 ...
+    LoadPointX = 69,
+    LoadPointY = 70,
+    FirstRoundOpening = 71,    // centre y, centre x, diameter of round opening 1 ...
+    FirstPolygonOpening = 101, // reference y, x of polygon 1 ...
+    LastPolygonOpening = 120,
+};
+
+inline constexpr int kSketchFieldSlots = static_cast<int>(SketchField::LastPolygonOpening) + 1;
+
+// The number the sketch placement and the commit rules know a field by, and back.
+constexpr int FieldNumber(SketchField field)
+{
+    return static_cast<int>(field);
+}
+constexpr SketchField FieldOfNumber(int number)
+{
+    return static_cast<SketchField>(number);
+}
+// The sketch's fields in their tab order (panel, openings, load point);
+// the parking field is none of them.
+bool IsSketchField(int number);
+// The x field of the first opening of a kind (1 rectangular, 2 round, 3 polygonal).
+SketchField FirstOpeningXField(int kind);
+QString SketchFieldName(SketchField field);
+
+// The check boxes of the sketch, numbered as the sketch placement knows them.
+enum class SketchCheckBox : int {
+    JointCentre = 1,
+    JointTop = 2,
+    CornerReturnLeft = 3,
+    CornerReturnRight = 4,
+    BottomDetail = 5,
+    JointLeft = 6,
+    JointBottom = 7,
+    JointRight = 8,
+};
+inline constexpr int kSketchCheckBoxSlots = 9;
+QString CheckBoxName(SketchCheckBox box);
+
+// The pictures of the result view, numbered as the anchor markers and the
+// clicks on them know them: the panel view, under it the anchors of slots
+// 1 .. 4 and the anchor added by hand.
+enum class ResultPicture : int {
+    PanelView = 1,
+    Slot1Anchor = 2,
+    Slot2Anchor = 3,
+    Slot3Anchor = 4,
+    AddedAnchor = 5,
+    Slot4Anchor = 6,
+};
+inline constexpr int kResultPictureSlots = 7;
+QString PictureName(ResultPicture picture);

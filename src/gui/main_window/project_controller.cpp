@@ -1,0 +1,535 @@
+#include "gui/main_window/project_controller.h"
+
+#include "design/pin_layout.h"
+#include "document/position_document.h"
+#include "document/project_commands.h"
+#include "gui/main_window/calculation_controller.h"
+#include "gui/main_window/main_actions.h"
+#include "gui/main_window/main_window_services.h"
+#include "gui/main_window/main_window_shell.h"
+#include "gui/main_window/result_editor.h"
+#include "gui/main_window/sketch_editor.h"
+#include "gui/main_window/undo_ring.h"
+#include "gui/main_window/undo_steps.h"
+#include "gui/storage/position_dialog.h"
+#include "gui/storage/position_picker.h"
+#include "gui/storage/project_data_dialog.h"
+#include "gui/storage/welcome_dialog.h"
+#include "model/design_context.h"
+#include "storage/forms/position_dialogs.h"
+#include "storage/session_settings.h"
+#include "texts/composed_texts.h"
+#include "texts/message_boxes.h"
+#include "view/tool_glyphs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QToolButton>
+
+ProjectController::ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
+                                     CalculationController& calculation, PositionFileControls& loadControls,
+                                     std::function<void()> setLanguage)
+    : QObject(shell.Window()),
+      shell_(shell),
+      sketch_(sketch),
+      result_(result),
+      calculation_(calculation),
+      loadControls_(loadControls),
+      setLanguage_(std::move(setLanguage))
+{
+    connect(&shell_.Undo(), &UndoRing::stepsChanged, this, &ProjectController::ShowUndoHints);
+}
+
+ProjectController::~ProjectController() = default;
+
+void ProjectController::BindActions()
+{
+    MainActions& actions = shell_.Actions();
+    actions.Bind(Action::NewPosition, [this] { PositionCommandFromInput(PositionCommand::New); });
+    actions.Bind(Action::CopyPosition, [this] { PositionCommandFromInput(PositionCommand::Copy); });
+    actions.Bind(Action::OpenPosition, [this] { PositionCommandFromInput(PositionCommand::Open); });
+    actions.Bind(Action::NewPositionFromResult, [this] { PositionCommandFromResult(PositionCommand::New); });
+    actions.Bind(Action::CopyPositionFromResult, [this] { PositionCommandFromResult(PositionCommand::Copy); });
+    actions.Bind(Action::OpenPositionFromResult, [this] { PositionCommandFromResult(PositionCommand::Open); });
+    actions.Bind(Action::DeletePosition, [this] { DeletePosition(); });
+    actions.Bind(Action::Undo, [this] { StepUndo(true); });
+    actions.Bind(Action::Redo, [this] { StepUndo(false); });
+    actions.Bind(Action::InputLock, [this] { ToggleLockInInput(); });
+    actions.Bind(Action::ResultLock, [this] { ToggleLockInResult(); });
+    ShowUndoHints();
+
+    actions.Bind(Action::NewProject, [this] { NewProject(); });
+    actions.Bind(Action::OpenProject, [this] { OpenProjectByMenu(); });
+    actions.Bind(Action::ProjectData, [this] { EditProjectData(); });
+    actions.Bind(Action::NewDrawing, [this] {
+        if (shell_.InResultView())
+            PositionCommandFromResult(PositionCommand::Copy);
+        else
+            PositionCommandFromInput(PositionCommand::Copy);
+    });
+    actions.Bind(Action::OpenDrawing, [this] {
+        if (shell_.InResultView())
+            PositionCommandFromResult(PositionCommand::Open);
+        else
+            PositionCommandFromInput(PositionCommand::Open);
+    });
+    actions.Bind(Action::LoadLastSession, [this] {
+        const QString folder = shell_.Document().State().View.StartDirectory;
+        ReadSettingsFile(QDir(folder).filePath(QStringLiteral("LetzteSitzung.ini")), false);
+    });
+    actions.Bind(Action::Load3dSettings, [this] {
+        const QString folder = shell_.Document().State().View.ProjectDirectory;
+        ReadSettingsFile(QDir(folder).filePath(QStringLiteral("DreiD_Einstellungen.ini")), true);
+    });
+}
+
+QString ProjectController::ChooseProjectFileWithDialog(const QString& folder, bool newProject)
+{
+    QFileDialog dialog(shell_.Window());
+    dialog.setObjectName(ControlName(newProject ? MainControl::NewProjectFileDialog : MainControl::OpenProjectFileDialog));
+    dialog.setNameFilter(QStringLiteral("prj (*.prj)"));
+    dialog.setDefaultSuffix(QStringLiteral("prj"));
+    dialog.setDirectory(folder);
+    // The same dialog on every desktop (and one that tests can drive).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (newProject) {
+        // Asks before an existing file is replaced.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString ProjectController::ChooseProjectFile(const QString& folder, bool newProject)
+{
+    if (shell_.Services().ChooseProjectFile)
+        return shell_.Services().ChooseProjectFile(folder, newProject);
+    return ChooseProjectFileWithDialog(folder, newProject);
+}
+
+// ---- Dialogs, built on first use ----------------------------------------------------
+
+ProjectDataDialog* ProjectController::ProjectDataDialogInstance()
+{
+    if (!projectDataDialog_) {
+        projectDataDialog_ = new ProjectDataDialog(shell_.Document(), shell_.Context(),
+                                                   [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        projectDataDialog_->SetConcreteSettingsOpener([this] { result_.ShowConcreteSettings(); });
+        shell_.ApplyTextsTo(projectDataDialog_);
+    }
+    return projectDataDialog_;
+}
+
+PositionDialog* ProjectController::PositionDialogInstance()
+{
+    if (!positionDialog_) {
+        PositionDialogActions actions;
+        actions.BackToInput = [this] { calculation_.BackToInput(); };
+        actions.AfterNewPosition = [this] {
+            sketch_.SyncInputButtons();
+            result_.SyncAddedAnchorButton();
+            sketch_.ShowAnchorSystemButtons();
+            sketch_.ShowAdditionalLoad();
+            sketch_.RefreshFields();
+        };
+        actions.AfterInputViewClose = [this] { sketch_.ShowDimensionEditsAgain(); };
+        actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
+        positionDialog_ = new PositionDialog(shell_.Document(), shell_.Context(),
+                                             [this]() -> Prompts& { return shell_.UserPrompts(); }, std::move(actions),
+                                             shell_.Window());
+        shell_.ApplyTextsTo(positionDialog_);
+    }
+    return positionDialog_;
+}
+
+PositionPicker* ProjectController::PositionPickerInstance()
+{
+    if (!positionPicker_) {
+        PositionPickerActions actions;
+        actions.InResultView = [this] { return shell_.InResultView(); };
+        actions.LeaveResultView = [this] {
+            shell_.ShowInputMenus();
+            result_.HideResultPictures();
+        };
+        actions.Controls = [this]() -> PositionFileControls& { return loadControls_; };
+        actions.AfterOpen = [this] {
+            sketch_.Clear();
+            ShowLoadedPosition();
+            sketch_.ShowDimensionEditsAgain();
+            // A position kept without design opens for editing.
+            sketch_.SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+        };
+        actions.AfterCancelInInputView = [this] { sketch_.ShowDimensionEditsAgain(); };
+        actions.SetLockButtons = [this](bool) { ShowLockState(); };
+        actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
+        positionPicker_ = new PositionPicker(shell_.Document(), shell_.Context(),
+                                             [this]() -> Prompts& { return shell_.UserPrompts(); }, std::move(actions),
+                                             shell_.Window());
+        shell_.ApplyTextsTo(positionPicker_);
+    }
+    return positionPicker_;
+}
+
+std::optional<QStringList> ProjectController::ChoosePositions()
+{
+    return PositionPickerInstance()->RunSelection();
+}
+
+// ---- Position commands --------------------------------------------------------------
+
+void ProjectController::PositionCommandFromInput(PositionCommand command)
+{
+    PositionDocument& document = shell_.Document();
+    if (command == PositionCommand::New && document.State().View.InputLocked == 1)
+        UnlockEditing();
+    if (document.State().View.CadImportState[0] == 1)
+        return;
+    if (document.State().View.InputLocked == 0) {
+        const ViewState& view = document.State().View;
+        if (view.RectOpeningSelected != 0 || view.RoundOpeningSelected != 0 || view.PolyOpeningSelected != 0)
+            sketch_.EndOpeningMoveMode();
+        // Leaving the field being typed commits it.
+        sketch_.Field(SketchField::HeightLeft)->setFocus(Qt::OtherFocusReason);
+        sketch_.CommitFocusedField();
+    }
+    if (sketch_.RefusedThicknessTakesFocus())
+        return;
+    sketch_.HideDimensionEditsForDialog();
+    switch (command) {
+    case PositionCommand::New: PositionDialogInstance()->Run(1, 1); break;
+    case PositionCommand::Copy: PositionDialogInstance()->Run(1, 0); break;
+    case PositionCommand::Open: PositionPickerInstance()->RunOpenOrDelete(1, 1); break;
+    }
+}
+
+void ProjectController::PositionCommandFromResult(PositionCommand command)
+{
+    PositionDocument& document = shell_.Document();
+    if (document.State().View.InputLocked == 1)
+        UnlockEditing();
+    if (document.State().View.InputLocked == 1 || document.State().View.CadImportState[0] == 1)
+        return;
+    switch (command) {
+    case PositionCommand::New: PositionDialogInstance()->Run(2, 2); break;
+    case PositionCommand::Copy:
+        PositionDialogInstance()->Run(2, 0);
+        result_.RedrawPanelView();
+        break;
+    case PositionCommand::Open: PositionPickerInstance()->RunOpenOrDelete(0, 1); break;
+    }
+    ShowLockState();
+}
+
+void ProjectController::DeletePosition()
+{
+    if (shell_.Document().State().View.InputLocked == 1)
+        return;
+    // The picker deletes the position named in the second name.
+    {
+        const auto unrecorded = shell_.Undo().Pause();
+        shell_.Document().ApplyInput(StepName(UndoStep::Position),
+                                     [](DesignState& s) { s.Input.PositionName[1] = s.Input.PositionName[0]; });
+    }
+    PositionPickerInstance()->RunOpenOrDelete(0, 0);
+}
+
+void ProjectController::ShowLoadedPosition()
+{
+    sketch_.RefreshFields();
+    sketch_.SyncInputButtons();
+    result_.SyncAddedAnchorButton();
+    sketch_.ShowAnchorSystemButtons();
+    sketch_.ShowAdditionalLoad();
+    sketch_.ShowJointCheckBoxes();
+}
+
+// ---- Undo ring ------------------------------------------------------------------------
+
+void ProjectController::StepUndo(bool back)
+{
+    if (!shell_.Undo().Step(back))
+        return;
+    sketch_.Clear();
+    sketch_.Redraw();
+    ShowLoadedPosition();
+}
+
+void ProjectController::ShowUndoHints()
+{
+    // "Rückwärts" and "Vorwärts" in both languages, the step in the session's.
+    const int language = shell_.Document().State().View.LanguageFlag;
+    const auto hint = [](const QString& base, const QString& step) {
+        return step.isEmpty() ? base : base + QStringLiteral(": ") + step;
+    };
+    MainActions& actions = shell_.Actions();
+    actions.Button(Action::Undo)->setToolTip(hint(QStringLiteral("Rückwärts"), shell_.Undo().BackStepName(language)));
+    actions.Button(Action::Redo)->setToolTip(hint(QStringLiteral("Vorwärts"), shell_.Undo().ForwardStepName(language)));
+}
+
+// ---- Lock -------------------------------------------------------------------------------
+
+void ProjectController::ShowLockState()
+{
+    // Runs with every change of the state: the two pictures are drawn once.
+    if (lockIcons_[0].isNull()) {
+        lockIcons_[0] = shell_.Actions().GlyphIcon(ToolGlyph::Unlock);
+        lockIcons_[1] = shell_.Actions().GlyphIcon(ToolGlyph::Lock);
+    }
+    const UiState& ui = shell_.Document().State().View;
+    const bool locked = ui.InputLocked == 1;
+    const QString hint = LockButtonHint(ui, shell_.Context().Messages);
+    for (Action lock : {Action::InputLock, Action::ResultLock}) {
+        QToolButton* button = shell_.Actions().Button(lock);
+        button->setChecked(locked);
+        button->setIcon(lockIcons_[locked ? 1 : 0]);
+        button->setToolTip(hint);
+    }
+}
+
+void ProjectController::UnlockEditing()
+{
+    shell_.Document().ApplyView([](ViewState& v) { v.InputLocked = 0; });
+    const MessageCatalogue& messages = shell_.Context().Messages;
+    for (Action lock : {Action::InputLock, Action::ResultLock}) {
+        QToolButton* button = shell_.Actions().Button(lock);
+        button->setChecked(false);
+        button->setToolTip(messages.LockEditingHint);
+    }
+    sketch_.SetFieldsEnabled(true);
+}
+
+void ProjectController::ToggleLockInInput()
+{
+    PositionDocument& document = shell_.Document();
+    if (document.State().View.InputLocked == 1) {
+        // The next calculation is a first run; a switch of the mode, no edit.
+        {
+            const auto unrecorded = shell_.Undo().Pause();
+            document.ApplyInput(StepName(UndoStep::Lock), [](DesignState& s) {
+                s.View.InputLocked = 0;
+                s.View.RecalcStoredPosition = 0;
+                s.Results.DesignPass = 1;
+                s.View.BearingChoiceState = 1;
+            });
+        }
+        ShowLockState();
+        sketch_.SetFieldsEnabled(true);
+        sketch_.FocusField(SketchField::HeightLeft);
+    } else {
+        document.ApplyView([](ViewState& v) { v.InputLocked = 1; });
+        ShowLockState();
+        sketch_.SetFieldsEnabled(false);
+    }
+}
+
+void ProjectController::ToggleLockInResult()
+{
+    result_.EndEditAndRedraw();
+    const auto unrecorded = shell_.Undo().Pause();
+    shell_.Document().ApplyInput(StepName(UndoStep::Lock), [](DesignState& s) {
+        if (s.View.InputLocked == 1) {
+            s.View.InputLocked = 0;
+            s.Results.DesignPass = 2;  // the next recalculation keeps the shown layout
+        } else {
+            s.View.InputLocked = 1;
+        }
+    });
+    ShowLockState();
+}
+
+void ProjectController::LockForViewing()
+{
+    shell_.Document().ApplyView([](ViewState& v) { v.InputLocked = 1; });
+    ShowLockState();
+    sketch_.SetFieldsEnabled(false);
+}
+
+// ---- Projects ---------------------------------------------------------------------------
+
+void ProjectController::ShowMainCaption()
+{
+    const DesignState& state = shell_.Document().State();
+    const MessageCatalogue& messages = shell_.Context().Messages;
+    if (positionFileMissing_) {
+        positionFileMissing_ = false;
+        shell_.Window()->setWindowTitle(PositionFileMissingCaption(state.Input, messages, state.Input.PositionName[0],
+                                                                   state.View.LanguageFlag));
+    } else {
+        shell_.Window()->setWindowTitle(MainWindowCaption(state.Input, messages));
+    }
+}
+
+void ProjectController::ShowProjectData(bool positionEditsEnabled)
+{
+    PositionDocument& document = shell_.Document();
+    ProjectDataDialog* dialog = ProjectDataDialogInstance();
+    dialog->setWindowTitle(ProjectDialogCaption(document.State().View, shell_.Context().Messages));
+    dialog->SetPositionEditsEnabled(positionEditsEnabled);
+    dialog->exec();
+
+    // The dialog closes only with OK.
+    if (shell_.InResultView()) {
+        if (document.State().View.InputLocked == 1) {
+            // A stored result is shown as stored: no new pin layout.
+            result_.RedrawPanelView();
+        } else {
+            document.ApplyInput(StepName(UndoStep::ProjectData), [this](DesignState& s) {
+                s.Results.Singles.SinglePinCount = 0;  // pins added by hand go
+                LayOutPins(s, shell_.Context().Messages, shell_.UserPrompts());
+            });
+            if (!calculation_.RecalculateAndSave())
+                result_.RedrawPanelView();
+        }
+    } else {
+        sketch_.ShowDimensionEditsAgain();
+    }
+    ShowMainCaption();
+    document.ApplyView([](ViewState& v) { v.SketchRepaintPending = 1; });
+    sketch_.SyncInputButtons();
+    result_.SyncAddedAnchorButton();
+    sketch_.ShowAnchorSystemButtons();
+    dialog->SetPositionEditsEnabled(false);
+}
+
+bool ProjectController::CreateProjectAt(const QString& projectFile, bool newPositionDefaults)
+{
+    bool created = false;
+    shell_.Document().Replace(
+        [&](DesignState& s) {
+            created = CreateProject(s, projectFile, shell_.Context().Messages, shell_.UserPrompts());
+            if (created && newPositionDefaults)
+                ApplyNewProjectDefaults(s);
+        },
+        true);
+    return created;
+}
+
+bool ProjectController::OpenProjectAt(const QString& projectFile)
+{
+    ProjectOpening opening;
+    shell_.Document().Replace(
+        [&](DesignState& s) {
+            opening = OpenProject(s, shell_.Context(), loadControls_, projectFile, shell_.UserPrompts());
+            if (opening.Uncalculated)
+                s.View.InputLocked = 0;
+        },
+        true);
+    positionFileMissing_ = !opening.PositionFileFound;
+    ShowLoadedPosition();
+    return opening.Uncalculated;
+}
+
+void ProjectController::StartProject(const QString& projectFile)
+{
+    // Runs for the welcome dialog's new project: the state holds the
+    // values of the start.
+    shell_.Document().ApplyView([](ViewState& v) { v.InputLocked = 0; });
+    ShowLockState();
+    if (CreateProjectAt(projectFile, false))
+        ShowProjectData(true);
+}
+
+void ProjectController::OpenProjectFile(const QString& projectFile)
+{
+    shell_.Document().ApplyView([](ViewState& v) { v.InputLocked = 1; });
+    ShowLockState();
+    // A position kept without design opens for editing, to be calculated.
+    const bool toCalculate = OpenProjectAt(projectFile);
+    ShowLockState();
+    sketch_.SetFieldsEnabled(toCalculate);
+    ShowProjectData(false);
+}
+
+void ProjectController::ShowWelcomeDialog()
+{
+    WelcomeActions actions;
+    actions.SetLanguage = setLanguage_;
+    actions.ChooseNewProject = [this](const QString& folder) { return ChooseProjectFile(folder, true); };
+    actions.ChooseExistingProject = [this](const QString& folder) { return ChooseProjectFile(folder, false); };
+    actions.ProjectChosen = [this](const QString& file, bool newProject) {
+        shell_.AwaitProject(false);
+        if (newProject)
+            StartProject(file);
+        else
+            OpenProjectFile(file);
+    };
+    actions.Terminate = [] { QCoreApplication::exit(0); };
+    shell_.AwaitProject(true);
+    auto* welcome = new WelcomeDialog(shell_.Document(), std::move(actions), shell_.Window());
+    shell_.ApplyTextsTo(welcome);
+    welcome->Run();
+    welcome->deleteLater();
+}
+
+void ProjectController::NewProject()
+{
+    PositionDocument& document = shell_.Document();
+    const QString file = ChooseProjectFile(document.State().View.ProjectDirectory, true);
+    if (file.isEmpty())
+        return;
+    const bool input = !shell_.InResultView();
+    const bool wasLocked = document.State().View.InputLocked == 1;
+    if (!CreateProjectAt(file, true))
+        return;
+    if (input)
+        sketch_.HideDimensionEditsForDialog();
+    ShowLoadedPosition();
+    ShowProjectData(true);
+    sketch_.ShowDimensionEditsAgain();
+    if (wasLocked && !shell_.InResultView())
+        sketch_.SetFieldsEnabled(true);
+    document.ApplyView([](ViewState& v) { v.InputLocked = 0; });
+    ShowLockState();
+    calculation_.BackToInput();
+}
+
+void ProjectController::OpenProjectByMenu()
+{
+    PositionDocument& document = shell_.Document();
+    if (document.State().View.InputLocked == 1 && !shell_.InResultView())
+        sketch_.SetFieldsEnabled(true);
+    const QString file = ChooseProjectFile(document.State().View.ProjectDirectory, false);
+    if (file.isEmpty())
+        return;
+    if (shell_.InResultView())
+        calculation_.BackToInput();
+    sketch_.HideDimensionEditsForDialog();
+    const bool toCalculate = OpenProjectAt(file);
+    sketch_.ShowDimensionEditsAgain();
+    if (toCalculate) {
+        ShowLockState();
+        sketch_.SetFieldsEnabled(true);
+    } else {
+        LockForViewing();
+    }
+    ShowMainCaption();
+}
+
+void ProjectController::EditProjectData()
+{
+    if (!shell_.InResultView())
+        sketch_.HideDimensionEditsForDialog();
+    ShowProjectData(false);
+}
+
+void ProjectController::ReadSettingsFile(const QString& path, bool keepPanel)
+{
+    Expected<SessionSettingsRead> read = SessionSettingsRead{};
+    shell_.Document().Replace([&](DesignState& s) { read = ReadSessionSettings(s, path, keepPanel); }, true);
+    if (!read) {
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, read.error().ToString());
+        return;
+    }
+    if (read->UnitCommand)
+        sketch_.ChooseUnit(int(*read->UnitCommand));
+    sketch_.Clear();
+    ShowLoadedPosition();
+    sketch_.Redraw();
+}

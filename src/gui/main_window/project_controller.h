@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class CalculationController;
+class MainWindowShell;
+class PositionDialog;
+class PositionFileControls;
+class PositionPicker;
+class ProjectDataDialog;
+class ResultEditor;
+class SketchEditor;
+
+// Projects, positions, the undo ring's buttons and the lock of the main
+// window: the welcome dialog, the project data, new, copied, opened and
+// deleted positions, and the settings files read by menu.
+class ProjectController : public QObject {
+    Q_OBJECT
+public:
+    ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
+                      CalculationController& calculation, PositionFileControls& loadControls,
+                      std::function<void()> setLanguage);
+    ~ProjectController() override;
+
+    void BindActions();
+
+    // The welcome dialog of every start: terms, language and the project.
+    void ShowWelcomeDialog();
+    // The lock buttons follow the state.
+    void ShowLockState();
+    // The undo buttons name the steps they take back and bring again.
+    void ShowUndoHints();
+    // The positions of the project to evaluate; nothing when cancelled.
+    std::optional<QStringList> ChoosePositions();
+
+    // Built on first use.
+    ProjectDataDialog* ProjectDataDialogInstance();
+    PositionDialog* PositionDialogInstance();
+    PositionPicker* PositionPickerInstance();
+
+private:
+    enum class PositionCommand { New, Copy, Open };
+    QString ChooseProjectFile(const QString& folder, bool newProject);
+    QString ChooseProjectFileWithDialog(const QString& folder, bool newProject);
+    void PositionCommandFromInput(PositionCommand command);
+    void PositionCommandFromResult(PositionCommand command);
+    void DeletePosition();
+    void ShowLoadedPosition();
+    void StepUndo(bool back);
+    void UnlockEditing();
+    void ToggleLockInInput();
+    void ToggleLockInResult();
+    void LockForViewing();
+    void ShowMainCaption();
+    void ShowProjectData(bool positionEditsEnabled);
+    bool CreateProjectAt(const QString& projectFile, bool newPositionDefaults);
+    // Opens the project at its last position; true when that position was
+    // kept without design and is shown for editing.
+    bool OpenProjectAt(const QString& projectFile);
+    void StartProject(const QString& projectFile);
+    void OpenProjectFile(const QString& projectFile);
+    void NewProject();
+    void OpenProjectByMenu();
+    void EditProjectData();
+    void ReadSettingsFile(const QString& path, bool keepPanel);
+
+    MainWindowShell& shell_;
+    SketchEditor& sketch_;
+    ResultEditor& result_;
+    CalculationController& calculation_;
+    PositionFileControls& loadControls_;
+    std::function<void()> setLanguage_;
+    bool positionFileMissing_ = false;  // the caption names the missing position file once
+    QIcon lockIcons_[2];                // unlocked, locked
+
+    ProjectDataDialog* projectDataDialog_ = nullptr;
+    PositionDialog* positionDialog_ = nullptr;
+    PositionPicker* positionPicker_ = nullptr;
+};

@@ -1,0 +1,532 @@
+// The result view's pictures and their popups: the panel drawing, the
+// anchor pictures over it, moving and turning anchors, the pin modes and
+// the keys of the result view.
+
+#include "gui/main_window/result_editor.h"
+
+#include "base/truncate.h"
+#include "design/anchor_clamping.h"
+#include "design/anchor_editing.h"
+#include "design/anchor_linking.h"
+#include "design/pin_layout.h"
+#include "document/position_document.h"
+#include "gui/common/panel_picture.h"
+#include "gui/design/u_value_settings_dialog.h"
+#include "gui/main_window/drawing_surface.h"
+#include "gui/main_window/main_actions.h"
+#include "gui/main_window/main_window_services.h"
+#include "gui/main_window/main_window_shell.h"
+#include "gui/main_window/sketch_editor.h"
+#include "gui/main_window/undo_ring.h"
+#include "input/forms/input_options.h"
+#include "input/sketch_moves.h"
+#include "model/design_context.h"
+#include "model/length_units.h"
+#include "texts/message_boxes.h"
+#include "view/anchor_markers.h"
+#include "view/panel_view.h"
+#include "view/results_strip.h"
+#include "view/window_layout.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Presses and releases on the panel drawing and the anchor pictures.
+class PictureMouseFilter : public QObject {
+public:
+    PictureMouseFilter(int picture, std::function<void(int)> pressed,
+                       std::function<void(int, Qt::MouseButton)> released, QObject* parent)
+        : QObject(parent), picture_(picture), pressed_(std::move(pressed)), released_(std::move(released))
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_(picture_);
+        else if (event->type() == QEvent::MouseButtonRelease)
+            released_(picture_, static_cast<QMouseEvent*>(event)->button());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int picture_;
+    std::function<void(int)> pressed_;
+    std::function<void(int, Qt::MouseButton)> released_;
+};
+
+// The items of the anchor popup that need a selected picture.
+constexpr Action kSelectionItems[] = {Action::AnchorStepWidth, Action::AnchorCoordinates, Action::AnchorLinking,
+                                      Action::EdgeDistanceCheck};
+
+enum PanelToggle { kAuxiliaryLines, kNormalForces };
+
+bool AnySlotSelected(const UiState& ui)
+{
+    for (size_t i = 1; i < ui.SlotSelected.size(); ++i) {
+        if (ui.SlotSelected[i] == 1)
+            return true;
+    }
+    return false;
+}
+
+StepDirection AnchorDirection(MoveKey key)
+{
+    switch (key) {
+    case MoveKey::Left: return StepDirection::Left;
+    case MoveKey::Up: return StepDirection::Up;
+    case MoveKey::Right: return StepDirection::Right;
+    case MoveKey::Down: return StepDirection::Down;
+    }
+    return StepDirection::Left;
+}
+
+QLabel* MakeLabel(QWidget* parent, MainControl control)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(ControlName(control));
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+ResultEditor::ResultEditor(MainWindowShell& shell, SketchEditor& sketch)
+    : QObject(shell.Window()), shell_(shell), sketch_(sketch)
+{
+    BuildPictures();
+}
+
+ResultEditor::~ResultEditor() = default;
+
+void ResultEditor::BuildPictures()
+{
+    QWidget* surface = shell_.Surface();
+    mouseXLabel_ = MakeLabel(surface, MainControl::MouseXLabel);
+    mouseYLabel_ = MakeLabel(surface, MainControl::MouseYLabel);
+    // The panel view and the anchor pictures over it.
+    for (int i = 1; i < kResultPictureSlots; ++i) {
+        const auto picture = ResultPicture(i);
+        QWidget* image = picture == ResultPicture::PanelView ? static_cast<QWidget*>(new PanelViewPicture(surface))
+                                                             : new AnchorPicture(surface);
+        image->setObjectName(PictureName(picture));
+        image->hide();
+        image->installEventFilter(new PictureMouseFilter(
+            i, [this](int p) { PicturePressed(p); }, [this](int p, Qt::MouseButton b) { PictureReleased(p, b); },
+            image));
+        pictures_[size_t(i)] = image;
+    }
+    connect(static_cast<PanelViewPicture*>(PanelPicture()), &PanelViewPicture::mouseMoved, this,
+            &ResultEditor::ShowMouseCoordinates);
+}
+
+void ResultEditor::BindActions()
+{
+    MainActions& actions = shell_.Actions();
+    actions.Bind(Action::AllowAnchorMoving, [this] { AllowAnchorMoving(); });
+    actions.Bind(Action::FinishAnchorMoving, [this] { FinishAnchorMoving(); });
+    // The dialog's OK writes MoveStep, in cm, which the next arrow-key step reads.
+    actions.Bind(Action::AnchorStepWidth, [this] { shell_.ShowStepWidthDialog(); });
+    actions.Bind(Action::AnchorCoordinates, [this] { ShowAnchorCoordinates(); });
+    actions.Bind(Action::TurnAnchors, [this] { TurnAnchorsBy90(); });
+    actions.Bind(Action::DeleteSinglePins, [this] { ChoosePinCommand(int(PinCommand::DeleteSingle)); });
+    actions.Bind(Action::AddSinglePins, [this] { ChoosePinCommand(int(PinCommand::AddSingle)); });
+    actions.Bind(Action::PinFunctionsOff, [this] { ChoosePinCommand(int(PinCommand::Deactivate)); });
+    actions.Bind(Action::DeleteAllPins, [this] { ChoosePinCommand(int(PinCommand::DeleteAll)); });
+    actions.Bind(Action::LayOutAllPins, [this] { ChoosePinCommand(int(PinCommand::LayOutAll)); });
+    actions.Bind(Action::SameSizeAnchors, [this] { ToggleSameSizeAnchors(); });
+    actions.Bind(Action::EdgeDistanceCheck, [this] { ToggleEdgeDistanceCheck(); });
+    actions.Bind(Action::AnchorLinking, [this] { ToggleAnchorLinking(); });
+    actions.Bind(Action::CleanPanelView, [this] { RedrawPanelViewByService(); });
+    actions.Bind(Action::ToggleAuxiliaryLines, [this] { TogglePanelView(kAuxiliaryLines); });
+    actions.Bind(Action::ToggleNormalForces, [this] { TogglePanelView(kNormalForces); });
+    actions.Bind(Action::AddAnchor, [this] { ToggleAddedAnchor(); });
+    actions.Bind(Action::UValueSettings, [this] { UValueSettingsDialogInstance()->exec(); });
+
+    // The items that need a selection start disabled, as does "deactivate".
+    for (Action item : {Action::AnchorStepWidth, Action::AnchorCoordinates, Action::TurnAnchors,
+                        Action::PinFunctionsOff})
+        actions.SetEnabled(item, false);
+    actions.SetVisible(Action::SameSizeAnchors, false);
+    const DesignState& state = shell_.Document().State();
+    actions.SetChecked(Action::SameSizeAnchors, state.Input.AllAnchorsSameSize == 1);
+    actions.SetChecked(Action::EdgeDistanceCheck, state.Input.EdgeDistanceCheck == 1);
+    actions.SetChecked(Action::AnchorLinking, state.Input.AnchorLinking == 1);
+}
+
+void ResultEditor::RedrawPanelViewByService()
+{
+    if (shell_.Services().RedrawPanelView)
+        shell_.Services().RedrawPanelView();
+}
+
+// ---- Pictures -----------------------------------------------------------------
+
+void ResultEditor::RedrawPanelView()
+{
+    PositionDocument& document = shell_.Document();
+    // The redraw settles what the drawing shows (distance classes, active
+    // pins) in the results; no edit of the user, so no undo step.
+    std::vector<AnchorMarker> markers;
+    {
+        const auto unrecorded = shell_.Undo().Pause();
+        document.ApplyInput(StepName(UndoStep::PanelView),
+                            [&markers](DesignState& s) { markers = PreparePanelView(s); });
+    }
+    const DesignState& state = document.State();
+
+    // The panel picture lies at the top of the drawing area and is as large as the screen.
+    auto* picture = static_cast<PanelViewPicture*>(PanelPicture());
+    QWidget* window = shell_.Window();
+    const QSize screen = window->screen() ? window->screen()->size() : QSize(1920, 1080);
+    picture->setGeometry(0, state.View.DrawArea[1], std::max(screen.width(), shell_.Surface()->width()),
+                         std::max(screen.height(), shell_.Surface()->height()));
+    picture->SetImage(RenderPanelView(state, shell_.Context(), picture->size()));
+    picture->show();
+    picture->lower();
+    if (auto* bar = window->findChild<QToolBar*>(ControlName(MainControl::ResultToolBar)))
+        bar->raise();
+
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    for (int i = int(ResultPicture::Slot1Anchor); i < kResultPictureSlots; ++i)
+        pictures_[size_t(i)]->hide();
+    for (const AnchorMarker& m : markers) {
+        auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
+        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
+        anchor->setGeometry(AnchorMarkerRect(state, t, m));
+        anchor->show();
+        anchor->raise();
+    }
+    const ResultLabelPlaces labels = PlaceResultLabels(t, mouseYLabel_->sizeHint().height());
+    mouseXLabel_->move(labels.MouseXLabel);
+    mouseYLabel_->move(labels.MouseYLabel);
+    for (QLabel* label : {mouseXLabel_, mouseYLabel_}) {
+        label->show();
+        label->raise();
+    }
+}
+
+void ResultEditor::HideResultPictures()
+{
+    for (int i = 1; i < kResultPictureSlots; ++i)
+        pictures_[size_t(i)]->hide();
+    mouseXLabel_->hide();
+    mouseYLabel_->hide();
+    shell_.Surface()->update();
+}
+
+void ResultEditor::RedrawAnchorOverlay(int picture)
+{
+    if (!shell_.InResultView() || picture < int(ResultPicture::Slot1Anchor) || picture >= kResultPictureSlots)
+        return;
+    // Only this picture is drawn again, at its anchor's design position;
+    // outside the full redraw it carries no running number.
+    PositionDocument& document = shell_.Document();
+    const DesignState& state = document.State();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    for (AnchorMarker m : PlaceAnchorMarkers(state, document.View())) {
+        if (m.Picture != picture)
+            continue;
+        m.Number = 0;
+        auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(picture)]);
+        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
+        anchor->setGeometry(AnchorMarkerRect(state, t, m));
+        anchor->show();
+        anchor->raise();
+    }
+}
+
+void ResultEditor::ShowMouseCoordinates(QPoint position)
+{
+    const DesignState& state = shell_.Document().State();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    const float x = ToDisplay(state.Input, t.DesignX(float(position.x())));
+    const float y = ToDisplay(state.Input, t.DesignY(float(position.y())));
+    mouseXLabel_->setText(QStringLiteral("X: %1").arg(TruncateToInt(x)));
+    mouseYLabel_->setText(QStringLiteral("Y: %1").arg(TruncateToInt(y)));
+    mouseXLabel_->adjustSize();
+    mouseYLabel_->adjustSize();
+}
+
+void ResultEditor::SyncAddedAnchorButton()
+{
+    const bool added = shell_.Document().State().Input.AddedAnchorActive == 1;
+    const MessageCatalogue& messages = shell_.Context().Messages;
+    MainActions& actions = shell_.Actions();
+    actions.SetChecked(Action::AddAnchor, added);
+    actions.Button(Action::AddAnchor)->setToolTip(added ? messages.RemoveAnchorHint : messages.AddAnchorHint);
+}
+
+void ResultEditor::DisarmPopups()
+{
+    if (shell_.Document().State().View.ClickedImage != 0)
+        shell_.Document().View().ClickedImage = 0;
+}
+
+// ---- Mouse and keys -------------------------------------------------------------
+
+void ResultEditor::HandleEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease || static_cast<QMouseEvent*>(event)->button() != Qt::RightButton ||
+        !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != shell_.Window())
+        return;
+    PositionDocument& document = shell_.Document();
+    if (document.State().View.ClickedImage == 0)
+        return;
+    // The popups of the pictures belong to the result view.
+    if (!shell_.InResultView()) {
+        DisarmPopups();
+        return;
+    }
+    ArmedPopup popup = ArmedPopup::None;
+    document.ApplyView([&popup](ViewState& v) { popup = ArmPopupOnRightRelease(v); });
+    if (popup == ArmedPopup::None)
+        return;
+    sketch_.DisarmOpeningPopup();
+    shell_.Actions().Popup(popup == ArmedPopup::PinMenu ? Action::PinPopup : Action::AnchorPopup);
+}
+
+void ResultEditor::HandleKey(KeyAction action)
+{
+    PositionDocument& document = shell_.Document();
+    const auto toggleView = [this, &document](int index) {
+        auto& toggles = document.View().ViewToggles;
+        toggles[size_t(index)] = Toggled(toggles[size_t(index)]);
+        RedrawPanelViewByService();
+    };
+    switch (action) {
+    case KeyAction::ToggleAuxiliaryLines: toggleView(0); break;
+    case KeyAction::ToggleNormalForces: toggleView(1); break;
+    case KeyAction::ToggleExtraPinLabel: toggleView(2); break;
+    case KeyAction::CleanPanelView: RedrawPanelViewByService(); break;
+    case KeyAction::ToggleResultTexts:
+        document.ApplyView([](ViewState& v) { v.ResultTextFlag = Toggled(v.ResultTextFlag); });
+        if (shell_.Services().RecalculateAndSave)
+            shell_.Services().RecalculateAndSave();
+        break;
+    case KeyAction::ToggleSlotOff: ToggleSlotsOff(); break;
+    case KeyAction::ResetActiveSlot: document.ApplyView([](ViewState& v) { v.ActiveSlot = 1; }); break;
+    case KeyAction::EndEditAndRedraw: EndEditAndRedraw(); break;
+    case KeyAction::StepLeft: StepSelectedAnchors(int(MoveKey::Left)); break;
+    case KeyAction::StepUp: StepSelectedAnchors(int(MoveKey::Up)); break;
+    case KeyAction::StepRight: StepSelectedAnchors(int(MoveKey::Right)); break;
+    case KeyAction::StepDown: StepSelectedAnchors(int(MoveKey::Down)); break;
+    default: break;  // the input view's keys
+    }
+}
+
+void ResultEditor::ToggleSlotsOff()
+{
+    // Overlay pictures 2, 3, 4, 6 switch slots 1 to 4 off and on; the
+    // added anchor (picture 5) stays.
+    std::vector<int> redraw;
+    shell_.Document().ApplyInput(StepName(UndoStep::AnchorsOnOff), [&redraw](DesignState& s) {
+        const auto& selected = s.View.SlotSelected;
+        const bool slot2 = s.Input.TorsionAnchorMode == 1 || s.Input.AnchorArrangement == ArrangementCode::WyWy;
+        const struct {
+            ResultPicture Picture;
+            int Selection, Slot;
+            bool Allowed;
+        } overlays[] = {{ResultPicture::Slot1Anchor, 1, 1, true},
+                        {ResultPicture::Slot2Anchor, 2, 2, slot2},
+                        {ResultPicture::Slot3Anchor, 3, 3, true},
+                        {ResultPicture::Slot4Anchor, 5, 4, true}};
+        for (const auto& x : overlays) {
+            if (selected[size_t(x.Selection)] == 1 && x.Allowed) {
+                s.Input.SlotHidden[size_t(x.Slot)] = Toggled(s.Input.SlotHidden[size_t(x.Slot)]);
+                redraw.push_back(int(x.Picture));
+            }
+        }
+    });
+    for (int picture : redraw)
+        RedrawAnchorOverlay(picture);
+}
+
+void ResultEditor::StepSelectedAnchors(int moveKey)
+{
+    PositionDocument& document = shell_.Document();
+    // A step of 0 or less (say from an old position file) moves nothing.
+    if (!(document.State().View.MoveStep > 0) || !shell_.InResultView() || !AnySlotSelected(document.State().View))
+        return;
+    const StepDirection direction = AnchorDirection(MoveKey(moveKey));
+    document.ApplyInput(StepName(UndoStep::MoveAnchors), [this, direction](DesignState& s) {
+        StepMoveSelectedAnchors(s, shell_.Context(), shell_.UserPrompts(), direction);
+    });
+    for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture) {
+        if (document.State().View.SlotSelected[size_t(picture - 1)] == 1)
+            RedrawAnchorOverlay(picture);
+    }
+}
+
+void ResultEditor::PicturePressed(int picture)
+{
+    shell_.Document().ApplyView([picture](ViewState& v) { v.ClickedImage = picture; });
+}
+
+void ResultEditor::PictureReleased(int picture, Qt::MouseButton button)
+{
+    if (picture == int(ResultPicture::PanelView)) {
+        const PinClick click =
+            PinClickAction(shell_.Document().State().View, !PanelPicture()->isHidden(), button == Qt::LeftButton);
+        // Deleting and adding a single pin at the mouse need the panel
+        // drawing's pixel mapping; until the panel view draws, the click
+        // only shows that the mode is armed.
+        (void)click;
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    AnchorMenuChange change;
+    const AnchorInput& anchors = shell_.Document().State().Input;
+    shell_.Document().ApplyView(
+        [&change, &anchors, picture](ViewState& v) { change = SelectOverlay(v, anchors, picture); });
+    if (!change.Acted)
+        return;
+    ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
+    RedrawAnchorOverlay(picture);
+}
+
+// ---- The anchor popup -------------------------------------------------------------
+
+void ResultEditor::ApplyAnchorMenuChange(int selection, int turn)
+{
+    MainActions& actions = shell_.Actions();
+    const auto apply = [&actions](Action item, ItemChange change) {
+        if (change != ItemChange::Keep)
+            actions.SetEnabled(item, change == ItemChange::Enable);
+    };
+    for (Action item : kSelectionItems)
+        apply(item, ItemChange(selection));
+    apply(Action::TurnAnchors, ItemChange(turn));
+}
+
+void ResultEditor::AllowAnchorMoving()
+{
+    AnchorMenuChange change;
+    const AnchorInput& anchors = shell_.Document().State().Input;
+    shell_.Document().ApplyView([&change, &anchors](ViewState& v) { change = ::AllowAnchorMoving(v, anchors); });
+    ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
+    RedrawAnchorOverlay(shell_.Document().State().View.ActiveSlot);
+}
+
+void ResultEditor::FinishAnchorMoving()
+{
+    AnchorMenuChange change;
+    shell_.Document().ApplyView([&change](ViewState& v) { change = ::FinishAnchorMoving(v); });
+    ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
+    RedrawAnchorOverlay(shell_.Document().State().View.ActiveSlot);
+}
+
+void ResultEditor::TurnAnchorsBy90()
+{
+    PositionDocument& document = shell_.Document();
+    const int active = document.State().View.ActiveSlot;
+    if (SlotsToTurn(document.State().Input, active).empty())
+        return;  // refused: nothing changes, not even an undo step
+    std::vector<int> turned;
+    document.ApplyInput(StepName(UndoStep::TurnAnchors),
+                        [&turned, active](DesignState& s) { turned = TurnAnchors(s.Input, active); });
+    // Slots 1, 2, 3, 4 are drawn on the pictures of slots 1 .. 4.
+    for (int slot : turned)
+        RedrawAnchorOverlay(slot == 4 ? int(ResultPicture::Slot4Anchor) : slot + 1);
+}
+
+void ResultEditor::EndEditAndRedraw()
+{
+    bool anySelected = false;
+    const DesignTables& tables = shell_.Context().Tables;
+    shell_.Document().ApplyInput(StepName(UndoStep::MoveAnchors), [&anySelected, &tables](DesignState& s) {
+        s.View.PinEditMode = 0;
+        AlignAnchorsAtEditEnd(s.Input, s.Results, s.View);
+        anySelected = AnySlotSelected(s.View);
+        if (!anySelected)
+            return;
+        if (s.View.CadImportState[0] == 0)
+            ClampAnchorsToOutline(s, tables, s.Results.KrtType);
+        for (size_t i = 1; i < s.View.SlotSelected.size(); ++i)
+            s.View.SlotSelected[i] = 0;
+    });
+    ShowPinMenu();
+    if (!anySelected)
+        return;
+    for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture)
+        RedrawAnchorOverlay(picture);
+    if (shell_.Document().State().Results.DesignErrorCount == 0)
+        ApplyAnchorMenuChange(int(ItemChange::Disable), int(ItemChange::Disable));
+}
+
+void ResultEditor::ToggleSameSizeAnchors()
+{
+    int on = 0;
+    shell_.Document().ApplyInput(StepName(UndoStep::AnchorOptions),
+                                 [&on](DesignState& s) { on = ToggleAllAnchorsSameSize(s.Input); });
+    shell_.Actions().SetChecked(Action::SameSizeAnchors, on == 1);
+}
+
+void ResultEditor::ToggleEdgeDistanceCheck()
+{
+    int on = 0;
+    shell_.Document().ApplyInput(StepName(UndoStep::AnchorOptions),
+                                 [&on](DesignState& s) { on = ::ToggleEdgeDistanceCheck(s.Input); });
+    shell_.Actions().SetChecked(Action::EdgeDistanceCheck, on == 1);
+    if (on == 0) {
+        const MessageCatalogue& messages = shell_.Context().Messages;
+        ShowNoteCaptionBox(shell_.UserPrompts(), messages, messages.EdgeDistanceWaiverWarning, PromptIcon::Warning);
+    }
+}
+
+void ResultEditor::ToggleAnchorLinking()
+{
+    int on = 0;
+    shell_.Document().ApplyInput(StepName(UndoStep::AnchorOptions), [this, &on](DesignState& s) {
+        on = ::ToggleAnchorLinking(s, shell_.Context(), shell_.UserPrompts());
+    });
+    shell_.Actions().SetChecked(Action::AnchorLinking, on == 1);
+    if (on == 1 && shell_.Services().RecalculateAndSave)
+        shell_.Services().RecalculateAndSave();
+}
+
+void ResultEditor::TogglePanelView(int toggle)
+{
+    const ViewToggle which = toggle == kAuxiliaryLines ? ViewToggle::AuxiliaryLines : ViewToggle::NormalForces;
+    shell_.Document().ApplyView([which](ViewState& v) { ToggleView(v, which); });
+    RedrawPanelViewByService();
+}
+
+// ---- The pin popup ----------------------------------------------------------------
+
+void ResultEditor::ChoosePinCommand(int command)
+{
+    const auto cmd = PinCommand(command);
+    PositionDocument& document = shell_.Document();
+    document.ApplyView([cmd](ViewState& v) { ApplyPinCommand(v, cmd); });
+    ShowPinMenu();
+    if (cmd == PinCommand::DeleteAll) {
+        document.ApplyInput(StepName(UndoStep::Pins), [](DesignState& s) { DeleteAllPins(s.Results); });
+    } else if (cmd == PinCommand::LayOutAll) {
+        const MessageCatalogue& messages = shell_.Context().Messages;
+        document.ApplyInput(StepName(UndoStep::Pins),
+                            [this, &messages](DesignState& s) { LayOutPins(s, messages, shell_.UserPrompts()); });
+    }
+    if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
+        RedrawPanelViewByService();
+}
+
+void ResultEditor::ShowPinMenu()
+{
+    const PinMenuState m = PinMenuFor(shell_.Document().State().View.PinEditMode);
+    MainActions& actions = shell_.Actions();
+    QAction* del = actions.Item(Action::DeleteSinglePins);
+    QAction* add = actions.Item(Action::AddSinglePins);
+    del->setChecked(m.DeleteChecked);
+    add->setChecked(m.AddChecked);
+    actions.Menu(Action::PinPopup)->setDefaultAction(m.DeleteChecked ? del : m.AddChecked ? add : nullptr);
+    actions.SetEnabled(Action::PinFunctionsOff, m.DeactivateEnabled);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "gui/main_window/main_window_controls.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class AnchorCoordinatesDialog;
+class AnchorInsertionDialog;
+class AnchorSettingsDialog;
+class ConcreteSettingsDialog;
+class MainWindowShell;
+class QLabel;
+class QWidget;
+class SketchEditor;
+class UValueSettingsDialog;
+enum class KeyAction;
+struct DesignState;
+
+// The result view: the panel picture with the anchor pictures over it and
+// the mouse coordinates, moving and turning the anchors (anchor popup),
+// the click modes of the pins (pin popup), the anchor added by hand and
+// its typed coordinates, the anchor-design settings, and the concrete and
+// U-value settings.
+class ResultEditor : public QObject {
+    Q_OBJECT
+public:
+    ResultEditor(MainWindowShell& shell, SketchEditor& sketch);
+    ~ResultEditor() override;
+
+    void BindActions();
+
+    // The panel picture: shown, it makes the view the result view.
+    QWidget* PanelPicture() const { return Picture(ResultPicture::PanelView); }
+    QWidget* Picture(ResultPicture picture) const { return pictures_[size_t(picture)]; }
+    // Rebuilds the panel drawing and the anchor pictures over it.
+    void RedrawPanelView();
+    // Hides the pictures and the mouse coordinates.
+    void HideResultPictures();
+    // Draws one anchor picture again at its anchor's position (2 .. 6).
+    void RedrawAnchorOverlay(int picture);
+    // Ends moving an anchor and puts the pictures where their anchors are.
+    void EndEditAndRedraw();
+    // The add-anchor button follows the state.
+    void SyncAddedAnchorButton();
+    // The popups of the pictures disarmed (another popup is armed).
+    void DisarmPopups();
+
+    // The window sees every event of the application: a right-button
+    // release opens the popup of the picture pressed before.
+    void HandleEvent(QObject* watched, QEvent* event);
+    void HandleKey(KeyAction action);
+
+    // The anchor-design settings; "Berechnung" runs `calculation` in the
+    // dialog's transaction. Returns how the dialog closed.
+    int ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation);
+    // Opens the concrete, reinforcement and wind settings ("Grundeinstellungen").
+    void ShowConcreteSettings();
+    // The U-value dialog's choice of the project's positions.
+    void SetPositionSelector(std::function<std::optional<QStringList>()> select);
+
+    // Built on first use, with the texts of the last language switch.
+    AnchorInsertionDialog* AnchorInsertionDialogInstance();
+    AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance();
+    ConcreteSettingsDialog* ConcreteSettingsDialogInstance();
+    UValueSettingsDialog* UValueSettingsDialogInstance();
+    AnchorSettingsDialog* AnchorSettingsDialogInstance();
+
+private:
+    void BuildPictures();
+    void PicturePressed(int picture);
+    void PictureReleased(int picture, Qt::MouseButton button);
+    void ApplyAnchorMenuChange(int selection, int turn);
+    void AllowAnchorMoving();
+    void FinishAnchorMoving();
+    void TurnAnchorsBy90();
+    void ChoosePinCommand(int command);
+    void ShowPinMenu();
+    void StepSelectedAnchors(int moveKey);
+    void ToggleSlotsOff();
+    void TogglePanelView(int toggle);
+    void ToggleSameSizeAnchors();
+    void ToggleEdgeDistanceCheck();
+    void ToggleAnchorLinking();
+    void ToggleAddedAnchor();
+    void ShowAnchorCoordinates();
+    void ShowMouseCoordinates(QPoint position);
+    void RedrawPanelViewByService();
+
+    MainWindowShell& shell_;
+    SketchEditor& sketch_;
+    std::array<QWidget*, kResultPictureSlots> pictures_{};
+    QLabel* mouseXLabel_ = nullptr;
+    QLabel* mouseYLabel_ = nullptr;
+    std::function<std::optional<QStringList>()> positionSelector_;
+
+    AnchorInsertionDialog* anchorInsertionDialog_ = nullptr;
+    AnchorCoordinatesDialog* anchorCoordinatesDialog_ = nullptr;
+    ConcreteSettingsDialog* concreteSettingsDialog_ = nullptr;
+    UValueSettingsDialog* uValueSettingsDialog_ = nullptr;
+    AnchorSettingsDialog* anchorSettingsDialog_ = nullptr;
+};

@@ -1,0 +1,156 @@
+// The result editor's dialogs: the anchor added by hand ("Anker einfügen" /
+// "Anker entfernen"), the typed coordinates of the selected anchor ("Lage
+// der Anker"), the anchor-design settings with the KRT length choice, the
+// concrete, reinforcement and wind settings and the U-value settings.
+
+#include "gui/main_window/result_editor.h"
+
+#include "design/anchor_editing.h"
+#include "document/position_document.h"
+#include "gui/design/anchor_coordinates_dialog.h"
+#include "gui/design/anchor_insertion_dialog.h"
+#include "gui/design/anchor_settings_dialog.h"
+#include "gui/design/concrete_settings_dialog.h"
+#include "gui/design/krt_length_dialog.h"
+#include "gui/design/u_value_settings_dialog.h"
+#include "gui/main_window/main_actions.h"
+#include "gui/main_window/main_window_services.h"
+#include "gui/main_window/main_window_shell.h"
+#include "gui/main_window/sketch_editor.h"
+#include "gui/main_window/undo_steps.h"
+
+#include <QToolButton>
+
+// The dialogs are built on first use: their controls would slow every
+// start. Each takes the texts of the last language switch when built.
+
+AnchorInsertionDialog* ResultEditor::AnchorInsertionDialogInstance()
+{
+    if (!anchorInsertionDialog_) {
+        anchorInsertionDialog_ = new AnchorInsertionDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        shell_.ApplyTextsTo(anchorInsertionDialog_);
+    }
+    return anchorInsertionDialog_;
+}
+
+AnchorCoordinatesDialog* ResultEditor::AnchorCoordinatesDialogInstance()
+{
+    if (!anchorCoordinatesDialog_) {
+        anchorCoordinatesDialog_ = new AnchorCoordinatesDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        shell_.ApplyTextsTo(anchorCoordinatesDialog_);
+        connect(anchorCoordinatesDialog_, &AnchorCoordinatesDialog::picturesMoved, this,
+                [this](const QList<int>& pictures) {
+                    for (int picture : pictures)
+                        RedrawAnchorOverlay(picture);
+                });
+    }
+    return anchorCoordinatesDialog_;
+}
+
+ConcreteSettingsDialog* ResultEditor::ConcreteSettingsDialogInstance()
+{
+    if (!concreteSettingsDialog_) {
+        concreteSettingsDialog_ = new ConcreteSettingsDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        shell_.ApplyTextsTo(concreteSettingsDialog_);
+    }
+    return concreteSettingsDialog_;
+}
+
+UValueSettingsDialog* ResultEditor::UValueSettingsDialogInstance()
+{
+    if (!uValueSettingsDialog_) {
+        uValueSettingsDialog_ = new UValueSettingsDialog(
+            shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        shell_.ApplyTextsTo(uValueSettingsDialog_);
+        // "Positionsauswahl": the positions of the project to evaluate.
+        uValueSettingsDialog_->SetPositionSelector([this]() -> std::optional<QStringList> {
+            return positionSelector_ ? positionSelector_() : std::nullopt;
+        });
+    }
+    return uValueSettingsDialog_;
+}
+
+void ResultEditor::SetPositionSelector(std::function<std::optional<QStringList>()> select)
+{
+    positionSelector_ = std::move(select);
+}
+
+AnchorSettingsDialog* ResultEditor::AnchorSettingsDialogInstance()
+{
+    if (!anchorSettingsDialog_) {
+        AnchorSettingsDialog::Openers openers;
+        openers.ConcreteSettings = [this] { ShowConcreteSettings(); };
+        openers.KrtLength = [this](int type, const QString& caption) {
+            return ChooseKrtLength(anchorSettingsDialog_, shell_.Document(), shell_.Context(), shell_.Texts(), type,
+                                   caption);
+        };
+        anchorSettingsDialog_ = new AnchorSettingsDialog(shell_.Document(), shell_.Context(),
+                                                         [this]() -> Prompts& { return shell_.UserPrompts(); },
+                                                         std::move(openers), shell_.Window());
+        shell_.ApplyTextsTo(anchorSettingsDialog_);
+    }
+    return anchorSettingsDialog_;
+}
+
+int ResultEditor::ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation)
+{
+    // While the dialog is open the window offers none of its commands.
+    shell_.HideViewCommands();
+    // The dialog edits the position in a transaction of its own; "Berechnung"
+    // runs the design in it.
+    const int result = AnchorSettingsDialogInstance()->Run(calculation);
+    // The dialog may have changed the anchor system or the added anchor.
+    sketch_.ShowAnchorSystemButtons();
+    sketch_.SyncInputButtons();
+    SyncAddedAnchorButton();
+    return result;
+}
+
+void ResultEditor::ShowConcreteSettings()
+{
+    if (ConcreteSettingsDialogInstance()->exec() != QDialog::Accepted)
+        return;
+    // Lightweight concrete may have moved the system from KRT to BQ-WY and
+    // switched the HJ anchors at openings off.
+    sketch_.ShowAnchorSystemButtons();
+    shell_.Actions().SetChecked(Action::HjAnchors, shell_.Document().State().Input.HjAnchorState[0] == 1);
+}
+
+void ResultEditor::ToggleAddedAnchor()
+{
+    const DesignState& s = shell_.Document().State();
+    QToolButton* button = shell_.Actions().Button(Action::AddAnchor);
+    if (s.View.InputLocked == 1 || s.Input.AnchorSystem == AnchorSystemCode::Dlx) {
+        button->setChecked(false);
+        return;
+    }
+    // The dimension chains wiped before the dialog and drawn again after
+    // it belong to the panel view, which redraws as a whole.
+    if (s.Input.AddedAnchorActive == 1) {
+        shell_.Document().ApplyInput(StepName(UndoStep::AddedAnchor),
+                                     [](DesignState& st) { st.Input.AddedAnchorActive = 0; });
+        Picture(ResultPicture::AddedAnchor)->hide();
+        SyncAddedAnchorButton();
+        RedrawPanelViewByService();
+        return;
+    }
+    button->setChecked(true);
+    // OK commits the anchor as active; Cancel leaves everything as it was,
+    // the button released again.
+    const bool added = AnchorInsertionDialogInstance()->exec() == QDialog::Accepted;
+    SyncAddedAnchorButton();
+    if (added && shell_.Services().RecalculateAndSave)
+        shell_.Services().RecalculateAndSave();
+}
+
+void ResultEditor::ShowAnchorCoordinates()
+{
+    const UiState& ui = shell_.Document().State().View;
+    const int selection = SelectionIndexOfImage(ui.ActiveSlot);
+    if (selection == 0 || ui.SlotSelected[size_t(selection)] != 1)
+        return;
+    AnchorCoordinatesDialogInstance()->exec();
+}

@@ -1,0 +1,76 @@
+#include "gui/main_window/undo_ring.h"
+
+#include "document/position_document.h"
+#include "model/design_context.h"
+#include "texts/message_boxes.h"
+#include "gui/main_window/undo_steps.h"
+
+#include <QTimer>
+
+UndoRing::UndoRing(PositionDocument& document, const DesignContext& context, PositionFileControls& controls,
+                   std::function<Prompts&()> prompts, QObject* parent)
+    : QObject(parent), document_(document), context_(context), controls_(controls), prompts_(std::move(prompts))
+{
+    document_.SetSnapshotWriter([this](const DesignState&, const QString& name) { ChangeCommitted(name); });
+}
+
+UndoRing::~UndoRing() = default;
+
+void UndoRing::ChangeCommitted(const QString& name)
+{
+    if (paused_ > 0)
+        return;
+    pendingName_ = name;
+    if (pending_)
+        return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { TakeSnapshotNow(); });
+}
+
+void UndoRing::TakeSnapshotNow()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    if (document_.State().View.CadImportState[0] == 1)
+        return;
+    ViewState& view = document_.View();
+    const int before = view.UndoRingIndex;
+    if (const auto taken = TakeUndoSnapshot(document_.State(), view, context_); !taken) {
+        ShowErrorBox(prompts_(), context_.Messages, taken.error().ToString());
+        return;
+    }
+    if (view.UndoRingIndex != before) {
+        names_[size_t(view.UndoRingIndex)] = pendingName_;
+        emit stepsChanged();
+    }
+}
+
+bool UndoRing::Step(bool back)
+{
+    // The last change first takes its own step.
+    TakeSnapshotNow();
+    Expected<UndoStepResult> step = UndoStepResult::Refused;
+    document_.Replace([&](DesignState& s) { step = StepUndoRing(s, context_, controls_, back); }, false);
+    if (!step) {
+        ShowErrorBox(prompts_(), context_.Messages, step.error().ToString());
+        return false;
+    }
+    if (*step != UndoStepResult::Refused)
+        emit stepsChanged();
+    return *step == UndoStepResult::Loaded;
+}
+
+QString UndoRing::BackStepName(int language) const
+{
+    const int index = document_.State().View.UndoRingIndex;
+    if (index < 1 || index > kUndoSlots)
+        return {};
+    return StepNameForUser(names_[size_t(index)], language);
+}
+
+QString UndoRing::ForwardStepName(int language) const
+{
+    const int index = document_.State().View.UndoRingIndex;
+    return StepNameForUser(names_[size_t(StepUndoIndex(index, false))], language);
+}

@@ -1,0 +1,63 @@
+#include "gui/main_window/undo_steps.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// English and German, in the order of enum UndoStep.
+constexpr std::array<std::pair<const char*, const char*>, 33> kNames = {{
+    {"Input", "Eingabe"},
+    {"Sketch option", "Skizzenoption"},
+    {"Joints", "Fugen"},
+    {"Additional load", "Zusatzlast"},
+    {"Load point", "Lastangriffspunkt"},
+    {"HJ anchors", "HJ-Anker"},
+    {"HJ anchors of the opening", "HJ-Anker der Öffnung"},
+    {"Move opening", "Öffnung verschieben"},
+    {"Delete opening", "Öffnung löschen"},
+    {"Opening functions off", "Funktionen deaktivieren"},
+    {"Dimensions of the opening", "Maße der Öffnung"},
+    {"Openings", "Öffnungen"},
+    {"Facing layer limit", "Grenze der Vorsatzschicht"},
+    {"Ridge", "First"},
+    {"Anchor system", "Ankersystem"},
+    {"Unit", "Maßeinheit"},
+    {"Display settings", "Anzeigeeinstellungen"},
+    {"Dimensions", "Maße"},
+    {"Move anchors", "Anker verschieben"},
+    {"Turn anchors", "Anker drehen"},
+    {"Anchors on or off", "Anker aus oder ein"},
+    {"Pins", "Nadeln"},
+    {"Anchor settings", "Einstellungen der Ankerbemessung"},
+    {"KRT length", "KRT-Länge"},
+    {"Added anchor", "Zusatzanker"},
+    {"Anchor options", "Ankeroptionen"},
+    {"Project data", "Projektdaten"},
+    {"Position", "Position"},
+    {"Lock", "Sperre"},
+    {"Calculate", "Berechnung"},
+    {"Back to input", "Geometrieeingaben"},
+    {"Panel view", "Ansicht"},
+    {"Sketch layout", "Skizze"},
+}};
+
+static_assert(kNames.size() == static_cast<size_t>(UndoStep::SketchLayout) + 1, "one name per step");
+
+}  // namespace
+
+QString StepName(UndoStep step)
+{
+    return QString::fromLatin1(kNames[static_cast<size_t>(step)].first);
+}
+
+QString StepNameForUser(const QString& name, int language)
+{
+    if (language != 1)
+        return name;
+    for (const auto& [english, german] : kNames) {
+        if (name == QLatin1String(english))
+            return QString::fromUtf8(german);
+    }
+    return name;
+}

@@ -1,0 +1,28 @@
+# Runs vrk-probe on each of INPUTS (a list of line files) alone, and after
+# each other one (--after OTHER FILE): every result must equal the one the
+# file gives alone, line for line.
+foreach(file IN LISTS INPUTS)
+  execute_process(COMMAND ${PROBE} ${file} RESULT_VARIABLE rc OUTPUT_VARIABLE alone ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "vrk-probe failed on ${file} (${rc}): ${err}")
+  endif()
+  foreach(other IN LISTS INPUTS)
+    execute_process(COMMAND ${PROBE} --after ${other} ${file} RESULT_VARIABLE rc OUTPUT_VARIABLE after
+                    ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "vrk-probe --after ${other} ${file} failed (${rc}): ${err}")
+    endif()
+    if(NOT after STREQUAL alone)
+      string(REPLACE "\n" ";" alone_lines "${alone}")
+      string(REPLACE "\n" ";" after_lines "${after}")
+      set(differ "")
+      foreach(line IN LISTS after_lines)
+        list(FIND alone_lines "${line}" found)
+        if(found EQUAL -1)
+          string(APPEND differ "  ${line}\n")
+        endif()
+      endforeach()
+      message(FATAL_ERROR "${file} after ${other} differs from ${file} alone in:\n${differ}")
+    endif()
+  endforeach()
+endforeach()
