@@ -95,26 +95,37 @@ bool AppendProgramIdentity(QByteArray& out)
     return true;
 }
 
-// Reads a whole file into `buffer` (grown as needed, never cleared: the
-// bytes beyond `size` are left as they are); the size read, or -1.
-qsizetype ReadWhole(int fd, QByteArray& buffer)
+// Reads a whole regular file of at most `limit` bytes into `buffer` (grown
+// as needed, never cleared: the bytes beyond the size are left as they
+// are); the size read, or -1 for what is no regular file, is larger or
+// cannot be read.
+qsizetype ReadWhole(int fd, QByteArray& buffer, qsizetype limit)
 {
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > limit)
         return -1;
     qsizetype used = 0;
     for (;;) {
         // One byte more than the size, so the end shows on the first pass.
-        const qsizetype want = std::max<qsizetype>(qsizetype(info.st_size) + 1, used + 4096);
+        const qsizetype want = std::min(std::max<qsizetype>(qsizetype(info.st_size), used + 4096), limit) + 1;
         if (buffer.size() < want)
             buffer.resize(want);
-        const ssize_t got = ::read(fd, buffer.data() + used, std::size_t(buffer.size() - used));
+        const ssize_t got = ::read(fd, buffer.data() + used, std::size_t(want - used));
         if (got < 0)
             return -1;
         if (got == 0)
             return used;
         used += got;
+        if (used > limit)
+            return -1;  // grew while read
     }
+}
+
+// Opens a file for reading without waiting on one that is no regular file
+// (a pipe); -1 when it cannot be opened.
+int OpenForReading(int dirFd, const char* path)
+{
+    return ::openat(dirFd, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 }
 
 // The name and a hash of the contents of every regular file in the
@@ -134,17 +145,15 @@ bool AppendFolderContents(QByteArray& out, const QByteArray& folder)
     QByteArray buffer;
     bool ok = true;
     for (const std::string& name : names) {
-        const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            ok = false;
-            break;
-        }
         struct stat info {};
-        const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-        const qsizetype size = regular ? ReadWhole(fd, buffer) : 0;
-        ::close(fd);
-        if (!regular)
-            continue;  // a folder inside is no table
+        if (::fstatat(dirFd, name.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode))
+            continue;  // a folder or pipe inside is no table and never opened
+        // A table file too large to read is damaged: no key, and the
+        // parsing says so.
+        const int fd = OpenForReading(dirFd, name.c_str());
+        const qsizetype size = fd < 0 ? -1 : ReadWhole(fd, buffer, kMaxTableFileBytes);
+        if (fd >= 0)
+            ::close(fd);
         if (size < 0) {
             ok = false;
             break;
@@ -159,6 +168,12 @@ bool AppendFolderContents(QByteArray& out, const QByteArray& folder)
     return ok;
 }
 
+// The size of a cache under `key`.
+qsizetype CacheSize(const QByteArray& key)
+{
+    return kHeaderSize + key.size() + qsizetype(sizeof(DesignTables)) + kCheckSize;
+}
+
 std::uint64_t Check(const char* data, qsizetype size)
 {
     Hash hash;
@@ -166,13 +181,14 @@ std::uint64_t Check(const char* data, qsizetype size)
     return hash.Value();
 }
 
-QByteArray ReadFile(const QString& path)
+// The file, when it is a regular file of at most `limit` bytes.
+QByteArray ReadFile(const QString& path, qsizetype limit)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForReading(AT_FDCWD, QFile::encodeName(path).constData());
     if (fd < 0)
         return {};
     QByteArray bytes;
-    const qsizetype size = ReadWhole(fd, bytes);
+    const qsizetype size = ReadWhole(fd, bytes, limit);
     ::close(fd);
     if (size < 0)
         return {};
@@ -198,7 +214,7 @@ QByteArray TableCacheKey(const QString& folder)
 QByteArray EncodeTableCache(const QByteArray& key, const DesignTables& tables)
 {
     QByteArray out;
-    out.reserve(kHeaderSize + key.size() + qsizetype(sizeof tables) + kCheckSize);
+    out.reserve(CacheSize(key));
     out.append(kMagic, sizeof kMagic);
     const std::uint32_t sizes[2] = {std::uint32_t(sizeof tables), std::uint32_t(key.size())};
     out.append(reinterpret_cast<const char*>(sizes), sizeof sizes);
@@ -210,7 +226,7 @@ QByteArray EncodeTableCache(const QByteArray& key, const DesignTables& tables)
 
 bool DecodeTableCache(const QByteArray& bytes, const QByteArray& key, DesignTables& tables)
 {
-    const qsizetype size = kHeaderSize + key.size() + qsizetype(sizeof tables) + kCheckSize;
+    const qsizetype size = CacheSize(key);
     if (key.isEmpty() || bytes.size() != size || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
         return false;
     std::uint32_t sizes[2];
@@ -231,7 +247,7 @@ Expected<TableCacheUse> LoadDesignTablesCached(DesignTables& tables, const QStri
     // The key is taken before the files are parsed: a file that changes in
     // between leaves a cache under the old key, which no later start reads.
     const QByteArray key = TableCacheKey(folder);
-    if (!key.isEmpty() && DecodeTableCache(ReadFile(cacheFile), key, tables))
+    if (!key.isEmpty() && DecodeTableCache(ReadFile(cacheFile, CacheSize(key)), key, tables))
         return TableCacheUse::Read;
     if (auto parsed = LoadDesignTables(tables, folder); !parsed)
         return Unexpected{parsed.error()};

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -185,6 +187,29 @@ TEST(TableCache, UnwritableCacheStillGivesTheTables)
     const QString cache = home.filePath(QStringLiteral("missing/folder/tables.cache"));
     ExpectSameTables(*Cached(ShippedTableFolder(), cache, TableCacheUse::Parsed), *Parsed(ShippedTableFolder()));
     EXPECT_FALSE(QFileInfo::exists(cache));
+}
+
+// Beside the tables, a pipe is never opened (a start would wait on it for
+// ever) and a folder is passed over; a pipe where the cache belongs is no
+// cache. A file too large for a table leaves the cache unused.
+TEST(TableCache, WhatIsNoTableFileIsPassedOver)
+{
+    QTemporaryDir dir;
+    const QString folder = CopyOfShippedTables(dir);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(QDir(folder).filePath(QStringLiteral("Pipe"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Folder")));
+    const QString cache = dir.filePath(QStringLiteral("tables.cache"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(cache).constData(), 0600), 0);
+    const auto parsed = Parsed(ShippedTableFolder());
+    ExpectSameTables(*Cached(folder, cache, TableCacheUse::Written), *parsed);
+    ExpectSameTables(*Cached(folder, cache, TableCacheUse::Read), *parsed);
+
+    QFile big(QDir(folder).filePath(QStringLiteral("Big.bin")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxTableFileBytes + 1));
+    big.close();
+    EXPECT_TRUE(TableCacheKey(folder).isEmpty());
+    ExpectSameTables(*Cached(folder, cache, TableCacheUse::Parsed), *parsed);
 }
 
 }  // namespace
