@@ -13,8 +13,8 @@
 
 struct DesignState;
 
-// The one list of every named field of the design state: the name the
-// design documents use, where the field lives, its default, what a new
+// The one list of every named field of the design state: its outside name
+// (files, vrk-probe), where the field lives, its default, what a new
 // position does to it and its kind. Construction defaults, the resets, the
 // name=value reader, vrk-probe, and the position and settings files are
 // driven by it. The declarations are in fields_input.cpp,

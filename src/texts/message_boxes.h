@@ -13,7 +13,7 @@ void ShowWarningBox(Prompts& prompts, const MessageCatalogue& messages, const QS
 void ShowNoteBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text);
 
 // Boxes under the note caption that show another icon: the warnings and
-// errors that the design documents give the note caption.
+// errors shown under the note caption.
 void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text, PromptIcon icon);
 
 // A question under the note caption.

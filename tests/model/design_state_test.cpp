@@ -16,7 +16,7 @@ const FieldRegistry& Registry()
     return FieldRegistry::Instance();
 }
 
-// The defaults of the design documents, right after construction.
+// The program's defaults, right after construction.
 TEST(DesignState, ConstructionGivesTheDocumentedDefaults)
 {
     struct Case {

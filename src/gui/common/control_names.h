@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-// The names the design documents give a window and its controls ("Form6",
+// The form-designer names of a window and its controls ("Form6",
 // "Edit3", "RadioButton19") are outside names: the window texts, the tests
 // and findChild reach a control by them. Each window lists them once, in a
 // table from its own enum of controls to the document name, and names its

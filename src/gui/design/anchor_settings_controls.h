@@ -10,7 +10,7 @@
 #include <utility>
 
 // The control-name table of the anchor-design settings dialog: every
-// control by its role with the name the design documents give it (its
+// control by its role with its form-designer name (its
 // objectName), its kind, the control it stands in, its built caption and
 // hint and, where the layout fixes it, its place in the parent. The rows
 // are in the order the dialog builds them, which is also the focus order.

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// One row of a window's control-name table: a control by its role and the
-// name the design documents give it. The name becomes the widget's
+// One row of a window's control-name table: a control by its role and its
+// form-designer name. The name becomes the widget's
 // objectName, by which the window texts, the tests and findChild find it.
 template <typename Control>
 struct ControlName {
