@@ -49,8 +49,8 @@ SketchEditor::SketchEditor(MainWindowShell& shell, QLineEdit* loadEdit)
                                SketchCheckBox::BottomDetail}) {
         connect(fields_.Box(box), &QCheckBox::clicked, this, [this, box](bool checked) { CheckBoxClicked(box, checked); });
     }
-    for (int box : kJointCheckBoxes) {
-        connect(fields_.Box(SketchCheckBox(box)), &QCheckBox::clicked, this,
+    for (JointEdgeBox box : kJointEdgeBoxes) {
+        connect(fields_.Box(JointEdgeCheckBox(box)), &QCheckBox::clicked, this,
                 [this, box](bool checked) { JointCheckBoxClicked(box, checked); });
     }
 }
@@ -196,8 +196,8 @@ void SketchEditor::ShowJointCheckBoxes()
 {
     // Set from the state: no click, so no cascade.
     const DesignState& state = shell_.Document().State();
-    for (int box : kJointCheckBoxes)
-        fields_.Box(SketchCheckBox(box))->setChecked(JointCheckBoxChecked(state.Input, box));
+    for (JointEdgeBox box : kJointEdgeBoxes)
+        fields_.Box(JointEdgeCheckBox(box))->setChecked(JointCheckBoxChecked(state.Input, box));
 }
 
 JointEdges SketchEditor::CheckedJoints() const
