@@ -32,11 +32,16 @@ enum class CoordinatesControl {
 
 // The control-name table of the window.
 constexpr auto kControlNames = ControlNames<CoordinatesControl>({
-    {CoordinatesControl::Form, "Form11"},           {CoordinatesControl::Group, "GroupBox1"},
-    {CoordinatesControl::ReferenceLabel, "Label1"}, {CoordinatesControl::XLabel, "Label2"},
-    {CoordinatesControl::YLabel, "Label3"},         {CoordinatesControl::XUnitLabel, "Label4"},
-    {CoordinatesControl::YUnitLabel, "Label5"},     {CoordinatesControl::XEdit, "Edit1"},
-    {CoordinatesControl::YEdit, "Edit2"},           {CoordinatesControl::OkButton, "BitBtn1"},
+    {CoordinatesControl::Form, "Form11"},
+    {CoordinatesControl::Group, "GroupBox1"},
+    {CoordinatesControl::ReferenceLabel, "Label1"},
+    {CoordinatesControl::XLabel, "Label2"},
+    {CoordinatesControl::YLabel, "Label3"},
+    {CoordinatesControl::XUnitLabel, "Label4"},
+    {CoordinatesControl::YUnitLabel, "Label5"},
+    {CoordinatesControl::XEdit, "Edit1"},
+    {CoordinatesControl::YEdit, "Edit2"},
+    {CoordinatesControl::OkButton, "BitBtn1"},
 });
 static_assert(kControlNames.FollowsEnumOrder());
 

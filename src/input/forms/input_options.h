@@ -20,9 +20,8 @@
 // The five boxes by role: the one in the middle stands for all four edges.
 // The values are the boxes' places in CheckBoxArmed.
 enum class JointEdgeBox : int { All, Top, Left, Bottom, Right };
-inline constexpr std::array<JointEdgeBox, 5> kJointEdgeBoxes = {JointEdgeBox::All, JointEdgeBox::Top,
-                                                                JointEdgeBox::Left, JointEdgeBox::Bottom,
-                                                                JointEdgeBox::Right};
+inline constexpr std::array<JointEdgeBox, 5> kJointEdgeBoxes = {
+    JointEdgeBox::All, JointEdgeBox::Top, JointEdgeBox::Left, JointEdgeBox::Bottom, JointEdgeBox::Right};
 
 bool JointCheckBoxChecked(const PanelInput& panel, JointEdgeBox box);
 
