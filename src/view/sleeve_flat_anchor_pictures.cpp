@@ -1,5 +1,6 @@
 #include "view/sleeve_flat_anchor_pictures.h"
 
+#include "design/overlay_pins.h"
 #include "geometry/angles.h"
 #include "model/design_state.h"
 #include "model/design_tables.h"
@@ -58,7 +59,7 @@ FlatValues FlatAnchor(const AnchorPictureCall& call, int slot)
         v.B = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[k];
         v.Q = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[k];
     }
-    v.alongX = FlatAnchorAlongX(s, slot);
+    v.alongX = AnchorAlongX(s, slot);
     return v;
 }
 
@@ -267,12 +268,6 @@ void SlotSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
 }
 
 }  // namespace
-
-bool FlatAnchorAlongX(const DesignState& s, int slot)
-{
-    const int turned = s.Input.SlotRotated[size_t(std::clamp(slot, 1, 4))];
-    return slot <= 2 ? turned == 1 : turned != 1;
-}
 
 AnchorPictureMember SleeveFlatAnchorMember(int slot)
 {

@@ -9,8 +9,3 @@
 // frames, one or two side by side. Slots 1 and 2 lie along y unless
 // turned; slots 3 and 4 lie along x unless turned.
 AnchorPictureMember SleeveFlatAnchorMember(int slot);
-
-// Whether the flat anchor of a slot (1..4) lies along x in the picture;
-// for slot 1 in the sleeve arrangements, whether the sleeve is turned.
-struct DesignState;
-bool FlatAnchorAlongX(const DesignState& state, int slot);
