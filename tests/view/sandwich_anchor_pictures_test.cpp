@@ -1,0 +1,358 @@
+#include "view/sandwich_anchor_pictures.h"
+
+#include "view/anchor_member_check.h"
+
+#include "model/design_state.h"
+#include "model/length_units.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMaroon = 0x000080;
+constexpr int kSelected = 0x008000;
+
+// 3 px per cm across, 2 px per cm down, so a mixed-up axis shows. A type-2
+// anchor 30 cm long and 8 cm wide (r = 4 cm x the larger scale = 12 px),
+// strip 8 cm, pair spacing 30 cm, footprint 25 x 20 cm (half sizes), zone
+// distances 11 and 15 cm.
+class SandwichAnchorPictures : public ::testing::Test {
+protected:
+    DesignState state;
+    AnchorPictureCall call;
+
+    void SetUp() override
+    {
+        ChangeLengthUnit(state.Input, int(LengthUnitCode::Cm));
+        state.Input.AnchorStripWidth = 8;
+        state.Input.KrtSpacing = 30;
+        state.Input.KrtLayoutDistances = {11, 15, 22, 30};
+        state.Input.SlotRotated = {};
+        state.Input.TurnPanel = 1;
+        DesignResults& r = state.Results;
+        r.KrtType = 2;
+        r.KrtLength = 30;
+        r.KrtSelected.N = 8;
+        r.KrtSize = {25, 20};
+        r.KrtKind = 1;
+        r.KrtTorsionKind = 2;
+        r.KrtCountInImage = {};
+        r.KrtSlotActive = {};
+        r.KrtDistanceClass = {};
+
+        call.State = &state;
+        call.Transform.ScaleX = 3;
+        call.Transform.ScaleY = 2;
+        call.Marker.Number = 7;
+        call.PenColour = kMaroon;
+        call.Font = PanelFont(16);
+    }
+
+    // A pair at slot 1..4 (pictures 2, 3, 4, 6).
+    void Pair(int slot) { state.Results.KrtCountInImage[slot == 4 ? 6 : size_t(slot + 1)][2] = 2; }
+    void DistanceClass(int slot, int cls)
+    {
+        state.Results.KrtSlotActive[size_t(slot)] = 1;
+        state.Results.KrtDistanceClass[size_t(slot)][2] = cls;
+    }
+};
+
+ExpectedPrimitive Path(double x1, double y1, double x2, double y2)
+{
+    return {Shape::Path, x1, y1, x2, y2};
+}
+ExpectedPrimitive Line(double x1, double y1, double x2, double y2)
+{
+    return {Shape::Line, x1, y1, x2, y2};
+}
+ExpectedPrimitive Circle(double x1, double y1, double x2, double y2)
+{
+    return {Shape::Ellipse, x1, y1, x2, y2};
+}
+ExpectedPrimitive Square(double x1, double y1, double x2, double y2)
+{
+    return {Shape::Polyline, x1, y1, x2, y2};
+}
+
+TEST_F(SandwichAnchorPictures, PictureSizeFollowsSlotTurnPairAndZone)
+{
+    struct Case {
+        const char* name;
+        int slot;
+        bool rotated;
+        bool pair;
+        int kind;
+        int turnPanel;
+        bool auxiliary;
+        float w, h;
+        int margin;
+        float label1, label2;
+    };
+    // Off: across 2 x strip (x 3 or x 2), pair + 30 cm; along 30 cm.
+    // On: the zone, 2 z across (z = 11, 15 for KRT-2, 15 + 15 for a pair)
+    // by 2 x 25 along, + 2 px.
+    const Case cases[] = {
+        {"slot 2 along y", 2, false, false, 1, 1, false, 48, 60, 2, 22, 50},
+        {"slot 1 turned, along x", 1, true, false, 1, 1, false, 90, 32, 2, 50, 22},
+        {"slot 4 along x", 4, false, false, 1, 1, false, 90, 32, 4, 50, 22},
+        {"slot 3 along x, strip + 2 cm", 3, false, false, 1, 1, false, 90, 40, 4, 50, 22},
+        {"slot 3 turned, pair sized even untwisted panel", 3, true, true, 1, 0, false, 150, 60, 4, 60, 50},
+        {"pair along y", 2, false, true, 1, 1, false, 138, 60, 2, 60, 50},
+        {"zone KRT-1 along y", 2, false, false, 1, 1, true, 68, 102, 2, 22, 50},
+        {"zone KRT-2 along y", 2, false, false, 2, 1, true, 92, 102, 2, 30, 50},
+        {"zone of a pair", 2, false, true, 1, 1, true, 182, 102, 2, 60, 50},
+        {"zone along x", 4, false, false, 1, 1, true, 152, 46, 4, 50, 22},
+        // Slot 3 of a panel not turned takes the torsion kind (2): z = 15.
+        {"zone of the torsion anchor", 3, false, false, 1, 0, true, 152, 62, 4, 50, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        state.Input.SlotRotated[size_t(c.slot)] = c.rotated ? 1 : 0;
+        state.Input.TurnPanel = c.turnPanel;
+        state.Results.KrtKind = c.kind;
+        if (c.pair)
+            Pair(c.slot);
+        call.AuxiliaryLines = c.auxiliary;
+        const AnchorPictureSize size = SandwichAnchorMember(c.slot).Size(call);
+        EXPECT_FLOAT_EQ(size.W, c.w);
+        EXPECT_FLOAT_EQ(size.H, c.h);
+        EXPECT_EQ(size.Margin, c.margin);
+        EXPECT_FLOAT_EQ(size.FrameLabel1, c.label1);
+        EXPECT_FLOAT_EQ(size.FrameLabel2, c.label2);
+        EXPECT_FALSE(size.NoSize);
+    }
+}
+
+TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
+{
+    struct Case {
+        const char* name;
+        int slot;
+        bool rotated;
+        int turnPanel;
+        int kind;
+        bool pair;
+        int distanceClass;  // -1: the slot has none
+        bool resultText;
+        std::vector<ExpectedPrimitive> want;
+    };
+    // Along y (48 x 60 px): centre (24, 30), ends e = 15 x 2 - 12 = 18 px
+    // from it. Along x (90 x 32 px): centre (45, 16), e = 15 x 3 - 12 = 33.
+    // The number at the centre - (3, 6). Squares: q = 8 cm x 3 = 24 px in
+    // both directions, 2 px further in each.
+    const Case cases[] = {
+        {"KRT-1 along y: white circle, ends, one side line",
+         2,
+         false,
+         1,
+         1,
+         false,
+         -1,
+         false,
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+          Line(12, 11, 12, 48)}},
+        {"KRT-2 along y: half circles out to both sides, both side lines",
+         2,
+         false,
+         1,
+         2,
+         false,
+         -1,
+         false,
+         {Path(0, 18, 12, 42), Path(36, 18, 48, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+          Line(12, 11, 12, 48), Line(36, 11, 36, 48)}},
+        {"class 3 without the slot's flag: no squares",
+         2,
+         false,
+         1,
+         1,
+         false,
+         0,
+         false,
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+          Line(12, 11, 12, 48)}},
+        {"class 3: three squares",
+         2,
+         false,
+         1,
+         1,
+         false,
+         3,
+         false,
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12), Line(12, 11, 12, 48),
+          Square(2, 8, 46, 52), Square(4, 10, 44, 50), Square(6, 12, 42, 48)}},
+        {"slot 1 turned: along x, open on the upper side",
+         1,
+         true,
+         1,
+         1,
+         false,
+         2,
+         false,
+         {Circle(33, 4, 57, 28), TextAt(42, 10, "7"), Path(78, 4, 90, 28), Path(0, 4, 12, 28), Line(11, 28, 78, 28),
+          Square(23, -6, 67, 38), Square(25, -4, 65, 36)}},
+        {"slot 4 turned: along y, as slot 2",
+         4,
+         true,
+         1,
+         1,
+         false,
+         -1,
+         false,
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+          Line(12, 11, 12, 48)}},
+        // Pair along y: 138 px wide, centres 45 px either side of x = 69.
+        {"KRT-2 pair along y with class 1: two of everything, one number",
+         2,
+         false,
+         1,
+         2,
+         true,
+         1,
+         false,
+         {Path(0, 18, 12, 42), Path(36, 18, 48, 42), TextAt(66, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+          Line(12, 11, 12, 48), Line(36, 11, 36, 48), Path(90, 18, 102, 42), Path(126, 18, 138, 42),
+          Path(102, 48, 126, 60), Path(102, 0, 126, 12), Line(102, 11, 102, 48), Line(126, 11, 126, 48),
+          Square(2, 8, 46, 52), Square(92, 8, 136, 52)}},
+        // Slot 3 along x, sized for a pair: 90 x 100 px, centre (45, 50).
+        {"slot 3, panel turned: pair 30 px above and below, number and pair texts",
+         3,
+         false,
+         1,
+         1,
+         true,
+         -1,
+         true,
+         {Circle(33, 8, 57, 32), TextAt(42, 44, "7"), TextAt(23, 28, "S/P"), Path(78, 8, 90, 32), Path(0, 8, 12, 32),
+          Line(11, 32, 78, 32), Circle(33, 68, 57, 92), Path(78, 68, 90, 92), Path(0, 68, 12, 92),
+          Line(11, 92, 78, 92)}},
+        {"slot 3, panel not turned: one torsion anchor (KRT-2) in the middle, no texts",
+         3,
+         false,
+         0,
+         1,
+         true,
+         1,
+         true,
+         {Path(33, 62, 57, 74), Path(33, 26, 57, 38), Path(78, 38, 90, 62), Path(0, 38, 12, 62), Line(11, 62, 78, 62),
+          Line(11, 38, 78, 38), Square(23, 28, 67, 72)}},
+    };
+    for (const Case& c : cases) {
+        for (const int colour : {kMaroon, kSelected}) {
+            SCOPED_TRACE(testing::Message() << c.name << (colour == kSelected ? ", selected" : ""));
+            SetUp();
+            state.Input.SlotRotated[size_t(c.slot)] = c.rotated ? 1 : 0;
+            state.Input.TurnPanel = c.turnPanel;
+            state.Results.KrtKind = c.kind;
+            if (c.pair)
+                Pair(c.slot);
+            if (c.distanceClass > 0)
+                DistanceClass(c.slot, c.distanceClass);
+            if (c.distanceClass == 0)
+                state.Results.KrtDistanceClass[size_t(c.slot)][2] = 3;
+            call.ResultText = c.resultText;
+            call.PenColour = colour;
+            const std::vector<RecordedPrimitive> got = PaintSymbol(SandwichAnchorMember(c.slot), call);
+            ExpectPrimitives(got, c.want);
+            ExpectSymbolPens(got, colour);
+        }
+    }
+}
+
+TEST_F(SandwichAnchorPictures, DistanceClassesStopAtFive)
+{
+    // A class beyond the five the design gives (a damaged file) draws the
+    // five squares of class 5: 2 .. 10 px inside q = 24 px.
+    DistanceClass(2, 9);
+    const std::vector<RecordedPrimitive> got = PaintSymbol(SandwichAnchorMember(2), call);
+    std::vector<RecordedPrimitive> squares;
+    for (const RecordedPrimitive& p : got)
+        if (p.Kind == Shape::Polyline)
+            squares.push_back(p);
+    ExpectPrimitives(squares, {Square(2, 8, 46, 52), Square(4, 10, 44, 50), Square(6, 12, 42, 48),
+                               Square(8, 14, 40, 46), Square(10, 16, 38, 44)});
+}
+
+TEST_F(SandwichAnchorPictures, AnchorWithoutSizeIsAMarker)
+{
+    // No length (no design yet), or no type: a square picture of the strip
+    // (48 x 32 px) with a cross at its centre (24, 16), never a degenerate
+    // outline.
+    for (const bool noType : {false, true}) {
+        SCOPED_TRACE(noType ? "no type" : "no length");
+        SetUp();
+        if (noType)
+            state.Results.KrtType = 0;
+        else
+            state.Results.KrtLength = 0;
+        const AnchorPictureMember member = SandwichAnchorMember(2);
+        const AnchorPictureSize size = member.Size(call);
+        EXPECT_TRUE(size.NoSize);
+        EXPECT_FLOAT_EQ(size.W, 48);
+        EXPECT_FLOAT_EQ(size.H, 32);
+        ExpectPrimitives(
+            PaintSymbol(member, call),
+            {Line(20, 12, 28, 20), {Shape::Line, 20, 12, 28, 20, {}, 0, {{20, 20}, {28, 12}}}, TextAt(21, 10, "7")});
+    }
+}
+
+TEST_F(SandwichAnchorPictures, ZoneWithItsThreeSizes)
+{
+    call.AuxiliaryLines = true;
+    struct Case {
+        const char* name;
+        int slot;
+        LengthUnitCode unit;
+        std::vector<ExpectedPrimitive> want;
+    };
+    // Along y: 68 x 102 -> 70 x 104 px; cross lines at 52 -/+ 20 cm x 2.
+    // Along x: 152 x 46 -> 156 x 50 px (margin 4); cross lines at
+    // 78 -/+ 20 cm x 3.
+    const Case cases[] = {
+        {"along y",
+         2,
+         LengthUnitCode::Cm,
+         {{Shape::Polyline, 0, 0, 69, 103, {}, 0, {{0, 0}, {69, 0}, {69, 103}, {0, 103}, {0, 0}}},
+          Line(0, 12, 69, 12),
+          Line(0, 92, 69, 92),
+          TextAt(53, 3, "22"),
+          TextAt(54, 100, "50", 90),
+          TextAt(54, 90, "40", 90)}},
+        {"along x",
+         4,
+         LengthUnitCode::Cm,
+         {{Shape::Polyline, 0, 0, 155, 49, {}, 0, {{0, 0}, {155, 0}, {155, 49}, {0, 49}, {0, 0}}},
+          Line(18, 0, 18, 49),
+          Line(138, 0, 138, 49),
+          TextAt(138, 44, "22", 90),
+          TextAt(138, 3, "50"),
+          TextAt(123, 3, "40")}},
+        {"along y in mm",
+         2,
+         LengthUnitCode::Mm,
+         {{Shape::Polyline, 0, 0, 69, 103},
+          Line(0, 12, 69, 12),
+          Line(0, 92, 69, 92),
+          TextAt(53, 3, "220"),
+          TextAt(54, 100, "500", 90),
+          TextAt(54, 90, "400", 90)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeLengthUnit(state.Input, int(c.unit));
+        const std::vector<RecordedPrimitive> got = PaintAuxiliaryFrame(SandwichAnchorMember(c.slot), call);
+        ExpectPrimitives(got, c.want);
+        for (const RecordedPrimitive& p : got) {
+            if (p.Kind == Shape::Text) {
+                EXPECT_EQ(p.Pen.color(), QColor(Qt::black));
+            } else {
+                EXPECT_EQ(p.Pen.color(), ColourFromValue(kMaroon));
+                EXPECT_EQ(p.Pen.style(), Qt::DotLine);
+                EXPECT_EQ(p.Pen.widthF(), 1.0);
+            }
+        }
+    }
+}
+
+}  // namespace
