@@ -41,9 +41,6 @@ struct AnchorPictureSize {
     int Margin = 2;
     float FrameLabel1 = 0;  // written at angle 0 at the top right
     float FrameLabel2 = 0;  // written upwards at the right edge
-    // The anchor has no size yet (no design, or a failed one): the symbol
-    // is only a marker at the anchor's place, which the strip may point out.
-    bool NoSize = false;
     // The picture's pixel size: the truncated float size plus the margin.
     QSize Pixels() const;
 };
@@ -54,11 +51,10 @@ struct AnchorPictureSize {
 struct AnchorPictureMember {
     AnchorPictureSize (*Size)(const AnchorPictureCall& call) = nullptr;
     void (*Symbol)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
-    // A member whose auxiliary lines show more than the picture's size (the
-    // zone an anchor needs) draws them itself, in place of the common
-    // dotted frame and its two size labels, and like it whatever the
-    // redraw flag. Null: the common frame.
-    void (*AuxiliaryFrame)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
+    // What a member adds to the auxiliary frame (the zone an anchor needs),
+    // painted after the frame and like it whatever the redraw flag. Null:
+    // the frame alone.
+    void (*AuxiliaryMarks)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
 };
 
 // The shared labels a member writes inside its symbol, in the pen colour

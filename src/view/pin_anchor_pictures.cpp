@@ -61,7 +61,7 @@ DlxPicture Layout(const AnchorPictureCall& call, int slot)
     d.Sx = call.Transform.ScaleX;
     d.Sy = call.Transform.ScaleY;
     d.NoSize = !(s.Results.DlxLength > 0);
-    d.ProjectedLength = d.NoSize ? 0.0f : kDlxProjectionFactor * 0.1f * s.Results.DlxLength;
+    d.ProjectedLength = kDlxProjectionFactor * 0.1f * s.Results.DlxLength;
 
     // Along the pins and across them, cm: the area the anchor needs while
     // the auxiliary lines are shown, else the symbol with its strip.
@@ -69,9 +69,9 @@ DlxPicture Layout(const AnchorPictureCall& call, int slot)
     const float across = call.AuxiliaryLines ? 2 * in.DlxLayoutDistances[0] : 2.5f * kStrip;
     AnchorPictureSize& size = d.Size;
     size.Margin = 2;
-    size.NoSize = d.NoSize;
-    size.W = (d.Wide ? along : across) * d.Sx;
-    size.H = (d.Wide ? across : along) * d.Sy;
+    // Pins without a length have no picture: the frame shows its stand-in.
+    size.W = d.NoSize ? 0 : (d.Wide ? along : across) * d.Sx;
+    size.H = d.NoSize ? 0 : (d.Wide ? across : along) * d.Sy;
     size.FrameLabel1 = d.Wide ? along : across;
     size.FrameLabel2 = d.Wide ? across : along;
     return d;
@@ -80,6 +80,8 @@ DlxPicture Layout(const AnchorPictureCall& call, int slot)
 void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
 {
     const DlxPicture d = Layout(call, slot);
+    if (d.NoSize)
+        return;
     const DesignState& s = *call.State;
     const float cx = size.W / 2;
     const float cy = size.H / 2;
@@ -92,12 +94,7 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     p.save();
     p.setPen(QPen(ColourFromValue(call.PenColour), 1, Qt::SolidLine));
     p.setBrush(Qt::NoBrush);
-    if (d.NoSize) {
-        // No pin length yet: a cross where the anchor stands.
-        constexpr float kArm = 4;
-        p.drawLine(P(cx - kArm, cy - kArm), P(cx + kArm, cy + kArm));
-        p.drawLine(P(cx - kArm, cy + kArm), P(cx + kArm, cy - kArm));
-    } else if (d.Wide) {
+    if (d.Wide) {
         p.drawPolyline(QPolygon(
             {P(cx + 0.7f * q, cy - a), P(cx - q, cy - a), P(cx - q, cy + 3 * a), P(cx + 0.7f * q, cy + 3 * a)}));
         p.drawPolyline(QPolygon(

@@ -85,7 +85,8 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
     k.Strip = in.AnchorStripWidth + (k.Slot == 3 ? 2.0f : 0.0f);
 
     // The zone: the layout distance of the kind across the anchor, or half
-    // the pair plus the larger distance; its length is the type's.
+    // the pair plus the larger distance; its length is the footprint's.
+    // The frame writes both.
     k.ZoneHalfWidth = k.Kind == 2 ? in.KrtLayoutDistances[1] : in.KrtLayoutDistances[0];
     if (k.PairSized)
         k.ZoneHalfWidth = in.KrtSpacing / 2 + in.KrtLayoutDistances[1];
@@ -94,18 +95,19 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
 
     // Across the anchor the picture reaches the strip on each side (and
     // the spacing of a pair); along it the anchor's length. An anchor
-    // without a size gets a square picture for its marker.
+    // without a size has no picture: the frame shows its stand-in.
     const float across = 2 * k.Strip + (k.PairSized ? in.KrtSpacing : 0.0f);
-    const float along = k.NoSize ? across : k.Length;
     AnchorPictureSize& size = k.Size;
     size.Margin = k.Slot <= 2 ? 2 : 4;
-    size.NoSize = k.NoSize;
-    if (call.AuxiliaryLines) {
+    if (k.NoSize) {
+        size.W = 0;
+        size.H = 0;
+    } else if (call.AuxiliaryLines) {
         size.W = (k.AlongX ? zoneLength : zoneWidth) * k.Sx + 2;
         size.H = (k.AlongX ? zoneWidth : zoneLength) * k.Sy + 2;
     } else {
-        size.W = (k.AlongX ? along : across) * k.Sx;
-        size.H = (k.AlongX ? across : along) * k.Sy;
+        size.W = (k.AlongX ? k.Length : across) * k.Sx;
+        size.H = (k.AlongX ? across : k.Length) * k.Sy;
     }
     size.FrameLabel1 = k.AlongX ? zoneLength : zoneWidth;
     size.FrameLabel2 = k.AlongX ? zoneWidth : zoneLength;
@@ -118,43 +120,53 @@ QString ZoneLabel(const DesignState& s, float cm)
     return FormatFixed(ToDisplay(s.Input, cm), s.Input.DisplayPrecision, 0).trimmed();
 }
 
+// A label near the picture's right edge moves in by what the font
+// measures rather than lose digits past the border; an upward one runs up
+// from its point with its line to the right.
+QPoint FitLabel(QPoint at, const QString& text, const QFont& font, int angle, QSize pixels)
+{
+    const QSize extent = PanelTextSize(text, font);
+    if (angle == 0) {
+        at.setX(std::max(0, std::min(at.x(), pixels.width() - extent.width())));
+    } else {
+        at.setX(std::max(0, std::min(at.x(), pixels.width() - extent.height())));
+        at.setY(std::min(std::max(at.y(), extent.width()), std::max(pixels.height() - 1, extent.width())));
+    }
+    return at;
+}
+
+// The zone beyond the frame (which gives its border, its width across the
+// anchor and its length along it): two dotted cross lines at the reach of
+// the anchor's footprint along it, and the footprint's length beside the
+// further one.
 void PaintZone(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
 {
     const KrtPicture k = Layout(call, slot);
+    if (k.NoSize)
+        return;
     const DesignState& s = *call.State;
-    const float w = size.W;
-    const float h = size.H;
     const QSize pixels = size.Pixels();
     const int wp = pixels.width();
     const int hp = pixels.height();
-    const float cross = s.Results.KrtSize[1];
+    const float reach = s.Results.KrtSize[1];
 
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ColourFromValue(call.PenColour), 1, Qt::DotLine));
-    p.drawPolyline(QPolygon({{0, 0}, {wp - 1, 0}, {wp - 1, hp - 1}, {0, hp - 1}, {0, 0}}));
-    // The cross lines mark the reach of the anchor's footprint along it.
     if (k.AlongX) {
-        for (const float x : {float(wp / 2) - cross * k.Sx, float(wp / 2) + cross * k.Sx})
+        for (const float x : {float(wp / 2) - reach * k.Sx, float(wp / 2) + reach * k.Sx})
             p.drawLine(QPoint(T(x), 0), QPoint(T(x), hp - 1));
     } else {
-        for (const float y : {float(hp / 2) - cross * k.Sy, float(hp / 2) + cross * k.Sy})
+        for (const float y : {float(hp / 2) - reach * k.Sy, float(hp / 2) + reach * k.Sy})
             p.drawLine(QPoint(0, T(y)), QPoint(wp - 1, T(y)));
     }
     p.restore();
 
-    const QString width = ZoneLabel(s, 2 * k.ZoneHalfWidth);
-    const QString length = ZoneLabel(s, 2 * s.Results.KrtSize[0]);
-    const QString footprint = ZoneLabel(s, 2 * cross);
-    if (k.AlongX) {
-        PanelText(p, P(w - 14, h - 2), width, call.Font, kBlack, 90);
-        PanelText(p, P(w - 14, 3), length, call.Font, kBlack, 0);
-        PanelText(p, P(float(wp / 2) + cross * k.Sx - 15, 3), footprint, call.Font, kBlack, 0);
-    } else {
-        PanelText(p, P(w - 15, 3), width, call.Font, kBlack, 0);
-        PanelText(p, P(w - 14, h - 2), length, call.Font, kBlack, 90);
-        PanelText(p, P(w - 14, float(hp / 2) + cross * k.Sy - 2), footprint, call.Font, kBlack, 90);
-    }
+    const QString label = ZoneLabel(s, 2 * reach);
+    const int angle = k.AlongX ? 0 : 90;
+    const QPoint at =
+        k.AlongX ? P(float(wp / 2) + reach * k.Sx - 15, 3) : P(size.W - 14, float(hp / 2) + reach * k.Sy - 2);
+    PanelText(p, FitLabel(at, label, call.Font, angle, pixels), label, call.Font, kBlack, angle);
 }
 
 // The mark at the anchor's middle that tells its kind.
@@ -221,17 +233,11 @@ void PaintDistanceSquares(QPainter& p, const KrtPicture& k, const std::vector<QP
     }
 }
 
-// An anchor without a size: a cross where it stands.
-void PaintNoSizeMarker(QPainter& p, float ax, float ay)
-{
-    constexpr float kArm = 4;
-    p.drawLine(P(ax - kArm, ay - kArm), P(ax + kArm, ay + kArm));
-    p.drawLine(P(ax - kArm, ay + kArm), P(ax + kArm, ay - kArm));
-}
-
 void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
 {
     const KrtPicture k = Layout(call, slot);
+    if (k.NoSize)
+        return;
     const float cx = size.W / 2;
     const float cy = size.H / 2;
     const float dx = k.HalfSpacing * k.Sx;
@@ -249,17 +255,13 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     for (size_t n = 0; n < centres.size(); ++n) {
         const float ax = float(centres[n].x());
         const float ay = float(centres[n].y());
-        if (k.NoSize)
-            PaintNoSizeMarker(p, ax, ay);
-        else
-            PaintCentreMark(p, k, ax, ay, r);
+        PaintCentreMark(p, k, ax, ay, r);
         if (n == 0 && k.ShowLabels) {
             PaintAnchorNumber(p, call, P(cx - 3, cy - 6));
             if (call.ResultText)
                 PaintAnchorResultPair(p, call, P(cx - 22, cy - 22));
         }
-        if (!k.NoSize)
-            PaintOutline(p, k, ax, ay, r);
+        PaintOutline(p, k, ax, ay, r);
     }
     PaintDistanceSquares(p, k, centres, call.State->Input.AnchorStripWidth * k.Sx);
     p.restore();

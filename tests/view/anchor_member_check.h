@@ -41,12 +41,12 @@ inline std::vector<RecordedPrimitive> PaintSymbol(const AnchorPictureMember& mem
     return device.Primitives();
 }
 
-inline std::vector<RecordedPrimitive> PaintAuxiliaryFrame(const AnchorPictureMember& member,
+inline std::vector<RecordedPrimitive> PaintAuxiliaryMarks(const AnchorPictureMember& member,
                                                           const AnchorPictureCall& call)
 {
     RecordingPaintDevice device;
     QPainter painter(&device);
-    member.AuxiliaryFrame(painter, call, member.Size(call));
+    member.AuxiliaryMarks(painter, call, member.Size(call));
     painter.end();
     return device.Primitives();
 }

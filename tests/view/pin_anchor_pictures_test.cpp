@@ -82,9 +82,8 @@ TEST_F(PinAnchorPictures, PictureSizeAlongAndAcrossThePins)
         EXPECT_EQ(size.Margin, 2);
         EXPECT_NEAR(size.FrameLabel1, c.label1, 1e-4);
         EXPECT_NEAR(size.FrameLabel2, c.label2, 1e-4);
-        EXPECT_FALSE(size.NoSize);
-        // The pins' pictures keep the common frame.
-        EXPECT_EQ(member.AuxiliaryFrame, nullptr);
+        // The pins' pictures show the frame alone.
+        EXPECT_EQ(member.AuxiliaryMarks, nullptr);
     }
 }
 
@@ -148,19 +147,18 @@ TEST_F(PinAnchorPictures, EachSlotCountsTheStepsOfItsOwnAnchorPoint)
     }
 }
 
-TEST_F(PinAnchorPictures, PinAnchorWithoutLengthIsAMarker)
+TEST_F(PinAnchorPictures, PinsWithoutLengthHaveNoPicture)
 {
-    // No pin length: the picture is the strip alone (8 cm x 2.1 = 16.8 px
-    // tall) with a cross at its centre (26, 8.4).
+    // No pin length: no size, so that the frame shows its stand-in.
     state.Results.DlxLength = 0;
-    const AnchorPictureMember member = PinAnchorMember(1);
-    const AnchorPictureSize size = member.Size(call);
-    EXPECT_TRUE(size.NoSize);
-    EXPECT_FLOAT_EQ(size.W, 52);
-    EXPECT_FLOAT_EQ(size.H, 16.8f);
-    ExpectPrimitives(PaintSymbol(member, call), {{Shape::Line, 22, 4, 30, 12, {}, 0, {{22, 4}, {30, 12}}},
-                                                 {Shape::Line, 22, 4, 30, 12, {}, 0, {{22, 12}, {30, 4}}},
-                                                 TextAt(35, 1, "3")});
+    for (const bool auxiliary : {false, true}) {
+        call.AuxiliaryLines = auxiliary;
+        const AnchorPictureMember member = PinAnchorMember(1);
+        const AnchorPictureSize size = member.Size(call);
+        EXPECT_EQ(size.W, 0);
+        EXPECT_EQ(size.H, 0);
+        EXPECT_TRUE(PaintSymbol(member, call).empty());
+    }
 }
 
 }  // namespace

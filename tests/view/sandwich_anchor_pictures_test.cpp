@@ -120,7 +120,6 @@ TEST_F(SandwichAnchorPictures, PictureSizeFollowsSlotTurnPairAndZone)
         EXPECT_EQ(size.Margin, c.margin);
         EXPECT_FLOAT_EQ(size.FrameLabel1, c.label1);
         EXPECT_FLOAT_EQ(size.FrameLabel2, c.label2);
-        EXPECT_FALSE(size.NoSize);
     }
 }
 
@@ -274,74 +273,85 @@ TEST_F(SandwichAnchorPictures, DistanceClassesStopAtFive)
                                Square(8, 14, 40, 46), Square(10, 16, 38, 44)});
 }
 
-TEST_F(SandwichAnchorPictures, AnchorWithoutSizeIsAMarker)
+TEST_F(SandwichAnchorPictures, AnchorWithoutSizeHasNoPicture)
 {
-    // No length (no design yet), or no type: a square picture of the strip
-    // (48 x 32 px) with a cross at its centre (24, 16), never a degenerate
-    // outline.
-    for (const bool noType : {false, true}) {
-        SCOPED_TRACE(noType ? "no type" : "no length");
+    // No length (no design yet), no width or no type: no size, so that the
+    // frame shows its stand-in, and never a degenerate outline.
+    for (const int missing : {0, 1, 2}) {
+        SCOPED_TRACE(missing);
         SetUp();
-        if (noType)
-            state.Results.KrtType = 0;
-        else
+        if (missing == 0)
             state.Results.KrtLength = 0;
-        const AnchorPictureMember member = SandwichAnchorMember(2);
-        const AnchorPictureSize size = member.Size(call);
-        EXPECT_TRUE(size.NoSize);
-        EXPECT_FLOAT_EQ(size.W, 48);
-        EXPECT_FLOAT_EQ(size.H, 32);
-        ExpectPrimitives(
-            PaintSymbol(member, call),
-            {Line(20, 12, 28, 20), {Shape::Line, 20, 12, 28, 20, {}, 0, {{20, 20}, {28, 12}}}, TextAt(21, 10, "7")});
+        else if (missing == 1)
+            state.Results.KrtSelected.N = 0;
+        else
+            state.Results.KrtType = 0;
+        for (const bool auxiliary : {false, true}) {
+            call.AuxiliaryLines = auxiliary;
+            const AnchorPictureMember member = SandwichAnchorMember(2);
+            const AnchorPictureSize size = member.Size(call);
+            EXPECT_EQ(size.W, 0);
+            EXPECT_EQ(size.H, 0);
+            EXPECT_TRUE(PaintSymbol(member, call).empty());
+        }
     }
 }
 
-TEST_F(SandwichAnchorPictures, ZoneWithItsThreeSizes)
+TEST_F(SandwichAnchorPictures, ZoneCrossLinesAndFootprintLabel)
 {
+    // The frame draws the zone's border and its two sizes (the size table
+    // above); the member adds the footprint's reach along the anchor.
     call.AuxiliaryLines = true;
     struct Case {
         const char* name;
         int slot;
         LengthUnitCode unit;
+        float reach;   // half the footprint along the anchor, cm
+        int fontSize;  // of the picture
         std::vector<ExpectedPrimitive> want;
     };
-    // Along y: 68 x 102 -> 70 x 104 px; cross lines at 52 -/+ 20 cm x 2.
-    // Along x: 152 x 46 -> 156 x 50 px (margin 4); cross lines at
-    // 78 -/+ 20 cm x 3.
+    // Along y: 68 x 102 -> 70 x 104 px; cross lines at 52 -/+ 20 cm x 2,
+    // the label upwards at (68 - 14, 92 - 2). Along x: 152 x 46 -> 156 x
+    // 50 px (margin 4); cross lines at 78 -/+ 20 cm x 3, the label at
+    // (138 - 15, 3).
+    const QFont large = PanelFont(24);
     const Case cases[] = {
         {"along y",
          2,
          LengthUnitCode::Cm,
-         {{Shape::Polyline, 0, 0, 69, 103, {}, 0, {{0, 0}, {69, 0}, {69, 103}, {0, 103}, {0, 0}}},
-          Line(0, 12, 69, 12),
-          Line(0, 92, 69, 92),
-          TextAt(53, 3, "22"),
-          TextAt(54, 100, "50", 90),
-          TextAt(54, 90, "40", 90)}},
-        {"along x",
-         4,
-         LengthUnitCode::Cm,
-         {{Shape::Polyline, 0, 0, 155, 49, {}, 0, {{0, 0}, {155, 0}, {155, 49}, {0, 49}, {0, 0}}},
-          Line(18, 0, 18, 49),
-          Line(138, 0, 138, 49),
-          TextAt(138, 44, "22", 90),
-          TextAt(138, 3, "50"),
-          TextAt(123, 3, "40")}},
+         20,
+         16,
+         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(54, 90, "40", 90)}},
+        {"along x", 4, LengthUnitCode::Cm, 20, 16, {Line(18, 0, 18, 49), Line(138, 0, 138, 49), TextAt(123, 3, "40")}},
         {"along y in mm",
          2,
          LengthUnitCode::Mm,
-         {{Shape::Polyline, 0, 0, 69, 103},
-          Line(0, 12, 69, 12),
-          Line(0, 92, 69, 92),
-          TextAt(53, 3, "220"),
-          TextAt(54, 100, "500", 90),
-          TextAt(54, 90, "400", 90)}},
+         20,
+         16,
+         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(54, 90, "400", 90)}},
+        // Reach 24 cm: the line at 78 + 72 = 150, the label at 135 would
+        // end past the border at 156: it moves in by its measured width.
+        {"along x, label moved in",
+         4,
+         LengthUnitCode::Mm,
+         24,
+         16,
+         {Line(6, 0, 6, 49), Line(150, 0, 150, 49),
+          TextAt(156 - PanelTextSize("480", PanelFont(16)).width(), 3, "480")}},
+        // A larger font: the upward label keeps its line inside the picture.
+        {"along y, large font",
+         2,
+         LengthUnitCode::Cm,
+         20,
+         24,
+         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(70 - PanelTextSize("40", large).height(), 90, "40", 90)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChangeLengthUnit(state.Input, int(c.unit));
-        const std::vector<RecordedPrimitive> got = PaintAuxiliaryFrame(SandwichAnchorMember(c.slot), call);
+        state.Results.KrtSize[1] = c.reach;
+        call.Font = PanelFont(c.fontSize);
+        const std::vector<RecordedPrimitive> got = PaintAuxiliaryMarks(SandwichAnchorMember(c.slot), call);
         ExpectPrimitives(got, c.want);
         for (const RecordedPrimitive& p : got) {
             if (p.Kind == Shape::Text) {
