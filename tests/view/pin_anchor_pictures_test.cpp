@@ -11,6 +11,8 @@ namespace {
 constexpr int kMaroon = 0x000080;
 constexpr int kSelected = 0x008000;
 
+enum class Style { Plain, Selected, SwitchedOff };
+
 // 2.6 px per cm across, 2.1 down; pins 180 mm, seen at 0.70711 of that:
 // 12.72798 cm. Symbol 8 px wide (a = 2 px), strip 8 cm, edge distance
 // 20 cm and spacing 35 cm.
@@ -118,9 +120,14 @@ TEST_F(PinAnchorPictures, BracketsAndStepFrames)
           TextAt(23, 30, "3"), TextAt(1, 9, "S/P"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40), Frame(11, 3, 42, 38)}},
     };
     for (const Case& c : cases) {
-        for (const int colour : {kMaroon, kSelected}) {
-            SCOPED_TRACE(testing::Message() << c.name << (colour == kSelected ? ", selected" : ""));
+        // Selected: all in green. Switched off (in another system before):
+        // these pictures draw as ever.
+        for (const Style style : {Style::Plain, Style::Selected, Style::SwitchedOff}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << int(style));
             SetUp();
+            const int colour = style == Style::Selected ? kSelected : kMaroon;
+            call.Marker.Selected = style == Style::Selected;
+            call.Marker.Hidden = style == Style::SwitchedOff;
             state.Results.DlxSlotSpacingStep = {0, 2, 3, 0, 3};
             call.ResultText = c.resultText;
             call.PenColour = colour;

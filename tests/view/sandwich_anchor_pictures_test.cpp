@@ -12,6 +12,8 @@ namespace {
 constexpr int kMaroon = 0x000080;
 constexpr int kSelected = 0x008000;
 
+enum class Style { Plain, Selected, SwitchedOff };
+
 // 3 px per cm across, 2 px per cm down, so a mixed-up axis shows. A type-2
 // anchor 30 cm long and 8 cm wide (r = 4 cm x the larger scale = 12 px),
 // strip 8 cm, pair spacing 30 cm, footprint 25 x 20 cm (half sizes), zone
@@ -238,9 +240,14 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
           Line(11, 38, 78, 38), Square(23, 28, 67, 72)}},
     };
     for (const Case& c : cases) {
-        for (const int colour : {kMaroon, kSelected}) {
-            SCOPED_TRACE(testing::Message() << c.name << (colour == kSelected ? ", selected" : ""));
+        // Selected: all in green. Switched off (in another system before):
+        // these pictures draw as ever.
+        for (const Style style : {Style::Plain, Style::Selected, Style::SwitchedOff}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << int(style));
             SetUp();
+            const int colour = style == Style::Selected ? kSelected : kMaroon;
+            call.Marker.Selected = style == Style::Selected;
+            call.Marker.Hidden = style == Style::SwitchedOff;
             state.Input.SlotRotated[size_t(c.slot)] = c.rotated ? 1 : 0;
             state.Input.TurnPanel = c.turnPanel;
             state.Results.KrtKind = c.kind;
