@@ -1,9 +1,9 @@
 #include "view/pin_anchor_pictures.h"
 
-#include "base/colour_value.h"
 #include "base/truncate.h"
 #include "design/pin_anchor_design.h"
 #include "model/design_state.h"
+#include "view/picture_lines.h"
 
 #include <QPainter>
 
@@ -92,18 +92,20 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     const float f = (float(d.Steps) + s.Input.AnchorStripWidth) * (d.Wide ? d.Sy : d.Sx);
 
     p.save();
-    p.setPen(QPen(ColourFromValue(call.PenColour), 1, Qt::SolidLine));
+    SetPicturePen(p, call.PenColour, 1, false);
     p.setBrush(Qt::NoBrush);
+    // Two brackets, each open towards the other's far end.
+    const auto bracket = [&p](QPointF a1, QPointF a2, QPointF a3, QPointF a4) {
+        const QPointF points[] = {a1, a2, a3, a4};
+        p.drawPolyline(points, 4);
+    };
+    const auto at = [&p](float x, float y) { return PicturePoint(p, x, y); };
     if (d.Wide) {
-        p.drawPolyline(QPolygon(
-            {P(cx + 0.7f * q, cy - a), P(cx - q, cy - a), P(cx - q, cy + 3 * a), P(cx + 0.7f * q, cy + 3 * a)}));
-        p.drawPolyline(QPolygon(
-            {P(cx - 0.7f * q, cy + a), P(cx + q, cy + a), P(cx + q, cy - 3 * a), P(cx - 0.7f * q, cy - 3 * a)}));
+        bracket(at(cx + 0.7f * q, cy - a), at(cx - q, cy - a), at(cx - q, cy + 3 * a), at(cx + 0.7f * q, cy + 3 * a));
+        bracket(at(cx - 0.7f * q, cy + a), at(cx + q, cy + a), at(cx + q, cy - 3 * a), at(cx - 0.7f * q, cy - 3 * a));
     } else {
-        p.drawPolyline(QPolygon(
-            {P(cx - a, cy - 0.7f * q), P(cx - a, cy + q), P(cx + 3 * a, cy + q), P(cx + 3 * a, cy - 0.7f * q)}));
-        p.drawPolyline(QPolygon(
-            {P(cx + a, cy + 0.7f * q), P(cx + a, cy - q), P(cx - 3 * a, cy - q), P(cx - 3 * a, cy + 0.7f * q)}));
+        bracket(at(cx - a, cy - 0.7f * q), at(cx - a, cy + q), at(cx + 3 * a, cy + q), at(cx + 3 * a, cy - 0.7f * q));
+        bracket(at(cx + a, cy + 0.7f * q), at(cx + a, cy - q), at(cx - 3 * a, cy - q), at(cx - 3 * a, cy + 0.7f * q));
     }
     if (d.Wide) {
         PaintAnchorNumber(p, call, P(cx - 3, cy + 3 * a + 3));
@@ -122,9 +124,10 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
         const float farAlong = (d.Wide ? cx : cy) + q + 0.2f * f - g;
         const float nearAcross = (d.Wide ? cy : cx) - f + g;
         const float farAcross = (d.Wide ? cy : cx) + f - g;
-        const QPoint lo = d.Wide ? P(nearAlong, nearAcross) : P(nearAcross, nearAlong);
-        const QPoint hi = d.Wide ? P(farAlong, farAcross) : P(farAcross, farAlong);
-        p.drawPolyline(QPolygon({lo, {hi.x(), lo.y()}, hi, {lo.x(), hi.y()}, lo}));
+        const QPointF lo = d.Wide ? at(nearAlong, nearAcross) : at(nearAcross, nearAlong);
+        const QPointF hi = d.Wide ? at(farAlong, farAcross) : at(farAcross, farAlong);
+        const QPointF corners[] = {lo, {hi.x(), lo.y()}, hi, {lo.x(), hi.y()}, lo};
+        p.drawPolyline(corners, 5);
     }
     p.restore();
 }

@@ -4,7 +4,9 @@
 #include "base/number_format.h"
 #include "base/truncate.h"
 #include "model/design_state.h"
+#include "model/design_tables.h"
 #include "model/length_units.h"
+#include "view/picture_lines.h"
 
 #include <QPainter>
 
@@ -79,7 +81,9 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
     k.Sx = call.Transform.ScaleX;
     k.Sy = call.Transform.ScaleY;
     k.Length = r.KrtLength;
-    k.Width = r.KrtSelected.N;
+    // The width of the chosen type: the table's value where the caller
+    // gives the tables, else the copy the design keeps of it.
+    k.Width = call.Tables != nullptr && typeValid ? call.Tables->KrtTypeDimensions.N[t] : r.KrtSelected.N;
     k.NoSize = !typeValid || !(k.Length > 0) || !(k.Width > 0);
     k.HalfSpacing = k.PairDrawn ? in.KrtSpacing / 2 : 0;
     k.Strip = in.AnchorStripWidth + (k.Slot == 3 ? 2.0f : 0.0f);
@@ -150,7 +154,9 @@ void PaintZone(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSi
     const int hp = pixels.height();
     const float reach = s.Results.KrtSize[1];
 
+    // Dotted on whole pixels, as the frame's border.
     p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(ColourFromValue(call.PenColour), 1, Qt::DotLine));
     if (k.AlongX) {
@@ -175,15 +181,13 @@ void PaintCentreMark(QPainter& p, const KrtPicture& k, float ax, float ay, float
     if (k.Kind == 1) {
         p.save();
         p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(P(ax - r, ay - r), P(ax + r, ay + r)));
+        p.drawEllipse(QRectF(PicturePoint(p, ax - r, ay - r), PicturePoint(p, ax + r, ay + r)));
         p.restore();
         return;
     }
     // Two half circles, each touching the axis and bulging out across it.
     const auto arc = [&p](float left, float top, float right, float bottom, int startDegrees) {
-        const QPoint a = P(left, top);
-        const QPoint b = P(right, bottom);
-        p.drawArc(QRectF(a, b), startDegrees * 16, 180 * 16);
+        p.drawArc(QRectF(PicturePoint(p, left, top), PicturePoint(p, right, bottom)), startDegrees * 16, 180 * 16);
     };
     if (k.AlongX) {
         arc(ax - r, ay, ax + r, ay + 2 * r, 180);
@@ -202,20 +206,20 @@ void PaintOutline(QPainter& p, const KrtPicture& k, float ax, float ay, float r)
     const float sl = k.AlongX ? k.Sx : k.Sy;
     const float e = k.Length / 2 * sl - k.Width / 2 * std::max(k.Sx, k.Sy);
     const auto end = [&p, r](float x, float y, int startDegrees) {
-        p.drawArc(QRectF(P(x - r, y - r), P(x + r, y + r)), startDegrees * 16, 180 * 16);
+        p.drawArc(QRectF(PicturePoint(p, x - r, y - r), PicturePoint(p, x + r, y + r)), startDegrees * 16, 180 * 16);
     };
     if (k.AlongX) {
         end(ax + e, ay, 270);
         end(ax - e, ay, 90);
-        p.drawLine(P(ax - e - 1, ay + r), P(ax + e, ay + r));
+        PictureLine(p, ax - e - 1, ay + r, ax + e, ay + r);
         if (k.Kind == 2)
-            p.drawLine(P(ax - e - 1, ay - r), P(ax + e, ay - r));
+            PictureLine(p, ax - e - 1, ay - r, ax + e, ay - r);
     } else {
         end(ax, ay + e, 180);
         end(ax, ay - e, 0);
-        p.drawLine(P(ax - r, ay - e - 1), P(ax - r, ay + e));
+        PictureLine(p, ax - r, ay - e - 1, ax - r, ay + e);
         if (k.Kind == 2)
-            p.drawLine(P(ax + r, ay - e - 1), P(ax + r, ay + e));
+            PictureLine(p, ax + r, ay - e - 1, ax + r, ay + e);
     }
 }
 
@@ -227,8 +231,10 @@ void PaintDistanceSquares(QPainter& p, const KrtPicture& k, const std::vector<QP
         for (const QPointF& c : centres) {
             const float x = float(c.x());
             const float y = float(c.y());
-            p.drawPolyline(QPolygon({P(x - q + g, y - q + g), P(x + q - g, y - q + g), P(x + q - g, y + q - g),
-                                     P(x - q + g, y + q - g), P(x - q + g, y - q + g)}));
+            const QPointF corners[] = {PicturePoint(p, x - q + g, y - q + g), PicturePoint(p, x + q - g, y - q + g),
+                                       PicturePoint(p, x + q - g, y + q - g), PicturePoint(p, x - q + g, y + q - g),
+                                       PicturePoint(p, x - q + g, y - q + g)};
+            p.drawPolyline(corners, 5);
         }
     }
 }
@@ -250,7 +256,7 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
         centres.emplace_back(k.AlongX ? cx : cx + dx, k.AlongX ? cy + dy : cy);
 
     p.save();
-    p.setPen(QPen(ColourFromValue(call.PenColour), 1, Qt::SolidLine));
+    SetPicturePen(p, call.PenColour, 1, false);
     p.setBrush(Qt::NoBrush);
     for (size_t n = 0; n < centres.size(); ++n) {
         const float ax = float(centres[n].x());

@@ -3,8 +3,8 @@
 // Painting one drawing member of the result view onto the recording device
 // and comparing what it drew with primitives worked out by hand.
 
+#include "support/recording_painter.h"
 #include "view/anchor_picture.h"
-#include "view/recorded_painting.h"
 
 #include "base/colour_value.h"
 
@@ -14,103 +14,104 @@
 
 #include <vector>
 
-using Shape = RecordedPrimitive::Type;
+using Shape = DrawnPrimitive::Kind;
 
-// One expected primitive: its kind and bounds (device pixels, corner to
-// corner), a text's top left corner in x1/y1, its words and angle; a
-// polyline may also give its points.
+// One expected primitive: its kind and bounds (whole pixels, corner to
+// corner), a text's top left corner in x1/y1, its words and whether it
+// runs upwards; a line or polyline may also give its points.
 struct ExpectedPrimitive {
     Shape Kind;
     double X1, Y1, X2, Y2;
     QString Text = {};
-    double Angle = 0;
+    bool Upward = false;
     std::vector<QPoint> Points = {};
 };
 
-inline ExpectedPrimitive TextAt(int x, int y, const QString& text, double angle = 0)
+inline ExpectedPrimitive TextAt(int x, int y, const QString& text, bool upward = false)
 {
-    return {Shape::Text, double(x), double(y), double(x), double(y), text, angle};
+    return {Shape::Text, double(x), double(y), double(x), double(y), text, upward};
 }
 
-inline std::vector<RecordedPrimitive> PaintSymbol(const AnchorPictureMember& member, const AnchorPictureCall& call)
+inline std::vector<DrawnPrimitive> PaintSymbol(const AnchorPictureMember& member, const AnchorPictureCall& call)
 {
     RecordingPaintDevice device;
     QPainter painter(&device);
     member.Symbol(painter, call, member.Size(call));
     painter.end();
-    return device.Primitives();
+    return device.Drawn();
 }
 
-inline std::vector<RecordedPrimitive> PaintAuxiliaryMarks(const AnchorPictureMember& member,
-                                                          const AnchorPictureCall& call)
+inline std::vector<DrawnPrimitive> PaintAuxiliaryMarks(const AnchorPictureMember& member, const AnchorPictureCall& call)
 {
     RecordingPaintDevice device;
     QPainter painter(&device);
     member.AuxiliaryMarks(painter, call, member.Size(call));
     painter.end();
-    return device.Primitives();
+    return device.Drawn();
 }
 
-inline QString Describe(const std::vector<RecordedPrimitive>& primitives)
+inline std::string Describe(const std::vector<DrawnPrimitive>& primitives)
 {
     QString out;
-    for (const RecordedPrimitive& p : primitives) {
-        out += QStringLiteral("\n  %1 (%2, %3)-(%4, %5) %6 %7")
-                   .arg(int(p.Kind))
-                   .arg(p.Kind == Shape::Text ? p.Origin.x() : p.Bounds.left())
-                   .arg(p.Kind == Shape::Text ? p.Origin.y() : p.Bounds.top())
-                   .arg(p.Bounds.right())
-                   .arg(p.Bounds.bottom())
-                   .arg(p.Text)
-                   .arg(p.Angle);
+    for (const DrawnPrimitive& p : primitives) {
+        const QPointF corner = p.kind == Shape::Text ? p.origin : p.bounds.topLeft();
+        out += QStringLiteral("\n  %1 (%2, %3)-(%4, %5) %6")
+                   .arg(int(p.kind))
+                   .arg(corner.x())
+                   .arg(corner.y())
+                   .arg(p.bounds.right())
+                   .arg(p.bounds.bottom())
+                   .arg(p.text);
     }
-    return out;
+    return out.toStdString();
 }
 
-// Arcs come back as curves whose extremes may miss the whole pixel by a
-// rounding error; everything else is exact.
-inline void ExpectPrimitives(const std::vector<RecordedPrimitive>& got, const std::vector<ExpectedPrimitive>& want)
+// The lines of the symbols lie on pixel centres (`centre` 0.5), the dotted
+// lines of the zone on whole pixels (0). Arcs come back as curves whose
+// extremes may miss by a rounding error; everything else is exact.
+inline void ExpectPrimitives(const std::vector<DrawnPrimitive>& got, const std::vector<ExpectedPrimitive>& want,
+                             double centre)
 {
-    ASSERT_EQ(got.size(), want.size()) << Describe(got).toStdString();
-    constexpr double kArcTolerance = 1e-3;
+    ASSERT_EQ(got.size(), want.size()) << Describe(got);
+    constexpr double kTolerance = 1e-3;
     for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "primitive " << i << Describe({got[i]}).toStdString());
-        const RecordedPrimitive& g = got[i];
+        SCOPED_TRACE(testing::Message() << "primitive " << i << Describe({got[i]}));
+        const DrawnPrimitive& g = got[i];
         const ExpectedPrimitive& w = want[i];
-        ASSERT_EQ(g.Kind, w.Kind);
+        ASSERT_EQ(g.kind, w.Kind);
         if (w.Kind == Shape::Text) {
-            EXPECT_NEAR(g.Origin.x(), w.X1, kArcTolerance);
-            EXPECT_NEAR(g.Origin.y(), w.Y1, kArcTolerance);
-            EXPECT_EQ(g.Text, w.Text);
-            EXPECT_NEAR(g.Angle, w.Angle, 1e-6);
+            EXPECT_NEAR(g.origin.x(), w.X1, kTolerance);
+            EXPECT_NEAR(g.origin.y(), w.Y1, kTolerance);
+            EXPECT_EQ(g.text, w.Text);
+            EXPECT_EQ(g.upright, !w.Upward);
             continue;
         }
-        EXPECT_NEAR(g.Bounds.left(), w.X1, kArcTolerance);
-        EXPECT_NEAR(g.Bounds.top(), w.Y1, kArcTolerance);
-        EXPECT_NEAR(g.Bounds.right(), w.X2, kArcTolerance);
-        EXPECT_NEAR(g.Bounds.bottom(), w.Y2, kArcTolerance);
+        EXPECT_NEAR(g.bounds.left(), w.X1 + centre, kTolerance);
+        EXPECT_NEAR(g.bounds.top(), w.Y1 + centre, kTolerance);
+        EXPECT_NEAR(g.bounds.right(), w.X2 + centre, kTolerance);
+        EXPECT_NEAR(g.bounds.bottom(), w.Y2 + centre, kTolerance);
         if (!w.Points.empty()) {
-            ASSERT_EQ(g.Points.size(), qsizetype(w.Points.size()));
+            ASSERT_EQ(g.points.size(), qsizetype(w.Points.size()));
             for (size_t k = 0; k < w.Points.size(); ++k)
-                EXPECT_EQ(g.Points[qsizetype(k)], QPointF(w.Points[k])) << "point " << k;
+                EXPECT_EQ(g.points[qsizetype(k)], QPointF(w.Points[k]) + QPointF(centre, centre)) << "point " << k;
         }
     }
 }
 
 // Every line of the symbol: 1 px, solid, in the caller's colour; only the
 // kind-1 centre circle is filled (white); texts in the caller's colour too.
-inline void ExpectSymbolPens(const std::vector<RecordedPrimitive>& primitives, int colour)
+inline void ExpectSymbolPens(const std::vector<DrawnPrimitive>& primitives, int colour)
 {
-    for (const RecordedPrimitive& p : primitives) {
-        SCOPED_TRACE(Describe({p}).toStdString());
-        EXPECT_EQ(p.Pen.color(), ColourFromValue(colour));
-        if (p.Kind == Shape::Text)
+    for (const DrawnPrimitive& p : primitives) {
+        SCOPED_TRACE(Describe({p}));
+        EXPECT_EQ(p.colour, ColourFromValue(colour));
+        if (p.kind == Shape::Text)
             continue;
-        EXPECT_EQ(p.Pen.widthF(), 1.0);
-        EXPECT_EQ(p.Pen.style(), Qt::SolidLine);
-        if (p.Kind == Shape::Ellipse)
-            EXPECT_EQ(p.Brush, QBrush(Qt::white));
+        EXPECT_EQ(p.width, 1);
+        EXPECT_EQ(p.style, Qt::SolidLine);
+        if (p.kind == Shape::Ellipse)
+            EXPECT_EQ(p.brush, QColor(Qt::white));
         else
-            EXPECT_EQ(p.Brush.style(), Qt::NoBrush);
+            EXPECT_FALSE(p.brush.isValid());
     }
 }

@@ -34,6 +34,9 @@ protected:
         call.Transform.ScaleX = 2.6f;
         call.Transform.ScaleY = 2.1f;
         call.Marker.Number = 3;
+        state.Results.AnchorPointForce = {};
+        state.Results.AnchorPointForce[0][3] = 1.5f;    // pressure
+        state.Results.AnchorPointForce[1][3] = -0.75f;  // suction
         call.PenColour = kMaroon;
         call.Font = PanelFont(16);
     }
@@ -112,12 +115,12 @@ TEST_F(PinAnchorPictures, BracketsAndStepFrames)
          1,
          true,
          {Polyline({{24, 12}, {24, 35}, {32, 35}, {32, 12}}), Polyline({{28, 31}, {28, 8}, {20, 8}, {20, 31}}),
-          TextAt(35, 14, "3"), TextAt(1, 0, "S/P"), Frame(2, 5, 50, 38), Frame(4, 7, 48, 36)}},
+          TextAt(35, 14, "3"), TextAt(1, 0, "-0.75/1.50"), Frame(2, 5, 50, 38), Frame(4, 7, 48, 36)}},
         {"wide",
          3,
          true,
          {Polyline({{38, 19}, {10, 19}, {10, 27}, {38, 27}}), Polyline({{15, 23}, {43, 23}, {43, 15}, {15, 15}}),
-          TextAt(23, 30, "3"), TextAt(1, 9, "S/P"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40), Frame(11, 3, 42, 38)}},
+          TextAt(23, 30, "3"), TextAt(1, 9, "-0.75/1.50"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40), Frame(11, 3, 42, 38)}},
     };
     for (const Case& c : cases) {
         // Selected: all in green. Switched off (in another system before):
@@ -131,8 +134,8 @@ TEST_F(PinAnchorPictures, BracketsAndStepFrames)
             state.Results.DlxSlotSpacingStep = {0, 2, 3, 0, 3};
             call.ResultText = c.resultText;
             call.PenColour = colour;
-            const std::vector<RecordedPrimitive> got = PaintSymbol(PinAnchorMember(c.slot), call);
-            ExpectPrimitives(got, c.want);
+            const std::vector<DrawnPrimitive> got = PaintSymbol(PinAnchorMember(c.slot), call);
+            ExpectPrimitives(got, c.want, 0.5);
             ExpectSymbolPens(got, colour);
         }
     }
@@ -148,8 +151,8 @@ TEST_F(PinAnchorPictures, EachSlotCountsTheStepsOfItsOwnAnchorPoint)
     for (int slot = 1; slot <= 4; ++slot) {
         SCOPED_TRACE(slot);
         int closed = 0;
-        for (const RecordedPrimitive& p : PaintSymbol(PinAnchorMember(slot), call))
-            closed += p.Kind == Shape::Polyline && p.Points.size() == 5 ? 1 : 0;
+        for (const DrawnPrimitive& p : PaintSymbol(PinAnchorMember(slot), call))
+            closed += p.kind == Shape::Polyline && p.points.size() == 5 ? 1 : 0;
         EXPECT_EQ(closed, frames[slot]);
     }
 }

@@ -45,7 +45,10 @@ protected:
         call.State = &state;
         call.Transform.ScaleX = 3;
         call.Transform.ScaleY = 2;
-        call.Marker.Number = 7;
+        call.Marker.Number = 2;
+        r.AnchorPointForce = {};
+        r.AnchorPointForce[0][2] = 2.25f;   // pressure
+        r.AnchorPointForce[1][2] = -1.1f;  // suction
         call.PenColour = kMaroon;
         call.Font = PanelFont(16);
     }
@@ -151,7 +154,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          false,
          -1,
          false,
-         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "2"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
           Line(12, 11, 12, 48)}},
         {"KRT-2 along y: half circles out to both sides, both side lines",
          2,
@@ -161,7 +164,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          false,
          -1,
          false,
-         {Path(0, 18, 12, 42), Path(36, 18, 48, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+         {Path(0, 18, 12, 42), Path(36, 18, 48, 42), TextAt(21, 24, "2"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
           Line(12, 11, 12, 48), Line(36, 11, 36, 48)}},
         {"class 3 without the slot's flag: no squares",
          2,
@@ -171,7 +174,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          false,
          0,
          false,
-         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "2"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
           Line(12, 11, 12, 48)}},
         {"class 3: three squares",
          2,
@@ -181,7 +184,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          false,
          3,
          false,
-         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12), Line(12, 11, 12, 48),
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "2"), Path(12, 48, 36, 60), Path(12, 0, 36, 12), Line(12, 11, 12, 48),
           Square(2, 8, 46, 52), Square(4, 10, 44, 50), Square(6, 12, 42, 48)}},
         {"slot 1 turned: along x, open on the upper side",
          1,
@@ -191,7 +194,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          false,
          2,
          false,
-         {Circle(33, 4, 57, 28), TextAt(42, 10, "7"), Path(78, 4, 90, 28), Path(0, 4, 12, 28), Line(11, 28, 78, 28),
+         {Circle(33, 4, 57, 28), TextAt(42, 10, "2"), Path(78, 4, 90, 28), Path(0, 4, 12, 28), Line(11, 28, 78, 28),
           Square(23, -6, 67, 38), Square(25, -4, 65, 36)}},
         {"slot 4 turned: along y, as slot 2",
          4,
@@ -201,7 +204,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          false,
          -1,
          false,
-         {Circle(12, 18, 36, 42), TextAt(21, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+         {Circle(12, 18, 36, 42), TextAt(21, 24, "2"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
           Line(12, 11, 12, 48)}},
         // Pair along y: 138 px wide, centres 45 px either side of x = 69.
         {"KRT-2 pair along y with class 1: two of everything, one number",
@@ -212,7 +215,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          true,
          1,
          false,
-         {Path(0, 18, 12, 42), Path(36, 18, 48, 42), TextAt(66, 24, "7"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
+         {Path(0, 18, 12, 42), Path(36, 18, 48, 42), TextAt(66, 24, "2"), Path(12, 48, 36, 60), Path(12, 0, 36, 12),
           Line(12, 11, 12, 48), Line(36, 11, 36, 48), Path(90, 18, 102, 42), Path(126, 18, 138, 42),
           Path(102, 48, 126, 60), Path(102, 0, 126, 12), Line(102, 11, 102, 48), Line(126, 11, 126, 48),
           Square(2, 8, 46, 52), Square(92, 8, 136, 52)}},
@@ -225,7 +228,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          true,
          -1,
          true,
-         {Circle(33, 8, 57, 32), TextAt(42, 44, "7"), TextAt(23, 28, "S/P"), Path(78, 8, 90, 32), Path(0, 8, 12, 32),
+         {Circle(33, 8, 57, 32), TextAt(42, 44, "2"), TextAt(23, 28, "-1.10/2.25"), Path(78, 8, 90, 32), Path(0, 8, 12, 32),
           Line(11, 32, 78, 32), Circle(33, 68, 57, 92), Path(78, 68, 90, 92), Path(0, 68, 12, 92),
           Line(11, 92, 78, 92)}},
         {"slot 3, panel not turned: one torsion anchor (KRT-2) in the middle, no texts",
@@ -259,8 +262,8 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
                 state.Results.KrtDistanceClass[size_t(c.slot)][2] = 3;
             call.ResultText = c.resultText;
             call.PenColour = colour;
-            const std::vector<RecordedPrimitive> got = PaintSymbol(SandwichAnchorMember(c.slot), call);
-            ExpectPrimitives(got, c.want);
+            const std::vector<DrawnPrimitive> got = PaintSymbol(SandwichAnchorMember(c.slot), call);
+            ExpectPrimitives(got, c.want, 0.5);
             ExpectSymbolPens(got, colour);
         }
     }
@@ -271,13 +274,28 @@ TEST_F(SandwichAnchorPictures, DistanceClassesStopAtFive)
     // A class beyond the five the design gives (a damaged file) draws the
     // five squares of class 5: 2 .. 10 px inside q = 24 px.
     DistanceClass(2, 9);
-    const std::vector<RecordedPrimitive> got = PaintSymbol(SandwichAnchorMember(2), call);
-    std::vector<RecordedPrimitive> squares;
-    for (const RecordedPrimitive& p : got)
-        if (p.Kind == Shape::Polyline)
+    const std::vector<DrawnPrimitive> got = PaintSymbol(SandwichAnchorMember(2), call);
+    std::vector<DrawnPrimitive> squares;
+    for (const DrawnPrimitive& p : got)
+        if (p.kind == Shape::Polyline)
             squares.push_back(p);
-    ExpectPrimitives(squares, {Square(2, 8, 46, 52), Square(4, 10, 44, 50), Square(6, 12, 42, 48),
-                               Square(8, 14, 40, 46), Square(10, 16, 38, 44)});
+    ExpectPrimitives(squares,
+                     {Square(2, 8, 46, 52), Square(4, 10, 44, 50), Square(6, 12, 42, 48), Square(8, 14, 40, 46),
+                      Square(10, 16, 38, 44)},
+                     0.5);
+}
+
+TEST_F(SandwichAnchorPictures, WidthOfTheTypeFromTheTablesWhereGiven)
+{
+    // Type 2 is 10 cm wide in the tables: r = 5 x 3 = 15 px round the
+    // centre (24, 30); the ends e = 30 - 15 = 15 px from it.
+    DesignTables tables;
+    tables.KrtTypeDimensions.N[2] = 10;
+    call.Tables = &tables;
+    const std::vector<DrawnPrimitive> got = PaintSymbol(SandwichAnchorMember(2), call);
+    ExpectPrimitives(
+        got, {Circle(9, 15, 39, 45), TextAt(21, 24, "2"), Path(9, 45, 39, 60), Path(9, 0, 39, 15), Line(9, 14, 9, 45)},
+        0.5);
 }
 
 TEST_F(SandwichAnchorPictures, AnchorWithoutSizeHasNoPicture)
@@ -328,14 +346,14 @@ TEST_F(SandwichAnchorPictures, ZoneCrossLinesAndFootprintLabel)
          LengthUnitCode::Cm,
          20,
          16,
-         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(54, 90, "40", 90)}},
+         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(54, 90, "40", true)}},
         {"along x", 4, LengthUnitCode::Cm, 20, 16, {Line(18, 0, 18, 49), Line(138, 0, 138, 49), TextAt(123, 3, "40")}},
         {"along y in mm",
          2,
          LengthUnitCode::Mm,
          20,
          16,
-         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(54, 90, "400", 90)}},
+         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(54, 90, "400", true)}},
         // Reach 24 cm: the line at 78 + 72 = 150, the label at 135 would
         // end past the border at 156: it moves in by its measured width.
         {"along x, label moved in",
@@ -351,22 +369,22 @@ TEST_F(SandwichAnchorPictures, ZoneCrossLinesAndFootprintLabel)
          LengthUnitCode::Cm,
          20,
          24,
-         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(70 - PanelTextSize("40", large).height(), 90, "40", 90)}},
+         {Line(0, 12, 69, 12), Line(0, 92, 69, 92), TextAt(70 - PanelTextSize("40", large).height(), 90, "40", true)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChangeLengthUnit(state.Input, int(c.unit));
         state.Results.KrtSize[1] = c.reach;
         call.Font = PanelFont(c.fontSize);
-        const std::vector<RecordedPrimitive> got = PaintAuxiliaryMarks(SandwichAnchorMember(c.slot), call);
-        ExpectPrimitives(got, c.want);
-        for (const RecordedPrimitive& p : got) {
-            if (p.Kind == Shape::Text) {
-                EXPECT_EQ(p.Pen.color(), QColor(Qt::black));
+        const std::vector<DrawnPrimitive> got = PaintAuxiliaryMarks(SandwichAnchorMember(c.slot), call);
+        ExpectPrimitives(got, c.want, 0);
+        for (const DrawnPrimitive& p : got) {
+            if (p.kind == Shape::Text) {
+                EXPECT_EQ(p.colour, QColor(Qt::black));
             } else {
-                EXPECT_EQ(p.Pen.color(), ColourFromValue(kMaroon));
-                EXPECT_EQ(p.Pen.style(), Qt::DotLine);
-                EXPECT_EQ(p.Pen.widthF(), 1.0);
+                EXPECT_EQ(p.colour, ColourFromValue(kMaroon));
+                EXPECT_EQ(p.style, Qt::DotLine);
+                EXPECT_EQ(p.width, 1);
             }
         }
     }
