@@ -390,4 +390,37 @@ TEST_F(SandwichAnchorPictures, ZoneCrossLinesAndFootprintLabel)
     }
 }
 
+TEST_F(SandwichAnchorPictures, TheFrameAddsTheZoneMarksOnlyWhileTheAuxiliaryLinesShow)
+{
+    struct Case {
+        const char* name;
+        bool auxiliary;
+        bool sized;
+        int dottedLines;  // the zone's cross lines
+        bool footprintLabel;
+    };
+    const Case cases[] = {
+        {"auxiliary lines on", true, true, 2, true},
+        {"auxiliary lines off", false, true, 0, false},
+        {"no anchor size: the stand-in alone", true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        call.AuxiliaryLines = c.auxiliary;
+        state.Results.KrtLength = c.sized ? 30.0f : 0.0f;
+        RecordingPaintDevice device;
+        QPainter painter(&device);
+        PaintAnchorPicture(painter, call, SandwichAnchorMember(2));
+        painter.end();
+        int dotted = 0;
+        bool label = false;
+        for (const DrawnPrimitive& p : device.Drawn()) {
+            dotted += p.kind == Shape::Line && p.style == Qt::DotLine ? 1 : 0;
+            label = label || (p.kind == Shape::Text && p.text == QStringLiteral("40"));
+        }
+        EXPECT_EQ(dotted, c.dottedLines);
+        EXPECT_EQ(label, c.footprintLabel);
+    }
+}
+
 }  // namespace
