@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "base/truncate.h"
 #include "design/active_pins.h"
+#include "design/overlay_pins.h"
 #include "design/part_anchor_results.h"
 #include "input/outline_drawing.h"
 #include "model/design_context.h"
@@ -59,18 +60,7 @@ std::vector<AnchorMarker> PreparePanelView(DesignState& s)
     // Lightweight concrete: the pins the anchor pictures placed beside
     // their anchors count with the position's pins. They are taken before
     // the count, so the result strip shows the pins of this drawing.
-    DesignResults& r = s.Results;
-    r.ExtraPinCount = 0;
-    if (s.Input.LightweightConcrete == ConcreteKind::Lightweight) {
-        for (size_t row = 1; row <= 5; ++row) {
-            const int n = std::clamp(r.SlotOverlayCount[row], 0, 4);
-            for (size_t k = 1; k <= size_t(n) && r.ExtraPinCount < 20; ++k) {
-                ++r.ExtraPinCount;
-                r.ExtraPinX[size_t(r.ExtraPinCount)] = r.OverlayPinX[row][k];
-                r.ExtraPinY[size_t(r.ExtraPinCount)] = r.OverlayPinY[row][k];
-            }
-        }
-    }
+    CollectExtraPins(s);
     CountActivePins(s);
     return markers;
 }

@@ -8,6 +8,7 @@
 #include "design/anchor_clamping.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_linking.h"
+#include "design/overlay_pins.h"
 #include "design/pin_editing.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
@@ -24,7 +25,8 @@
 #include "model/design_context.h"
 #include "model/length_units.h"
 #include "texts/message_boxes.h"
-#include "view/anchor_markers.h"
+#include "view/anchor_picture.h"
+#include "view/overlay_pin_picture.h"
 #include "view/panel_view.h"
 #include "view/results_strip.h"
 #include "view/window_layout.h"
@@ -71,6 +73,9 @@ constexpr Action kSelectionItems[] = {Action::AnchorStepWidth, Action::AnchorCoo
                                       Action::EdgeDistanceCheck};
 
 enum PanelToggle { kAuxiliaryLines, kNormalForces };
+
+constexpr int kSelectionColour = 0x008000;
+constexpr int kAddedAnchorRow = 5;
 
 bool AnySlotSelected(const UiState& ui)
 {
@@ -129,6 +134,60 @@ void ResultEditor::BuildPictures()
     }
     connect(static_cast<PanelViewPicture*>(PanelPicture()), &PanelViewPicture::mouseMoved, this,
             &ResultEditor::ShowMouseCoordinates);
+    for (size_t row = 1; row < pinPictures_.size(); ++row) {
+        for (size_t k = 1; k < pinPictures_[row].size(); ++k) {
+            auto* pin = new OverlayPinPicture(surface);
+            // Clicks reach the panel drawing beneath.
+            pin->setAttribute(Qt::WA_TransparentForMouseEvents);
+            pin->hide();
+            pinPictures_[row][k] = pin;
+        }
+    }
+}
+
+void ResultEditor::ShowAnchorPicture(const AnchorMarker& m, bool redraw)
+{
+    const DesignState& state = shell_.Document().State();
+    AnchorPictureCall call;
+    call.State = &state;
+    call.Tables = &shell_.Context().Tables;
+    call.Transform = PanelTransform::FromArray(state.View.PanelViewTransform);
+    call.Marker = m;
+    call.PenColour = m.Selected ? kSelectionColour : state.View.AnchorColour;
+    call.PenWidth = state.View.OverlayPenWidth;
+    call.AuxiliaryLines = state.View.ViewToggles[0] == 1;
+    call.ResultText = state.View.ResultTextFlag == 1;
+    call.Font = PanelFont(16);
+    const AnchorPictureMember member = AnchorPictureMemberFor(state, m.Slot);
+    auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
+    if (redraw)
+        anchor->SetPicture(call, member);
+    anchor->setGeometry(PlaceAnchorPicture(call, SizeAnchorPicture(member, call)));
+    anchor->show();
+    anchor->raise();
+    ShowOverlayPins(m.Slot);
+}
+
+void ResultEditor::ShowOverlayPins(int slot)
+{
+    if (slot < 1 || size_t(slot) >= pinPictures_.size())
+        return;
+    // The pins the design places beside the anchor where it stands now.
+    const DesignState& state = shell_.Document().State();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    const OverlayPinRows rows = ComputeOverlayPins(state, shell_.Context().Tables);
+    const bool frame = state.View.ViewToggles[0] == 1 && slot != kAddedAnchorRow;
+    for (size_t k = 1; k < pinPictures_[size_t(slot)].size(); ++k) {
+        OverlayPinPicture* pin = pinPictures_[size_t(slot)][k];
+        if (int(k) > rows.Count[size_t(slot)]) {
+            pin->hide();
+            continue;
+        }
+        pin->setGeometry(PlaceOverlayPinPicture(state, t, rows.X[size_t(slot)][k], rows.Y[size_t(slot)][k]));
+        pin->SetPin(&state, t, frame);
+        pin->show();
+        pin->raise();
+    }
 }
 
 void ResultEditor::BindActions()
@@ -202,13 +261,12 @@ void ResultEditor::RedrawPanelView()
     const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
     for (int i = int(ResultPicture::Slot1Anchor); i < kResultPictureSlots; ++i)
         pictures_[size_t(i)]->hide();
-    for (const AnchorMarker& m : markers) {
-        auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
-        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
-        anchor->setGeometry(AnchorMarkerRect(state, t, m));
-        anchor->show();
-        anchor->raise();
-    }
+    for (const auto& row : pinPictures_)
+        for (OverlayPinPicture* pin : row)
+            if (pin != nullptr)
+                pin->hide();
+    for (const AnchorMarker& m : markers)
+        ShowAnchorPicture(m, true);
     const ResultLabelPlaces labels = PlaceResultLabels(t, mouseYLabel_->sizeHint().height());
     mouseXLabel_->move(labels.MouseXLabel);
     mouseYLabel_->move(labels.MouseYLabel);
@@ -234,6 +292,10 @@ void ResultEditor::HideResultPictures()
 {
     for (int i = 1; i < kResultPictureSlots; ++i)
         pictures_[size_t(i)]->hide();
+    for (const auto& row : pinPictures_)
+        for (OverlayPinPicture* pin : row)
+            if (pin != nullptr)
+                pin->hide();
     mouseXLabel_->hide();
     mouseYLabel_->hide();
     shell_.Surface()->update();
@@ -241,22 +303,21 @@ void ResultEditor::HideResultPictures()
 
 void ResultEditor::RedrawAnchorOverlay(int picture)
 {
+    PlaceAnchorOverlay(picture, true);
+}
+
+void ResultEditor::PlaceAnchorOverlay(int picture, bool redraw)
+{
     if (!shell_.InResultView() || picture < int(ResultPicture::Slot1Anchor) || picture >= kResultPictureSlots)
         return;
-    // Only this picture is drawn again, at its anchor's design position;
-    // outside the full redraw it carries no running number.
+    // Only this picture is drawn again (or placed), at its anchor's design
+    // position; outside the full redraw it carries no running number.
     PositionDocument& document = shell_.Document();
-    const DesignState& state = document.State();
-    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
-    for (AnchorMarker m : PlaceAnchorMarkers(state, document.View())) {
+    for (AnchorMarker m : PlaceAnchorMarkers(document.State(), document.View())) {
         if (m.Picture != picture)
             continue;
         m.Number = 0;
-        auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(picture)]);
-        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
-        anchor->setGeometry(AnchorMarkerRect(state, t, m));
-        anchor->show();
-        anchor->raise();
+        ShowAnchorPicture(m, redraw);
     }
 }
 
@@ -380,7 +441,7 @@ void ResultEditor::StepSelectedAnchors(int moveKey)
     });
     for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture) {
         if (document.State().View.SlotSelected[size_t(picture - 1)] == 1)
-            RedrawAnchorOverlay(picture);
+            PlaceAnchorOverlay(picture, false);
     }
 }
 
