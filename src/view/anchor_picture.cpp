@@ -6,23 +6,14 @@
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "view/added_anchor_picture.h"
+#include "view/pin_anchor_pictures.h"
+#include "view/sandwich_anchor_pictures.h"
 #include "view/sleeve_flat_anchor_pictures.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
-
-// The sandwich and pin-anchor drawings come in files of their own; until
-// they exist their slots show the stand-in marker.
-#if __has_include("view/sandwich_anchor_pictures.h")
-#include "view/sandwich_anchor_pictures.h"
-#define VRK_HAVE_SANDWICH_PICTURES 1
-#endif
-#if __has_include("view/pin_anchor_pictures.h")
-#include "view/pin_anchor_pictures.h"
-#define VRK_HAVE_PIN_ANCHOR_PICTURES 1
-#endif
 
 namespace {
 
@@ -32,22 +23,12 @@ constexpr float kLargestPicture = 20000;
 
 AnchorPictureMember Sandwich(int slot)
 {
-#ifdef VRK_HAVE_SANDWICH_PICTURES
     return SandwichAnchorMember(slot);
-#else
-    (void)slot;
-    return AnchorMarkerMember();
-#endif
 }
 
 AnchorPictureMember PinAnchor(int slot)
 {
-#ifdef VRK_HAVE_PIN_ANCHOR_PICTURES
     return PinAnchorMember(slot);
-#else
-    (void)slot;
-    return AnchorMarkerMember();
-#endif
 }
 
 bool Drawable(const AnchorPictureSize& size)
@@ -237,8 +218,11 @@ void PaintAnchorPicture(QPainter& p, const AnchorPictureCall& call, const Anchor
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBrush(Qt::white);
     // The added anchor has no auxiliary frame.
-    if (call.AuxiliaryLines && call.Marker.Slot != 5)
+    if (call.AuxiliaryLines && call.Marker.Slot != 5) {
         PaintAnchorPictureFrame(p, call, size);
+        if (drawn.AuxiliaryMarks != nullptr)
+            drawn.AuxiliaryMarks(p, call, size);
+    }
     drawn.Symbol(p, call, size);
     p.restore();
 }

@@ -55,6 +55,10 @@ struct AnchorPictureSize {
 struct AnchorPictureMember {
     AnchorPictureSize (*Size)(const AnchorPictureCall& call) = nullptr;
     void (*Symbol)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
+    // What a member adds to the auxiliary frame (the zone an anchor needs),
+    // painted after the frame and like it whatever the redraw flag. Null:
+    // the frame alone.
+    void (*AuxiliaryMarks)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
 };
 
 // The shared labels a member writes inside its symbol, in the pen colour

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -24,6 +25,8 @@ struct DrawnPrimitive {
     QColor brush;   // of the brush, invalid without one
     QString text;
     QLineF line;    // the line of a Line
+    QPolygonF points;  // the points of a Line, Polyline or Polygon
+    QPointF origin;    // a text's top left corner where the canvas's text output puts it
     bool upright = true;  // a text not turned
 };
 
@@ -55,6 +58,7 @@ public:
             const QLineF l = transform_.map(lines[i]);
             DrawnPrimitive p = Make(DrawnPrimitive::Line, QRectF(l.p1(), l.p2()).normalized());
             p.line = l;
+            p.points = QPolygonF({l.p1(), l.p2()});
             Drawn.push_back(p);
         }
     }
@@ -70,8 +74,10 @@ public:
         QPolygonF polygon;
         for (int i = 0; i < count; ++i)
             polygon << transform_.map(points[i]);
-        Drawn.push_back(Make(mode == PolylineMode ? DrawnPrimitive::Polyline : DrawnPrimitive::Polygon,
-                             polygon.boundingRect()));
+        DrawnPrimitive p =
+            Make(mode == PolylineMode ? DrawnPrimitive::Polyline : DrawnPrimitive::Polygon, polygon.boundingRect());
+        p.points = polygon;
+        Drawn.push_back(p);
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
@@ -108,6 +114,9 @@ public:
         DrawnPrimitive p = Make(DrawnPrimitive::Text, transform_.mapRect(local));
         p.text = item.text();
         p.upright = transform_.m12() == 0;
+        // The canvas's text output puts the baseline a whole-pixel ascent
+        // below the cell's top.
+        p.origin = transform_.map(QPointF(at.x(), at.y() - QFontMetrics(item.font()).ascent()));
         Drawn.push_back(p);
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override

@@ -20,6 +20,7 @@ class QWidget;
 class SketchEditor;
 class UValueSettingsDialog;
 enum class KeyAction;
+enum class PanelChains;
 struct AnchorMarker;
 struct DesignState;
 
@@ -80,7 +81,15 @@ private:
     void ShowOverlayPins(int slot);
     void PlaceAnchorOverlay(int picture, bool redraw);
     void PicturePressed(int picture);
-    void PictureReleased(int picture, Qt::MouseButton button);
+    void PictureReleased(int picture, Qt::MouseButton button, QPoint position);
+    // Deletes the pins under, or adds a single pin at, a click on the panel
+    // drawing (canvas pixels).
+    void EditPinsAtMouse(int click, QPoint position);
+    // The result on the screen becomes an undo step before the pins change.
+    void KeepResultForUndo();
+    // Paints the panel picture again from the state, with the chains as
+    // moving anchors wants them; no preparation of the drawing.
+    void RepaintPanelImage(PanelChains chains);
     void ApplyAnchorMenuChange(int selection, int turn);
     void AllowAnchorMoving();
     void FinishAnchorMoving();
@@ -107,6 +116,7 @@ private:
     QLabel* mouseXLabel_ = nullptr;
     QLabel* mouseYLabel_ = nullptr;
     std::function<std::optional<QStringList>()> positionSelector_;
+    PanelChains chains_{};  // as the panel picture shows them
 
     AnchorInsertionDialog* anchorInsertionDialog_ = nullptr;
     AnchorCoordinatesDialog* anchorCoordinatesDialog_ = nullptr;
