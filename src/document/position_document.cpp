@@ -46,6 +46,8 @@ PositionDocument::~PositionDocument() = default;
 
 PositionDocument::Transaction PositionDocument::Begin(const QString& name)
 {
+    if (open_.empty() && changeStartHandler_)
+        changeStartHandler_();
     const quint64 id = nextId_++;
     open_.push_back({id, name, std::make_unique<DesignState>(*state_)});
     return Transaction(this, name, id);
@@ -94,6 +96,8 @@ void PositionDocument::ApplyInput(const QString& name, const std::function<void(
         change(*state_);
         return;
     }
+    if (changeStartHandler_)
+        changeStartHandler_();
     change(*state_);
     FinishInputChange(name);
 }
@@ -112,6 +116,8 @@ void PositionDocument::ApplyView(const std::function<void(DesignState&)>& change
 
 void PositionDocument::Commit(const DesignState& edited)
 {
+    if (open_.empty() && changeStartHandler_)
+        changeStartHandler_();
     *state_ = edited;
     if (open_.empty())
         FinishInputChange(QString());

@@ -591,8 +591,6 @@ void ResultEditor::ChoosePinCommand(int command)
     const auto cmd = PinCommand(command);
     PositionDocument& document = shell_.Document();
     document.ApplyView([cmd](ViewState& v) { ApplyPinCommand(v, cmd); });
-    if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
-        KeepResultForUndo();
     if (cmd == PinCommand::DeleteAll) {
         document.ApplyInput(StepName(UndoStep::Pins), [](DesignState& s) { DeleteAllPins(s.Results); });
     } else if (cmd == PinCommand::LayOutAll) {
@@ -603,13 +601,6 @@ void ResultEditor::ChoosePinCommand(int command)
     if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
         RedrawPanelViewByService();
     ShowPinMenu();
-}
-
-void ResultEditor::KeepResultForUndo()
-{
-    // A calculation takes no undo step of its own; without this a pin edit
-    // right after it would go back to the position before the calculation.
-    shell_.Undo().KeepCurrentState(StepName(UndoStep::Calculate));
 }
 
 void ResultEditor::EditPinsAtMouse(int click, QPoint position)
@@ -623,7 +614,6 @@ void ResultEditor::EditPinsAtMouse(int click, QPoint position)
         // A click beside every pin changes nothing and leaves no step.
         if (!PinsAtClick(state.Results, state.Input.PinGridSize, at).Any())
             return;
-        KeepResultForUndo();
         document.ApplyInput(StepName(UndoStep::DeletePinsAtMouse),
                             [&at](DesignState& s) { DeletePinsAtClick(s.Results, s.Input.PinGridSize, at); });
     } else {
@@ -635,7 +625,6 @@ void ResultEditor::EditPinsAtMouse(int click, QPoint position)
         }
         if (added != PinAddition::Added)
             return;
-        KeepResultForUndo();
         document.ApplyInput(StepName(UndoStep::AddPinAtMouse),
                             [&at](DesignState& s) { AddSinglePinAtClick(s.Results.Singles, at); });
     }
