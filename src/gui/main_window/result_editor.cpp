@@ -74,7 +74,6 @@ constexpr Action kSelectionItems[] = {Action::AnchorStepWidth, Action::AnchorCoo
 
 enum PanelToggle { kAuxiliaryLines, kNormalForces };
 
-constexpr int kSelectionColour = 0x008000;
 constexpr int kAddedAnchorRow = 5;
 
 bool AnySlotSelected(const UiState& ui)
@@ -148,16 +147,7 @@ void ResultEditor::BuildPictures()
 void ResultEditor::ShowAnchorPicture(const AnchorMarker& m, bool redraw)
 {
     const DesignState& state = shell_.Document().State();
-    AnchorPictureCall call;
-    call.State = &state;
-    call.Tables = &shell_.Context().Tables;
-    call.Transform = PanelTransform::FromArray(state.View.PanelViewTransform);
-    call.Marker = m;
-    call.PenColour = m.Selected ? kSelectionColour : state.View.AnchorColour;
-    call.PenWidth = state.View.OverlayPenWidth;
-    call.AuxiliaryLines = state.View.ViewToggles[0] == 1;
-    call.ResultText = state.View.ResultTextFlag == 1;
-    call.Font = PanelFont(16);
+    const AnchorPictureCall call = ResultViewPictureCall(state, shell_.Context().Tables, m);
     const AnchorPictureMember member = AnchorPictureMemberFor(state, m.Slot);
     auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
     if (redraw)
