@@ -105,7 +105,7 @@ std::optional<Options> ParseOptions(const QStringList& args)
             const int code = value().toInt();
             if (code < 1 || code > 3)
                 return std::nullopt;
-            o.Lines += QStringLiteral("AutoBearingSystem=0\nAnchorArrangement=%1\n").arg(code);
+            o.Lines += QStringLiteral("AutoBearingSystem=0\nAllowBearingChange=0\nAnchorArrangement=%1\n").arg(code);
         } else if (a == QLatin1String("--lightweight")) {
             o.Lines += QStringLiteral("LightweightConcrete=1\n");
         } else if (a == QLatin1String("--language")) {
