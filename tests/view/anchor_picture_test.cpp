@@ -391,6 +391,23 @@ TEST(AnchorPictureFrame, AnAnchorWithoutSizeDrawsTheMarker)
     EXPECT_FALSE(empty);
 }
 
+// The result view asks the frame which of its anchors get the stand-in, so
+// that the strip can say so.
+TEST(AnchorPictureFrame, TheResultViewFindsTheSlotsWithoutPicture)
+{
+    FlatPanel f;
+    f.s->View.PanelViewTransform = f.call.Transform.ToArray();
+    EXPECT_EQ(SlotsWithoutPicture(*f.s, ShippedTables()), std::vector<int>{});
+    f.s->Results.FlatAnchor2Length = 0;  // slot 3, WY2
+    f.s->Results.RebarLength[3] = 0;
+    EXPECT_EQ(SlotsWithoutPicture(*f.s, ShippedTables()), std::vector<int>{3});
+    // The fourth anchor switched off in the arrangement is not shown at all.
+    f.s->Results.FlatAnchor3Length = 0;
+    f.s->Results.RebarLength[4] = 0;
+    f.s->Input.FourthAnchorActive = 0;
+    EXPECT_EQ(SlotsWithoutPicture(*f.s, ShippedTables()), std::vector<int>{3});
+}
+
 // The added flat anchor, 40 cm with 7 bars at 0 degrees (along y), 2 px/cm:
 // the five straight bars lie (40 - 3) div 4 = 9 cm = 18 px apart (not 18.5),
 // from c = (20 - 1.5) x 2 = 37 px above the centre.
