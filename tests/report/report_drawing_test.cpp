@@ -10,20 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-// The anchor layers are drawn elsewhere; here they only count their calls.
-namespace {
-int anchorLayerCalls = 0;
-int anchorChainCalls = 0;
-}  // namespace
-void DrawReportAnchors(ReportDrawing&)
-{
-    ++anchorLayerCalls;
-}
-void DrawReportAnchorChains(ReportDrawing&)
-{
-    ++anchorChainCalls;
-}
-
 namespace {
 
 // A rectangular hand-entered panel, `length` by `height` cm, both layers
@@ -397,15 +383,25 @@ TEST(ReportDrawingPanel, NoRimWithoutBottomDetailAndHjSymbolsOnlyWhileTheModeIsO
 
 TEST(ReportDrawingPanel, AnchorChainsAreLeftOutOnlyWhenBothFirstSlotsAreHidden)
 {
+    // The chains' objects: what the full anchor and pin layers draw beyond
+    // the anchors and pins alone.
     for (const auto& [slot1, slot2] : {std::pair{1, 1}, {1, 0}, {0, 1}}) {
-        Fixture f(RectanglePanel(600, 300));
-        f.UnitTransform();
-        f.state.Input.SlotHidden[1] = slot1;
-        f.state.Input.SlotHidden[2] = slot2;
-        anchorLayerCalls = anchorChainCalls = 0;
-        DrawReportParametricPanel(f.drawing);
-        EXPECT_EQ(anchorLayerCalls, 1);
-        EXPECT_EQ(anchorChainCalls, slot1 == 1 && slot2 == 1 ? 0 : 1) << slot1 << slot2;
+        Fixture all(RectanglePanel(600, 300));
+        Fixture without(RectanglePanel(600, 300));
+        for (Fixture* f : {&all, &without}) {
+            f->state.Input.SlotHidden[1] = slot1;
+            f->state.Input.SlotHidden[2] = slot2;
+            f->UnitTransform();
+        }
+        DrawReportAnchorAndPinLayers(all.drawing);
+        DrawReportAnchors(without.drawing);
+        DrawReportPins(without.drawing);
+        ASSERT_GE(all.page.Objects.size(), without.page.Objects.size());
+        const size_t chainObjects = all.page.Objects.size() - without.page.Objects.size();
+        if (slot1 == 1 && slot2 == 1)
+            EXPECT_EQ(chainObjects, 0u);
+        else
+            EXPECT_GT(chainObjects, 0u) << slot1 << slot2;
     }
 }
 
