@@ -1,7 +1,6 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
-#include "report/drawing/report_dimension_lines.h"
 #include "report/drawing/report_drawing.h"
 #include "report/engine/page_model.h"
 #include "support/shipped_data.h"
@@ -189,13 +188,13 @@ TEST(ReportAnchors, ColoursAndAZeroScale)
 // Chain labels: the display unit's text, and never fewer than no decimals.
 TEST(ReportAnchorChains, LabelTextsInTheDisplayUnit)
 {
-    UnitSettings cm;
-    ASSERT_TRUE(ChangeLengthUnit(cm, int(LengthUnitCode::Cm)));
-    UnitSettings mm;
-    ASSERT_TRUE(ChangeLengthUnit(mm, int(LengthUnitCode::Mm)));
-    EXPECT_EQ(ChainLength(cm, 150, cm.DisplayDigits - 1), QStringLiteral("150.0"));
-    EXPECT_EQ(ChainLength(mm, 150, mm.DisplayDigits - 1), QStringLiteral("1500"));
-    EXPECT_EQ(ChainLength(mm, 150, mm.DisplayDigits - 2), QStringLiteral("1500"));
+    Layers f;
+    UnitSettings& units = f.s->Input;
+    ASSERT_TRUE(ChangeLengthUnit(units, int(LengthUnitCode::Cm)));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), QStringLiteral("150.0"));
+    ASSERT_TRUE(ChangeLengthUnit(units, int(LengthUnitCode::Mm)));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), QStringLiteral("1500"));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 2), QStringLiteral("1500"));
 }
 
 // BQ-WY, slot 1 at x 50, slot 2 at x 250, panel 300 cm at 2 units per cm:
@@ -228,12 +227,12 @@ TEST(ReportAnchorChains, LowerChainStopsLabelsAndHeightsByHand)
     // 50.0 fits its 100 units and is centred; the heights read upwards on
     // their chain lines, slot 1's from 500 up to 300, slot 2's up to 340.
     const auto memos = f.OfKind(ReportObjectKind::Memo);
-    const double w = ChainTextSize(QStringLiteral("50.0")).width();
-    EXPECT_NEAR(memos[0]->Bounds.left() + kMemoGapX + w / 2, 150, 1e-9);
+    const double w = f.drawing.TextSize(QStringLiteral("50.0"), kReportChainFontSize).width();
+    EXPECT_NEAR(memos[0]->Bounds.left() + w / 2, 150, 1e-9);
     EXPECT_EQ(memos[3]->Rotation, 90);
-    EXPECT_NEAR(memos[3]->Bounds.right(), 55 - 2, 1e-9);
-    EXPECT_NEAR(memos[4]->Bounds.right(), 745 - 2, 1e-9);
-    const double w100 = ChainTextSize(QStringLiteral("100.0")).width();
+    EXPECT_NEAR(memos[3]->Bounds.right(), 55, 1e-9);
+    EXPECT_NEAR(memos[4]->Bounds.right(), 745, 1e-9);
+    const double w100 = f.drawing.TextSize(QStringLiteral("100.0"), kReportChainFontSize).width();
     EXPECT_NEAR(memos[3]->Bounds.top(), 400 - w100 / 2 - 2, 1e-9);
 
     // Slot 2 switched off: one stop, one height chain.
@@ -257,10 +256,10 @@ TEST(ReportAnchorChains, LabelsThatDoNotFitGoBesideTheirSegment)
     DrawReportAnchorChains(f.drawing);
     const auto memos = f.OfKind(ReportObjectKind::Memo);
     ASSERT_GE(memos.size(), 3u);
-    const double w = ChainTextSize(QStringLiteral("1.0")).width();
-    EXPECT_NEAR(memos[0]->Bounds.left() + kMemoGapX, 100 - w - 3, 1e-9);
-    EXPECT_NEAR(memos[1]->Bounds.left() + kMemoGapX, 102 - w - 3, 1e-9);
-    EXPECT_NEAR(memos[2]->Bounds.left() + kMemoGapX, 106 + 3, 1e-9);
+    const double w = f.drawing.TextSize(QStringLiteral("1.0"), kReportChainFontSize).width();
+    EXPECT_NEAR(memos[0]->Bounds.left(), 100 - w - 3, 1e-9);
+    EXPECT_NEAR(memos[1]->Bounds.left(), 102 - w - 3, 1e-9);
+    EXPECT_NEAR(memos[2]->Bounds.left(), 106 + 3, 1e-9);
 }
 
 // WY-WY with the added anchor (slot 3 at x 150, added at x 120): the upper

@@ -3,7 +3,6 @@
 #include "base/colour_value.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "report/drawing/report_dimension_lines.h"
 #include "report/engine/page_model.h"
 #include "report/engine/report_picture.h"
 #include "report/engine/text_measure.h"
@@ -179,9 +178,9 @@ void DrawReportAnchors(ReportDrawing& drawing)
         if (a.Number <= 0)
             continue;
         const QString text = QString::number(a.Number);
-        const QSizeF textSize = ChainTextSize(text);
+        const QSizeF textSize = drawing.TextSize(text, kReportChainFontSize);
         const QPointF at = a.AlongX ? QPointF(bounds.right() + kLabelGap, centre.y() - textSize.height() / 2)
                                     : QPointF(centre.x() - textSize.width() / 2, bounds.bottom() + kLabelGap);
-        AddChainLabel(drawing, at, text, ColourFromValue(a.Colour));
+        drawing.Text(at, text, kReportChainFontSize, ColourFromValue(a.Colour));
     }
 }
