@@ -46,9 +46,7 @@ TransportAnchorOutcome RunTransportAnchorStep(PositionDocument& document, const 
     TransportAnchorOutcome out;
     document.ApplyInput(StepTitle("Place transport anchors"),
                         [&](DesignState& s) { out = UpdateTransportAnchors(s, context); });
-    if (out.ClassExceeded)
-        prompts.Message(context.Messages.TransportClassExceededMessage, context.Messages.WarningCaption,
-                        PromptIcon::Warning);
+    TellTransportAnchorOutcome(out, context.Messages, prompts);
     return out;
 }
 

@@ -21,7 +21,8 @@ bool ToggleTransportAnchorMode(PositionDocument& document);
 // The step of a redraw in transport-anchor mode: placement, loads,
 // load-class check, type name, article and the symbols' hit box, in one
 // transaction. Outside the mode nothing runs. A design load above the
-// largest class is told through `prompts` each time.
+// largest class and an imported anchor standing on the layer's bottom edge
+// are told through `prompts` each time.
 TransportAnchorOutcome RunTransportAnchorStep(PositionDocument& document, const DesignContext& context,
                                               Prompts& prompts);
 

@@ -63,6 +63,11 @@ struct MessageCatalogue {
     // The transport anchor's design load is above the largest class (German
     // in both languages).
     QString TransportClassExceededMessage;
+    // An imported element's transport anchor found no edge above it and
+    // stands on the load-bearing layer's bottom edge.
+    QString TransportLeftOutsideMessage;
+    QString TransportRightOutsideMessage;
+    QString TransportBothOutsideMessage;
     QString HjAnchorDeadWeightNote;
     QString ForbiddenCharactersMessage;
     QString CadPathMissingMessage;

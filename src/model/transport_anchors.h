@@ -84,7 +84,8 @@ struct TransportAnchorResults {
     float RequiredClass = 0;  // t
     // 1 when the last check found the design load above the largest class
     int ClassExceeded = 0;
-    // 1 when an imported anchor's vertical met no edge of the outline
+    // Imported anchors whose vertical met no edge of the outline: 1 the
+    // left, 2 the right, 3 both
     int HeightNotFound = 0;
     QString TypeName;
     QString ArticleNo;

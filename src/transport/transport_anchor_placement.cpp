@@ -49,7 +49,7 @@ void PlaceTransportAnchors(TransportAnchorSettings& a, const PositionInput& in, 
     a.RightY = LoweredByOpenings(a.RightX, a.RightY, in, d);
 }
 
-bool PlaceImportedTransportAnchors(TransportAnchorSettings& a, const ImportModel& import, float xc)
+int PlaceImportedTransportAnchors(TransportAnchorSettings& a, const ImportModel& import, float xc)
 {
     const ImportBearingLayer& ts = import.Bearing;
     const float start = 0.2f * (ts.MaxX - ts.MinX) + (ts.MinX - import.Extent.MinX);
@@ -61,7 +61,7 @@ bool PlaceImportedTransportAnchors(TransportAnchorSettings& a, const ImportModel
         a.RightX = 2 * xc - a.LeftX;
     }
     if (a.Manual != 0)
-        return true;
+        return 0;
     constexpr float kNone = -1.0e11f;
     const auto highest = [&](float x) {
         float best = kNone;
@@ -81,7 +81,7 @@ bool PlaceImportedTransportAnchors(TransportAnchorSettings& a, const ImportModel
     // An anchor beside the outline keeps a height it can be drawn at.
     a.LeftY = left == kNone ? ts.MinY : left;
     a.RightY = right == kNone ? ts.MinY : right;
-    return left != kNone && right != kNone;
+    return (left == kNone ? 1 : 0) | (right == kNone ? 2 : 0);
 }
 
 void LinkTransportAnchors(TransportAnchorSettings& a, int selected, float xc)

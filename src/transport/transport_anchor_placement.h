@@ -17,9 +17,10 @@ void PlaceTransportAnchors(TransportAnchorSettings& anchors, const PositionInput
 
 // An imported element: the heights are the highest crossings of each
 // anchor's vertical with the first outline of the load-bearing layer.
-// Returns false when a vertical met no edge (the anchor outside the
-// outline): that anchor then stands on the layer's bottom edge.
-bool PlaceImportedTransportAnchors(TransportAnchorSettings& anchors, const ImportModel& import, float xc);
+// Returns the anchors whose vertical met no edge (outside the outline) as
+// a mask, 1 the left and 2 the right anchor, 0 when both found their edge:
+// such an anchor stands on the layer's bottom edge.
+int PlaceImportedTransportAnchors(TransportAnchorSettings& anchors, const ImportModel& import, float xc);
 
 // Linking switched on with anchor `selected` (1 left, 2 right): the other
 // one mirrors it about xc.

@@ -1,5 +1,6 @@
 #include "transport/transport_anchor_step.h"
 
+#include "base/prompts.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "transport/transport_anchor_articles.h"
@@ -27,7 +28,7 @@ TransportAnchorOutcome ComputeTransportAnchors(DesignState& state, const DesignC
     r.SymbolHeight = sizes.HitHeight();
     r.SymbolWidth = sizes.HitWidth();
     r.RebarLength = a.RebarShown == 1 ? 50.0f : r.RebarLength;
-    out.HeightNotFound = r.HeightNotFound == 1;
+    out.HeightNotFound = r.HeightNotFound;
     return out;
 }
 
@@ -39,10 +40,26 @@ TransportAnchorOutcome UpdateTransportAnchors(DesignState& state, const DesignCo
     TransportAnchorResults& r = state.Derived.TransportAnchor;
     const float xc = r.Centroid[0];
     if (state.View.CadImportState[0] == 1)
-        r.HeightNotFound = PlaceImportedTransportAnchors(a, state.Derived.Import, xc) ? 0 : 1;
+        r.HeightNotFound = PlaceImportedTransportAnchors(a, state.Derived.Import, xc);
     else
         PlaceTransportAnchors(a, state.Input, state.Derived, xc);
     return ComputeTransportAnchors(state, context);
+}
+
+void TellTransportAnchorOutcome(const TransportAnchorOutcome& outcome, const MessageCatalogue& messages,
+                                Prompts& prompts)
+{
+    if (outcome.ClassExceeded)
+        prompts.Message(messages.TransportClassExceededMessage, messages.WarningCaption, PromptIcon::Warning);
+    const QString* outside = nullptr;
+    switch (outcome.HeightNotFound) {
+    case 1: outside = &messages.TransportLeftOutsideMessage; break;
+    case 2: outside = &messages.TransportRightOutsideMessage; break;
+    case 3: outside = &messages.TransportBothOutsideMessage; break;
+    default: break;
+    }
+    if (outside)
+        prompts.Message(*outside, messages.WarningCaption, PromptIcon::Warning);
 }
 
 void ApplyTransportAnchorStartValues(DesignState& state, const DesignContext& context)

@@ -208,10 +208,7 @@ int main(int argc, char** argv)
     // on the element as it stands after the calculation.
     if (state->View.TransportAnchorMode == 1) {
         RebuildDerivedGeometry(*state);
-        const TransportAnchorOutcome transport = UpdateTransportAnchors(*state, *context);
-        if (transport.ClassExceeded)
-            prompts.Message(context->Messages.TransportClassExceededMessage, context->Messages.WarningCaption,
-                            PromptIcon::Warning);
+        TellTransportAnchorOutcome(UpdateTransportAnchors(*state, *context), context->Messages, prompts);
     }
 
     std::vector<std::pair<QString, QString>> lines;

@@ -116,7 +116,7 @@ TEST(TransportAnchorPlacement, ImportedAnchorsStandOnTheHighestCrossing)
     TransportAnchorSettings a;
     a.PlacePending = 1;
     a.Linked = 1;
-    EXPECT_TRUE(PlaceImportedTransportAnchors(a, m, 200));
+    EXPECT_EQ(PlaceImportedTransportAnchors(a, m, 200), 0);
     EXPECT_FLOAT_EQ(a.LeftX, 80);
     EXPECT_FLOAT_EQ(a.RightX, 320);
     EXPECT_FLOAT_EQ(a.LeftY, 170);
@@ -125,6 +125,7 @@ TEST(TransportAnchorPlacement, ImportedAnchorsStandOnTheHighestCrossing)
     // the placement says so.
     a.Linked = 0;
     a.LeftX = -50;
-    EXPECT_FALSE(PlaceImportedTransportAnchors(a, m, 200));
+    EXPECT_EQ(PlaceImportedTransportAnchors(a, m, 200), 1);
     EXPECT_FLOAT_EQ(a.LeftY, 0);
+    EXPECT_FLOAT_EQ(a.RightY, 170);
 }
