@@ -78,8 +78,9 @@ QToolBar* BuildBar(QWidget* parent, MainControl name, const std::vector<BarEntry
             *loadEdit = AddLoadField(bar);
         QToolButton* button = actions.CreateButton(*e, bar);
         button->setFixedHeight(32);
-        // The anchor-system buttons: one of them is down.
-        if (ActionRowOf(*e).buttonText)
+        // The anchor-system buttons: one of them is down. The "TA" button
+        // beside them toggles on its own.
+        if (*e == A::SystemBqWy || *e == A::SystemKrt || *e == A::SystemDlx)
             systems->addButton(button);
         bar->addWidget(button);
     }
