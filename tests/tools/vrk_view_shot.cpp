@@ -19,6 +19,7 @@
 //   --input              no calculation: the input view
 //   --transport          the "TA" button: the input view in transport-anchor mode
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
+//   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //
 // Message boxes go to standard error, questions answer No, and a dialog the
 // calculation opens (the anchor warning) is closed. The data folder is a
@@ -39,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -68,6 +70,7 @@ struct Options {
     QString Lines;  // --set and the shortcut flags, after the file
     bool Transport = false;
     QString DialogItem;
+    int Tab = 1;
     int Language = 1;
     QSize Size{1280, 800};
     bool KeyH = false;
@@ -83,7 +86,7 @@ int Usage(const char* why)
                  "vrk-view-shot: %s\n"
                  "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
                  "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
-                 "       [--result-texts] [--select SLOT] [--input] [--transport] [--dialog ITEM] OUT.png\n",
+                 "       [--result-texts] [--select SLOT] [--input] [--transport] [--dialog ITEM [--tab N]] OUT.png\n",
                  why);
     return 2;
 }
@@ -136,6 +139,10 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Calculate = false;
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
+        } else if (a == QLatin1String("--tab")) {
+            o.Tab = value().toInt();
+            if (o.Tab < 1)
+                return std::nullopt;
         } else if (a == QLatin1String("--input")) {
             o.Calculate = false;
         } else if (!a.startsWith(QLatin1String("--")) && o.Out.isEmpty()) {
@@ -248,6 +255,10 @@ int main(int argc, char** argv)
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             // The dialog asked for is shot before it closes.
             if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox")) {
+                if (auto* tabs = dialog->findChild<QTabWidget*>(); tabs && o.Tab <= tabs->count()) {
+                    tabs->setCurrentIndex(o.Tab - 1);
+                    QApplication::processEvents();
+                }
                 dialogShot = dialog->grab().toImage().save(o.Out, "PNG");
                 std::printf("%s: the dialog \"%s\"\n", qPrintable(o.Out), qPrintable(dialog->windowTitle()));
             }

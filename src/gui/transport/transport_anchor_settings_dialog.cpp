@@ -528,6 +528,9 @@ void TransportAnchorSettingsDialog::ShowState()
         lists_[i]->clear();
         lists_[i]->addItems(items.Items);
         lists_[i]->setCurrentIndex(items.Current);
+        // A variant without catalogue rows has no classes or lengths to
+        // offer: the list is greyed rather than opening onto nothing.
+        lists_[i]->setEnabled(!items.Items.isEmpty());
     }
     for (int system = 1; system <= 4; ++system)
         systemButtons_[size_t(system)]->setChecked(a.System == system);
