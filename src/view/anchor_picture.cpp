@@ -120,11 +120,12 @@ void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, con
     const QString text = AnchorResultPairText(call);
     if (text.isEmpty() || size.PairBand == 0)
         return;
-    const int width = PanelTextSize(text, call.Font).width();
+    const QSize measured = PanelTextSize(text, call.Font);
     const int outer = size.Outer().width();
     // Centred over the member's float centre, never past the picture's sides.
-    int left = TruncateToInt(float(size.PairSides) + size.W / 2 - float(width) / 2);
-    left = std::max(0, std::min(left, outer - width));
+    int left = TruncateToInt(float(size.PairSides) + size.W / 2 - float(measured.width()) / 2);
+    left = std::max(0, std::min(left, outer - measured.width()));
+    painter.fillRect(QRect(QPoint(left, 0), QSize(measured.width(), size.PairBand)), Qt::white);
     PanelText(painter, QPoint(left, 0), text, call.Font, call.PenColour);
 }
 
@@ -245,7 +246,9 @@ void PaintAnchorPicture(QPainter& p, const AnchorPictureCall& call, const Anchor
     const AnchorPictureSize size = SizeAnchorPicture(member, call, &empty);
     const AnchorPictureMember& drawn = empty ? AnchorMarkerMember() : member;
     p.save();
-    p.fillRect(QRect(QPoint(0, 0), size.Outer()), Qt::white);
+    // White under the drawing and under the pair; the rest of the room
+    // made for the pair stays clear, so it hides no more of the panel.
+    p.fillRect(QRect(size.MemberOrigin(), size.Pixels()), Qt::white);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBrush(Qt::white);

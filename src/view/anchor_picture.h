@@ -112,9 +112,11 @@ QRect PlaceAnchorPicture(const AnchorPictureCall& call, const AnchorPictureSize&
 // border and its two size labels in black, kept inside the picture.
 void PaintAnchorPictureFrame(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size);
 
-// The whole picture on a white ground: the auxiliary frame when the call
-// asks for it (never for the added anchor), the member's symbol and the
-// result pair; the stand-in marker where the member gives no drawable size.
+// The whole picture, the drawing and the pair each on a white ground
+// (the rest of the pair's room is left unpainted): the auxiliary frame
+// when the call asks for it (never for the added anchor), the member's
+// symbol and the result pair; the stand-in marker where the member gives
+// no drawable size.
 void PaintAnchorPicture(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureMember& member);
 
 // The stand-in marker: a cross in a square of 20 px with the number label,

@@ -3,8 +3,8 @@
 #include "base/colour_value.h"
 #include "base/number_format.h"
 #include "base/truncate.h"
-#include "model/length_units.h"
 #include "geometry/angles.h"
+#include "model/length_units.h"
 #include "support/recording_painter.h"
 #include "support/shipped_data.h"
 #include "view/added_anchor_picture.h"
@@ -243,9 +243,20 @@ TEST(AnchorPictureFrame, ResultPairWholeAboveTheDrawing)
         EXPECT_LE(written->bounds.bottom(), drawing.top() + 0.5);
         // Centred over the drawing's float centre.
         EXPECT_NEAR(written->bounds.center().x(), size.PairSides + size.W / 2, 1);
+        // White grounds under the drawing and under the pair only: the
+        // rest of the band lets the panel show through.
+        std::vector<QRectF> grounds;
+        for (const DrawnPrimitive& d : drawn)
+            if (d.kind == DrawnPrimitive::Rect && d.brush == QColor(Qt::white) && d.style == Qt::NoPen)
+                grounds.push_back(d.bounds);
+        ASSERT_EQ(grounds.size(), 2u);
+        EXPECT_EQ(grounds[0], drawing);
+        EXPECT_TRUE(grounds[1].adjusted(-0.5, -0.5, 0.5, 0.5).contains(written->bounds));
+        EXPECT_EQ(grounds[1].height(), size.PairBand);
         for (const DrawnPrimitive& d : drawn) {
-            if (&d == written || d.kind == DrawnPrimitive::Rect && d.bounds == whole)
-                continue;  // the white ground
+            if (&d == written ||
+                (d.kind == DrawnPrimitive::Rect && d.brush == QColor(Qt::white) && d.style == Qt::NoPen))
+                continue;  // the white grounds
             if (d.kind != DrawnPrimitive::Text)
                 EXPECT_TRUE(Inside(drawing, d.bounds)) << int(d.kind);
             EXPECT_FALSE(d.bounds.intersects(written->bounds)) << int(d.kind) << " " << d.text.toStdString();
@@ -327,9 +338,8 @@ TEST(FlatAnchorPicture, SlotTurnedSelectedSwitchedOffTable)
                     f.call.Marker.Slot = slot;
                     f.call.Marker.Hidden = off;
                     f.call.PenColour = selected ? kGreen : kAnchorColour;
-                    const std::string where = "slot " + std::to_string(slot) + " turned " +
-                                              std::to_string(turned) + " selected " + std::to_string(selected) +
-                                              " off " + std::to_string(off);
+                    const std::string where = "slot " + std::to_string(slot) + " turned " + std::to_string(turned) +
+                                              " selected " + std::to_string(selected) + " off " + std::to_string(off);
                     const AnchorPictureMember m = AnchorPictureMemberFor(*f.s, slot);
                     const AnchorPictureSize size = m.Size(f.call);
                     const bool alongX = slot <= 2 ? turned == 1 : turned == 0;
