@@ -18,6 +18,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kBlack = 0x000000;
@@ -93,8 +96,8 @@ void DrawThicknessLabel(QPainter& p, const DesignState& s, const PanelTransform&
     const float value = s.Input.DesignVsFixed == 1 ? 12.0f : s.Input.VsThickness;
     const QPoint c = t.Facing(s.Results.FacingLayerCentroid[0], s.Results.FacingLayerCentroid[1]);
     // The thickness is held in cm and labelled so in every display unit.
-    const QString text = QStringLiteral("VS=") + FormatFixed(value, s.Input.DisplayPrecision, 1).trimmed() +
-                         QStringLiteral(" cm");
+    const QString text =
+        QStringLiteral("VS=") + FormatFixed(value, s.Input.DisplayPrecision, 1).trimmed() + QStringLiteral(" cm");
     PanelText(p, c + QPoint(3, -35), text, PanelFont(30), kBlack);
 }
 
@@ -120,6 +123,39 @@ void DrawStrengthenings(QPainter& p, const DesignState& s, const PanelTransform&
     }
 }
 
+namespace {
+
+// The places of the axis arrows and their letters: two arrows 60 px long
+// from the facing origin, right and up, with heads 5 px to each side.
+std::array<QRect, 4> AxisMarks(const PanelTransform& t)
+{
+    const int x0 = TruncateToInt(t.FacingOriginX);
+    const int y0 = TruncateToInt(t.FacingOriginY);
+    const QFont font = PanelFont(16);
+    const QSize xs = PanelTextSize(QStringLiteral("X"), font);
+    const QSize ys = PanelTextSize(QStringLiteral("Y"), font);
+    return {QRect(QPoint(x0, y0 - 5), QPoint(x0 + 60, y0 + 5)), QRect(QPoint(x0 - 5, y0 - 60), QPoint(x0 + 5, y0)),
+            QRect(QPoint(x0 + 60 - xs.width(), y0 - 5 - xs.height()), xs), QRect(QPoint(x0 + 6, y0 - 60), ys)};
+}
+
+// The pixel columns the facing outline spans; empty without an outline.
+std::pair<int, int> OutlineColumns(const OutlinePolygon& o, const PanelTransform& t)
+{
+    const int n = std::min(o.Count, int(o.X.size()) - 1);
+    if (n < 1)
+        return {0, -1};
+    int left = t.Facing(o.X[1], o.Y[1]).x();
+    int right = left;
+    for (size_t j = 2; j <= size_t(n); ++j) {
+        const int x = t.Facing(o.X[j], o.Y[j]).x();
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, right};
+}
+
+}  // namespace
+
 void DrawFacingOutlineAndAxes(QPainter& p, const DesignState& s, const PanelTransform& t)
 {
     {
@@ -142,9 +178,9 @@ void DrawFacingOutlineAndAxes(QPainter& p, const DesignState& s, const PanelTran
             c.LineTo(q);
     }
     const QFont font = PanelFont(16);
-    const QSize xs = PanelTextSize(QStringLiteral("X"), font);
-    PanelText(p, {x0 + 60 - xs.width(), y0 - 5 - xs.height()}, QStringLiteral("X"), font, kGreen);
-    PanelText(p, {x0 + 6, y0 - 60}, QStringLiteral("Y"), font, kGreen);
+    const std::array<QRect, 4> marks = AxisMarks(t);
+    PanelText(p, marks[2].topLeft(), QStringLiteral("X"), font, kGreen);
+    PanelText(p, marks[3].topLeft(), QStringLiteral("Y"), font, kGreen);
 }
 
 void DrawBearingOutline(QPainter& p, const DesignState& s, const PanelTransform& t)
@@ -233,9 +269,24 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
 
     const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
     const int cols = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
+    // A pin's label is centred 5 px below the pin, moved in where it would
+    // cross the facing outline (its pen and a pixel to spare), and moved
+    // right past the axis arrows and letters where it would cover them.
+    const auto [outlineLeft, outlineRight] = OutlineColumns(s.Derived.LayerOutlines.Vs, t);
+    const int clearance = s.View.VsPenWidth + 2;
+    const std::array<QRect, 4> axes = AxisMarks(t);
     const auto label = [&](QPoint at, const QString& text) {
-        const int w = PanelTextSize(text, font).width();
-        PanelText(p, {at.x() - w / 2, at.y() + 5}, text, font, kBlue);
+        const QSize size = PanelTextSize(text, font);
+        QRect box(QPoint(at.x() - size.width() / 2, at.y() + 5), size);
+        const int first = outlineLeft + clearance;
+        const int last = outlineRight - clearance - size.width();
+        if (first <= last)
+            box.moveLeft(std::clamp(box.left(), first, last));
+        for (size_t pass = 0; pass < axes.size(); ++pass)
+            for (const QRect& mark : axes)
+                if (box.intersects(mark))
+                    box.moveLeft(mark.right() + 3);
+        PanelText(p, box.topLeft(), text, font, kBlue);
     };
     for (size_t i = 1; i <= size_t(rows); ++i) {
         for (size_t j = 1; j <= size_t(cols); ++j) {
