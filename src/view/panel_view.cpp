@@ -250,8 +250,7 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
     const auto number = [&s](float v) { return PanelNumber(s.Input, v); };
     // Placed at the centre of the first pin-grid cell.
     const PinGrid& g = r.Pins;
-    const QPoint anchor =
-        t.Facing((g.X[1][1] + g.X[1][2]) / 2, (g.Y[1][1] + g.Y[2][1]) / 2);
+    const QPoint anchor = t.Facing((g.X[1][1] + g.X[1][2]) / 2, (g.Y[1][1] + g.Y[2][1]) / 2);
     const int x = anchor.x() - 50;
     const size_t e = size_t(std::clamp(s.View.CadImportState[1], 0, kImportMaxParts - 1));
     const float area = r.ElementCentroidArea[e][2];  // cm2
@@ -269,24 +268,22 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
 
     const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
     const int cols = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
-    // A pin's label is centred 5 px below the pin, moved in where it would
-    // cross the facing outline (its pen and a pixel to spare), and moved
-    // right past the axis arrows and letters where it would cover them.
-    const auto [outlineLeft, outlineRight] = OutlineColumns(s.Derived.LayerOutlines.Vs, t);
-    const int clearance = s.View.VsPenWidth + 2;
-    const std::array<QRect, 4> axes = AxisMarks(t);
-    const auto label = [&](QPoint at, const QString& text) {
-        const QSize size = PanelTextSize(text, font);
-        QRect box(QPoint(at.x() - size.width() / 2, at.y() + 5), size);
-        const int first = outlineLeft + clearance;
-        const int last = outlineRight - clearance - size.width();
-        if (first <= last)
-            box.moveLeft(std::clamp(box.left(), first, last));
-        for (size_t pass = 0; pass < axes.size(); ++pass)
-            for (const QRect& mark : axes)
-                if (box.intersects(mark))
-                    box.moveLeft(mark.right() + 3);
-        PanelText(p, box.topLeft(), text, font, kBlue);
+    // A pin's label is centred 5 px below the pin and moved in where it
+    // would cross the facing outline (its pen and a pixel to spare): its
+    // home. Where the home would cover an axis arrow, an axis letter, an
+    // info line, the label moves right past them and past the other labels'
+    // homes, below the pin or above the pin's mark and class rectangles,
+    // whichever moves it less.
+    struct PinLabel {
+        QPoint At;
+        QString Text;
+        int Reach = 0;  // px the pin's drawing reaches above the pin
+        QRect Home;
+    };
+    std::vector<PinLabel> labels;
+    const auto add = [&](float px, float py, QString text, int steps) {
+        const int reach = TruncateToInt((s.View.PinMarkSize + float(std::max(0, steps))) * t.ScaleY);
+        labels.push_back({t.Facing(px, py), std::move(text), reach, {}});
     };
     for (size_t i = 1; i <= size_t(rows); ++i) {
         for (size_t j = 1; j <= size_t(cols); ++j) {
@@ -295,7 +292,7 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
             QString text = number(r.PinForceSuction[i][j]) + QStringLiteral("/") + number(r.PinForcePressure[i][j]);
             if (i == 1 && j == 1)
                 text.prepend(QStringLiteral("wsed/wded="));
-            label(t.Facing(g.X[i][j], g.Y[i][j]), text);
+            add(g.X[i][j], g.Y[i][j], text, g.StiffnessSteps[i][j]);
         }
     }
     const SinglePins& singles = r.Singles;
@@ -303,8 +300,64 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
     for (size_t k = 1; k <= size_t(n); ++k) {
         if (singles.State[k] <= 0)
             continue;
-        label(t.Facing(singles.X[k], singles.Y[k]),
-              number(singles.ForceSuction[k]) + QStringLiteral("/") + number(singles.ForcePressure[k]));
+        add(singles.X[k], singles.Y[k],
+            number(singles.ForceSuction[k]) + QStringLiteral("/") + number(singles.ForcePressure[k]),
+            singles.StiffnessSteps[k]);
+    }
+
+    const auto [outlineLeft, outlineRight] = OutlineColumns(s.Derived.LayerOutlines.Vs, t);
+    const int clearance = s.View.VsPenWidth + 2;
+    const auto inside = [&](QRect box) {
+        const int first = outlineLeft + clearance;
+        const int last = outlineRight - clearance - box.width();
+        if (first <= last)
+            box.moveLeft(std::clamp(box.left(), first, last));
+        return box;
+    };
+    for (PinLabel& l : labels) {
+        const QSize size = PanelTextSize(l.Text, font);
+        l.Home = inside(QRect(QPoint(l.At.x() - size.width() / 2, l.At.y() + 5), size));
+    }
+    std::vector<QRect> fixed;
+    for (const QRect& mark : AxisMarks(t))
+        fixed.push_back(mark);
+    for (int i = 0; i < 3; ++i)
+        fixed.emplace_back(QPoint(x, anchor.y() + 18 * i), PanelTextSize(lines[i], font));
+    for (const PinLabel& l : labels) {
+        const auto blocked = [&](const QRect& box) -> const QRect* {
+            for (const QRect& other : fixed)
+                if (box.intersects(other))
+                    return &other;
+            for (const PinLabel& other : labels)
+                if (&other != &l && box.intersects(other.Home))
+                    return &other.Home;
+            return nullptr;
+        };
+        // Labels too close to each other stay as they are: only one that
+        // has to leave its home looks for room among the others.
+        const bool clear =
+            std::none_of(fixed.begin(), fixed.end(), [&l](const QRect& other) { return l.Home.intersects(other); });
+        if (clear) {
+            PanelText(p, l.Home.topLeft(), l.Text, font, kBlue);
+            continue;
+        }
+        QRect best = l.Home;
+        int bestShift = -1;
+        for (const int top : {l.Home.top(), l.At.y() - l.Reach - 1 - l.Home.height()}) {
+            QRect box = inside(QRect(QPoint(l.Home.left(), top), l.Home.size()));
+            const int start = box.left();
+            for (size_t pass = 0; pass <= fixed.size() + labels.size(); ++pass) {
+                const QRect* other = blocked(box);
+                if (other == nullptr)
+                    break;
+                box.moveLeft(other->right() + 3);
+            }
+            if (bestShift < 0 || box.left() - start < bestShift) {
+                best = box;
+                bestShift = box.left() - start;
+            }
+        }
+        PanelText(p, best.topLeft(), l.Text, font, kBlue);
     }
 }
 

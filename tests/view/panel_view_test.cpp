@@ -98,7 +98,7 @@ TEST(PanelView, DrawsLayersOpeningsAndAxesWhereTheTransformPutsThem)
 // The pin labels with result texts on: the first pin's long label beside
 // the axis arrows, the labels of the pins 15 cm from the edges at the
 // outline. Each stays inside the facing outline (its pen and a pixel
-// clear) and covers neither arrow nor letter.
+// clear) and covers no arrow, axis letter, info line or other label.
 TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
 {
     auto s = DesignedPanel();
@@ -120,13 +120,13 @@ TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
                                  QRectF(QPointF(x0 - 5, y0 - 60), QPointF(x0 + 5, y0))};
     std::vector<DrawnPrimitive> labels;
     for (const DrawnPrimitive& d : device.OfKind(DrawnPrimitive::Text)) {
-        if (d.text == QStringLiteral("X") || d.text == QStringLiteral("Y"))
+        const bool info = d.text.contains(QLatin1Char('=')) && !d.text.startsWith(QStringLiteral("wsed"));
+        if (d.text == QStringLiteral("X") || d.text == QStringLiteral("Y") || info)
             marks.push_back(d.bounds);
-        else if (d.colour == QColor(Qt::blue) && d.text.contains(QLatin1Char('/')) &&
-                 !d.text.contains(QLatin1Char('N')))
+        else if (d.colour == QColor(Qt::blue))
             labels.push_back(d);
     }
-    ASSERT_EQ(marks.size(), 4u);
+    ASSERT_EQ(marks.size(), 7u);  // two arrows, two letters, three info lines
     ASSERT_GT(labels.size(), 4u);
     int first = 0;
     for (const DrawnPrimitive& l : labels) {
@@ -137,6 +137,9 @@ TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
         EXPECT_LE(l.bounds.right(), right + 0.5);
         for (const QRectF& m : marks)
             EXPECT_FALSE(l.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(m));
+        for (const DrawnPrimitive& other : labels)
+            if (&other != &l)
+                EXPECT_FALSE(l.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other.bounds));
     }
     EXPECT_EQ(first, 1);
 }
