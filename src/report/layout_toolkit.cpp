@@ -1,6 +1,7 @@
 #include "report/layout_toolkit.h"
 
 #include "report/engine/report_units.h"
+#include "report/engine/text_measure.h"
 
 #include <utility>
 
@@ -34,6 +35,18 @@ double InnerWidth(const ReportPage& page)
 {
     return page.Size().width() - ReportUnits::kPageSideMargins;
 }
+
+const TextMeasure& MachineMeasure()
+{
+    static const FontMetricsMeasure measure;
+    return measure;
+}
+
+// The smallest size the contact line may shrink to: below it the line
+// would no longer be legible on print.
+constexpr double kSmallestFooterSize = 5;
+constexpr double kFooterSizeStep = 0.5;
+constexpr double kFooterLineLeft = 13;
 
 }  // namespace
 
@@ -198,7 +211,16 @@ void ReportToolkit::AddPageFooter()
     AddLine(PageFooterBand, QRectF(0, 0, inner, 0));
     ReportFont font;
     font.PointSize = BaseFontSize;
-    AddMemo(PageFooterBand, QRectF(13, 7, inner - 13, kFooterHeight - 7), head_.FooterLine, font).WordWrap = false;
+    // The contact line stays on one line inside the frame: a wording longer
+    // than the frame is written smaller, never over the right frame line.
+    const TextMeasure& measure = Measure != nullptr ? *Measure : MachineMeasure();
+    ReportFont line = font;
+    const double room = inner - kFooterLineLeft - 2 * kMemoGapX;
+    while (line.PointSize - kFooterSizeStep >= kSmallestFooterSize && measure.Width(line, head_.FooterLine) > room)
+        line.PointSize -= kFooterSizeStep;
+    AddMemo(PageFooterBand, QRectF(kFooterLineLeft, 7, inner - kFooterLineLeft, kFooterHeight - 7), head_.FooterLine,
+            line)
+        .WordWrap = false;
     ReportObject& version =
         AddMemo(PageFooterBand, QRectF(-26, -53, 14, 77), QStringLiteral("Version ") + head_.VersionText, font);
     version.Rotation = 90;

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class TextMeasure;
+
 // A band of a page of the report being built.
 struct BandRef {
     ReportPage* Page = nullptr;
@@ -90,6 +92,9 @@ public:
     // The number of the last page added in code and of its logo.
     int ExtraPageCount = 0;
     int LogoCount = 0;
+    // The metrics the footer's contact line is fitted by; nullptr: the
+    // fonts of this machine.
+    const TextMeasure* Measure = nullptr;
 
     // The report emptied: its design pages without objects, every page added
     // in code removed, the toolkit's pages and bands forgotten, the cursor
@@ -112,7 +117,8 @@ public:
     BandRef AddPageHead(ReportPage& page, int fontSize, bool logoOnPage, const QString& logoName = QString());
 
     // The page footer of the current page: rule, contact line, and the
-    // program version turned upwards in the left margin, at BaseFontSize.
+    // program version turned upwards in the left margin, at BaseFontSize;
+    // a contact line too long for the frame is written smaller.
     void AddPageFooter();
 
     // A new page when CursorY has reached the break; true when it made one.

@@ -94,18 +94,15 @@ void ComputeTransportAnchorLoads(TransportAnchorSettings& a, TransportAnchorResu
         r.Loads[4] = r.Loads[5] = 0;
     }
 
-    // 6. Site strands: the left strand hangs from the hook height held
-    // before, the right one from the one re-derived in between.
+    // 6. Site strands, both from the hook height re-derived from the site
+    // strand angle.
+    a.HookHeightSite = HookHeightForAngle(xR - xL, a.RopeAngleSite);
     Strands site;
-    const bool rope = a.RiggingSite == int(TransportRigging::RopeOrChain);
-    if (rope) {
+    if (a.RiggingSite == int(TransportRigging::RopeOrChain)) {
         const float h = a.HookHeightSite;
         site.LengthLeft = std::sqrt((xc - xL) * (xc - xL) + h * h);
         site.AngleLeft = a.RopeAngleSite;
-    }
-    a.HookHeightSite = HookHeightForAngle(xR - xL, a.RopeAngleSite);
-    if (rope) {
-        const float hR = a.HookHeightSite - (yR - yL);
+        const float hR = h - (yR - yL);
         site.LengthRight = std::sqrt((xR - xc) * (xR - xc) + hR * hR);
         site.AngleRight = RightStrandAngle(xR - xc, hR);
     }

@@ -1,6 +1,8 @@
 #include "report/engine/page_dump.h"
 #include "report/engine/report_units.h"
 #include "report/layout_toolkit.h"
+#include "report/engine/text_measure.h"
+#include "texts/maker_contact.h"
 #include "support/fixed_text_measure.h"
 
 #include <QImage>
@@ -151,6 +153,61 @@ TEST(LayoutToolkit, FooterAtTheBottomWithTheVersionInTheMargin)
     EXPECT_EQ(version->Bounds, QRectF(-26, -53, 14, 77));
     EXPECT_EQ(version->Font.PointSize, 8);
     ASSERT_NE(FindText(page, QStringLiteral("Kontakt")), nullptr);
+}
+
+// The shipped contact lines of both languages end inside the frame, as this
+// machine measures them; a line that fits keeps the base size, a longer one
+// is written just small enough to fit (metrics that grow with the size:
+// 0.5 units per point and character).
+TEST(LayoutToolkit, FooterContactLineEndsInsideTheFrame)
+{
+    const auto maker = MakerContact::Load(QStringLiteral(VRK_SOURCE_DATA_DIR "/texts/maker_contact.tsv"));
+    ASSERT_TRUE(maker.has_value());
+    const FontMetricsMeasure machine;
+    for (const char* key : {"ReportFooterDe", "ReportFooterEn"}) {
+        const QString text = maker->Value(QLatin1String(key));
+        ASSERT_FALSE(text.isEmpty()) << key;
+        PageHeadTexts head = Head(1, true);
+        head.FooterLine = text;
+        ReportDocument report{{QStringLiteral("Page1")}};
+        ReportToolkit toolkit(report, head);
+        toolkit.CurrentPage = report.FindPage(QStringLiteral("Page1"));
+        toolkit.AddPageFooter();
+        const ReportPage& page = *toolkit.CurrentPage;
+        const ReportObject* line = FindText(page, text);
+        ASSERT_NE(line, nullptr) << key;
+        const double frameRight = page.Size().width() - ReportUnits::kPageSideMargins;
+        EXPECT_LE(line->Bounds.left() + kMemoGapX + machine.Width(line->Font, text), frameRight) << key;
+        EXPECT_GE(line->Font.PointSize, 5) << key;
+    }
+
+    struct SizedMeasure : TextMeasure {
+        double Width(const ReportFont& font, const QString& text) const override
+        {
+            return 0.5 * font.PointSize * double(text.size());
+        }
+        double LineHeight(const ReportFont&) const override { return 12; }
+        double Ascent(const ReportFont&) const override { return 9; }
+    } sized;
+    // Room: 699.21 - 13 - 4 = 682.21 units. 170 characters take 680 at 8
+    // points; 190 take 760 at 8, 712.5 at 7.5 and 665 at 7.
+    const struct {
+        int chars;
+        double size;
+    } cases[] = {{170, 8}, {190, 7}, {400, 5}};
+    for (const auto& c : cases) {
+        PageHeadTexts head = Head(1, true);
+        head.FooterLine = QString(c.chars, QLatin1Char('x'));
+        ReportDocument report{{QStringLiteral("Page1")}};
+        ReportToolkit toolkit(report, head);
+        toolkit.Measure = &sized;
+        toolkit.CurrentPage = report.FindPage(QStringLiteral("Page1"));
+        toolkit.AddPageFooter();
+        const ReportObject* line = FindText(*toolkit.CurrentPage, head.FooterLine);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Font.PointSize, c.size) << c.chars;
+        EXPECT_FALSE(line->WordWrap);
+    }
 }
 
 TEST(LayoutToolkit, PageBreakAtTheBoundary)

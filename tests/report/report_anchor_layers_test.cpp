@@ -1,10 +1,13 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
-#include "report/drawing/report_dimension_lines.h"
 #include "report/drawing/report_drawing.h"
 #include "report/engine/page_model.h"
+#include "support/fixed_text_measure.h"
 #include "support/shipped_data.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -120,43 +123,151 @@ TEST(ReportAnchors, AnchorsAndNumbersPerSystemTable)
 }
 
 // Each symbol is centred on its anchor: slot 2 at (250, 80) cm lies at
-// (100 + 500, 500 - 160) = (600, 340). The numbers of slots 1 and 2 stand
-// below their pictures unless turned; slots 3 and 4 lie the other way, so
-// their numbers stand to the right unless turned.
-TEST(ReportAnchors, SymbolsCentredAndNumbersBesideThemBySlotOrientation)
+// (100 + 500, 500 - 160) = (600, 340).
+TEST(ReportAnchors, SymbolsCentredOnTheirAnchors)
 {
-    for (int rotated = 0; rotated <= 1; ++rotated) {
+    Layers f;
+    f.s->Input.AnchorArrangement = ArrangementCode::WyWy;
+    f.s->Input.FourthAnchorActive = 1;
+    f.s->Results.FlatAnchor1Length = f.s->Results.FlatAnchorLength = 24;
+    f.s->Results.FlatAnchor2Length = f.s->Results.FlatAnchor3Length = 24;
+    DrawReportAnchors(f.drawing);
+    const auto pictures = f.OfKind(ReportObjectKind::Picture);
+    ASSERT_EQ(pictures.size(), 4u);
+    const double cx[] = {200, 600, 400, 500};
+    const double cy[] = {300, 340, 100, 60};
+    for (size_t i = 0; i < 4; ++i) {
+        const QRectF box = pictures[i]->Bounds;
+        const int margin = 2;
+        EXPECT_NEAR(box.center().x() - margin / 2.0, cx[i], 1e-3) << i;
+        EXPECT_NEAR(box.center().y() - margin / 2.0, cy[i], 1e-3) << i;
+    }
+}
+
+// Where each system writes an anchor's number, by hand at 2 units per cm
+// with texts 5 units per character and 12 high ("1": 5 x 12).
+TEST(ReportAnchors, NumberPlacesPerSystemTable)
+{
+    struct Case {
+        const char* what;
+        AnchorSystemCode system;
+        ArrangementCode arrangement;
+        int slot;
+        int rotated;
+        int torsion;
+        QPointF corner;
+    };
+    const Case cases[] = {
+        // DLX (width 6 cm = 12 units), slot 1 at (200, 300): right of
+        // upright pins, below turned ones.
+        {"DLX upright", AnchorSystemCode::Dlx, ArrangementCode::BqWy, 1, 0, 1, {200 + 12, 300 - 6}},
+        {"DLX turned", AnchorSystemCode::Dlx, ArrangementCode::BqWy, 1, 1, 1, {200 - 2.5, 300 + 12}},
+        // KRT, body width N 10 cm: a single slot-1 anchor's number centred
+        // 2N (40 units) left of it; slot 3 at (400, 100) from 2N above the
+        // anchor, 1.3 text heights down: 500 - 440 + 15.6.
+        {"KRT slot 1", AnchorSystemCode::Krt, ArrangementCode::WyWy, 1, 0, 1, {160 - 2.5, 300 - 6}},
+        {"KRT slot 3", AnchorSystemCode::Krt, ArrangementCode::WyWy, 3, 0, 1, {400 - 2.5, 75.6}},
+        // BQ-WY: below the sleeve (diameter 10: 10 units); slot 2 at
+        // (600, 340), plate 24 cm (half 24 units) with frames of strip 8
+        // cm (a quarter of 16 units), which pins in the torsion leave out.
+        {"BQ sleeve", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 1, 0, 1, {200 - 2.5 - 1, 310}},
+        {"WY slot 2 upright with frames", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 2, 0, 1, {600 - 3.5, 368}},
+        {"WY slot 2 with pins in the torsion", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 2, 0, 2,
+         {600 - 3.5, 364}},
+        {"WY slot 2 turned", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 2, 1, 1, {600 + 28 + 2, 340 - 6}},
+    };
+    FixedTextMeasure measure;
+    for (const Case& c : cases) {
         Layers f;
-        f.s->Input.AnchorArrangement = ArrangementCode::WyWy;
-        f.s->Input.FourthAnchorActive = 1;
-        f.s->Input.SlotRotated = {0, rotated, rotated, rotated, rotated, 0};
-        f.s->Results.FlatAnchor1Length = f.s->Results.FlatAnchorLength = 24;
-        f.s->Results.FlatAnchor2Length = f.s->Results.FlatAnchor3Length = 24;
+        f.drawing.Measure = &measure;
+        PositionInput& in = f.s->Input;
+        DesignResults& r = f.s->Results;
+        in.AnchorSystem = c.system;
+        in.AnchorArrangement = c.arrangement;
+        in.TorsionAnchorMode = c.torsion;
+        in.SlotRotated[size_t(c.slot)] = c.rotated;
+        in.DlxSymbolWidth = 6;
+        in.AnchorStripWidth = 8;
+        r.DlxLength = 200;
+        r.KrtType = 0;
+        r.KrtSelected.N = 10;
+        r.SleeveAnchorDiameter = 10;
+        r.FlatAnchorLength = 24;
+        r.SlotSpacingStep[0] = 2;
+        DrawReportAnchors(f.drawing);
+        const QString number = QString::number(c.slot);
+        const ReportObject* memo = nullptr;
+        for (const ReportObject* m : f.OfKind(ReportObjectKind::Memo))
+            if (m->Text == number)
+                memo = m;
+        ASSERT_NE(memo, nullptr) << c.what;
+        EXPECT_NEAR(memo->Bounds.left(), c.corner.x(), 1e-3) << c.what;
+        EXPECT_NEAR(memo->Bounds.top(), c.corner.y(), 1e-3) << c.what;
+    }
+}
+
+// An anchor's picture as painted on the page, one pixel per report unit.
+QImage Painted(const ReportObject& picture)
+{
+    QImage image(picture.Bounds.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    picture.Picture->Paint(p, QRectF(QPointF(0, 0), picture.Bounds.size()));
+    return image;
+}
+
+// The painted extent of an anchor's picture.
+QRect Ink(const ReportObject& picture)
+{
+    const QImage image = Painted(picture);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The pins' brackets take the page's width of the symbol (6 cm at 2 units
+// per cm), not the result view's pixels: two brackets offset by half that
+// reach 1.5 widths across.
+TEST(ReportAnchors, PinSymbolWidthAtThePageScale)
+{
+    Layers f;
+    f.s->Input.AnchorSystem = AnchorSystemCode::Dlx;
+    f.s->Input.DlxSymbolWidth = 6;
+    f.s->Results.DlxLength = 200;
+    f.s->View.DlxSymbolPixels = 0;  // no view has been drawn
+    DrawReportAnchors(f.drawing);
+    const auto pictures = f.OfKind(ReportObjectKind::Picture);
+    ASSERT_FALSE(pictures.empty());
+    const QRect ink = Ink(*pictures[0]);
+    EXPECT_GE(ink.width(), 18 - 1);
+    EXPECT_LE(ink.width(), 18 + 3);
+}
+
+// Slot 2's plate in BQ-WY keeps its insulation-class frames only while no
+// pins take the torsion.
+TEST(ReportAnchors, SlotTwoFramesLeftOutWithPinsInTheTorsion)
+{
+    QImage painted[3];
+    const int torsion[] = {1, 2, 1};
+    const int steps[] = {2, 2, 0};
+    for (int i = 0; i < 3; ++i) {
+        Layers f;
+        f.s->Input.TorsionAnchorMode = torsion[i];
+        f.s->Input.SlotHidden[1] = 1;
+        f.s->Input.AnchorStripWidth = 8;
+        f.s->Results.FlatAnchorLength = 24;
+        f.s->Results.RebarLength[1] = 40;  // the bars give the picture its width
+        f.s->Results.SlotSpacingStep[0] = steps[i];
         DrawReportAnchors(f.drawing);
         const auto pictures = f.OfKind(ReportObjectKind::Picture);
-        const auto memos = f.OfKind(ReportObjectKind::Memo);
-        ASSERT_EQ(pictures.size(), 4u);
-        ASSERT_EQ(memos.size(), 4u);
-        const double cx[] = {200, 600, 400, 500};
-        const double cy[] = {300, 340, 100, 60};
-        for (size_t i = 0; i < 4; ++i) {
-            const QRectF box = pictures[i]->Bounds;
-            const int margin = 2;
-            EXPECT_NEAR(box.center().x() - margin / 2.0, cx[i], 1e-3) << i;
-            EXPECT_NEAR(box.center().y() - margin / 2.0, cy[i], 1e-3) << i;
-            const bool alongX = i < 2 ? rotated == 1 : rotated == 0;
-            const QRectF label = memos[i]->Bounds;
-            if (alongX) {
-                EXPECT_GE(label.left() + kMemoGapX, box.right() + 1) << i;
-                EXPECT_LT(label.top(), cy[i]) << i;
-                EXPECT_GT(label.bottom(), cy[i]) << i;
-            } else {
-                EXPECT_GE(label.top() + kMemoGapY, box.bottom() + 1) << i;
-                EXPECT_LT(label.left(), cx[i]) << i;
-                EXPECT_GT(label.right(), cx[i]) << i;
-            }
-        }
+        ASSERT_EQ(pictures.size(), 1u);
+        painted[i] = Painted(*pictures[0]);
     }
+    EXPECT_NE(painted[0], painted[2]);  // the frames are there
+    EXPECT_EQ(painted[1], painted[2]);
 }
 
 // Numbers in the anchor colour, or black; the pins standing in for a KRT
@@ -189,13 +300,13 @@ TEST(ReportAnchors, ColoursAndAZeroScale)
 // Chain labels: the display unit's text, and never fewer than no decimals.
 TEST(ReportAnchorChains, LabelTextsInTheDisplayUnit)
 {
-    UnitSettings cm;
-    ASSERT_TRUE(ChangeLengthUnit(cm, int(LengthUnitCode::Cm)));
-    UnitSettings mm;
-    ASSERT_TRUE(ChangeLengthUnit(mm, int(LengthUnitCode::Mm)));
-    EXPECT_EQ(ChainLength(cm, 150, cm.DisplayDigits - 1), QStringLiteral("150.0"));
-    EXPECT_EQ(ChainLength(mm, 150, mm.DisplayDigits - 1), QStringLiteral("1500"));
-    EXPECT_EQ(ChainLength(mm, 150, mm.DisplayDigits - 2), QStringLiteral("1500"));
+    Layers f;
+    UnitSettings& units = f.s->Input;
+    ASSERT_TRUE(ChangeLengthUnit(units, int(LengthUnitCode::Cm)));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), QStringLiteral("150.0"));
+    ASSERT_TRUE(ChangeLengthUnit(units, int(LengthUnitCode::Mm)));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), QStringLiteral("1500"));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 2), QStringLiteral("1500"));
 }
 
 // BQ-WY, slot 1 at x 50, slot 2 at x 250, panel 300 cm at 2 units per cm:
@@ -228,12 +339,12 @@ TEST(ReportAnchorChains, LowerChainStopsLabelsAndHeightsByHand)
     // 50.0 fits its 100 units and is centred; the heights read upwards on
     // their chain lines, slot 1's from 500 up to 300, slot 2's up to 340.
     const auto memos = f.OfKind(ReportObjectKind::Memo);
-    const double w = ChainTextSize(QStringLiteral("50.0")).width();
-    EXPECT_NEAR(memos[0]->Bounds.left() + kMemoGapX + w / 2, 150, 1e-9);
+    const double w = f.drawing.TextSize(QStringLiteral("50.0"), kReportChainFontSize).width();
+    EXPECT_NEAR(memos[0]->Bounds.left() + w / 2, 150, 1e-9);
     EXPECT_EQ(memos[3]->Rotation, 90);
-    EXPECT_NEAR(memos[3]->Bounds.right(), 55 - 2, 1e-9);
-    EXPECT_NEAR(memos[4]->Bounds.right(), 745 - 2, 1e-9);
-    const double w100 = ChainTextSize(QStringLiteral("100.0")).width();
+    EXPECT_NEAR(memos[3]->Bounds.right(), 55, 1e-9);
+    EXPECT_NEAR(memos[4]->Bounds.right(), 745, 1e-9);
+    const double w100 = f.drawing.TextSize(QStringLiteral("100.0"), kReportChainFontSize).width();
     EXPECT_NEAR(memos[3]->Bounds.top(), 400 - w100 / 2 - 2, 1e-9);
 
     // Slot 2 switched off: one stop, one height chain.
@@ -257,10 +368,10 @@ TEST(ReportAnchorChains, LabelsThatDoNotFitGoBesideTheirSegment)
     DrawReportAnchorChains(f.drawing);
     const auto memos = f.OfKind(ReportObjectKind::Memo);
     ASSERT_GE(memos.size(), 3u);
-    const double w = ChainTextSize(QStringLiteral("1.0")).width();
-    EXPECT_NEAR(memos[0]->Bounds.left() + kMemoGapX, 100 - w - 3, 1e-9);
-    EXPECT_NEAR(memos[1]->Bounds.left() + kMemoGapX, 102 - w - 3, 1e-9);
-    EXPECT_NEAR(memos[2]->Bounds.left() + kMemoGapX, 106 + 3, 1e-9);
+    const double w = f.drawing.TextSize(QStringLiteral("1.0"), kReportChainFontSize).width();
+    EXPECT_NEAR(memos[0]->Bounds.left(), 100 - w - 3, 1e-9);
+    EXPECT_NEAR(memos[1]->Bounds.left(), 102 - w - 3, 1e-9);
+    EXPECT_NEAR(memos[2]->Bounds.left(), 106 + 3, 1e-9);
 }
 
 // WY-WY with the added anchor (slot 3 at x 150, added at x 120): the upper

@@ -17,6 +17,8 @@
 //   --result-texts       Ctrl+Shift+W: the result texts
 //   --select N           a click on the picture of anchor slot N (1..4, 5 the added anchor)
 //   --input              no calculation: the input view
+//   --transport          the "TA" button: the input view in transport-anchor mode
+//   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //
 // Message boxes go to standard error, questions answer No, and a dialog the
 // calculation opens (the anchor warning) is closed. The data folder is a
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <memory>
@@ -63,6 +66,8 @@ struct Options {
     QString PositionFile;
     QString LinesFile;
     QString Lines;  // --set and the shortcut flags, after the file
+    bool Transport = false;
+    QString DialogItem;
     int Language = 1;
     QSize Size{1280, 800};
     bool KeyH = false;
@@ -78,7 +83,7 @@ int Usage(const char* why)
                  "vrk-view-shot: %s\n"
                  "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
                  "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
-                 "       [--result-texts] [--select SLOT] [--input] OUT.png\n",
+                 "       [--result-texts] [--select SLOT] [--input] [--transport] [--dialog ITEM] OUT.png\n",
                  why);
     return 2;
 }
@@ -126,6 +131,11 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Select = value().toInt();
             if (o.Select < 1 || o.Select > 5)
                 return std::nullopt;
+        } else if (a == QLatin1String("--transport")) {
+            o.Transport = true;
+            o.Calculate = false;
+        } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
+            o.DialogItem = args[++i];
         } else if (a == QLatin1String("--input")) {
             o.Calculate = false;
         } else if (!a.startsWith(QLatin1String("--")) && o.Out.isEmpty()) {
@@ -233,8 +243,14 @@ int main(int argc, char** argv)
     // A dialog the commands open (the anchor warning) would wait for a
     // user; it is closed at once.
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
+    bool dialogShot = false;
+    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            // The dialog asked for is shot before it closes.
+            if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox")) {
+                dialogShot = dialog->grab().toImage().save(o.Out, "PNG");
+                std::printf("%s: the dialog \"%s\"\n", qPrintable(o.Out), qPrintable(dialog->windowTitle()));
+            }
             std::fprintf(stderr, "vrk-view-shot: closed the dialog \"%s\"\n", qPrintable(dialog->windowTitle()));
             dialog->reject();
         }
@@ -270,6 +286,20 @@ int main(int argc, char** argv)
                 QTest::mouseClick(anchor, Qt::LeftButton, {}, anchor->rect().center());
             Settle();
         }
+    }
+
+    if (o.Transport && !window->InResultView()) {
+        if (auto* ta = window->findChild<QToolButton*>(QStringLiteral("SpeedButton41")))
+            ta->click();
+        Settle();
+    }
+    if (!o.DialogItem.isEmpty()) {
+        QAction* item = window->findChild<QAction*>(o.DialogItem);
+        if (item == nullptr)
+            return Usage("no such menu item");
+        item->trigger();
+        Settle();
+        return dialogShot ? 0 : 2;
     }
 
     const QImage shot = window->grab().toImage();

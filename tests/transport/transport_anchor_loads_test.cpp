@@ -1,5 +1,9 @@
 #include "transport/transport_anchor_loads.h"
 
+#include "design/geometry_pass.h"
+#include "support/shipped_data.h"
+#include "transport/transport_anchor_step.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,4 +104,26 @@ TEST(TransportAnchorLoads, AFlatStrandNeverDividesByZero)
         EXPECT_TRUE(std::isfinite(load));
     EXPECT_DOUBLE_EQ(AngleForHookHeight(400, 0), 0.0);
     EXPECT_FLOAT_EQ(HookHeightForAngle(400, 0), 0.0f);
+}
+
+TEST(TransportAnchorLoads, SiteStrandsOfASymmetricPanelAreEqualFromTheFirstRun)
+{
+    // The default 600 cm panel: anchors at 120 and 480 about x = 300, both
+    // on the flat top edge; on site a rope at 30 degrees, so the hook
+    // stands 180 / tan 30 = 311.77 cm high and each strand is
+    // 180 / sin 30 = 360 cm long.
+    auto s = StartedState();
+    s->Input.ConcreteUnitWeight = 25;
+    s->View.TransportAnchorMode = 1;
+    s->Input.TransportAnchor.PlacePending = 1;
+    ASSERT_EQ(s->Input.TransportAnchor.RiggingSite, int(TransportRigging::RopeOrChain));
+    ASSERT_FLOAT_EQ(s->Input.TransportAnchor.RopeAngleSite, 30);
+    RebuildDerivedGeometry(*s);
+    UpdateTransportAnchors(*s, ShippedContext());
+    const TransportAnchorResults& r = s->Derived.TransportAnchor;
+    EXPECT_NEAR(s->Input.TransportAnchor.HookHeightSite, 311.769f, 1e-2);
+    EXPECT_NEAR(r.StrandLength[2], 360.0f, 1e-3);
+    EXPECT_NEAR(r.StrandLength[3], 360.0f, 1e-3);
+    EXPECT_NEAR(r.StrandAngle[2], 30.0, 1e-4);
+    EXPECT_NEAR(r.StrandAngle[3], 30.0, 1e-4);
 }

@@ -64,7 +64,7 @@ enum class Action {
     ImportPopup, Load3dSettings,
     // Tool bar of the input view
     InputLock, NewPosition, OpenPosition, CopyPosition, Undo, Redo, Import2d, Import3d, View3dFromInput,
-    BearingRidge, FacingRidge, AddRectOpening, AddRoundOpening, AddPolygonOpening, HjAnchors,
+    BearingRidge, FacingRidge, AddRectOpening, AddRoundOpening, AddPolygonOpening, HjAnchors, TransportAnchorButton,
     SystemBqWy, SystemKrt, SystemDlx, CalculationSettings, Calculate, PrinterSetup, PrintAllPositions,
     SaveAllPositionsAsPdf, HomepageButton, InputExit,
     // Tool bar of the result view

@@ -204,7 +204,7 @@ void BuildMainMenus(QMainWindow* window, MainActions& actions)
 {
     AddEntries(window->menuBar(), actions, kMainMenu.begin(), kMainMenu.end());
     // Shown or hidden by other operations; the language switch leaves it.
-    actions.SetText(Action::DefineTransportAnchors, QStringLiteral("Transportanker defineiren"));
+    actions.SetText(Action::DefineTransportAnchors, QStringLiteral("Transportanker definieren"));
     for (const std::vector<MenuEntry>& popup : kPopupMenus) {
         QMenu* menu = actions.CreateMenu(popup.front().action, window);
         AddEntries(menu, actions, popup.begin() + 1, popup.end());

@@ -27,7 +27,7 @@ const std::vector<BarEntry> kInputBar = {
     A::InputLock,        Separator,      A::NewPosition,     A::OpenPosition,      A::CopyPosition,
     A::Undo,             A::Redo,        Separator,          A::Import2d,          A::Import3d,
     A::View3dFromInput,  Separator,      A::BearingRidge,    A::FacingRidge,       A::AddRectOpening,
-    A::AddRoundOpening,  A::AddPolygonOpening, A::HjAnchors, Separator,            A::SystemBqWy,
+    A::AddRoundOpening,  A::AddPolygonOpening, A::HjAnchors, A::TransportAnchorButton, Separator,            A::SystemBqWy,
     A::SystemKrt,        A::SystemDlx,   Separator,          A::CalculationSettings, A::Calculate,
     Separator,           A::PrinterSetup, A::PrintAllPositions, A::SaveAllPositionsAsPdf, Separator,
     A::HomepageButton,   A::InputExit,

@@ -25,6 +25,7 @@
 #include "texts/input_texts.h"
 #include "texts/language_switch.h"
 #include "texts/message_boxes.h"
+#include "transport/transport_anchor_symbols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +64,7 @@ void SketchEditor::BindActions()
     BindOptionActions();
     BindOpeningActions();
     BindOpeningPopups();
+    BindTransportAnchorActions();
 }
 
 // ---- Fields -----------------------------------------------------------------
@@ -330,6 +332,9 @@ void SketchEditor::Redraw()
         const DesignState& state = document.State();
         UpdateSketchLayout(state.Input, state.Derived, document.View());
     }
+    // The anchors are placed and chosen on the sketch as it is laid out now.
+    if (document.State().View.TransportAnchorMode == 1)
+        RunTransportAnchorStep();
     shell_.Actions().SetChecked(Action::HjAnchors, document.State().Input.HjAnchorState[0] == 1);
     PlaceControls();
     shell_.Surface()->update();
@@ -400,9 +405,12 @@ void SketchEditor::Paint(QPainter& painter)
                                   hint(SketchField::InsulationThickness), hint(SketchField::TsThickness),
                                   state.View.LanguageFlag == 2 ? QStringLiteral("Weight of facing layer")
                                                                : QStringLiteral("Gewichtskraft der VS")});
-        return;
+    } else {
+        PaintStandardInputSketch(painter, state,
+                                 {caption(MainControl::FrontViewLabel), caption(MainControl::JointLabel)});
     }
-    PaintStandardInputSketch(painter, state, {caption(MainControl::FrontViewLabel), caption(MainControl::JointLabel)});
+    if (state.View.TransportAnchorMode == 1)
+        PaintTransportAnchors(painter, state, shell_.Context().Tables.TransportAnchors);
 }
 
 void SketchEditor::SetSketchHidden(bool hidden)

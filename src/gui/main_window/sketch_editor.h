@@ -22,6 +22,8 @@ class QLineEdit;
 class QPainter;
 class RectOpeningDialog;
 class RoundOpeningDialog;
+class TransportAnchorPositionDialog;
+class TransportAnchorSettingsDialog;
 enum class KeyAction;
 struct DesignState;
 
@@ -107,6 +109,12 @@ public:
     PolygonOpeningDialog* PolygonOpeningDialogInstance();
     AdditionalLoadsDialog* AdditionalLoadsDialogInstance();
 
+    // ---- Transport anchors (sketch_editor_transport.cpp) ----
+    TransportAnchorPositionDialog* TransportAnchorPositionDialogInstance();
+    TransportAnchorSettingsDialog* TransportAnchorSettingsDialogInstance();
+    // The check marks of the anchors' popup and the mode's menu item.
+    void SyncTransportAnchorItems();
+
 private:
     // Fields
     void PrepareField(QLineEdit* edit, SketchField field);
@@ -147,6 +155,16 @@ private:
     void LoadDefaultDisplaySettings();
     void ShowAdditionalLoads();
 
+    // Transport anchors
+    void BindTransportAnchorActions();
+    void ToggleTransportAnchorMode();
+    void RunTransportAnchorStep();
+    // A click in transport-anchor mode; true when it picked an anchor.
+    bool TransportAnchorClicked(QPointF position, Qt::MouseButton button);
+    void EndTransportAnchorSelection();
+    bool StepTransportAnchor(int moveKey);
+    void OpenTransportAnchorSettings();
+
     // Openings
     void BindOpeningActions();
     QDialog* OpeningDialog(int kind);
@@ -163,10 +181,14 @@ private:
     bool sketchHidden_ = false;
     bool redrawing_ = false;
     int armedOpeningPopup_ = 0;  // 1..3: the kind's popup opens on a right click
+    bool armedTransportPopup_ = false;
+    bool runningTransportStep_ = false;
 
     OpeningCountDialog* openingCountDialog_ = nullptr;
     RectOpeningDialog* rectOpeningDialog_ = nullptr;
     RoundOpeningDialog* roundOpeningDialog_ = nullptr;
     PolygonOpeningDialog* polygonOpeningDialog_ = nullptr;
     AdditionalLoadsDialog* additionalLoadsDialog_ = nullptr;
+    TransportAnchorPositionDialog* transportPositionDialog_ = nullptr;
+    TransportAnchorSettingsDialog* transportSettingsDialog_ = nullptr;
 };

@@ -69,7 +69,6 @@ bool SketchEditor::HandleEvent(QObject* watched, QEvent* event)
 
 void SketchEditor::HandleKey(KeyAction action)
 {
-    PositionDocument& document = shell_.Document();
     switch (action) {
     // The switches are the view's own: a field being typed in keeps its text.
     case KeyAction::ToggleIntersection: ToggleSketchView(&UiState::ShowIntersection); break;
@@ -79,13 +78,17 @@ void SketchEditor::HandleKey(KeyAction action)
     case KeyAction::ShowAdditionalLoadDialog: ShowAdditionalLoads(); break;
     case KeyAction::DeleteSelectedOpening: DeleteSelectedOpening(); break;
     case KeyAction::EndOpeningMoveMode: EndOpeningMoveMode(); break;
-    case KeyAction::EndTransportAnchorSelection:
-        document.ApplyView([](ViewState& v) { v.TransportAnchorSelected = 0; });
-        Redraw();
+    case KeyAction::EndTransportAnchorSelection: EndTransportAnchorSelection(); break;
+    // A selected transport anchor moves first, then a selected opening.
+    case KeyAction::StepLeft:
+        StepTransportAnchor(int(MoveKey::Left));
+        StepSelectedOpening(int(MoveKey::Left));
         break;
-    case KeyAction::StepLeft: StepSelectedOpening(int(MoveKey::Left)); break;
     case KeyAction::StepUp: StepSelectedOpening(int(MoveKey::Up)); break;
-    case KeyAction::StepRight: StepSelectedOpening(int(MoveKey::Right)); break;
+    case KeyAction::StepRight:
+        StepTransportAnchor(int(MoveKey::Right));
+        StepSelectedOpening(int(MoveKey::Right));
+        break;
     case KeyAction::StepDown: StepSelectedOpening(int(MoveKey::Down)); break;
     default: break;  // the result view's keys
     }
@@ -118,8 +121,14 @@ void SketchEditor::MouseReleased(QPointF position, Qt::MouseButton button)
     const DesignState& state = document.State();
     if (state.View.InputLocked == 1 || shell_.InResultView())
         return;
-    // Transport anchors and the elements of an imported panel are picked by
-    // commands this window does not offer yet.
+    // In transport-anchor mode a click picks an anchor or ends the pick.
+    if (state.View.TransportAnchorMode == 1) {
+        const bool wasSelected = state.View.TransportAnchorSelected != 0;
+        if (!TransportAnchorClicked(position, button) && wasSelected)
+            EndTransportAnchorSelection();
+    }
+    // The elements of an imported panel are picked by commands this window
+    // does not offer yet.
     if (state.View.CadImportState[0] != 0)
         return;
     const OpeningHit hit = HitOpeningAt(state.Input, state.Derived, FrontViewMappingOf(state.View),

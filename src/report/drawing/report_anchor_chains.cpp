@@ -2,7 +2,6 @@
 
 #include "base/colour_value.h"
 #include "model/design_state.h"
-#include "report/drawing/report_dimension_lines.h"
 #include "report/engine/page_model.h"
 #include "view/anchor_markers.h"
 
@@ -22,7 +21,7 @@ namespace {
 constexpr int kBlack = 0x000000;
 constexpr float kChainStep = 18;  // from one chain below the drawing to the next
 constexpr double kSlack = 4;      // a label fits when its width + 4 is less than its segment
-constexpr double kTick = 20;
+constexpr double kTick = 20;      // the ticks of a height chain
 
 // The drawing-position entries of AnchorSlotXY.
 constexpr size_t kSlot1Entry = 1;
@@ -52,7 +51,6 @@ public:
             right_ = std::max(right_, double(t_.TsOriginX + s_.Input.PanelLength * scale_));
         digits_ = s_.Input.DisplayDigits;
         tickLength_ = s_.View.DimTickLength;
-        dot_ = s_.View.MarkerRadius;
         // The height of the facing layer's bottom-right corner over its
         // bottom-left one; the right-hand chains start there.
         rise_ = imported_ ? 0.0f : s_.Derived.PanelPointY[4] - s_.Derived.PanelPointY[0];
@@ -122,13 +120,13 @@ private:
         for (size_t i = 0; i + 1 < ends.size(); ++i) {
             const double start = ends[i];
             const double length = ends[i + 1] - start;
-            AddReportHorizontalDimension(d_, 1, colour_, start, y, length, dot_);
-            const QString text = ChainLength(s_.Input, float(length / scale_), digits_ - 1);
-            const QSizeF size = ChainTextSize(text);
-            double left = start + length / 2 - size.width() / 2;
-            if (!(size.width() + kSlack < length))
-                left = i + 2 == ends.size() ? start + length + 3 : start - size.width() - 3;
-            AddChainLabel(d_, {left, y - size.height()}, text, colour_);
+            d_.HorizontalDimension(1, colour_, start, y, length);
+            const QString text = d_.ChainLabel(float(length / scale_), digits_ - 1);
+            const double width = Width(text);
+            double left = start + length / 2 - width / 2;
+            if (!(width + kSlack < length))
+                left = i + 2 == ends.size() ? start + length + 3 : start - width - 3;
+            d_.HorizontalChainLabel(left, y, text, colour_);
         }
     }
 
@@ -136,16 +134,18 @@ private:
     // (page y), its line at `v` and its ticks from `tick`.
     void HeightChain(double v, double tick, double low, double high)
     {
-        AddReportLine(d_, {tick, low}, {tick + kTick, low}, colour_);
-        AddReportLine(d_, {tick, high}, {tick + kTick, high}, colour_);
-        AddReportLine(d_, {v, high - tickLength_}, {v, low + tickLength_}, colour_);
-        AddReportDot(d_, {v, low}, dot_, colour_);
-        AddReportDot(d_, {v, high}, dot_, colour_);
+        d_.Line({tick, low}, {tick + kTick, low}, colour_);
+        d_.Line({tick, high}, {tick + kTick, high}, colour_);
+        d_.Line({v, high - tickLength_}, {v, low + tickLength_}, colour_);
+        d_.Dot({v, low}, colour_);
+        d_.Dot({v, high}, colour_);
     }
+
+    double Width(const QString& text) const { return d_.TextSize(text, kReportChainFontSize).width(); }
 
     double CentredTop(double low, double high, const QString& text) const
     {
-        return (low + high) / 2 - ChainTextSize(text).width() / 2 - 2;
+        return (low + high) / 2 - Width(text) / 2 - 2;
     }
 
     // The height chain of a load-bearing anchor, on the left or the right.
@@ -157,10 +157,10 @@ private:
         const double low = right ? PageY(rise_) : t_.VsOriginY;
         const float value = right ? a.Y - rise_ : a.Y;
         HeightChain(v, tick, low, high);
-        const QString text = ChainLength(s_.Input, value, digits_ - 1);
-        const double width = ChainTextSize(text).width();
+        const QString text = d_.ChainLabel(value, digits_ - 1);
+        const double width = Width(text);
         const double top = width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 4;
-        AddUpwardChainLabel(d_, v, top, text, colour_);
+        d_.VerticalChainLabel(v, top, text, colour_);
     }
 
     void LowerGroup()
@@ -202,11 +202,11 @@ private:
     void PairChain(float y, float half, double v, double tick, double lower)
     {
         const double upper = PageY(y + half);
-        AddReportLine(d_, {tick, upper}, {tick + kTick, upper}, colour_);
-        AddReportLine(d_, {v, upper - tickLength_}, {v, lower + tickLength_}, colour_);
-        AddReportDot(d_, {v, upper}, dot_, colour_);
-        const QString text = ChainLength(s_.Input, 2 * half, digits_ - 2);
-        AddUpwardChainLabel(d_, v, PageY(y) - ChainTextSize(text).width() / 2 - 4, text, colour_);
+        d_.Line({tick, upper}, {tick + kTick, upper}, colour_);
+        d_.Line({v, upper - tickLength_}, {v, lower + tickLength_}, colour_);
+        d_.Dot({v, upper}, colour_);
+        const QString text = d_.ChainLabel(2 * half, digits_ - 2);
+        d_.VerticalChainLabel(v, PageY(y) - Width(text) / 2 - 4, text, colour_);
     }
 
     void UpperGroup()
@@ -268,10 +268,10 @@ private:
             const double low = t_.VsOriginY;
             const double high = PageY(y - halfLeft);
             HeightChain(v, tick, low, high);
-            const QString text = ChainLength(s_.Input, y - halfLeft, digits_ - 1);
-            const double width = ChainTextSize(text).width();
-            AddUpwardChainLabel(d_, v, width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 6,
-                                text, colour_);
+            const QString text = d_.ChainLabel(y - halfLeft, digits_ - 1);
+            const double width = Width(text);
+            d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 6,
+                                  text, colour_);
             if (halfLeft > 0)
                 PairChain(y, halfLeft, v, tick, high);
         }
@@ -282,10 +282,10 @@ private:
             const double low = PageY(rise_);
             const double high = PageY(y - halfRight);
             HeightChain(v, tick, low, high);
-            const QString text = ChainLength(s_.Input, y - rise_ - halfRight, digits_ - 1);
-            const double width = ChainTextSize(text).width();
-            AddUpwardChainLabel(d_, v, width + kSlack < low - high ? CentredTop(low, high, text) : low + 2, text,
-                                colour_);
+            const QString text = d_.ChainLabel(y - rise_ - halfRight, digits_ - 1);
+            const double width = Width(text);
+            d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : low + 2, text,
+                                  colour_);
             const bool slot4Pair = KrtDouble(4) || GroupOfTwo(4);
             if (halfRight > 0 && slot4Pair)
                 PairChain(y, halfRight, v, tick, high);
@@ -303,7 +303,6 @@ private:
     double right_ = 0;
     int digits_ = 0;
     double tickLength_ = 0;
-    double dot_ = 0;
     float rise_ = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "report/drawing/report_drawing.h"
 
 #include "base/colour_value.h"
+#include "base/truncate.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "report/drawing/report_dimension_lines.h"
 #include "report/engine/page_model.h"
 #include "report/engine/report_picture.h"
 #include "report/engine/text_measure.h"
@@ -25,14 +25,15 @@ namespace {
 constexpr int kBlack = 0x000000;
 constexpr int kRed = 0x0000FF;  // 0xBBGGRR
 constexpr int kAnchorPenWidth = 2;
-constexpr double kLabelGap = 2;
+// The width of the pins standing in for a KRT torsion anchor, cm.
+constexpr float kKrtTorsionPinWidth = 8;
 
 struct ReportAnchor {
     int Slot = 0;    // 1..4, 5 the anchor added by hand
     int Number = 0;  // the bearing point written beside it; 0: none
     std::array<float, 2> XY{};
     int Colour = kBlack;
-    bool AlongX = false;  // lies along page x: its number stands to the right, else below
+    bool AlongX = false;  // lies along page x (a DLX symbol: turned)
 };
 
 // The anchors' colour, black in a black-and-white drawing.
@@ -139,6 +140,99 @@ std::shared_ptr<const ReportPicture> AnchorPicture(const std::shared_ptr<const D
     return std::make_shared<VectorPicture>(QSizeF(pixels), paint, what);
 }
 
+// The position the pictures are painted from: the pin symbol's width is
+// the page's (the view keeps it in its own pixels), and a slot-2 plate
+// shows no insulation-class frames while pins take the torsion.
+std::shared_ptr<const DesignState> PagePosition(const DesignState& s, float scale)
+{
+    auto copy = std::make_shared<DesignState>(s);
+    const float width = s.Input.AnchorSystem == AnchorSystemCode::Krt ? kKrtTorsionPinWidth : s.Input.DlxSymbolWidth;
+    copy->View.DlxSymbolPixels = TruncateToInt(double(width) * scale);
+    if (s.Input.AnchorSystem == AnchorSystemCode::BqWy && s.Input.TorsionAnchorMode == 2)
+        copy->Results.SlotSpacingStep[0] = 0;  // the steps of the WY anchor (slot 2)
+    return copy;
+}
+
+// Whether a KRT slot's picture holds two anchors of the chosen type.
+bool KrtDouble(const DesignState& s, int picture)
+{
+    const int type = s.Results.KrtType;
+    return type >= 1 && type <= kKrtTypeCount && s.Results.KrtCountInImage[size_t(picture)][size_t(type)] == 2;
+}
+
+// The body width N of the chosen KRT type, cm.
+float KrtWidth(const DesignState& s, const DesignTables& tables)
+{
+    const int type = s.Results.KrtType;
+    return type >= 1 && type <= kKrtTypeCount ? tables.KrtTypeDimensions.N[size_t(type)] : s.Results.KrtSelected.N;
+}
+
+// The top left corner of an anchor's number of width `tw` and height `th`.
+// Each system writes it where its symbol leaves room: KRT left of a slot
+// 1 or 2 anchor (between the two of a double one) and above the others;
+// BQ-WY beside the plate's end or below the sleeve; DLX right of upright
+// pins and below turned ones.
+QPointF NumberCorner(const ReportDrawing& drawing, const ReportAnchor& a, double tw, double th)
+{
+    const DesignState& s = drawing.State();
+    const PositionInput& in = s.Input;
+    const DesignResults& r = s.Results;
+    const ReportDrawTransform& t = drawing.Transform;
+    const double scale = t.DrawScaleX;
+    const QPointF c = t.Facing(a.XY[0], a.XY[1]);
+    const auto centredOn = [&](QPointF at) { return QPointF(at.x() - tw / 2, at.y() - th / 2); };
+
+    switch (in.AnchorSystem) {
+    case AnchorSystemCode::Krt: {
+        const float n = KrtWidth(s, drawing.Context().Tables);
+        const QPointF leftOf = t.Facing(a.XY[0] - 2 * n, a.XY[1]);
+        const QPointF above(c.x() - tw / 2, t.Facing(a.XY[0], a.XY[1] + 2 * n).y() + 1.3 * th);
+        switch (a.Slot) {
+        case 1:
+        case 2: return KrtDouble(s, a.Slot + 1) ? centredOn(c) : centredOn(leftOf);
+        case 3: return in.TurnPanel == 1 && KrtDouble(s, 4) ? centredOn(c) : above;
+        case 4: return KrtDouble(s, 6) ? centredOn(c) : above;
+        default: return in.AddedAnchorAngle == 90 ? above : centredOn(leftOf);
+        }
+    }
+    case AnchorSystemCode::Dlx: {
+        const double w = in.DlxSymbolWidth * scale;
+        return a.AlongX ? QPointF(c.x() - tw / 2, c.y() + w) : QPointF(c.x() + w, c.y() - th / 2);
+    }
+    case AnchorSystemCode::BqWy: break;
+    }
+
+    if (a.Slot == 1 && in.AnchorArrangement != ArrangementCode::WyWy)
+        return {c.x() - tw / 2 - 1, c.y() + r.SleeveAnchorDiameter / 2 * scale};  // below the sleeve
+    // The plate's half length, the reach of its frames and the gap of a
+    // number to the right of it.
+    float length = 0;
+    double strip = 0;
+    double gap = 2;
+    const double frames = in.AnchorStripWidth * scale / 4;
+    switch (a.Slot) {
+    case 1:
+        length = r.FlatAnchor1Length;
+        strip = r.SlotSpacingStep[1] > 0 ? frames : 0;
+        break;
+    case 2:
+        length = r.FlatAnchorLength;
+        strip = r.SlotSpacingStep[0] > 0 && in.TorsionAnchorMode == 1 ? frames : 0;
+        break;
+    case 3:
+        length = r.FlatAnchor2Length;
+        gap = 4;
+        break;
+    case 4: length = r.FlatAnchor3Length; break;
+    default:
+        length = in.AddedAnchorLength;
+        gap = 4;
+        break;
+    }
+    const double e = length / 2 * scale + strip;
+    return a.AlongX ? QPointF(c.x() + e + gap, c.y() - th / 2) : QPointF(c.x() - tw / 2 - 1, c.y() + e);
+}
+
 }  // namespace
 
 void DrawReportAnchors(ReportDrawing& drawing)
@@ -148,12 +242,12 @@ void DrawReportAnchors(ReportDrawing& drawing)
     const float scale = t.DrawScaleX;
     if (!(scale > 0) || !std::isfinite(scale))
         return;  // a panel without extent has no anchors to place
-    const auto copy = std::make_shared<const DesignState>(s);
+    const std::shared_ptr<const DesignState> copy = PagePosition(s, scale);
     const DesignTables* tables = &drawing.Context().Tables;
 
     for (const ReportAnchor& a : ShownAnchors(s, drawing.Colour)) {
         AnchorPictureCall call;
-        call.State = &s;
+        call.State = copy.get();
         call.Tables = tables;
         call.Transform.ScaleX = scale;
         call.Transform.ScaleY = scale;
@@ -163,7 +257,7 @@ void DrawReportAnchors(ReportDrawing& drawing)
         call.Marker.Number = 0;  // the page writes the number itself
         call.PenColour = a.Colour;
         call.PenWidth = kAnchorPenWidth;
-        const AnchorPictureMember member = AnchorPictureMemberFor(s, a.Slot);
+        const AnchorPictureMember member = AnchorPictureMemberFor(*copy, a.Slot);
         bool empty = false;
         const AnchorPictureSize size = SizeAnchorPicture(member, call, &empty);
 
@@ -174,14 +268,13 @@ void DrawReportAnchors(ReportDrawing& drawing)
         picture.Bounds = QRectF(centre.x() - size.W / 2, centre.y() - size.H / 2, pixels.width(), pixels.height());
         picture.Picture = AnchorPicture(copy, tables, call, size, empty,
                                         QStringLiteral("anchor of slot %1").arg(a.Slot));
-        const QRectF bounds = drawing.Report().AddObject(drawing.Page(), picture).Bounds;
+        drawing.Report().AddObject(drawing.Page(), picture);
 
         if (a.Number <= 0)
             continue;
         const QString text = QString::number(a.Number);
-        const QSizeF textSize = ChainTextSize(text);
-        const QPointF at = a.AlongX ? QPointF(bounds.right() + kLabelGap, centre.y() - textSize.height() / 2)
-                                    : QPointF(centre.x() - textSize.width() / 2, bounds.bottom() + kLabelGap);
-        AddChainLabel(drawing, at, text, ColourFromValue(a.Colour));
+        const QSizeF textSize = drawing.TextSize(text, kReportChainFontSize);
+        drawing.Text(NumberCorner(drawing, a, textSize.width(), textSize.height()), text, kReportChainFontSize,
+                     ColourFromValue(a.Colour));
     }
 }

@@ -18,7 +18,6 @@ namespace {
 const QColor kDimensionDotFill(0xA0, 0xA0, 0xA4);
 const QColor kReferencePointFill(0x00, 0xFF, 0x00);
 
-constexpr double kChainFontSize = 8;
 constexpr double kAxisFontSize = 9;
 
 const TextMeasure& MachineMeasure()
@@ -41,6 +40,12 @@ ReportDrawing::ReportDrawing(ReportDocument& report, ReportPage& page, const Des
                              const DesignContext& context)
     : report_(report), page_(page), state_(state), context_(context)
 {}
+
+ReportObject& ReportDrawing::Dot(QPointF centre, const QColor& colour)
+{
+    const double r = state_.View.MarkerRadius;
+    return Ellipse(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), colour, kDimensionDotFill);
+}
 
 QColor ReportDrawing::MarkColour() const
 {
@@ -101,12 +106,11 @@ void ReportDrawing::HorizontalDimension(int tickSide, const QColor& colour, doub
     const double a = (tickSide == 0 ? 0.33 : 0.67) * d;
     const double b = (tickSide == 0 ? 0.67 : 0.33) * d;
     const double e = 0.33 * d;
-    const double r = state_.View.MarkerRadius;
     Line({x, y - a}, {x, y + b}, colour);
     Line({x + length, y - a}, {x + length, y + b}, colour);
     Line({x - e, y}, {x + length + e, y}, colour);
-    Ellipse(QRectF(x - r, y - r, 2 * r, 2 * r), colour, kDimensionDotFill);
-    Ellipse(QRectF(x + length - r, y - r, 2 * r, 2 * r), colour, kDimensionDotFill);
+    Dot({x, y}, colour);
+    Dot({x + length, y}, colour);
 }
 
 void ReportDrawing::VerticalDimension(int tickSide, const QColor& colour, double x, double y, double length)
@@ -115,12 +119,11 @@ void ReportDrawing::VerticalDimension(int tickSide, const QColor& colour, double
     const double a = (tickSide == 0 ? 0.33 : 0.67) * d;
     const double b = (tickSide == 0 ? 0.67 : 0.33) * d;
     const double e = 0.33 * d;
-    const double r = state_.View.MarkerRadius;
     Line({x - a, y}, {x + b, y}, colour);
     Line({x - a, y + length}, {x + b, y + length}, colour);
     Line({x, y + e}, {x, y + length - e}, colour);
-    Ellipse(QRectF(x - r, y - r, 2 * r, 2 * r), colour, kDimensionDotFill);
-    Ellipse(QRectF(x - r, y + length - r, 2 * r, 2 * r), colour, kDimensionDotFill);
+    Dot({x, y}, colour);
+    Dot({x, y + length}, colour);
 }
 
 QString ReportDrawing::ChainLabel(float cm, int digits) const
@@ -131,15 +134,15 @@ QString ReportDrawing::ChainLabel(float cm, int digits) const
 
 ReportObject& ReportDrawing::HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour)
 {
-    const QSizeF size = TextSize(text, kChainFontSize);
-    return Text({left, y - size.height()}, text, kChainFontSize, colour);
+    const QSizeF size = TextSize(text, kReportChainFontSize);
+    return Text({left, y - size.height()}, text, kReportChainFontSize, colour);
 }
 
 ReportObject& ReportDrawing::VerticalChainLabel(double x, double top, const QString& text, const QColor& colour,
                                                 double extra)
 {
-    const QSizeF size = TextSize(text, kChainFontSize);
-    ReportObject& memo = Text({x - size.height() - 2, top}, text, kChainFontSize, colour, 90);
+    const QSizeF size = TextSize(text, kReportChainFontSize);
+    ReportObject& memo = Text({x - size.height() - 2, top}, text, kReportChainFontSize, colour, 90);
     memo.Bounds.setSize(QSizeF(size.height() + 2, size.width() + extra));
     memo.Align = ReportAlign::Centre;
     return memo;

@@ -18,6 +18,9 @@ struct DesignContext;
 // report units inside the area the page builder reserves for it. Panel
 // values are centimetres.
 
+// The font size of chain labels and anchor numbers, points.
+inline constexpr double kReportChainFontSize = 8;
+
 // From panel centimetres to the page (report units, y downwards).
 struct ReportDrawTransform {
     float DrawScaleX = 1;  // report units per cm; both scales hold the same value
@@ -64,6 +67,9 @@ public:
     // name. A line runs from `a` to `b`.
     ReportObject& Line(QPointF a, QPointF b, const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
     ReportObject& Ellipse(const QRectF& bounds, const QColor& frame, const QColor& fill);
+    // The grey dot at a dimension's end: MarkerRadius round `centre`,
+    // framed in `colour`; its size does not follow the drawing's scale.
+    ReportObject& Dot(QPointF centre, const QColor& colour);
     // A text in points, its memo's top left corner at `at`, sized to the
     // text (rotation 90: the memo stands upright and the text reads upwards
     // from its bottom left corner).

@@ -80,7 +80,7 @@ TEST(WindowLanguage, MainMenusChangeCaptionOnASwitch)
     EXPECT_EQ(languageMenu->defaultAction(), english);
     EXPECT_EQ(window.Context().Messages.ErrorCaption, QStringLiteral("Error"));
     // Left alone by both writers.
-    EXPECT_EQ(ActionText(&window, "Transportankerdefineiren1"), QStringLiteral("Transportanker defineiren"));
+    EXPECT_EQ(ActionText(&window, "Transportankerdefineiren1"), QStringLiteral("Transportanker definieren"));
     EXPECT_TRUE(ActionText(&window, "NumerAussparung").isEmpty());
     // The transport-anchor popup shows its German items in English too.
     EXPECT_EQ(ActionText(&window, "Einstellungen2"), QStringLiteral("Transportanker-Einstellungen"));
