@@ -96,7 +96,6 @@ void KrtSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSi
         half(box(cx - r, cy - 2 * r, cx + r, cy), 0);    // upper half round (cx, cy - r)
     }
     PaintAnchorNumber(p, call, QPointF(cx - 3, cy - 6));
-    PaintAnchorResultPair(p, call, QPointF(cx - 22, cy - 22));
     // The outline, ends first; a KRT-1 stays open on one long side.
     if (lie == Lie::AlongY) {
         half(box(cx - r, cy + e - r, cx + r, cy + e + r), 180);
@@ -143,7 +142,6 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         PictureLine(p, cx, cy - q, cx, cy + q);
         SetPicturePenWidth(p, 1);
         PaintAnchorNumber(p, call, QPointF(cx - 3, cy + q + 3));
-        PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - q - 22));
         // Two V shapes from the corners, meeting 1 cm inside the strip's ends.
         const float v = float(std::tan(r.AnchorInclination[kAddedAnchor])) * R / 2 * sy;
         PictureLine(p, 0, 0, cx, v);
@@ -156,7 +154,6 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         PictureLine(p, cx - q, cy, cx + q, cy);
         SetPicturePenWidth(p, 1);
         PaintAnchorNumber(p, call, QPointF(cx + q + 4, cy - 7));
-        PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - 22));
         PictureLine(p, 0, 0, cx - c, cy);
         PictureLine(p, cx - c, cy, 0, h);
         PictureLine(p, w, 0, cx + c, cy);

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,19 +95,38 @@ void PaintAnchorNumber(QPainter& painter, const AnchorPictureCall& call, QPointF
     PanelText(painter, Pixel(at), QString::number(call.Marker.Number), call.Font, call.PenColour);
 }
 
-void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, QPointF at)
+QSize AnchorPictureSize::Outer() const
+{
+    const QSize member = Pixels();
+    return {member.width() + 2 * PairSides, member.height() + PairBand};
+}
+
+QString AnchorResultPairText(const AnchorPictureCall& call)
 {
     if (!call.ResultText || call.State == nullptr)
-        return;
+        return {};
     const DesignState& s = *call.State;
     const auto& forces = s.Results.AnchorPointForce;
     const int n = call.Marker.Number;
     if (n < 0 || size_t(n) >= forces[0].size())
-        return;
+        return {};
     const float pressure = forces[0][size_t(n)];
     const float suction = forces[1][size_t(n)];
-    const QString text = PanelNumber(s.Input, suction) + QStringLiteral("/") + PanelNumber(s.Input, pressure);
-    PanelText(painter, Pixel(at), text, call.Font, call.PenColour);
+    return PanelNumber(s.Input, suction) + QStringLiteral("/") + PanelNumber(s.Input, pressure);
+}
+
+void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size)
+{
+    const QString text = AnchorResultPairText(call);
+    if (text.isEmpty() || size.PairBand == 0)
+        return;
+    const QSize measured = PanelTextSize(text, call.Font);
+    const int outer = size.Outer().width();
+    // Centred over the member's float centre, never past the picture's sides.
+    int left = TruncateToInt(float(size.PairSides) + size.W / 2 - float(measured.width()) / 2);
+    left = std::max(0, std::min(left, outer - measured.width()));
+    painter.fillRect(QRect(QPoint(left, 0), QSize(measured.width(), size.PairBand)), Qt::white);
+    PanelText(painter, QPoint(left, 0), text, call.Font, call.PenColour);
 }
 
 AnchorPictureMember AnchorMarkerMember()
@@ -147,20 +167,33 @@ AnchorPictureSize SizeAnchorPicture(const AnchorPictureMember& member, const Anc
     const bool drawable = member.Symbol != nullptr && Drawable(size);
     if (empty != nullptr)
         *empty = !drawable;
-    return drawable ? size : MarkerSize(call);
+    if (!drawable)
+        size = MarkerSize(call);
+    size.PairBand = 0;
+    size.PairSides = 0;
+    // Room for the pair: a line of text above the drawing, and the drawing
+    // widened evenly where the pair is wider than it.
+    const QString pair = AnchorResultPairText(call);
+    if (!pair.isEmpty()) {
+        const QSize text = PanelTextSize(pair, call.Font);
+        size.PairBand = text.height() + 1;
+        const int missing = text.width() - size.Pixels().width();
+        size.PairSides = missing > 0 ? (missing + 1) / 2 : 0;
+    }
+    return size;
 }
 
 QRect PlaceAnchorPicture(const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
     const PanelTransform& t = call.Transform;
-    const QSize pixels = size.Pixels();
+    const QSize pixels = size.Outer();
     if (call.State == nullptr)
         return {QPoint(0, 0), pixels};
     const ViewState& v = call.State->View;
     const float x = call.Marker.XY[0];
     const float y = call.Marker.XY[1];
-    int left = TruncateToInt(float(v.DrawArea[0]) + t.FacingOriginX + x * t.ScaleX - size.W / 2);
-    int top = TruncateToInt(float(v.DrawAreaInsets[0]) + t.FacingOriginY - y * t.ScaleY - size.H / 2);
+    int left = TruncateToInt(float(v.DrawArea[0]) + t.FacingOriginX + x * t.ScaleX - size.W / 2) - size.PairSides;
+    int top = TruncateToInt(float(v.DrawAreaInsets[0]) + t.FacingOriginY - y * t.ScaleY - size.H / 2) - size.PairBand;
     // A picture near the edge (a turned anchor is wider than it was tall)
     // stays inside the drawing area.
     const int areaLeft = v.DrawArea[0];
@@ -213,10 +246,14 @@ void PaintAnchorPicture(QPainter& p, const AnchorPictureCall& call, const Anchor
     const AnchorPictureSize size = SizeAnchorPicture(member, call, &empty);
     const AnchorPictureMember& drawn = empty ? AnchorMarkerMember() : member;
     p.save();
-    p.fillRect(QRect(QPoint(0, 0), size.Pixels()), Qt::white);
+    // White under the drawing and under the pair; the rest of the room
+    // made for the pair stays clear, so it hides no more of the panel.
+    p.fillRect(QRect(size.MemberOrigin(), size.Pixels()), Qt::white);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBrush(Qt::white);
+    p.save();
+    p.translate(size.MemberOrigin());
     // The added anchor has no auxiliary frame.
     if (call.AuxiliaryLines && call.Marker.Slot != 5) {
         PaintAnchorPictureFrame(p, call, size);
@@ -224,6 +261,8 @@ void PaintAnchorPicture(QPainter& p, const AnchorPictureCall& call, const Anchor
             drawn.AuxiliaryMarks(p, call, size);
     }
     drawn.Symbol(p, call, size);
+    p.restore();
+    PaintAnchorResultPair(p, call, size);
     p.restore();
 }
 

@@ -47,8 +47,17 @@ struct AnchorPictureSize {
     int Margin = 2;
     float FrameLabel1 = 0;  // written at angle 0 at the top right
     float FrameLabel2 = 0;  // written upwards at the right edge
-    // The picture's pixel size: the truncated float size plus the margin.
+    // Room the frame adds round the member's drawing for the result pair:
+    // a band of text above it and equal columns on both sides where the
+    // pair is wider, so the drawing stays centred on its anchor.
+    int PairBand = 0;
+    int PairSides = 0;
+    // The member's pixel size: the truncated float size plus the margin.
     QSize Pixels() const;
+    // The whole picture: the member's pixels and the room for the pair.
+    QSize Outer() const;
+    // Where the member's drawing begins inside the whole picture.
+    QPoint MemberOrigin() const { return {PairSides, PairBand}; }
 };
 
 // A drawing member: its size, and its symbol painted into a picture of
@@ -63,14 +72,22 @@ struct AnchorPictureMember {
     void (*AuxiliaryMarks)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
 };
 
-// The shared labels a member writes inside its symbol, in the pen colour
+// The number label a member writes inside its symbol, in the pen colour
 // with the picture's font; the top left corner of the text lies at `at`.
-// The number label is the marker's number (nothing when it is 0); the
-// result pair is suction + "/" + pressure of the anchor point with the
-// marker's number, in the display precision, only when the call asks for
-// result texts.
+// It is the marker's number (nothing when it is 0).
 void PaintAnchorNumber(QPainter& painter, const AnchorPictureCall& call, QPointF at);
-void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, QPointF at);
+
+// The result pair: suction + "/" + pressure of the anchor point with the
+// marker's number, in the display precision; empty unless the call asks
+// for result texts and the anchor point has forces.
+QString AnchorResultPairText(const AnchorPictureCall& call);
+
+// The frame writes the pair in the pen colour into the band above the
+// member's drawing (see SizeAnchorPicture), centred over the anchor and
+// whole inside the picture, so it crosses neither the symbol's lines nor
+// the auxiliary frame's labels. `size` is the grown size; coordinates are
+// those of the whole picture.
+void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size);
 
 // ---- The frame ----------------------------------------------------------------
 
@@ -80,22 +97,26 @@ AnchorPictureMember AnchorPictureMemberFor(const DesignState& state, int slot);
 
 // The size a member gives, or that of the stand-in marker when the member
 // gives no drawable size (an anchor not sized, a zero scale): a picture
-// never divides by a zero extent. `empty` tells which.
+// never divides by a zero extent. `empty` tells which. With result texts
+// the size carries the room for the pair, measured with the call's font.
 AnchorPictureSize SizeAnchorPicture(const AnchorPictureMember& member, const AnchorPictureCall& call,
                                     bool* empty = nullptr);
 
-// Where a picture of `size` lies on the main window: its float centre on
-// the drawing position (the margin's pixels all to the right and below),
-// moved inside the drawing area where it would leave it.
+// Where a picture of `size` lies on the main window: the float centre of
+// the member's drawing on the drawing position (the margin's pixels all to
+// the right and below, the pair's room round it), moved inside the drawing
+// area where it would leave it.
 QRect PlaceAnchorPicture(const AnchorPictureCall& call, const AnchorPictureSize& size);
 
 // The auxiliary frame (key H): a dotted one-pixel line along the picture's
 // border and its two size labels in black, kept inside the picture.
 void PaintAnchorPictureFrame(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size);
 
-// The whole picture on a white ground: the auxiliary frame when the call
-// asks for it (never for the added anchor) and the member's symbol; the
-// stand-in marker where the member gives no drawable size.
+// The whole picture, the drawing and the pair each on a white ground
+// (the rest of the pair's room is left unpainted): the auxiliary frame
+// when the call asks for it (never for the added anchor), the member's
+// symbol and the result pair; the stand-in marker where the member gives
+// no drawable size.
 void PaintAnchorPicture(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureMember& member);
 
 // The stand-in marker: a cross in a square of 20 px with the number label,

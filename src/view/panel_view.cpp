@@ -18,6 +18,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int kBlack = 0x000000;
@@ -93,8 +96,8 @@ void DrawThicknessLabel(QPainter& p, const DesignState& s, const PanelTransform&
     const float value = s.Input.DesignVsFixed == 1 ? 12.0f : s.Input.VsThickness;
     const QPoint c = t.Facing(s.Results.FacingLayerCentroid[0], s.Results.FacingLayerCentroid[1]);
     // The thickness is held in cm and labelled so in every display unit.
-    const QString text = QStringLiteral("VS=") + FormatFixed(value, s.Input.DisplayPrecision, 1).trimmed() +
-                         QStringLiteral(" cm");
+    const QString text =
+        QStringLiteral("VS=") + FormatFixed(value, s.Input.DisplayPrecision, 1).trimmed() + QStringLiteral(" cm");
     PanelText(p, c + QPoint(3, -35), text, PanelFont(30), kBlack);
 }
 
@@ -120,6 +123,39 @@ void DrawStrengthenings(QPainter& p, const DesignState& s, const PanelTransform&
     }
 }
 
+namespace {
+
+// The places of the axis arrows and their letters: two arrows 60 px long
+// from the facing origin, right and up, with heads 5 px to each side.
+std::array<QRect, 4> AxisMarks(const PanelTransform& t)
+{
+    const int x0 = TruncateToInt(t.FacingOriginX);
+    const int y0 = TruncateToInt(t.FacingOriginY);
+    const QFont font = PanelFont(16);
+    const QSize xs = PanelTextSize(QStringLiteral("X"), font);
+    const QSize ys = PanelTextSize(QStringLiteral("Y"), font);
+    return {QRect(QPoint(x0, y0 - 5), QPoint(x0 + 60, y0 + 5)), QRect(QPoint(x0 - 5, y0 - 60), QPoint(x0 + 5, y0)),
+            QRect(QPoint(x0 + 60 - xs.width(), y0 - 5 - xs.height()), xs), QRect(QPoint(x0 + 6, y0 - 60), ys)};
+}
+
+// The pixel columns the facing outline spans; empty without an outline.
+std::pair<int, int> OutlineColumns(const OutlinePolygon& o, const PanelTransform& t)
+{
+    const int n = std::min(o.Count, int(o.X.size()) - 1);
+    if (n < 1)
+        return {0, -1};
+    int left = t.Facing(o.X[1], o.Y[1]).x();
+    int right = left;
+    for (size_t j = 2; j <= size_t(n); ++j) {
+        const int x = t.Facing(o.X[j], o.Y[j]).x();
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, right};
+}
+
+}  // namespace
+
 void DrawFacingOutlineAndAxes(QPainter& p, const DesignState& s, const PanelTransform& t)
 {
     {
@@ -142,9 +178,9 @@ void DrawFacingOutlineAndAxes(QPainter& p, const DesignState& s, const PanelTran
             c.LineTo(q);
     }
     const QFont font = PanelFont(16);
-    const QSize xs = PanelTextSize(QStringLiteral("X"), font);
-    PanelText(p, {x0 + 60 - xs.width(), y0 - 5 - xs.height()}, QStringLiteral("X"), font, kGreen);
-    PanelText(p, {x0 + 6, y0 - 60}, QStringLiteral("Y"), font, kGreen);
+    const std::array<QRect, 4> marks = AxisMarks(t);
+    PanelText(p, marks[2].topLeft(), QStringLiteral("X"), font, kGreen);
+    PanelText(p, marks[3].topLeft(), QStringLiteral("Y"), font, kGreen);
 }
 
 void DrawBearingOutline(QPainter& p, const DesignState& s, const PanelTransform& t)
@@ -214,8 +250,7 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
     const auto number = [&s](float v) { return PanelNumber(s.Input, v); };
     // Placed at the centre of the first pin-grid cell.
     const PinGrid& g = r.Pins;
-    const QPoint anchor =
-        t.Facing((g.X[1][1] + g.X[1][2]) / 2, (g.Y[1][1] + g.Y[2][1]) / 2);
+    const QPoint anchor = t.Facing((g.X[1][1] + g.X[1][2]) / 2, (g.Y[1][1] + g.Y[2][1]) / 2);
     const int x = anchor.x() - 50;
     const size_t e = size_t(std::clamp(s.View.CadImportState[1], 0, kImportMaxParts - 1));
     const float area = r.ElementCentroidArea[e][2];  // cm2
@@ -233,9 +268,22 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
 
     const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
     const int cols = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
-    const auto label = [&](QPoint at, const QString& text) {
-        const int w = PanelTextSize(text, font).width();
-        PanelText(p, {at.x() - w / 2, at.y() + 5}, text, font, kBlue);
+    // A pin's label is centred 5 px below the pin and moved in where it
+    // would cross the facing outline (its pen and a pixel to spare): its
+    // home. Where the home would cover an axis arrow, an axis letter, an
+    // info line, the label moves right past them and past the other labels'
+    // homes, below the pin or above the pin's mark and class rectangles,
+    // whichever moves it less.
+    struct PinLabel {
+        QPoint At;
+        QString Text;
+        int Reach = 0;  // px the pin's drawing reaches above the pin
+        QRect Home;
+    };
+    std::vector<PinLabel> labels;
+    const auto add = [&](float px, float py, QString text, int steps) {
+        const int reach = TruncateToInt((s.View.PinMarkSize + float(std::max(0, steps))) * t.ScaleY);
+        labels.push_back({t.Facing(px, py), std::move(text), reach, {}});
     };
     for (size_t i = 1; i <= size_t(rows); ++i) {
         for (size_t j = 1; j <= size_t(cols); ++j) {
@@ -244,7 +292,7 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
             QString text = number(r.PinForceSuction[i][j]) + QStringLiteral("/") + number(r.PinForcePressure[i][j]);
             if (i == 1 && j == 1)
                 text.prepend(QStringLiteral("wsed/wded="));
-            label(t.Facing(g.X[i][j], g.Y[i][j]), text);
+            add(g.X[i][j], g.Y[i][j], text, g.StiffnessSteps[i][j]);
         }
     }
     const SinglePins& singles = r.Singles;
@@ -252,8 +300,64 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
     for (size_t k = 1; k <= size_t(n); ++k) {
         if (singles.State[k] <= 0)
             continue;
-        label(t.Facing(singles.X[k], singles.Y[k]),
-              number(singles.ForceSuction[k]) + QStringLiteral("/") + number(singles.ForcePressure[k]));
+        add(singles.X[k], singles.Y[k],
+            number(singles.ForceSuction[k]) + QStringLiteral("/") + number(singles.ForcePressure[k]),
+            singles.StiffnessSteps[k]);
+    }
+
+    const auto [outlineLeft, outlineRight] = OutlineColumns(s.Derived.LayerOutlines.Vs, t);
+    const int clearance = s.View.VsPenWidth + 2;
+    const auto inside = [&](QRect box) {
+        const int first = outlineLeft + clearance;
+        const int last = outlineRight - clearance - box.width();
+        if (first <= last)
+            box.moveLeft(std::clamp(box.left(), first, last));
+        return box;
+    };
+    for (PinLabel& l : labels) {
+        const QSize size = PanelTextSize(l.Text, font);
+        l.Home = inside(QRect(QPoint(l.At.x() - size.width() / 2, l.At.y() + 5), size));
+    }
+    std::vector<QRect> fixed;
+    for (const QRect& mark : AxisMarks(t))
+        fixed.push_back(mark);
+    for (int i = 0; i < 3; ++i)
+        fixed.emplace_back(QPoint(x, anchor.y() + 18 * i), PanelTextSize(lines[i], font));
+    for (const PinLabel& l : labels) {
+        const auto blocked = [&](const QRect& box) -> const QRect* {
+            for (const QRect& other : fixed)
+                if (box.intersects(other))
+                    return &other;
+            for (const PinLabel& other : labels)
+                if (&other != &l && box.intersects(other.Home))
+                    return &other.Home;
+            return nullptr;
+        };
+        // Labels too close to each other stay as they are: only one that
+        // has to leave its home looks for room among the others.
+        const bool clear =
+            std::none_of(fixed.begin(), fixed.end(), [&l](const QRect& other) { return l.Home.intersects(other); });
+        if (clear) {
+            PanelText(p, l.Home.topLeft(), l.Text, font, kBlue);
+            continue;
+        }
+        QRect best = l.Home;
+        int bestShift = -1;
+        for (const int top : {l.Home.top(), l.At.y() - l.Reach - 1 - l.Home.height()}) {
+            QRect box = inside(QRect(QPoint(l.Home.left(), top), l.Home.size()));
+            const int start = box.left();
+            for (size_t pass = 0; pass <= fixed.size() + labels.size(); ++pass) {
+                const QRect* other = blocked(box);
+                if (other == nullptr)
+                    break;
+                box.moveLeft(other->right() + 3);
+            }
+            if (bestShift < 0 || box.left() - start < bestShift) {
+                best = box;
+                bestShift = box.left() - start;
+            }
+        }
+        PanelText(p, best.topLeft(), l.Text, font, kBlue);
     }
 }
 

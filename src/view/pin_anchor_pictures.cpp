@@ -109,12 +109,8 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     }
     if (d.Wide) {
         PaintAnchorNumber(p, call, P(cx - 3, cy + 3 * a + 3));
-        if (call.ResultText)
-            PaintAnchorResultPair(p, call, P(cx - 25, cy - 12));
     } else {
         PaintAnchorNumber(p, call, P(cx + 3 * a + 3, cy - 7));
-        if (call.ResultText)
-            PaintAnchorResultPair(p, call, P(cx - 25, cy - 22));
     }
     // One frame per step, each 2 px inside the one before; the frame
     // reaches a fifth of its depth beyond the pins' ends.

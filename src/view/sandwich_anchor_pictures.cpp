@@ -264,8 +264,6 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
         PaintCentreMark(p, k, ax, ay, r);
         if (n == 0 && k.ShowLabels) {
             PaintAnchorNumber(p, call, P(cx - 3, cy - 6));
-            if (call.ResultText)
-                PaintAnchorResultPair(p, call, P(cx - 22, cy - 22));
         }
         PaintOutline(p, k, ax, ay, r);
     }

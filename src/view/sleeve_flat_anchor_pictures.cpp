@@ -131,7 +131,6 @@ void SleeveSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictur
     const QPointF bottomRight = PicturePoint(p, cx + radius, cy + radius);
     p.drawEllipse(QRectF(topLeft, bottomRight));
     PaintAnchorNumber(p, call, QPointF(cx - 3, cy + radius + 3));
-    PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - radius - 25));
     SetPicturePenWidth(p, 1);
     const int bars = r.RebarDiameterAndCount[0][1];
     if (bars == 2) {
@@ -200,10 +199,8 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         SetPicturePenWidth(p, 1);
         if (v.alongX) {
             PaintAnchorNumber(p, call, QPointF(cx + half + 4, cy - (slot == 1 ? 8 : 7)));
-            PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - 22));
         } else {
             PaintAnchorNumber(p, call, QPointF(cx - 3, cy + half + 3));
-            PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - half - 22));
         }
         // The insulation-class frames round the strip, each 2 px further in.
         for (int j = 0; j < v.steps; ++j) {

@@ -2,8 +2,9 @@
 
 #include "base/colour_value.h"
 #include "base/number_format.h"
-#include "model/length_units.h"
+#include "base/truncate.h"
 #include "geometry/angles.h"
+#include "model/length_units.h"
 #include "support/recording_painter.h"
 #include "support/shipped_data.h"
 #include "view/added_anchor_picture.h"
@@ -152,30 +153,121 @@ TEST(AnchorPictureFrame, DispatchesEachSlotToItsSystemsDrawing)
     EXPECT_TRUE(same(member(S::BqWy, A::WyWy, 2, 4), SleeveFlatAnchorMember(4)));
 }
 
-TEST(AnchorPictureFrame, NumberAndResultPairInThePenColour)
+TEST(AnchorPictureFrame, NumberInThePenColour)
 {
     FlatPanel f;
-    f.s->Results.AnchorPointForce[0][2] = 1.5f;    // pressure
-    f.s->Results.AnchorPointForce[1][2] = -2.25f;  // suction
     f.call.Marker.Number = 2;
     f.call.PenColour = kGreen;
     RecordingPaintDevice device;
     {
         QPainter p(&device);
         PaintAnchorNumber(p, f.call, QPointF(10.7, 20.2));
-        PaintAnchorResultPair(p, f.call, QPointF(5, 6));  // not asked for: nothing
-        f.call.ResultText = true;
-        PaintAnchorResultPair(p, f.call, QPointF(5, 6));
         f.call.Marker.Number = 0;  // a picture redrawn on its own: no number
         PaintAnchorNumber(p, f.call, QPointF(10, 20));
     }
     const auto texts = device.OfKind(DrawnPrimitive::Text);
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, QStringLiteral("2"));
     EXPECT_EQ(texts[0].bounds.topLeft().toPoint(), QPoint(10, 20));
-    EXPECT_EQ(texts[1].text, PanelNumber(f.s->Input, -2.25f) + QStringLiteral("/") + PanelNumber(f.s->Input, 1.5f));
-    for (const DrawnPrimitive& t : texts)
-        EXPECT_EQ(t.colour, ColourFromValue(kGreen));
+    EXPECT_EQ(texts[0].colour, ColourFromValue(kGreen));
+}
+
+// A member 12 px wide and 30 px tall: a box along its border.
+AnchorPictureSize NarrowSize(const AnchorPictureCall&)
+{
+    AnchorPictureSize size;
+    size.W = 12.5f;
+    size.H = 30;
+    size.FrameLabel1 = 6;
+    size.FrameLabel2 = 15;
+    return size;
+}
+
+void NarrowSymbol(QPainter& p, const AnchorPictureCall&, const AnchorPictureSize& size)
+{
+    p.drawRect(QRect(QPoint(0, 0), size.Pixels() - QSize(1, 1)));
+}
+
+// The pair is written by the frame in a band above the member's drawing:
+// whole inside the picture however narrow the drawing (the picture widens
+// evenly), crossing no line or label of the drawing and its auxiliary
+// frame, while the drawing stays centred on its anchor.
+TEST(AnchorPictureFrame, ResultPairWholeAboveTheDrawing)
+{
+    const AnchorPictureMember narrow{&NarrowSize, &NarrowSymbol};
+    const struct {
+        const char* name;
+        AnchorPictureMember member;
+        int slot;
+    } cases[] = {{"narrow", narrow, 1}, {"flat anchor WY", SleeveFlatAnchorMember(2), 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlatPanel f;
+        f.s->Results.AnchorPointForce[0][2] = 1.5f;    // pressure
+        f.s->Results.AnchorPointForce[1][2] = -2.25f;  // suction
+        f.call.Marker.Slot = c.slot;
+        f.call.Marker.Number = 2;
+        f.call.Marker.XY = {40, 60};  // drawn at (3 + 100 + 80, 40 + 500 - 120) = (183, 420)
+        f.call.AuxiliaryLines = true;
+        f.call.PenColour = kGreen;
+
+        // Without result texts the picture is the member's drawing alone.
+        AnchorPictureSize plain = SizeAnchorPicture(c.member, f.call);
+        EXPECT_EQ(plain.Outer(), plain.Pixels());
+        for (const DrawnPrimitive& d : OfKind(f.Paint(c.member), DrawnPrimitive::Text))
+            EXPECT_FALSE(d.text.contains(QLatin1Char('/'))) << d.text.toStdString();
+
+        f.call.ResultText = true;
+        const QString pair = PanelNumber(f.s->Input, -2.25f) + QStringLiteral("/") + PanelNumber(f.s->Input, 1.5f);
+        ASSERT_EQ(AnchorResultPairText(f.call), pair);
+        const QSize text = PanelTextSize(pair, f.call.Font);
+        const AnchorPictureSize size = SizeAnchorPicture(c.member, f.call);
+        EXPECT_EQ(size.Pixels(), plain.Pixels());
+        EXPECT_EQ(size.PairBand, text.height() + 1);
+        EXPECT_GE(size.Outer().width(), text.width());
+        EXPECT_LE(size.Outer().width(), std::max(text.width(), size.Pixels().width()) + 1);
+
+        const auto drawn = f.Paint(c.member);
+        const QRectF whole(QPointF(0, 0), QSizeF(size.Outer()));
+        const QRectF drawing(QPointF(size.MemberOrigin()), QSizeF(size.Pixels()));
+        const DrawnPrimitive* written = nullptr;
+        for (const DrawnPrimitive& d : drawn)
+            if (d.kind == DrawnPrimitive::Text && d.text == pair)
+                written = &d;
+        ASSERT_NE(written, nullptr);
+        EXPECT_EQ(written->colour, ColourFromValue(kGreen));
+        // Text bounds carry the font's fractional metrics: half a pixel.
+        EXPECT_GE(written->bounds.left(), -0.5);
+        EXPECT_LE(written->bounds.right(), whole.right() + 0.5);
+        EXPECT_NEAR(written->bounds.top(), 0, 0.5);
+        EXPECT_LE(written->bounds.bottom(), drawing.top() + 0.5);
+        // Centred over the drawing's float centre.
+        EXPECT_NEAR(written->bounds.center().x(), size.PairSides + size.W / 2, 1);
+        // White grounds under the drawing and under the pair only: the
+        // rest of the band lets the panel show through.
+        std::vector<QRectF> grounds;
+        for (const DrawnPrimitive& d : drawn)
+            if (d.kind == DrawnPrimitive::Rect && d.brush == QColor(Qt::white) && d.style == Qt::NoPen)
+                grounds.push_back(d.bounds);
+        ASSERT_EQ(grounds.size(), 2u);
+        EXPECT_EQ(grounds[0], drawing);
+        EXPECT_TRUE(grounds[1].adjusted(-0.5, -0.5, 0.5, 0.5).contains(written->bounds));
+        EXPECT_EQ(grounds[1].height(), size.PairBand);
+        for (const DrawnPrimitive& d : drawn) {
+            if (&d == written ||
+                (d.kind == DrawnPrimitive::Rect && d.brush == QColor(Qt::white) && d.style == Qt::NoPen))
+                continue;  // the white grounds
+            if (d.kind != DrawnPrimitive::Text)
+                EXPECT_TRUE(Inside(drawing, d.bounds)) << int(d.kind);
+            EXPECT_FALSE(d.bounds.intersects(written->bounds)) << int(d.kind) << " " << d.text.toStdString();
+        }
+
+        // The drawing's centre stays on the anchor; the room goes round it.
+        const QRect placed = PlaceAnchorPicture(f.call, size);
+        EXPECT_EQ(placed.size(), size.Outer());
+        EXPECT_EQ(placed.left() + size.PairSides, TruncateToInt(183 - size.W / 2));
+        EXPECT_EQ(placed.top() + size.PairBand, TruncateToInt(420 - size.H / 2));
+    }
 }
 
 // Slot 2 (WY, 24 cm, 4 bars, 30 cm bars at 30 degrees) along y at 2 px/cm:
@@ -246,9 +338,8 @@ TEST(FlatAnchorPicture, SlotTurnedSelectedSwitchedOffTable)
                     f.call.Marker.Slot = slot;
                     f.call.Marker.Hidden = off;
                     f.call.PenColour = selected ? kGreen : kAnchorColour;
-                    const std::string where = "slot " + std::to_string(slot) + " turned " +
-                                              std::to_string(turned) + " selected " + std::to_string(selected) +
-                                              " off " + std::to_string(off);
+                    const std::string where = "slot " + std::to_string(slot) + " turned " + std::to_string(turned) +
+                                              " selected " + std::to_string(selected) + " off " + std::to_string(off);
                     const AnchorPictureMember m = AnchorPictureMemberFor(*f.s, slot);
                     const AnchorPictureSize size = m.Size(f.call);
                     const bool alongX = slot <= 2 ? turned == 1 : turned == 0;

@@ -5,10 +5,12 @@
 #include "base/truncate.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
+#include "support/recording_painter.h"
 #include "support/shipped_data.h"
 #include "view/results_strip.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -86,10 +88,60 @@ TEST(PanelView, DrawsLayersOpeningsAndAxesWhereTheTransformPutsThem)
     EXPECT_LT(dashed, height);
     // The head of the x axis arrow in green; the inside of the opening
     // stays white.
-    EXPECT_TRUE(DrawnNear(image, QPoint(TruncateToInt(t.FacingOriginX) + 47, TruncateToInt(t.FacingOriginY) + 3), 0x008000));
+    EXPECT_TRUE(
+        DrawnNear(image, QPoint(TruncateToInt(t.FacingOriginX) + 47, TruncateToInt(t.FacingOriginY) + 3), 0x008000));
     EXPECT_EQ(QColor(image.pixel(t.Facing(150, 160))), QColor(Qt::white));
     // The result strip's top line runs across the picture at y = 10.
     EXPECT_TRUE(Near(image.pixel(640, 10), 0));
+}
+
+// The pin labels with result texts on: the first pin's long label beside
+// the axis arrows, the labels of the pins 15 cm from the edges at the
+// outline. Each stays inside the facing outline (its pen and a pixel
+// clear) and covers no arrow, axis letter, info line or other label.
+TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
+{
+    auto s = DesignedPanel();
+    s->View.ResultTextFlag = 1;
+    PreparePanelView(*s);
+    const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
+    RecordingPaintDevice device;
+    {
+        QPainter p(&device);
+        DrawFacingOutlineAndAxes(p, *s, t);
+        DrawInfoTexts(p, *s, t);
+    }
+    const int x0 = TruncateToInt(t.FacingOriginX);
+    const int y0 = TruncateToInt(t.FacingOriginY);
+    // The facing layer runs from x = 0 to 610 cm.
+    const double left = t.Facing(0, 0).x() + s->View.VsPenWidth + 2;
+    const double right = t.Facing(610, 0).x() - s->View.VsPenWidth - 2;
+    std::vector<QRectF> marks = {QRectF(QPointF(x0, y0 - 5), QPointF(x0 + 60, y0 + 5)),
+                                 QRectF(QPointF(x0 - 5, y0 - 60), QPointF(x0 + 5, y0))};
+    std::vector<DrawnPrimitive> labels;
+    for (const DrawnPrimitive& d : device.OfKind(DrawnPrimitive::Text)) {
+        const bool info = d.text.contains(QLatin1Char('=')) && !d.text.startsWith(QStringLiteral("wsed"));
+        if (d.text == QStringLiteral("X") || d.text == QStringLiteral("Y") || info)
+            marks.push_back(d.bounds);
+        else if (d.colour == QColor(Qt::blue))
+            labels.push_back(d);
+    }
+    ASSERT_EQ(marks.size(), 7u);  // two arrows, two letters, three info lines
+    ASSERT_GT(labels.size(), 4u);
+    int first = 0;
+    for (const DrawnPrimitive& l : labels) {
+        SCOPED_TRACE(l.text.toStdString());
+        first += l.text.startsWith(QStringLiteral("wsed/wded=")) ? 1 : 0;
+        // Text bounds carry the font's fractional metrics: half a pixel.
+        EXPECT_GE(l.bounds.left(), left - 0.5);
+        EXPECT_LE(l.bounds.right(), right + 0.5);
+        for (const QRectF& m : marks)
+            EXPECT_FALSE(l.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(m));
+        for (const DrawnPrimitive& other : labels)
+            if (&other != &l)
+                EXPECT_FALSE(l.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other.bounds));
+    }
+    EXPECT_EQ(first, 1);
 }
 
 TEST(PanelView, PreparingClassifiesAndCountsThePins)

@@ -111,16 +111,18 @@ TEST_F(PinAnchorPictures, BracketsAndStepFrames)
          false,
          {Polyline({{24, 12}, {24, 35}, {32, 35}, {32, 12}}), Polyline({{28, 31}, {28, 8}, {20, 8}, {20, 31}}),
           TextAt(35, 14, "3"), Frame(2, 5, 50, 38), Frame(4, 7, 48, 36)}},
-        {"tall with the result pair",
+        // The result pair is the frame's, above the drawing: the symbol
+        // is the same with result texts on.
+        {"tall with result texts on",
          1,
          true,
          {Polyline({{24, 12}, {24, 35}, {32, 35}, {32, 12}}), Polyline({{28, 31}, {28, 8}, {20, 8}, {20, 31}}),
-          TextAt(35, 14, "3"), TextAt(1, 0, "-0.75/1.50"), Frame(2, 5, 50, 38), Frame(4, 7, 48, 36)}},
+          TextAt(35, 14, "3"), Frame(2, 5, 50, 38), Frame(4, 7, 48, 36)}},
         {"wide",
          3,
          true,
          {Polyline({{38, 19}, {10, 19}, {10, 27}, {38, 27}}), Polyline({{15, 23}, {43, 23}, {43, 15}, {15, 15}}),
-          TextAt(23, 30, "3"), TextAt(1, 9, "-0.75/1.50"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40),
+          TextAt(23, 30, "3"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40),
           Frame(11, 3, 42, 38)}},
     };
     for (const Case& c : cases) {

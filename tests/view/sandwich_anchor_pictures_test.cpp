@@ -228,7 +228,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
          true,
          -1,
          true,
-         {Circle(33, 8, 57, 32), TextAt(42, 44, "2"), TextAt(23, 28, "-1.10/2.25"), Path(78, 8, 90, 32),
+         {Circle(33, 8, 57, 32), TextAt(42, 44, "2"), Path(78, 8, 90, 32),
           Path(0, 8, 12, 32), Line(11, 32, 78, 32), Circle(33, 68, 57, 92), Path(78, 68, 90, 92), Path(0, 68, 12, 92),
           Line(11, 92, 78, 92)}},
         {"slot 3, panel not turned: one torsion anchor (KRT-2) in the middle, no texts",

@@ -32,8 +32,8 @@ void PanelViewPicture::mouseMoveEvent(QMouseEvent* event)
 
 AnchorPicture::AnchorPicture(QWidget* parent) : QWidget(parent)
 {
-    // The picture is wiped white before its anchor is drawn.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The drawing wipes its own ground white; the room round the result
+    // pair lets the panel show through.
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -47,7 +47,6 @@ void AnchorPicture::SetPicture(const AnchorPictureCall& call, const AnchorPictur
 void AnchorPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
     if (call_.State != nullptr)
         PaintAnchorPicture(p, call_, member_);
 }

@@ -75,7 +75,7 @@ TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
         const AnchorPictureSize size =
             SizeAnchorPicture(AnchorPictureMemberFor(s, anchor->Marker().Slot), anchor->Call(), &empty);
         EXPECT_FALSE(empty) << image;
-        EXPECT_EQ(anchor->size(), size.Pixels()) << image;
+        EXPECT_EQ(anchor->size(), size.Outer()) << image;
     }
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Label7"))->isVisible());
 
