@@ -68,6 +68,9 @@ struct MessageCatalogue {
     QString TransportLeftOutsideMessage;
     QString TransportRightOutsideMessage;
     QString TransportBothOutsideMessage;
+    // The chosen transport-anchor type has no catalogue rows: nothing
+    // checks its load class or length.
+    QString TransportUncataloguedMessage;
     QString HjAnchorDeadWeightNote;
     QString ForbiddenCharactersMessage;
     QString CadPathMissingMessage;

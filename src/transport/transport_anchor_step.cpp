@@ -4,6 +4,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "transport/transport_anchor_articles.h"
+#include "transport/transport_anchor_catalogue.h"
 #include "transport/transport_anchor_classes.h"
 #include "transport/transport_anchor_loads.h"
 #include "transport/transport_anchor_placement.h"
@@ -19,6 +20,7 @@ TransportAnchorOutcome ComputeTransportAnchors(DesignState& state, const DesignC
     ComputeTransportAnchorLoads(a, r, r.Weight, xc, r.FormworkArea);
     TransportAnchorOutcome out;
     out.ClassExceeded = CheckTransportAnchorLoadClass(tables, a, r);
+    out.Uncatalogued = TransportRowCount(tables, a.VariantCode) == 0;
     if (const auto name = TransportAnchorTypeName(tables, context.TransportAnchorTexts, a.VariantCode, r.LoadClass,
                                                   a.LengthIndex))
         r.TypeName = *name;
@@ -51,6 +53,8 @@ void TellTransportAnchorOutcome(const TransportAnchorOutcome& outcome, const Mes
 {
     if (outcome.ClassExceeded)
         prompts.Message(messages.TransportClassExceededMessage, messages.WarningCaption, PromptIcon::Warning);
+    if (outcome.Uncatalogued)
+        prompts.Message(messages.TransportUncataloguedMessage, messages.WarningCaption, PromptIcon::Warning);
     const QString* outside = nullptr;
     switch (outcome.HeightNotFound) {
     case 1: outside = &messages.TransportLeftOutsideMessage; break;

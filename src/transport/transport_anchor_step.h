@@ -11,6 +11,9 @@ struct TransportAnchorOutcome {
     // Imported anchors beside the outline, standing on the load-bearing
     // layer's bottom edge: 1 the left, 2 the right, 3 both.
     int HeightNotFound = 0;
+    // The type has no catalogue rows, so no load class was checked: the
+    // class, length and article shown are not this type's.
+    bool Uncatalogued = false;
 };
 
 // The transport anchors of the current element after a geometry pass (which

@@ -63,3 +63,30 @@ TEST(TransportAnchorStep, AnImportedAnchorBesideTheOutlineIsToldByName)
         EXPECT_EQ(prompts.Entries()[0].icon, PromptIcon::Warning);
     }
 }
+
+// The cranked bar anchor (21) and the cranked threaded anchor (31) have no
+// catalogue rows: nothing checks their load class or length, and the class
+// shown is the previous type's, so the step says so instead of staying
+// silent. A catalogued type on the same panel gives no box.
+TEST(TransportAnchorStep, ATypeWithoutCatalogueRowsIsToldItIsNotChecked)
+{
+    const MessageCatalogue& m = ShippedContext().Messages;
+    for (const auto& [variant, told] : {std::pair{12, false}, {21, true}, {31, true}, {32, false}}) {
+        SCOPED_TRACE(variant);
+        PositionDocument document;
+        document.Replace(
+            [variant](DesignState& s) {
+                s = *StartedState();
+                s.View.TransportAnchorMode = 1;
+                s.Input.TransportAnchor.VariantCode = variant;
+            },
+            false);
+        RecordingPrompts prompts;
+        const TransportAnchorOutcome out = RunTransportAnchorStep(document, ShippedContext(), prompts);
+        EXPECT_EQ(out.Uncatalogued, told);
+        int boxes = 0;
+        for (const auto& e : prompts.Entries())
+            boxes += e.text == m.TransportUncataloguedMessage;
+        EXPECT_EQ(boxes, told ? 1 : 0);
+    }
+}
