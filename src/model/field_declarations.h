@@ -304,15 +304,10 @@ public:
     {
         using T = Selected<Sel, Group>;
         ElementFn element;
-        if constexpr (kFixedPlace<Sel>) {
+        if constexpr (kFixedPlace<Sel>)
             element = Placed(&std::invoke(member, Probe()), {});
-        } else {
-            auto group = group_;
-            element = [group, member](DesignState& s, FieldIndex) -> void* {
-                T& value = std::invoke(member, s.*group);
-                return &value;
-            };
-        }
+        else
+            element = Reached<T>([member](Group& g, FieldIndex) -> T& { return std::invoke(member, g); });
         return AddField(registry_, std::move(name), kind_, reset, {}, AccessOf<T>(), std::move(element),
                         MakeDefault<T>(std::move(def)));
     }
@@ -322,44 +317,46 @@ public:
     template <typename Sel, typename D>
     FieldSpec& Array(QString name, Sel member, FieldReset reset, D def, int first = 0)
     {
-        static_assert(kFixedPlace<Sel>, "an array is named by a member pointer or a Path");
         using A = Selected<Sel, Group>;
         using T = std::remove_cvref_t<decltype(std::declval<A&>()[0])>;
+        ElementFn element;
+        if constexpr (kFixedPlace<Sel>)
+            element = Placed(&std::invoke(member, Probe())[0], {std::ptrdiff_t(sizeof(T))});
+        else
+            element = Reached<T>(
+                [member](Group& g, FieldIndex i) -> T& { return std::invoke(member, g)[size_t(i[0])]; });
         return AddField(registry_, std::move(name), kind_, reset,
                         {FieldDimension{first, int(std::tuple_size_v<A>) - 1, {}, {}}}, AccessOf<T>(),
-                        Placed(&std::invoke(member, Probe())[0], {std::ptrdiff_t(sizeof(T))}),
-                        MakeDefault<T>(std::move(def), first));
+                        std::move(element), MakeDefault<T>(std::move(def), first));
     }
 
     // A fixed array of arrays: name[i][j].
     template <typename Sel, typename D>
     FieldSpec& Grid(QString name, Sel member, FieldReset reset, D def, int firstRow = 0, int firstColumn = 0)
     {
-        static_assert(kFixedPlace<Sel>, "a grid is named by a member pointer or a Path");
         using A = Selected<Sel, Group>;
         using Row = std::remove_cvref_t<decltype(std::declval<A&>()[0])>;
         using T = std::remove_cvref_t<decltype(std::declval<Row&>()[0])>;
+        ElementFn element;
+        if constexpr (kFixedPlace<Sel>)
+            element = Placed(&std::invoke(member, Probe())[0][0],
+                             {std::ptrdiff_t(sizeof(Row)), std::ptrdiff_t(sizeof(T))});
+        else
+            element = Reached<T>([member](Group& g, FieldIndex i) -> T& {
+                return std::invoke(member, g)[size_t(i[0])][size_t(i[1])];
+            });
         return AddField(registry_, std::move(name), kind_, reset,
                         {FieldDimension{firstRow, int(std::tuple_size_v<A>) - 1, {}, {}},
                          FieldDimension{firstColumn, int(std::tuple_size_v<Row>) - 1, {}, {}}},
-                        AccessOf<T>(),
-                        Placed(&std::invoke(member, Probe())[0][0],
-                               {std::ptrdiff_t(sizeof(Row)), std::ptrdiff_t(sizeof(T))}),
-                        MakeDefault<T>(std::move(def)));
+                        AccessOf<T>(), std::move(element), MakeDefault<T>(std::move(def)));
     }
 
     // The general form: acc(group&, index) -> T& over the given dimensions.
     template <typename T, typename Acc, typename D>
     FieldSpec& At(QString name, std::vector<FieldDimension> dims, FieldReset reset, Acc acc, D def)
     {
-        auto group = group_;
-        return AddField(
-            registry_, std::move(name), kind_, reset, std::move(dims), AccessOf<T>(),
-            [group, acc](DesignState& s, FieldIndex i) -> void* {
-                T& element = acc(s.*group, i);
-                return &element;
-            },
-            MakeDefault<T>(std::move(def)));
+        return AddField(registry_, std::move(name), kind_, reset, std::move(dims), AccessOf<T>(), Reached<T>(acc),
+                        MakeDefault<T>(std::move(def)));
     }
 
     // A value computed from the group and only read.
@@ -388,6 +385,18 @@ public:
     ElementFn Placed(const void* first, Strides strides)
     {
         return PlacedElements(groupAddress_, OffsetWithin(&Probe(), sizeof(Group), first), strides);
+    }
+
+    // The elements that reach(group&, index) -> T& finds, called for each
+    // access.
+    template <typename T, typename Reach>
+    ElementFn Reached(Reach reach)
+    {
+        auto group = group_;
+        return [group, reach](DesignState& s, FieldIndex i) -> void* {
+            T& element = reach(s.*group, i);
+            return &element;
+        };
     }
 
 private:
@@ -420,7 +429,7 @@ public:
     FieldSpec& Field(QString name, Sel member)
     {
         using T = Selected<Sel, Record>;
-        const Record record{};
+        Record record{};
         return Add<T>(std::move(name), member, {Slots()}, MakeDefault<T>(std::invoke(member, record)));
     }
 
@@ -438,7 +447,7 @@ public:
     {
         using A = Selected<Sel, Record>;
         using T = std::remove_cvref_t<decltype(std::declval<A&>()[0])>;
-        const Record record{};
+        Record record{};
         const A& fresh = std::invoke(member, record);
         // The default of [i][j] is element j of a new record's array.
         FieldDefault def = MakeDefault<T>(std::vector<T>(fresh.begin(), fresh.end()));
@@ -452,16 +461,27 @@ private:
     template <typename T, typename Sel>
     FieldSpec& Add(QString name, Sel member, std::vector<FieldDimension> dims, FieldDefault def)
     {
-        static_assert(kFixedPlace<Sel>, "a record field is named by a member pointer or a Path");
-        const Record& record = (group_.Probe().*list_)[0];
-        const T* first = nullptr;
-        if constexpr (std::is_same_v<Selected<Sel, Record>, T>)
-            first = &std::invoke(member, record);
-        else
-            first = &std::invoke(member, record)[0];
+        constexpr bool kArray = !std::is_same_v<Selected<Sel, Record>, T>;
+        ElementFn element;
+        if constexpr (kFixedPlace<Sel>) {
+            const Record& record = (group_.Probe().*list_)[0];
+            const T* first = nullptr;
+            if constexpr (kArray)
+                first = &std::invoke(member, record)[0];
+            else
+                first = &std::invoke(member, record);
+            element = group_.Placed(first, {std::ptrdiff_t(sizeof(Record)), std::ptrdiff_t(sizeof(T))});
+        } else {
+            auto list = list_;
+            element = group_.template Reached<T>([list, member](Group& g, FieldIndex i) -> T& {
+                if constexpr (kArray)
+                    return std::invoke(member, (g.*list)[size_t(i[0])])[size_t(i[1])];
+                else
+                    return std::invoke(member, (g.*list)[size_t(i[0])]);
+            });
+        }
         return AddField(group_.Registry(), std::move(name), group_.Kind(), reset_, std::move(dims), AccessOf<T>(),
-                        group_.Placed(first, {std::ptrdiff_t(sizeof(Record)), std::ptrdiff_t(sizeof(T))}),
-                        std::move(def));
+                        std::move(element), std::move(def));
     }
 
     GroupFields<Group>& group_;
