@@ -1,5 +1,6 @@
 #include "gui/main_window/main_window.h"
 #include "gui/common/program_resources.h"
+#include "gui/common/window_at_exit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -60,14 +62,16 @@ int main(int argc, char** argv)
     }
     // Pictures the program keeps between runs carry its version.
     QApplication::setApplicationVersion((*resources).Context->Constants.VersionText);
-    MainWindow window(std::move(*resources));
+    auto window = std::make_unique<MainWindow>(std::move(*resources));
     // Every start begins with the terms and the choice of a project.
-    window.Services().ShowWelcome = [&window] { window.ShowWelcomeDialog(); };
-    window.showMaximized();
+    window->Services().ShowWelcome = [w = window.get()] { w->ShowWelcomeDialog(); };
+    window->showMaximized();
+    int result = 0;
     try {
-        return app.exec();
+        result = app.exec();
     } catch (...) {
         VrkApplication::ShowError(QString());
-        return 0;
     }
+    LeaveWindowAtExit(window);
+    return result;
 }

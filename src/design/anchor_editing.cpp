@@ -4,6 +4,7 @@
 #include "design/anchor_slot.h"
 #include "design/anchor_spacing.h"
 #include "design/outline_edges.h"
+#include "design/pin_editing.h"
 #include "model/design_context.h"
 
 #include <algorithm>
@@ -185,6 +186,19 @@ PinMenuState PinMenuFor(int pinEditMode)
     return m;
 }
 
+PinMenuState PinMenuFor(const DesignState& s)
+{
+    PinMenuState m = PinMenuFor(s.View.PinEditMode);
+    const bool editable = s.View.InputLocked != 1;
+    const bool drawn = editable && !Imported(s.View);
+    const bool pins = AnyPin(s.Results, s.Input.PinGridSize);
+    m.DeleteSingleEnabled = drawn && pins;
+    m.AddSingleEnabled = drawn && s.Results.Singles.SinglePinCount < kMaxSinglePinsByHand;
+    m.DeleteAllEnabled = editable && pins;
+    m.LayOutAllEnabled = editable;
+    return m;
+}
+
 PinMenuState ApplyPinCommand(UiState& ui, PinCommand command)
 {
     switch (command) {
@@ -199,7 +213,7 @@ PinMenuState ApplyPinCommand(UiState& ui, PinCommand command)
 
 PinClick PinClickAction(const UiState& ui, bool panelShown, bool leftButton)
 {
-    if (ui.InputLocked == 1 || !panelShown || !leftButton)
+    if (ui.InputLocked == 1 || Imported(ui) || !panelShown || !leftButton)
         return PinClick::None;
     switch (ui.PinEditMode) {
     case 1: return PinClick::DeletePin;

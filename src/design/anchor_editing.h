@@ -67,15 +67,26 @@ struct PinMenuState {
     bool DeleteChecked = false;
     bool AddChecked = false;
     bool DeactivateEnabled = false;
+    // The commands that can act on the position as it is.
+    bool DeleteSingleEnabled = true;
+    bool AddSingleEnabled = true;
+    bool DeleteAllEnabled = true;
+    bool LayOutAllEnabled = true;
 };
 PinMenuState PinMenuFor(int pinEditMode);
+// The same, with the commands enabled only where they act: nothing while
+// editing is locked; the single-pin modes only on a drawn hand-entered
+// panel (an imported element shows no pins to click), deleting only while
+// there are pins, adding only while the single-pin list has room.
+PinMenuState PinMenuFor(const DesignState& state);
 
 // Sets PinEditMode for a pin popup command (1 delete single pins, 2 add
 // single pins, 0 for the others). Deleting or laying out all pins is the
 // caller's next step.
 PinMenuState ApplyPinCommand(UiState& ui, PinCommand command);
 
-// What a release on the panel drawing does in the single-pin mode.
+// What a release on the panel drawing does in the single-pin mode: nothing
+// while locked, on an imported element or for another button.
 enum class PinClick { None, DeletePin, AddPin };
 PinClick PinClickAction(const UiState& ui, bool panelShown, bool leftButton);
 

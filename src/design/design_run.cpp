@@ -1,5 +1,7 @@
 #include "design/design_run.h"
 
+#include "design/overlay_pins.h"
+
 #include "base/once_prompts.h"
 #include "base/truncate.h"
 #include "design/anchor_clamping.h"
@@ -203,6 +205,9 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
             return;
         outcome.Complete = true;
         r.DesignPass = 2;
+        // The pins lightweight concrete adds beside the anchors count with
+        // the position's pins in the parts and the files.
+        PlaceOverlayPins(s, tables);
         if (in.AnchorSystem == AnchorSystemCode::BqWy && !imported)
             ComputeAnchorLegAngles(s);
         if (!options.ArticlesAfterwards)

@@ -104,19 +104,6 @@ void PositionDocument::ApplyView(const std::function<void(ViewState&)>& change)
     emit changed();
 }
 
-void PositionDocument::ApplyView(const std::function<void(DesignState&)>& change)
-{
-    change(*state_);
-    emit changed();
-}
-
-void PositionDocument::Commit(const DesignState& edited)
-{
-    *state_ = edited;
-    if (open_.empty())
-        FinishInputChange(QString());
-}
-
 void PositionDocument::Replace(const std::function<void(DesignState&)>& load, bool snapshot)
 {
     assert(open_.empty());

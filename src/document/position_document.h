@@ -88,12 +88,6 @@ public:
         droppedOpeningsHandler_ = std::move(handler);
     }
 
-    // Older entry points, kept only while the windows move to transactions.
-    void ApplyInput(const std::function<void(DesignState&)>& change) { ApplyInput(QString(), change); }
-    void ApplyView(const std::function<void(DesignState&)>& change);
-    void Commit(const DesignState& edited);
-    DesignState& StateForWindow() { return *state_; }
-
 signals:
     void changed();
 

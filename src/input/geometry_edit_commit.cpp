@@ -1,8 +1,9 @@
 #include "input/geometry_edit_commit.h"
 
 #include "base/number_format.h"
-#include "input/geometry_edits.h"
 #include "input/entry/number_input.h"
+#include "input/geometry_edits.h"
+#include "input/sketch_field_table.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/length_units.h"
@@ -22,46 +23,6 @@ constexpr float kMinInsulation = 3.0f;
 bool BelowMin(const FieldSpec& field, float v)
 {
     return field.Min && (field.MinExclusive ? !(double(v) > *field.Min) : !(double(v) >= *field.Min));
-}
-
-// The field of a panel edit and whether it keeps the sign typed.
-struct PanelField {
-    float PanelInput::*Member = nullptr;
-    bool Signed = false;
-};
-
-PanelField FieldOf(int edit)
-{
-    using P = PanelInput;
-    switch (edit) {
-    case 1: return {&P::HeightLeft, false};
-    case 2: return {&P::HeightRight, false};
-    case 3: return {&P::PanelLength, false};
-    case 4: return {&P::VsThickness, false};
-    case 5: return {&P::InsulationThickness, false};
-    case 6: return {&P::TsThickness, false};
-    case 7: return {&P::RidgeHeight, true};
-    case 8: return {&P::RidgeX, false};
-    case 9: return {&P::VsRidgeHeight, true};
-    case 10: return {&P::VsRidgeX, false};
-    case 11: return {&P::VsOffsetTopLeft, true};
-    case 12: return {&P::VsOffsetTopRight, true};
-    case 13: return {&P::VsOffsetLeft, true};
-    case 14: return {&P::VsOffsetBottomLeft, true};
-    case 15: return {&P::VsOffsetRight, true};
-    case 16: return {&P::VsOffsetBottomRight, true};
-    case 17: return {&P::CornerReturnLeftWidth, false};
-    case 18: return {&P::CornerReturnLeftDepth, false};
-    case 19: return {&P::CornerReturnRightWidth, false};
-    case 20: return {&P::CornerReturnRightDepth, false};
-    case 21: return {&P::BottomDetailA, false};
-    case 22: return {&P::BottomDetailB, false};
-    case 23: return {&P::BottomDetailE, false};
-    case 24: return {&P::BottomDetailF, false};
-    case 25: return {&P::BottomDetailC, false};
-    case 26: return {&P::BottomDetailD, false};
-    default: return {};
-    }
 }
 
 float TotalLengthOf(const PanelInput& p)
@@ -90,27 +51,26 @@ void FollowFacingThickness(PanelInput& p, float old)
 }
 
 // The largest facing layer the facing-layer switch allows now.
-float MaxVsThickness(const PositionInput& in)
+float MaxVsThickness(const PositionInput& in, const FieldSpec& vs)
 {
-    const FieldSpec& vs = RegisteredField(u"VsThickness");
     return vs.Max ? std::min(in.VsMaxThickness, float(*vs.Max)) : in.VsMaxThickness;
 }
 
-EditRefusal CheckThickness(const PositionInput& in, int edit, float v)
+EditRefusal CheckThickness(const PositionInput& in, const SketchFieldRow& row, float v)
 {
-    switch (edit) {
-    case 4:
-        if (BelowMin(RegisteredField(u"VsThickness"), v))
+    const FieldSpec& field = RegistryFieldOf(row);
+    switch (row.Rule) {
+    case EditRule::FacingThickness:
+        if (BelowMin(field, v))
             return EditRefusal::VsTooThin;
-        if (v > MaxVsThickness(in))
+        if (v > MaxVsThickness(in, field))
             return EditRefusal::VsTooThick;
         return EditRefusal::None;
-    case 5: {
+    case EditRule::InsulationThickness:
         // The field's own bounds hold for every system.
-        const FieldSpec& insulation = RegisteredField(u"InsulationThickness");
-        if (BelowMin(insulation, v))
+        if (BelowMin(field, v))
             return EditRefusal::InsulationTooThin;
-        if (!insulation.WithinBounds(v))
+        if (!field.WithinBounds(v))
             return in.AnchorSystem == AnchorSystemCode::BqWy ? EditRefusal::InsulationTooThickBqWy
                                                              : EditRefusal::InsulationTooThickKrt;
         if (in.AnchorSystem == AnchorSystemCode::Dlx)
@@ -122,29 +82,31 @@ EditRefusal CheckThickness(const PositionInput& in, int edit, float v)
         if (in.AnchorSystem == AnchorSystemCode::Krt && v > float(in.MaxInsulationKrt))
             return EditRefusal::InsulationTooThickKrt;
         return EditRefusal::None;
-    }
-    case 6: return BelowMin(RegisteredField(u"TsThickness"), v) ? EditRefusal::TsTooThin : EditRefusal::None;
+    case EditRule::BearingThickness: return BelowMin(field, v) ? EditRefusal::TsTooThin : EditRefusal::None;
     default: return EditRefusal::None;
     }
 }
 
-EditCommit CommitThickness(DesignState& s, int edit, float PanelInput::*member, float v)
+EditCommit CommitThickness(DesignState& s, const SketchFieldRow& row, float v)
 {
     PositionInput& in = s.Input;
-    const float old = in.*member;
+    float& value = SketchFieldValue(in, row);
+    const float old = value;
+    const bool facing = row.Rule == EditRule::FacingThickness;
+    const bool insulation = row.Rule == EditRule::InsulationThickness;
     EditCommit out;
-    out.Refusal = CheckThickness(in, edit, v);
+    out.Refusal = CheckThickness(in, row, v);
     if (out.Refusal == EditRefusal::None) {
-        in.*member = v;
-        if (edit == 5)
+        value = v;
+        if (insulation)
             in.HjAnchorDimensions[1] = v;
         in.HeightAddition = {0.0f, 0.0f};
         out.Stored = true;
     } else {
-        s.View.RejectedLayerField = edit;
+        s.View.RejectedLayerField = row.Edit;
         // A too thick facing layer takes the limit; every other refusal keeps the old value.
         if (out.Refusal == EditRefusal::VsTooThick)
-            in.VsThickness = MaxVsThickness(in);
+            value = MaxVsThickness(in, RegistryFieldOf(row));
         // The refusal shows every sketch field again, also those hidden by "*".
         s.View.ShowDimensionEdits = 1;
         SetAllDimensionVisibility(s.View, in);
@@ -152,8 +114,8 @@ EditCommit CommitThickness(DesignState& s, int edit, float PanelInput::*member, 
     }
     // Stored as the field shows it; the follow-up of the thickenings then
     // compares like with like.
-    in.*member = RoundAsShown(in, in.*member, in.DisplayPrecision);
-    if (edit == 4) {
+    value = RoundAsShown(in, value, in.DisplayPrecision);
+    if (facing) {
         FollowFacingThickness(in, old);
         const float limit = float(in.WyWyInsulationLimit);
         if ((in.VsThickness == 11.0f && in.InsulationThickness == limit) ||
@@ -162,7 +124,7 @@ EditCommit CommitThickness(DesignState& s, int edit, float PanelInput::*member, 
             in.DlxTorsionChoice = 0;
         }
     }
-    if (edit == 5) {
+    if (insulation) {
         if (in.InsulationThickness != old)
             s.Results.DesignPass = 1;
         if (in.InsulationThickness > float(in.WyWyInsulationLimit))
@@ -200,27 +162,24 @@ float RoundAsShown(const UnitSettings& units, float cm, int precision)
 
 EditCommit CommitGeometryEdit(DesignState& s, int edit, const ParsedNumber& typed)
 {
-    const PanelField field = FieldOf(edit);
-    if (!field.Member)
+    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    if (!row || row->Group != SketchFieldGroup::Panel)
         return {};
     PositionInput& in = s.Input;
     if (typed.star)
         s.View.DimensionEditVisible[size_t(edit - 1)] = 0;
-    const float old = in.*field.Member;
-    float v = TypedValue(in, typed, field.Signed, old);
-
-    if (edit == 4 || edit == 5 || edit == 6)
-        return CommitThickness(s, edit, field.Member, v);
+    float& value = SketchFieldValue(in, *row);
+    const float old = value;
+    float v = TypedValue(in, typed, row->Sign == SignRule::AsTyped, old);
 
     EditCommit out;
     out.Stored = typed.valid;
-    switch (edit) {
-    case 1:
-    case 2:
-    case 3: {
-        const FieldSpec& field = RegisteredField(edit == 1   ? u"HeightLeft"
-                                                 : edit == 2 ? u"HeightRight"
-                                                             : u"PanelLength");
+    switch (row->Rule) {
+    case EditRule::FacingThickness:
+    case EditRule::InsulationThickness:
+    case EditRule::BearingThickness: return CommitThickness(s, *row, v);
+    case EditRule::PanelSize: {
+        const FieldSpec& field = RegistryFieldOf(*row);
         if (BelowMin(field, v)) {
             out.Stored = false;
             out.Refusal = EditRefusal::PanelSizeNotPositive;
@@ -232,25 +191,26 @@ EditCommit CommitGeometryEdit(DesignState& s, int edit, const ParsedNumber& type
             v = std::min(v, float(*field.Max));
         break;
     }
-    case 8:
+    case EditRule::BeforePanelEnd:
         if (v >= in.PanelLength)
             v = old;
         break;
-    case 10:
+    case EditRule::BeforeTotalEnd:
         if (v >= TotalLengthOf(in))
             v = old;
         break;
-    case 18:
-    case 20: v = std::min(v, TotalLengthOf(in)); break;
-    case 21:
-    case 25: v = std::max(v, in.VsThickness); break;
+    case EditRule::AtMostTotalLength: v = std::min(v, TotalLengthOf(in)); break;
+    case EditRule::AtLeastFacingThickness: v = std::max(v, in.VsThickness); break;
     default: break;
     }
-    in.*field.Member = v;
+    value = v;
 
-    if (edit == 3)
+    // A new panel length places the transport anchors again; the facing
+    // layer's ridge stays within its new total length.
+    if (row->Member == &PanelInput::PanelLength)
         in.TransportAnchor.PlacePending = 1;
-    if ((edit == 13 || edit == 15) && in.VsRidgeX > TotalLengthOf(in))
+    if ((row->Member == &PanelInput::VsOffsetLeft || row->Member == &PanelInput::VsOffsetRight) &&
+        in.VsRidgeX > TotalLengthOf(in))
         in.VsRidgeX = TotalLengthOf(in);
     return out;
 }

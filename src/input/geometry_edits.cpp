@@ -10,102 +10,60 @@
 
 bool IsGeometryEdit(int edit)
 {
-    return (edit >= 1 && edit <= 26) || (edit >= kFirstRectOpeningEdit && edit <= 67) ||
-           (edit >= kFirstRoundOpeningEdit && edit <= kLastGeometryEdit);
+    return SketchFieldRowOf(edit) != nullptr;
 }
 
 EditColourRole GeometryEditColour(int edit)
 {
-    switch (edit) {
-    case 1:
-    case 2:
-    case 3:
-    case 6:
-    case 7:
-    case 8:
-        return EditColourRole::BearingLayer;
-    default:
-        break;
-    }
-    return edit <= 26 ? EditColourRole::FacingLayer : EditColourRole::Opening;
+    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    return row ? row->Colour : EditColourRole::Opening;
 }
 
 bool IsNarrowGeometryEdit(int edit)
 {
-    if (edit == 4 || edit == 5 || edit == 6 || edit == 7 || edit == 9)
-        return true;
-    if (edit >= 11 && edit <= 26)
-        return true;
-    if (edit == 30 || edit == 31 || (edit >= 34 && edit <= 67))
-        return true;
-    return edit >= 73 && edit <= 100 && (edit - 73) % 3 == 0;
+    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    return row && row->Narrow;
 }
+
+namespace {
+
+EditValue ValueOfRow(const PositionInput& s, const SketchFieldRow& row)
+{
+    const int digits = row.Digits == ShownDigits::OneMore ? s.DisplayPrecision + 1 : s.DisplayPrecision;
+    return {row.Edit, SketchFieldValue(s, row), digits};
+}
+
+// Whether the fields of a row's group are written: the panel's always,
+// an opening kind's while it has openings.
+bool GroupShown(const PositionInput& s, SketchFieldGroup group)
+{
+    switch (group) {
+    case SketchFieldGroup::Panel: return true;
+    case SketchFieldGroup::RectOpening: return s.RectOpeningCount != 0;
+    case SketchFieldGroup::RoundOpening: return s.RoundOpeningCount != 0;
+    case SketchFieldGroup::PolygonOpening: return s.PolyOpeningCount != 0;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::vector<EditValue> PanelEditValues(const PositionInput& s)
 {
-    const int p = s.DisplayPrecision;
-    const int p1 = p + 1;
-    return {
-        {1, s.HeightLeft, p1},
-        {2, s.HeightRight, p1},
-        {3, s.PanelLength, p1},
-        {4, s.VsThickness, p},
-        {5, s.InsulationThickness, p},
-        {6, s.TsThickness, p},
-        {7, s.RidgeHeight, p},
-        {8, s.RidgeX, p1},
-        {9, s.VsRidgeHeight, p},
-        {10, s.VsRidgeX, p1},
-        {11, s.VsOffsetTopLeft, p},
-        {12, s.VsOffsetTopRight, p},
-        {13, s.VsOffsetLeft, p},
-        {14, s.VsOffsetBottomLeft, p},
-        {15, s.VsOffsetRight, p},
-        {16, s.VsOffsetBottomRight, p},
-        {17, s.CornerReturnLeftWidth, p},
-        {18, s.CornerReturnLeftDepth, p},
-        {19, s.CornerReturnRightWidth, p},
-        {20, s.CornerReturnRightDepth, p},
-        {21, s.BottomDetailA, p},
-        {22, s.BottomDetailB, p},
-        {23, s.BottomDetailE, p},
-        {24, s.BottomDetailF, p},
-        {25, s.BottomDetailC, p},
-        {26, s.BottomDetailD, p},
-    };
+    std::vector<EditValue> values;
+    for (const SketchFieldRow& row : SketchFieldRows()) {
+        if (row.Group == SketchFieldGroup::Panel)
+            values.push_back(ValueOfRow(s, row));
+    }
+    return values;
 }
 
 std::vector<EditValue> OpeningEditValues(const PositionInput& s)
 {
-    const int p = s.DisplayPrecision;
-    const int p1 = p + 1;
     std::vector<EditValue> values;
-    if (s.RectOpeningCount != 0) {
-        for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
-            const RectOpening& o = s.RectOpenings[i];
-            const int e = kFirstRectOpeningEdit + 4 * (i - 1);
-            values.push_back({e, o.Y, p1});
-            values.push_back({e + 1, o.X, p1});
-            values.push_back({e + 2, o.Height, p});
-            values.push_back({e + 3, o.Length, p});
-        }
-    }
-    if (s.RoundOpeningCount != 0) {
-        for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
-            const RoundOpening& o = s.RoundOpenings[i];
-            const int e = kFirstRoundOpeningEdit + 3 * (i - 1);
-            values.push_back({e, o.Y, p1});
-            values.push_back({e + 1, o.X, p1});
-            values.push_back({e + 2, o.Diameter, p});
-        }
-    }
-    if (s.PolyOpeningCount != 0) {
-        for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
-            const PolygonOpening& o = s.PolyOpenings[i];
-            const int e = kFirstPolyOpeningEdit + 2 * (i - 1);
-            values.push_back({e, o.Y, p1});
-            values.push_back({e + 1, o.X, p1});
-        }
+    for (const SketchFieldRow& row : SketchFieldRows()) {
+        if (row.Group != SketchFieldGroup::Panel && GroupShown(s, row.Group))
+            values.push_back(ValueOfRow(s, row));
     }
     return values;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/sketch_field_table.h"
 #include "model/codes.h"
 
 #include <QString>
@@ -12,24 +13,11 @@ struct ScreenLayout;
 struct SketchGeometry;
 struct UnitSettings;
 
-// The text fields of the input sketch: Edit1 .. Edit26 show the panel,
-// Edit28 .. Edit67 the rectangular openings (y, x, height, width each),
-// Edit71 .. Edit100 the round ones (centre y, centre x, diameter) and
-// Edit101 .. Edit120 the polygonal ones (reference y, x). Edit27 is no
-// geometry field; Edit68 .. Edit70 hold the additional load.
-
-inline constexpr int kFirstRectOpeningEdit = 28;
-inline constexpr int kFirstRoundOpeningEdit = 71;
-inline constexpr int kFirstPolyOpeningEdit = 101;
-inline constexpr int kLastGeometryEdit = 120;
+// What the sketch's fields are, read from their table (sketch_field_table.h).
 
 bool IsGeometryEdit(int edit);  // 1..26, 28..67, 71..120
-
-// Which pen colours a field's text: the load-bearing layer, the facing
-// layer or the openings.
-enum class EditColourRole { BearingLayer, FacingLayer, Opening };
+// A number that is no geometry field counts as an opening's.
 EditColourRole GeometryEditColour(int edit);
-
 // Fields of the narrow width (SketchEditWidthNarrow); the others are wide.
 bool IsNarrowGeometryEdit(int edit);
 

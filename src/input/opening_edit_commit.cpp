@@ -1,8 +1,9 @@
 #include "input/opening_edit_commit.h"
 
-#include "input/geometry_edits.h"
 #include "input/entry/number_input.h"
+#include "input/geometry_edits.h"
 #include "input/round_opening_polygons.h"
+#include "input/sketch_field_table.h"
 #include "model/length_units.h"
 #include "model/position_input.h"
 
@@ -11,36 +12,6 @@
 #include <utility>
 
 namespace {
-
-// Which field of an opening an edit holds.
-enum class OpeningValue { Y, X, Height, Length, Diameter };
-
-struct OpeningField {
-    enum KindCode { None, Rect, Round, Polygon };
-    KindCode Kind = None;
-    int Index = 0;  // opening number 1..10
-    OpeningValue Value = OpeningValue::Y;
-};
-
-OpeningField FieldOf(int edit)
-{
-    if (edit >= kFirstRectOpeningEdit && edit <= 67) {
-        const int k = edit - kFirstRectOpeningEdit;
-        static constexpr OpeningValue values[] = {OpeningValue::Y, OpeningValue::X, OpeningValue::Height,
-                                                  OpeningValue::Length};
-        return {OpeningField::Rect, k / 4 + 1, values[k % 4]};
-    }
-    if (edit >= kFirstRoundOpeningEdit && edit <= 100) {
-        const int k = edit - kFirstRoundOpeningEdit;
-        static constexpr OpeningValue values[] = {OpeningValue::Y, OpeningValue::X, OpeningValue::Diameter};
-        return {OpeningField::Round, k / 3 + 1, values[k % 3]};
-    }
-    if (edit >= kFirstPolyOpeningEdit && edit <= kLastGeometryEdit) {
-        const int k = edit - kFirstPolyOpeningEdit;
-        return {OpeningField::Polygon, k / 2 + 1, k % 2 == 0 ? OpeningValue::Y : OpeningValue::X};
-    }
-    return {};
-}
 
 // The marks of every kind are ordered x, y, then the sizes.
 size_t MarkOf(OpeningValue v)
@@ -51,32 +22,19 @@ size_t MarkOf(OpeningValue v)
     case OpeningValue::Height:
     case OpeningValue::Diameter: return 2;
     case OpeningValue::Length: return 3;
+    case OpeningValue::None: break;
     }
     return 0;
 }
 
-float& MemberOf(RectOpening& o, OpeningValue v)
+// The typed number in cm with the field's sign rule, or the old value when
+// nothing usable was typed.
+float TypedValue(const UnitSettings& units, const ParsedNumber& typed, SignRule sign, float old)
 {
-    switch (v) {
-    case OpeningValue::X: return o.X;
-    case OpeningValue::Height: return o.Height;
-    case OpeningValue::Length: return o.Length;
-    default: return o.Y;
-    }
-}
-
-float& MemberOf(RoundOpening& o, OpeningValue v)
-{
-    switch (v) {
-    case OpeningValue::X: return o.X;
-    case OpeningValue::Diameter: return o.Diameter;
-    default: return o.Y;
-    }
-}
-
-float TypedValue(const UnitSettings& units, const ParsedNumber& typed, float old)
-{
-    return typed.valid ? FromDisplay(units, float(typed.value)) : old;
+    if (!typed.valid)
+        return old;
+    const float v = FromDisplay(units, float(typed.value));
+    return sign == SignRule::AsTyped ? v : std::fabs(v);
 }
 
 // The upper bound goes last: an opening larger than the panel ends flush
@@ -217,40 +175,43 @@ void FitPolygonOpeningInPanel(PolygonOpening& o, const LayerEdges& edges, int wh
 
 EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, int edit, const ParsedNumber& typed)
 {
-    const OpeningField f = FieldOf(edit);
+    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    if (!row || row->Group == SketchFieldGroup::Panel)
+        return {};
     EditCommit out;
     out.Stored = typed.valid;
-    const auto i = size_t(f.Index);
-    switch (f.Kind) {
-    case OpeningField::None: return {};
-    case OpeningField::Rect: {
+    const auto i = size_t(row->Slot);
+    const OpeningValue value = row->Value;
+    float& member = SketchFieldValue(in, *row);
+    member = TypedValue(in, typed, row->Sign, member);
+    switch (row->Group) {
+    case SketchFieldGroup::Panel: return {};
+    case SketchFieldGroup::RectOpening: {
         RectOpening& o = in.RectOpenings[i];
         if (typed.star)
-            o.Marks[MarkOf(f.Value)] = 0.0f;
-        float& member = MemberOf(o, f.Value);
-        member = BoundRect(o, f.Value, TypedValue(in, typed, member), ComputePanelExtent(in, sketch));
-        out.FocusToParking = f.Value == OpeningValue::Height;
+            o.Marks[MarkOf(value)] = 0.0f;
+        if (row->Rule == EditRule::InsidePanel)
+            member = BoundRect(o, value, member, ComputePanelExtent(in, sketch));
+        out.FocusToParking = value == OpeningValue::Height;
         break;
     }
-    case OpeningField::Round: {
+    case SketchFieldGroup::RoundOpening: {
         RoundOpening& o = in.RoundOpenings[i];
         if (typed.star)
-            o.Marks[MarkOf(f.Value)] = 0.0f;
-        float& member = MemberOf(o, f.Value);
-        member = TypedValue(in, typed, member);
-        const int what = f.Value == OpeningValue::Y ? 1 : f.Value == OpeningValue::X ? 2 : 3;
-        FitRoundOpeningInPanel(o, GetLayerEdges(in, sketch), what);
-        out.FocusToParking = f.Value == OpeningValue::Diameter;
+            o.Marks[MarkOf(value)] = 0.0f;
+        const int what = value == OpeningValue::Y ? 1 : value == OpeningValue::X ? 2 : 3;
+        if (row->Rule == EditRule::InsideFacingLayer)
+            FitRoundOpeningInPanel(o, GetLayerEdges(in, sketch), what);
+        out.FocusToParking = value == OpeningValue::Diameter;
         break;
     }
-    case OpeningField::Polygon: {
+    case SketchFieldGroup::PolygonOpening: {
         PolygonOpening& o = in.PolyOpenings[i];
         if (typed.star)
-            o.Marks[MarkOf(f.Value)] = 0.0f;
-        float& member = f.Value == OpeningValue::Y ? o.Y : o.X;
-        member = TypedValue(in, typed, member);
-        FitPolygonOpeningInPanel(o, GetLayerEdges(in, sketch), f.Value == OpeningValue::Y ? 1 : 2);
-        out.FocusToParking = f.Value == OpeningValue::Y;
+            o.Marks[MarkOf(value)] = 0.0f;
+        if (row->Rule == EditRule::InsideFacingLayer)
+            FitPolygonOpeningInPanel(o, GetLayerEdges(in, sketch), value == OpeningValue::Y ? 1 : 2);
+        out.FocusToParking = value == OpeningValue::Y;
         break;
     }
     }

@@ -73,6 +73,8 @@ struct MessageCatalogue {
     // Pin layout
     QString PinGridLimitMessage;
     QString PinSpacingInvalidMessage;
+    // A single pin added by hand beyond the list's room
+    QString SinglePinListFullMessage;
     // Heights and length of the load-bearing layer
     QString PanelSizeNotPositiveMessage;
     // Openings a change of the geometry left outside both layers: their

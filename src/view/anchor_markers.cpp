@@ -1,15 +1,8 @@
 #include "view/anchor_markers.h"
 
-#include "base/colour_value.h"
-#include "base/truncate.h"
 #include "model/design_state.h"
 
-#include <QPainter>
-
 namespace {
-
-constexpr int kSelectedColour = 0x008000;
-constexpr int kMarkerSize = 26;
 
 std::array<float, 2> DesignPosition(const DesignState& s, int slot)
 {
@@ -63,41 +56,4 @@ std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& vi
 std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& s)
 {
     return PlaceAnchorMarkers(s, s.View);
-}
-
-QSize AnchorMarkerSize()
-{
-    return {kMarkerSize, kMarkerSize};
-}
-
-QRect AnchorMarkerRect(const DesignState& s, const PanelTransform& t, const AnchorMarker& m)
-{
-    const float w = kMarkerSize;
-    const float h = kMarkerSize;
-    const int left = TruncateToInt(float(s.View.DrawArea[0]) + t.FacingOriginX + m.XY[0] * t.ScaleX - w / 2);
-    const int top = TruncateToInt(float(s.View.DrawAreaInsets[0]) + t.FacingOriginY - m.XY[1] * t.ScaleY - h / 2);
-    return {left, top, kMarkerSize, kMarkerSize};
-}
-
-void PaintAnchorMarker(QPainter& p, const AnchorMarker& m, int colour, int penWidth)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor c = ColourFromValue(m.Selected ? kSelectedColour : colour);
-    QPen pen(c, std::max(1, penWidth - 1), m.Hidden ? Qt::DashLine : Qt::SolidLine);
-    p.setPen(pen);
-    p.setBrush(Qt::white);
-    const QRectF ring(3, 3, kMarkerSize - 6, kMarkerSize - 6);
-    p.drawEllipse(ring);
-    if (m.Number == 0) {
-        const QPointF c0 = ring.center();
-        p.drawLine(QPointF(c0.x() - 5, c0.y()), QPointF(c0.x() + 5, c0.y()));
-        p.drawLine(QPointF(c0.x(), c0.y() - 5), QPointF(c0.x(), c0.y() + 5));
-    } else {
-        QFont font = PanelFont(16);
-        font.setBold(true);
-        p.setFont(font);
-        p.drawText(ring, Qt::AlignCenter, QString::number(m.Number));
-    }
-    p.restore();
 }

@@ -7,8 +7,11 @@
 #include <QPointF>
 #include <QSize>
 
+#include <QRect>
+
 class QPainter;
 struct DesignState;
+struct DesignTables;
 
 // One anchor picture of the result view: a small drawing of its own laid
 // over the panel, centred on the anchor's drawing position. Each anchor
@@ -23,6 +26,7 @@ struct DesignState;
 // What the caller of a member decides before the call.
 struct AnchorPictureCall {
     const DesignState* State = nullptr;
+    const DesignTables* Tables = nullptr;  // the size tables the pictures read (zones, KRT types)
     PanelTransform Transform;  // of the last redraw of the panel view
     AnchorMarker Marker;       // slot, picture, number (0 = none), flags, drawing position
     int PenColour = 0;         // 0xBBGGRR: the anchor colour, or green 0x008000 while selected
@@ -51,6 +55,10 @@ struct AnchorPictureSize {
 struct AnchorPictureMember {
     AnchorPictureSize (*Size)(const AnchorPictureCall& call) = nullptr;
     void (*Symbol)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
+    // What a member adds to the auxiliary frame (the zone an anchor needs),
+    // painted after the frame and like it whatever the redraw flag. Null:
+    // the frame alone.
+    void (*AuxiliaryMarks)(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size) = nullptr;
 };
 
 // The shared labels a member writes inside its symbol, in the pen colour
@@ -61,3 +69,33 @@ struct AnchorPictureMember {
 // result texts.
 void PaintAnchorNumber(QPainter& painter, const AnchorPictureCall& call, QPointF at);
 void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, QPointF at);
+
+// ---- The frame ----------------------------------------------------------------
+
+// The member that draws a slot (1..4, 5 = the anchor added by hand) in the
+// state's anchor system and arrangement.
+AnchorPictureMember AnchorPictureMemberFor(const DesignState& state, int slot);
+
+// The size a member gives, or that of the stand-in marker when the member
+// gives no drawable size (an anchor not sized, a zero scale): a picture
+// never divides by a zero extent. `empty` tells which.
+AnchorPictureSize SizeAnchorPicture(const AnchorPictureMember& member, const AnchorPictureCall& call,
+                                    bool* empty = nullptr);
+
+// Where a picture of `size` lies on the main window: its float centre on
+// the drawing position (the margin's pixels all to the right and below),
+// moved inside the drawing area where it would leave it.
+QRect PlaceAnchorPicture(const AnchorPictureCall& call, const AnchorPictureSize& size);
+
+// The auxiliary frame (key H): a dotted one-pixel line along the picture's
+// border and its two size labels in black, kept inside the picture.
+void PaintAnchorPictureFrame(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureSize& size);
+
+// The whole picture on a white ground: the auxiliary frame when the call
+// asks for it (never for the added anchor) and the member's symbol; the
+// stand-in marker where the member gives no drawable size.
+void PaintAnchorPicture(QPainter& painter, const AnchorPictureCall& call, const AnchorPictureMember& member);
+
+// The stand-in marker: a cross in a square of 20 px with the number label,
+// for an anchor whose picture has no size.
+AnchorPictureMember AnchorMarkerMember();

@@ -3,10 +3,12 @@
 #include "base/number_format.h"
 #include "base/truncate.h"
 #include "design/active_pins.h"
+#include "design/overlay_pins.h"
 #include "design/part_anchor_results.h"
 #include "input/outline_drawing.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "view/anchor_dimensions.h"
 #include "view/auxiliary_circles.h"
 #include "view/panel_dimensions.h"
 #include "view/panel_view_transform.h"
@@ -58,18 +60,7 @@ std::vector<AnchorMarker> PreparePanelView(DesignState& s)
     // Lightweight concrete: the pins the anchor pictures placed beside
     // their anchors count with the position's pins. They are taken before
     // the count, so the result strip shows the pins of this drawing.
-    DesignResults& r = s.Results;
-    r.ExtraPinCount = 0;
-    if (s.Input.LightweightConcrete == ConcreteKind::Lightweight) {
-        for (size_t row = 1; row <= 5; ++row) {
-            const int n = std::clamp(r.SlotOverlayCount[row], 0, 4);
-            for (size_t k = 1; k <= size_t(n) && r.ExtraPinCount < 20; ++k) {
-                ++r.ExtraPinCount;
-                r.ExtraPinX[size_t(r.ExtraPinCount)] = r.OverlayPinX[row][k];
-                r.ExtraPinY[size_t(r.ExtraPinCount)] = r.OverlayPinY[row][k];
-            }
-        }
-    }
+    CollectExtraPins(s);
     CountActivePins(s);
     return markers;
 }
@@ -265,7 +256,7 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
     }
 }
 
-void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& context, QSize size)
+void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& context, QSize size, PanelChains chains)
 {
     p.save();
     p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
@@ -280,14 +271,19 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
         DrawThicknessLabel(p, s, t);
         DrawStrengthenings(p, s, t);
         DrawFacingOutlineAndAxes(p, s, t);
-        DrawPanelDimensionChains(p, s, t, {s.View.VsColour, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius});
+        const auto chainStyle = [&s](int colour) {
+            return DimensionStyle{colour, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius};
+        };
+        if (chains != PanelChains::Wiped)
+            DrawPanelDimensionChains(p, s, t, chainStyle(s.View.VsColour));
         DrawBearingOutline(p, s, t);
         DrawOpenings(p, s, t);
 
         // The pin labels take the picture's font as the strip leaves it.
         p.setFont(PanelFont(16));
         DrawPins(p, s, t, kBlack);
-        DrawPinGridDimensions(p, s, t, {kBlack, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius});
+        if (chains != PanelChains::Wiped)
+            DrawPinGridDimensions(p, s, t, chainStyle(chains == PanelChains::Shown ? kBlack : s.View.VsColour));
         if (s.View.ViewToggles[0] == 1) {
             // Large circles stay in the drawing: the strip's texts stay readable.
             const ResultsStripMeasures strip = MeasureResultsStrip(context.Messages.UtilisationLabel);
@@ -297,6 +293,8 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
             DrawAuxiliaryCircleSet(p, s, context, t);
             p.restore();
         }
+        if (chains != PanelChains::Wiped)
+            DrawAnchorDimensionChains(p, s, t, chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
     }
     DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width());
     if (!ImportedPanel(s) && s.View.ResultTextFlag == 1)
@@ -304,11 +302,11 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
     p.restore();
 }
 
-QImage RenderPanelView(const DesignState& s, const DesignContext& context, QSize size)
+QImage RenderPanelView(const DesignState& s, const DesignContext& context, QSize size, PanelChains chains)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    PaintPanelView(p, s, context, size);
+    PaintPanelView(p, s, context, size, chains);
     return image;
 }

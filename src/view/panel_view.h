@@ -23,10 +23,18 @@ struct DesignState;
 // active pins. Returns the anchor pictures to show.
 std::vector<AnchorMarker> PreparePanelView(DesignState& state);
 
+// How the dimension chains show. Selecting an anchor for moving takes the
+// chains of the panel, the pin grid and the anchors away until the move
+// ends; then they come back, the anchor chains in black and the pin-grid
+// chains in the facing layer's colour, until the next full redraw.
+enum class PanelChains { Shown, Wiped, RedrawnAfterMove };
+
 // Paints the drawing on a white picture of `size` from what the last
 // preparation left in the state.
-void PaintPanelView(QPainter& painter, const DesignState& state, const DesignContext& context, QSize size);
-QImage RenderPanelView(const DesignState& state, const DesignContext& context, QSize size);
+void PaintPanelView(QPainter& painter, const DesignState& state, const DesignContext& context, QSize size,
+                    PanelChains chains = PanelChains::Shown);
+QImage RenderPanelView(const DesignState& state, const DesignContext& context, QSize size,
+                       PanelChains chains = PanelChains::Shown);
 
 // The parts of the drawing, in the order PaintPanelView draws them.
 void DrawCentroidCross(QPainter& painter, const DesignState& state, const PanelTransform& transform);

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     bool read = true;
-    window.Document().ApplyInput([&read](DesignState& s) {
+    window.Document().ApplyInput(QStringLiteral("Benchmark panel"), [&read](DesignState& s) {
         read = bool(ReadFieldLines(s, StrengthenedLargestPanel(), QStringLiteral("bench")));
     });
     if (!read) {
@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < kRounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        window.Document().ApplyInput([i](DesignState& s) { s.Input.HeightLeft = i % 2 == 0 ? 390.0f : 400.0f; });
+        window.Document().ApplyInput(QStringLiteral("Panel height"),
+                                     [i](DesignState& s) { s.Input.HeightLeft = i % 2 == 0 ? 390.0f : 400.0f; });
         surface->repaint();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
@@ -96,11 +97,12 @@ int main(int argc, char** argv)
     // The undo snapshot of each change is written once the change is on the
     // screen, outside the frame above; its time is reported.
     times.clear();
+    DesignState changed = window.State();
     for (int i = 0; i < kRounds; ++i) {
-        window.Document().StateForWindow().Input.HeightLeft = i % 2 == 0 ? 390.0f : 400.0f;
+        changed.Input.HeightLeft = i % 2 == 0 ? 390.0f : 400.0f;
         QElapsedTimer timer;
         timer.start();
-        if (!TakeUndoSnapshot(window.Document().StateForWindow(), window.Context())) {
+        if (!TakeUndoSnapshot(changed, window.Document().View(), window.Context())) {
             std::fprintf(stderr, "vrk-sketch-bench: the undo snapshot cannot be written\n");
             return 2;
         }
@@ -112,7 +114,8 @@ int main(int argc, char** argv)
     RecordingPrompts prompts;
     window.UsePrompts(&prompts);
     // No warning box on the anchors near the openings: it would wait for a click.
-    window.Document().ApplyInput([](DesignState& s) { s.Input.CheckAnchorsWarning = 0; });
+    window.Document().ApplyInput(QStringLiteral("No warning box"),
+                                 [](DesignState& s) { s.Input.CheckAnchorsWarning = 0; });
     window.Calculate();
     if (!window.InResultView()) {
         std::fprintf(stderr, "vrk-sketch-bench: the benchmark panel does not calculate\n");

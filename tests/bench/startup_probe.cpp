@@ -9,11 +9,15 @@
 // fails when at its first paint a library is loaded that only later
 // commands use (they load it through OnDemandLibrary when first used) or an
 // OpenGL widget exists (the 3D view is made when it is first shown).
+//
+// Both end as the program does: the window is left to the operating system
+// (gui/common/window_at_exit.h).
 
 #ifdef VRK_STARTUP_FULL
 #include "gui/common/program_resources.h"
 #include "gui/main_window/main_window.h"
 #endif
+#include "gui/common/window_at_exit.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -96,5 +100,7 @@ int main(int argc, char** argv)
             return 3;
     }
 #endif
+    // Both windows end as the program's does.
+    LeaveWindowAtExit(window);
     return result;
 }

@@ -155,4 +155,41 @@ TEST(PanelView, AuxiliaryCirclesStayOutOfTheResultStrip)
     EXPECT_EQ(circlePixels(0, strip.Top + strip.Height + 1), 0);
 }
 
+// The chains as moving anchors leaves them: the anchor chains in the
+// anchor colour after a redraw, none of the chains while an anchor is
+// selected, and after the move the anchor chains in black, the pin-grid
+// chain in the facing layer's colour.
+TEST(PanelView, ChainsShownWipedAndRedrawnAfterAMove)
+{
+    auto s = DesignedPanel();
+    s->View.AnchorColour = 0x0000FF;  // red, told apart from the black pins
+    PreparePanelView(*s);
+    const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
+    // The outer anchor chain between the left edge and the sleeve anchor;
+    // the overall length 48 px below it; the pin row chain at 70 px.
+    const int x = t.Facing(s->View.AnchorSlotXY[1][0] / 2, 0).x();
+    const QPoint anchorChain(x, TruncateToInt(t.DimBaseY + 42));
+    const QPoint lengthChain(x, TruncateToInt(t.DimBaseY + 90));
+    const QPoint pinChain(t.Facing(s->Results.Pins.X[1][1] / 2, 0).x(), TruncateToInt(t.DimBaseY + 70));
+    const int vs = s->View.VsColour;
+    struct Case {
+        PanelChains chains;
+        int anchor, length, pins;  // -1: white
+    };
+    for (const Case& c : {Case{PanelChains::Shown, 0x0000FF, vs, 0x000000}, Case{PanelChains::Wiped, -1, -1, -1},
+                          Case{PanelChains::RedrawnAfterMove, 0x000000, vs, vs}}) {
+        SCOPED_TRACE(int(c.chains));
+        const QImage image = RenderPanelView(*s, ShippedContext(), QSize(1280, 800), c.chains);
+        const auto expect = [&image](QPoint p, int colour) {
+            if (colour < 0)
+                EXPECT_EQ(QColor(image.pixel(p)), QColor(Qt::white)) << p.x() << "," << p.y();
+            else
+                EXPECT_EQ(QColor(image.pixel(p)), ColourFromValue(colour)) << p.x() << "," << p.y();
+        };
+        expect(anchorChain, c.anchor);
+        expect(lengthChain, c.length);
+        expect(pinChain, c.pins);
+    }
+}
+
 }  // namespace

@@ -47,6 +47,18 @@ public:
 
     const std::array<ControlNameRow<Control>, N>& Rows() const { return rows_; }
 
+    // Whether the rows follow the order of the enum, one row for each of
+    // its first N controls: a table that does is complete. Checked with a
+    // static_assert where a window needs every control named.
+    constexpr bool FollowsEnumOrder() const
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (static_cast<std::size_t>(rows_[i].Id) != i)
+                return false;
+        }
+        return true;
+    }
+
 private:
     std::array<ControlNameRow<Control>, N> rows_{};
 };

@@ -1,5 +1,7 @@
 #include "gui/common/panel_picture.h"
 
+#include "view/overlay_pin_picture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,21 +32,43 @@ void PanelViewPicture::mouseMoveEvent(QMouseEvent* event)
 
 AnchorPicture::AnchorPicture(QWidget* parent) : QWidget(parent)
 {
-    // The panel drawing shows through round the marker.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The picture is wiped white before its anchor is drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
 }
 
-void AnchorPicture::SetMarker(const AnchorMarker& marker, int colour, int penWidth)
+void AnchorPicture::SetPicture(const AnchorPictureCall& call, const AnchorPictureMember& member)
 {
-    marker_ = marker;
-    colour_ = colour;
-    penWidth_ = penWidth;
+    call_ = call;
+    member_ = member;
     update();
 }
 
 void AnchorPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PaintAnchorMarker(p, marker_, colour_, penWidth_);
+    p.fillRect(rect(), Qt::white);
+    if (call_.State != nullptr)
+        PaintAnchorPicture(p, call_, member_);
+}
+
+OverlayPinPicture::OverlayPinPicture(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void OverlayPinPicture::SetPin(const DesignState* state, const PanelTransform& transform, bool frame)
+{
+    state_ = state;
+    transform_ = transform;
+    frame_ = frame;
+    update();
+}
+
+void OverlayPinPicture::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (state_ != nullptr)
+        PaintOverlayPinPicture(p, *state_, transform_, size(), frame_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/anchor_markers.h"
+#include "view/anchor_picture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -27,20 +27,39 @@ private:
     QImage image_;
 };
 
-// Image2 .. Image6: the picture of one anchor over the panel drawing.
+// Image2 .. Image6: the picture of one anchor over the panel drawing,
+// drawn by its member. It keeps what it was last given: moving it only
+// places it anew.
 class AnchorPicture : public QWidget {
     Q_OBJECT
 public:
     explicit AnchorPicture(QWidget* parent = nullptr);
 
-    void SetMarker(const AnchorMarker& marker, int colour, int penWidth);
-    const AnchorMarker& Marker() const { return marker_; }
+    void SetPicture(const AnchorPictureCall& call, const AnchorPictureMember& member);
+    const AnchorMarker& Marker() const { return call_.Marker; }
+    const AnchorPictureCall& Call() const { return call_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    AnchorMarker marker_;
-    int colour_ = 0;
-    int penWidth_ = 1;
+    AnchorPictureCall call_;
+    AnchorPictureMember member_;
+};
+
+// The picture of a pin that lightweight concrete adds beside an anchor.
+class OverlayPinPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit OverlayPinPicture(QWidget* parent = nullptr);
+
+    void SetPin(const DesignState* state, const PanelTransform& transform, bool frame);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DesignState* state_ = nullptr;
+    PanelTransform transform_;
+    bool frame_ = false;
 };

@@ -14,6 +14,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 QMenu* MenuHolding(QAction* action)
@@ -74,15 +76,23 @@ void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& c
     const WindowTextTable& table = texts.WindowTexts;
 
     // The main window first, then the dialogs in the writers' order.
+    // Each window's form name is looked up once; most windows (the popup
+    // menus) have none.
     const QString mainName = TextFormName(mainWindow, table);
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    QList<std::pair<QString, QWidget*>> named;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == mainWindow)
+            continue;
+        if (QString name = TextFormName(w, table); !name.isEmpty())
+            named.append({std::move(name), w});
+    }
     for (const QString& form : table.Forms()) {
         if (form == mainName) {
             ApplyWindowTexts(mainWindow, state, context, texts);
             continue;
         }
-        for (QWidget* w : windows) {
-            if (w != mainWindow && TextFormName(w, table) == form)
+        for (const auto& [name, w] : named) {
+            if (name == form)
                 ApplyWindowTexts(w, state, context, texts);
         }
     }

@@ -12,11 +12,12 @@
 #include <QListWidget>
 #include <QMap>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,14 +36,24 @@ void IndexControls(QObject* parent, ControlIndex& index)
     }
 }
 
-// "Name[7]" -> ("Name", 7); no brackets -> (text, 0).
+// "Name[7]" -> ("Name", 7); no brackets -> (text, 0). The name is one or
+// more word characters (letters, numbers, '_'), the index decimal digits;
+// one line break may follow.
 std::pair<QString, int> SplitIndex(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("^(\\w+)\\[(\\d+)\\]$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
+    QStringView rest(text);
+    if (rest.endsWith(QLatin1Char('\n')))
+        rest.chop(1);
+    const qsizetype open = rest.indexOf(QLatin1Char('['));
+    if (open < 1 || !rest.endsWith(QLatin1Char(']')) || open + 2 >= rest.size())
         return {text, 0};
-    return {m.captured(1), m.captured(2).toInt()};
+    const QStringView name = rest.left(open);
+    const QStringView digits = rest.mid(open + 1, rest.size() - open - 2);
+    const auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    if (!std::all_of(name.begin(), name.end(), isWord) ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return {text, 0};
+    return {name.toString(), digits.toInt()};
 }
 
 void SetCaption(QObject* o, const QString& text)

@@ -2,7 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
-#include "gui/design/control_name_table.h"
+#include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/length_units.h"
@@ -31,18 +31,23 @@ enum class CoordinatesControl {
 };
 
 // The control-name table of the window.
-constexpr ControlName<CoordinatesControl> kControlNames[] = {
-    {CoordinatesControl::Form, "Form11"},           {CoordinatesControl::Group, "GroupBox1"},
-    {CoordinatesControl::ReferenceLabel, "Label1"}, {CoordinatesControl::XLabel, "Label2"},
-    {CoordinatesControl::YLabel, "Label3"},         {CoordinatesControl::XUnitLabel, "Label4"},
-    {CoordinatesControl::YUnitLabel, "Label5"},     {CoordinatesControl::XEdit, "Edit1"},
-    {CoordinatesControl::YEdit, "Edit2"},           {CoordinatesControl::OkButton, "BitBtn1"},
-};
-static_assert(FollowsEnumOrder(kControlNames));
+constexpr auto kControlNames = ControlNames<CoordinatesControl>({
+    {CoordinatesControl::Form, "Form11"},
+    {CoordinatesControl::Group, "GroupBox1"},
+    {CoordinatesControl::ReferenceLabel, "Label1"},
+    {CoordinatesControl::XLabel, "Label2"},
+    {CoordinatesControl::YLabel, "Label3"},
+    {CoordinatesControl::XUnitLabel, "Label4"},
+    {CoordinatesControl::YUnitLabel, "Label5"},
+    {CoordinatesControl::XEdit, "Edit1"},
+    {CoordinatesControl::YEdit, "Edit2"},
+    {CoordinatesControl::OkButton, "BitBtn1"},
+});
+static_assert(kControlNames.FollowsEnumOrder());
 
 QString Name(CoordinatesControl control)
 {
-    return NameOf(kControlNames, control);
+    return kControlNames.Name(control);
 }
 
 // Families by axis (x, y).

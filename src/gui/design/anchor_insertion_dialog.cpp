@@ -2,7 +2,7 @@
 
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
-#include "gui/design/control_name_table.h"
+#include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/length_units.h"
@@ -43,7 +43,7 @@ enum class InsertionControl {
 };
 
 // The control-name table of the window.
-constexpr ControlName<InsertionControl> kControlNames[] = {
+constexpr auto kControlNames = ControlNames<InsertionControl>({
     {InsertionControl::Form, "Form8"},
     {InsertionControl::KindGroup, "GroupBox1"},
     {InsertionControl::WyKindButton, "RadioButton1"},
@@ -64,12 +64,12 @@ constexpr ControlName<InsertionControl> kControlNames[] = {
     {InsertionControl::AngleList, "ComboBox2"},
     {InsertionControl::OkButton, "BitBtn1"},
     {InsertionControl::CancelButton, "BitBtn2"},
-};
-static_assert(FollowsEnumOrder(kControlNames));
+});
+static_assert(kControlNames.FollowsEnumOrder());
 
 QString Name(InsertionControl control)
 {
-    return NameOf(kControlNames, control);
+    return kControlNames.Name(control);
 }
 
 // Families by kind (WY, KRT-1, KRT-2) and by axis (x, y).

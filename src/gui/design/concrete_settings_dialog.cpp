@@ -4,7 +4,7 @@
 #include "base/prompts.h"
 #include "design/forms/concrete_settings.h"
 #include "document/position_document.h"
-#include "gui/design/control_name_table.h"
+#include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 
@@ -69,7 +69,7 @@ enum class ConcreteControl {
     CloseButton,
 };
 
-constexpr ControlName<ConcreteControl> kControlNames[] = {
+constexpr auto kControlNames = ControlNames<ConcreteControl>({
     {ConcreteControl::Form, "Form21"},
     {ConcreteControl::ConcreteGroup, "GroupBox1"},
     {ConcreteControl::NormalConcreteButton, "RadioButton1"},
@@ -111,12 +111,12 @@ constexpr ControlName<ConcreteControl> kControlNames[] = {
     {ConcreteControl::HeightEdit, "Edit4"},
     {ConcreteControl::HeightUnitLabel, "Label14"},
     {ConcreteControl::CloseButton, "BitBtn1"},
-};
-static_assert(FollowsEnumOrder(kControlNames));
+});
+static_assert(kControlNames.FollowsEnumOrder());
 
 QString Name(ConcreteControl control)
 {
-    return NameOf(kControlNames, control);
+    return kControlNames.Name(control);
 }
 
 QLineEdit* NumberEdit(const QString& name, QWidget* parent)

@@ -2,8 +2,8 @@
 
 #include "design/bearing_system.h"
 #include "document/position_document.h"
+#include "gui/common/control_names.h"
 #include "gui/common/window_text_applier.h"
-#include "gui/design/control_name_table.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 
@@ -28,7 +28,7 @@ enum class KrtLengthControl {
 };
 
 // The control-name table of the window.
-constexpr ControlName<KrtLengthControl> kControlNames[] = {
+constexpr auto kControlNames = ControlNames<KrtLengthControl>({
     {KrtLengthControl::Form, "Form22"},
     {KrtLengthControl::Panel, "Panel1"},
     {KrtLengthControl::Height1Button, "RadioButton1"},
@@ -37,12 +37,12 @@ constexpr ControlName<KrtLengthControl> kControlNames[] = {
     {KrtLengthControl::Height4Button, "RadioButton4"},
     {KrtLengthControl::Height5Button, "RadioButton5"},
     {KrtLengthControl::CloseButton, "BitBtn1"},
-};
-static_assert(FollowsEnumOrder(kControlNames));
+});
+static_assert(kControlNames.FollowsEnumOrder());
 
 QString Name(KrtLengthControl control)
 {
-    return NameOf(kControlNames, control);
+    return kControlNames.Name(control);
 }
 
 KrtLengthControl HeightButtonControl(int i)

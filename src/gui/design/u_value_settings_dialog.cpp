@@ -3,7 +3,7 @@
 #include "base/number_format.h"
 #include "base/prompts.h"
 #include "document/position_document.h"
-#include "gui/design/control_name_table.h"
+#include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "storage/project_u_values.h"
 #include "texts/input_texts.h"
@@ -108,7 +108,7 @@ enum class UValueControl {
     PresetsItem,
 };
 
-constexpr ControlName<UValueControl> kControlNames[] = {
+constexpr auto kControlNames = ControlNames<UValueControl>({
     {UValueControl::Form, "Form3"},
     {UValueControl::StandardMenu, "PopupMenu4"},
     {UValueControl::StandardSettingsItem, "Standardeinstellungen1"},
@@ -183,12 +183,12 @@ constexpr ControlName<UValueControl> kControlNames[] = {
     {UValueControl::ContinueButton, "Button3"},
     {UValueControl::PresetsMenu, "PopupMenu2"},
     {UValueControl::PresetsItem, "automatisch1"},
-};
-static_assert(FollowsEnumOrder(kControlNames));
+});
+static_assert(kControlNames.FollowsEnumOrder());
 
 QString Name(UValueControl control)
 {
-    return NameOf(kControlNames, control);
+    return kControlNames.Name(control);
 }
 
 // The list, the field and the "user-defined" item of each row, by UValueRow.

@@ -15,6 +15,7 @@
 #include "gui/main_window/result_editor.h"
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_ring.h"
+#include "gui/main_window/undo_steps.h"
 #include "gui/view/product_window.h"
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
@@ -55,11 +56,16 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
         services_.RedrawPanelView = [this] { result_->RedrawPanelView(); };
     if (!services_.RecalculateAndSave)
         services_.RecalculateAndSave = [this] { return calculation_->RecalculateAndSave(); };
-    // The close keeps the position as entered; the window goes, so nothing
-    // is redrawn or undone after it.
+    // The close keeps the position as entered; the window goes, so the
+    // change takes no undo step.
     if (!services_.SaveEnteredPosition) {
         services_.SaveEnteredPosition = [this] {
-            return ::SaveEnteredPosition(document_->StateForWindow(), *resources_.Context, UserPrompts());
+            const auto unrecorded = undo_->Pause();
+            auto tx = document_->Begin(StepName(UndoStep::Position));
+            if (!::SaveEnteredPosition(tx.State(), *resources_.Context, UserPrompts()))
+                return false;
+            tx.Commit();
+            return true;
         };
     }
     // The settings files of the data folder; a file that cannot be read or

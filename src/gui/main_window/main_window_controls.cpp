@@ -1,5 +1,6 @@
 #include "gui/main_window/main_window_controls.h"
 
+#include "input/forms/input_options.h"
 #include "input/geometry_edits.h"
 
 #include <array>
@@ -53,6 +54,18 @@ QString SketchFieldName(SketchField field)
 QString CheckBoxName(SketchCheckBox box)
 {
     return QStringLiteral("CheckBox%1").arg(static_cast<int>(box));
+}
+
+SketchCheckBox JointEdgeCheckBox(JointEdgeBox box)
+{
+    switch (box) {
+    case JointEdgeBox::All: return SketchCheckBox::JointCentre;
+    case JointEdgeBox::Top: return SketchCheckBox::JointTop;
+    case JointEdgeBox::Left: return SketchCheckBox::JointLeft;
+    case JointEdgeBox::Bottom: return SketchCheckBox::JointBottom;
+    case JointEdgeBox::Right: return SketchCheckBox::JointRight;
+    }
+    return SketchCheckBox::JointCentre;
 }
 
 QString PictureName(ResultPicture picture)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+enum class JointEdgeBox : int;
+
 // The main window's controls outside the action table, by role, and the
 // one table of their document names (main_window_controls.cpp), which
 // become their objectNames: the window texts, the tests and findChild use
@@ -95,6 +97,8 @@ enum class SketchCheckBox : int {
 };
 inline constexpr int kSketchCheckBoxSlots = 9;
 QString CheckBoxName(SketchCheckBox box);
+// The check box of a joint edge.
+SketchCheckBox JointEdgeCheckBox(JointEdgeBox box);
 
 // The pictures of the result view, numbered as the anchor markers and the
 // clicks on them know them: the panel view, under it the anchors of slots

@@ -8,6 +8,8 @@
 #include "design/anchor_clamping.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_linking.h"
+#include "design/overlay_pins.h"
+#include "design/pin_editing.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
 #include "gui/common/panel_picture.h"
@@ -23,7 +25,8 @@
 #include "model/design_context.h"
 #include "model/length_units.h"
 #include "texts/message_boxes.h"
-#include "view/anchor_markers.h"
+#include "view/anchor_picture.h"
+#include "view/overlay_pin_picture.h"
 #include "view/panel_view.h"
 #include "view/results_strip.h"
 #include "view/window_layout.h"
@@ -42,7 +45,7 @@ namespace {
 class PictureMouseFilter : public QObject {
 public:
     PictureMouseFilter(int picture, std::function<void(int)> pressed,
-                       std::function<void(int, Qt::MouseButton)> released, QObject* parent)
+                       std::function<void(int, Qt::MouseButton, QPoint)> released, QObject* parent)
         : QObject(parent), picture_(picture), pressed_(std::move(pressed)), released_(std::move(released))
     {}
 
@@ -51,15 +54,18 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonPress)
             pressed_(picture_);
-        else if (event->type() == QEvent::MouseButtonRelease)
-            released_(picture_, static_cast<QMouseEvent*>(event)->button());
+        else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF at = mouse->position();
+            released_(picture_, mouse->button(), QPoint(TruncateToInt(at.x()), TruncateToInt(at.y())));
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     int picture_;
     std::function<void(int)> pressed_;
-    std::function<void(int, Qt::MouseButton)> released_;
+    std::function<void(int, Qt::MouseButton, QPoint)> released_;
 };
 
 // The items of the anchor popup that need a selected picture.
@@ -67,6 +73,9 @@ constexpr Action kSelectionItems[] = {Action::AnchorStepWidth, Action::AnchorCoo
                                       Action::EdgeDistanceCheck};
 
 enum PanelToggle { kAuxiliaryLines, kNormalForces };
+
+constexpr int kSelectionColour = 0x008000;
+constexpr int kAddedAnchorRow = 5;
 
 bool AnySlotSelected(const UiState& ui)
 {
@@ -119,12 +128,66 @@ void ResultEditor::BuildPictures()
         image->setObjectName(PictureName(picture));
         image->hide();
         image->installEventFilter(new PictureMouseFilter(
-            i, [this](int p) { PicturePressed(p); }, [this](int p, Qt::MouseButton b) { PictureReleased(p, b); },
-            image));
+            i, [this](int p) { PicturePressed(p); },
+            [this](int p, Qt::MouseButton b, QPoint at) { PictureReleased(p, b, at); }, image));
         pictures_[size_t(i)] = image;
     }
     connect(static_cast<PanelViewPicture*>(PanelPicture()), &PanelViewPicture::mouseMoved, this,
             &ResultEditor::ShowMouseCoordinates);
+    for (size_t row = 1; row < pinPictures_.size(); ++row) {
+        for (size_t k = 1; k < pinPictures_[row].size(); ++k) {
+            auto* pin = new OverlayPinPicture(surface);
+            // Clicks reach the panel drawing beneath.
+            pin->setAttribute(Qt::WA_TransparentForMouseEvents);
+            pin->hide();
+            pinPictures_[row][k] = pin;
+        }
+    }
+}
+
+void ResultEditor::ShowAnchorPicture(const AnchorMarker& m, bool redraw)
+{
+    const DesignState& state = shell_.Document().State();
+    AnchorPictureCall call;
+    call.State = &state;
+    call.Tables = &shell_.Context().Tables;
+    call.Transform = PanelTransform::FromArray(state.View.PanelViewTransform);
+    call.Marker = m;
+    call.PenColour = m.Selected ? kSelectionColour : state.View.AnchorColour;
+    call.PenWidth = state.View.OverlayPenWidth;
+    call.AuxiliaryLines = state.View.ViewToggles[0] == 1;
+    call.ResultText = state.View.ResultTextFlag == 1;
+    call.Font = PanelFont(16);
+    const AnchorPictureMember member = AnchorPictureMemberFor(state, m.Slot);
+    auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
+    if (redraw)
+        anchor->SetPicture(call, member);
+    anchor->setGeometry(PlaceAnchorPicture(call, SizeAnchorPicture(member, call)));
+    anchor->show();
+    anchor->raise();
+    ShowOverlayPins(m.Slot);
+}
+
+void ResultEditor::ShowOverlayPins(int slot)
+{
+    if (slot < 1 || size_t(slot) >= pinPictures_.size())
+        return;
+    // The pins the design places beside the anchor where it stands now.
+    const DesignState& state = shell_.Document().State();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    const OverlayPinRows rows = ComputeOverlayPins(state, shell_.Context().Tables);
+    const bool frame = state.View.ViewToggles[0] == 1 && slot != kAddedAnchorRow;
+    for (size_t k = 1; k < pinPictures_[size_t(slot)].size(); ++k) {
+        OverlayPinPicture* pin = pinPictures_[size_t(slot)][k];
+        if (int(k) > rows.Count[size_t(slot)]) {
+            pin->hide();
+            continue;
+        }
+        pin->setGeometry(PlaceOverlayPinPicture(state, t, rows.X[size_t(slot)][k], rows.Y[size_t(slot)][k]));
+        pin->SetPin(&state, t, frame);
+        pin->show();
+        pin->raise();
+    }
 }
 
 void ResultEditor::BindActions()
@@ -188,7 +251,8 @@ void ResultEditor::RedrawPanelView()
     const QSize screen = window->screen() ? window->screen()->size() : QSize(1920, 1080);
     picture->setGeometry(0, state.View.DrawArea[1], std::max(screen.width(), shell_.Surface()->width()),
                          std::max(screen.height(), shell_.Surface()->height()));
-    picture->SetImage(RenderPanelView(state, shell_.Context(), picture->size()));
+    chains_ = PanelChains::Shown;
+    picture->SetImage(RenderPanelView(state, shell_.Context(), picture->size(), chains_));
     picture->show();
     picture->lower();
     if (auto* bar = window->findChild<QToolBar*>(ControlName(MainControl::ResultToolBar)))
@@ -197,13 +261,12 @@ void ResultEditor::RedrawPanelView()
     const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
     for (int i = int(ResultPicture::Slot1Anchor); i < kResultPictureSlots; ++i)
         pictures_[size_t(i)]->hide();
-    for (const AnchorMarker& m : markers) {
-        auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
-        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
-        anchor->setGeometry(AnchorMarkerRect(state, t, m));
-        anchor->show();
-        anchor->raise();
-    }
+    for (const auto& row : pinPictures_)
+        for (OverlayPinPicture* pin : row)
+            if (pin != nullptr)
+                pin->hide();
+    for (const AnchorMarker& m : markers)
+        ShowAnchorPicture(m, true);
     const ResultLabelPlaces labels = PlaceResultLabels(t, mouseYLabel_->sizeHint().height());
     mouseXLabel_->move(labels.MouseXLabel);
     mouseYLabel_->move(labels.MouseYLabel);
@@ -213,10 +276,26 @@ void ResultEditor::RedrawPanelView()
     }
 }
 
+void ResultEditor::RepaintPanelImage(PanelChains chains)
+{
+    // Drawing the chains over in white, as a canvas that keeps its pixels
+    // must, would leave gaps in what they crossed; the picture is painted
+    // anew instead, from what the last redraw prepared.
+    auto* picture = static_cast<PanelViewPicture*>(PanelPicture());
+    if (!shell_.InResultView() || picture->isHidden())
+        return;
+    chains_ = chains;
+    picture->SetImage(RenderPanelView(shell_.Document().State(), shell_.Context(), picture->size(), chains_));
+}
+
 void ResultEditor::HideResultPictures()
 {
     for (int i = 1; i < kResultPictureSlots; ++i)
         pictures_[size_t(i)]->hide();
+    for (const auto& row : pinPictures_)
+        for (OverlayPinPicture* pin : row)
+            if (pin != nullptr)
+                pin->hide();
     mouseXLabel_->hide();
     mouseYLabel_->hide();
     shell_.Surface()->update();
@@ -224,22 +303,21 @@ void ResultEditor::HideResultPictures()
 
 void ResultEditor::RedrawAnchorOverlay(int picture)
 {
+    PlaceAnchorOverlay(picture, true);
+}
+
+void ResultEditor::PlaceAnchorOverlay(int picture, bool redraw)
+{
     if (!shell_.InResultView() || picture < int(ResultPicture::Slot1Anchor) || picture >= kResultPictureSlots)
         return;
-    // Only this picture is drawn again, at its anchor's design position;
-    // outside the full redraw it carries no running number.
+    // Only this picture is drawn again (or placed), at its anchor's design
+    // position; outside the full redraw it carries no running number.
     PositionDocument& document = shell_.Document();
-    const DesignState& state = document.State();
-    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
-    for (AnchorMarker m : PlaceAnchorMarkers(state, document.View())) {
+    for (AnchorMarker m : PlaceAnchorMarkers(document.State(), document.View())) {
         if (m.Picture != picture)
             continue;
         m.Number = 0;
-        auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(picture)]);
-        anchor->SetMarker(m, state.View.AnchorColour, state.View.OverlayPenWidth);
-        anchor->setGeometry(AnchorMarkerRect(state, t, m));
-        anchor->show();
-        anchor->raise();
+        ShowAnchorPicture(m, redraw);
     }
 }
 
@@ -290,6 +368,8 @@ void ResultEditor::HandleEvent(QObject* watched, QEvent* event)
     if (popup == ArmedPopup::None)
         return;
     sketch_.DisarmOpeningPopup();
+    if (popup == ArmedPopup::PinMenu)
+        ShowPinMenu();  // the items follow the pins as they are now
     shell_.Actions().Popup(popup == ArmedPopup::PinMenu ? Action::PinPopup : Action::AnchorPopup);
 }
 
@@ -361,7 +441,7 @@ void ResultEditor::StepSelectedAnchors(int moveKey)
     });
     for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture) {
         if (document.State().View.SlotSelected[size_t(picture - 1)] == 1)
-            RedrawAnchorOverlay(picture);
+            PlaceAnchorOverlay(picture, false);
     }
 }
 
@@ -370,15 +450,13 @@ void ResultEditor::PicturePressed(int picture)
     shell_.Document().ApplyView([picture](ViewState& v) { v.ClickedImage = picture; });
 }
 
-void ResultEditor::PictureReleased(int picture, Qt::MouseButton button)
+void ResultEditor::PictureReleased(int picture, Qt::MouseButton button, QPoint position)
 {
     if (picture == int(ResultPicture::PanelView)) {
         const PinClick click =
             PinClickAction(shell_.Document().State().View, !PanelPicture()->isHidden(), button == Qt::LeftButton);
-        // Deleting and adding a single pin at the mouse need the panel
-        // drawing's pixel mapping; until the panel view draws, the click
-        // only shows that the mode is armed.
-        (void)click;
+        if (click != PinClick::None)
+            EditPinsAtMouse(int(click), position);
         return;
     }
     if (button != Qt::LeftButton)
@@ -389,6 +467,8 @@ void ResultEditor::PictureReleased(int picture, Qt::MouseButton button)
         [&change, &anchors, picture](ViewState& v) { change = SelectOverlay(v, anchors, picture); });
     if (!change.Acted)
         return;
+    // The chains go while an anchor is selected: they would measure where it was.
+    RepaintPanelImage(PanelChains::Wiped);
     ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
     RedrawAnchorOverlay(picture);
 }
@@ -412,6 +492,7 @@ void ResultEditor::AllowAnchorMoving()
     AnchorMenuChange change;
     const AnchorInput& anchors = shell_.Document().State().Input;
     shell_.Document().ApplyView([&change, &anchors](ViewState& v) { change = ::AllowAnchorMoving(v, anchors); });
+    RepaintPanelImage(PanelChains::Wiped);
     ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
     RedrawAnchorOverlay(shell_.Document().State().View.ActiveSlot);
 }
@@ -420,6 +501,7 @@ void ResultEditor::FinishAnchorMoving()
 {
     AnchorMenuChange change;
     shell_.Document().ApplyView([&change](ViewState& v) { change = ::FinishAnchorMoving(v); });
+    RepaintPanelImage(PanelChains::RedrawnAfterMove);
     ApplyAnchorMenuChange(int(change.Selection), int(change.Turn));
     RedrawAnchorOverlay(shell_.Document().State().View.ActiveSlot);
 }
@@ -458,8 +540,10 @@ void ResultEditor::EndEditAndRedraw()
         return;
     for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture)
         RedrawAnchorOverlay(picture);
-    if (shell_.Document().State().Results.DesignErrorCount == 0)
+    if (shell_.Document().State().Results.DesignErrorCount == 0) {
+        RepaintPanelImage(PanelChains::RedrawnAfterMove);
         ApplyAnchorMenuChange(int(ItemChange::Disable), int(ItemChange::Disable));
+    }
 }
 
 void ResultEditor::ToggleSameSizeAnchors()
@@ -507,7 +591,8 @@ void ResultEditor::ChoosePinCommand(int command)
     const auto cmd = PinCommand(command);
     PositionDocument& document = shell_.Document();
     document.ApplyView([cmd](ViewState& v) { ApplyPinCommand(v, cmd); });
-    ShowPinMenu();
+    if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
+        KeepResultForUndo();
     if (cmd == PinCommand::DeleteAll) {
         document.ApplyInput(StepName(UndoStep::Pins), [](DesignState& s) { DeleteAllPins(s.Results); });
     } else if (cmd == PinCommand::LayOutAll) {
@@ -517,11 +602,52 @@ void ResultEditor::ChoosePinCommand(int command)
     }
     if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
         RedrawPanelViewByService();
+    ShowPinMenu();
+}
+
+void ResultEditor::KeepResultForUndo()
+{
+    // A calculation takes no undo step of its own; without this a pin edit
+    // right after it would go back to the position before the calculation.
+    shell_.Undo().KeepCurrentState(StepName(UndoStep::Calculate));
+}
+
+void ResultEditor::EditPinsAtMouse(int click, QPoint position)
+{
+    PositionDocument& document = shell_.Document();
+    const DesignState& state = document.State();
+    const PanelTransform t = PanelTransform::FromArray(state.View.PanelViewTransform);
+    const PanelClick at{float(position.x()) - t.FacingOriginX, t.FacingOriginY - float(position.y()), t.ScaleX,
+                        t.ScaleY};
+    if (PinClick(click) == PinClick::DeletePin) {
+        // A click beside every pin changes nothing and leaves no step.
+        if (!PinsAtClick(state.Results, state.Input.PinGridSize, at).Any())
+            return;
+        KeepResultForUndo();
+        document.ApplyInput(StepName(UndoStep::DeletePinsAtMouse),
+                            [&at](DesignState& s) { DeletePinsAtClick(s.Results, s.Input.PinGridSize, at); });
+    } else {
+        SinglePins trial = state.Results.Singles;
+        const PinAddition added = AddSinglePinAtClick(trial, at);
+        if (added == PinAddition::ListFull) {
+            const MessageCatalogue& messages = shell_.Context().Messages;
+            ShowWarningBox(shell_.UserPrompts(), messages, messages.SinglePinListFullMessage);
+        }
+        if (added != PinAddition::Added)
+            return;
+        KeepResultForUndo();
+        document.ApplyInput(StepName(UndoStep::AddPinAtMouse),
+                            [&at](DesignState& s) { AddSinglePinAtClick(s.Results.Singles, at); });
+    }
+    // The redraw classifies the pins anew and counts the active ones for
+    // the strip; the project rows count them again when they are written.
+    RedrawPanelViewByService();
+    ShowPinMenu();
 }
 
 void ResultEditor::ShowPinMenu()
 {
-    const PinMenuState m = PinMenuFor(shell_.Document().State().View.PinEditMode);
+    const PinMenuState m = PinMenuFor(shell_.Document().State());
     MainActions& actions = shell_.Actions();
     QAction* del = actions.Item(Action::DeleteSinglePins);
     QAction* add = actions.Item(Action::AddSinglePins);
@@ -529,4 +655,8 @@ void ResultEditor::ShowPinMenu()
     add->setChecked(m.AddChecked);
     actions.Menu(Action::PinPopup)->setDefaultAction(m.DeleteChecked ? del : m.AddChecked ? add : nullptr);
     actions.SetEnabled(Action::PinFunctionsOff, m.DeactivateEnabled);
+    actions.SetEnabled(Action::DeleteSinglePins, m.DeleteSingleEnabled);
+    actions.SetEnabled(Action::AddSinglePins, m.AddSingleEnabled);
+    actions.SetEnabled(Action::DeleteAllPins, m.DeleteAllEnabled);
+    actions.SetEnabled(Action::LayOutAllPins, m.LayOutAllEnabled);
 }

@@ -12,6 +12,7 @@
 class AnchorCoordinatesDialog;
 class AnchorInsertionDialog;
 class AnchorSettingsDialog;
+class OverlayPinPicture;
 class ConcreteSettingsDialog;
 class MainWindowShell;
 class QLabel;
@@ -19,6 +20,8 @@ class QWidget;
 class SketchEditor;
 class UValueSettingsDialog;
 enum class KeyAction;
+enum class PanelChains;
+struct AnchorMarker;
 struct DesignState;
 
 // The result view: the panel picture with the anchor pictures over it and
@@ -72,8 +75,21 @@ public:
 
 private:
     void BuildPictures();
+    // Draws (or, for an arrow-key move, only places) the picture of one
+    // anchor and the pins beside it.
+    void ShowAnchorPicture(const AnchorMarker& marker, bool redraw);
+    void ShowOverlayPins(int slot);
+    void PlaceAnchorOverlay(int picture, bool redraw);
     void PicturePressed(int picture);
-    void PictureReleased(int picture, Qt::MouseButton button);
+    void PictureReleased(int picture, Qt::MouseButton button, QPoint position);
+    // Deletes the pins under, or adds a single pin at, a click on the panel
+    // drawing (canvas pixels).
+    void EditPinsAtMouse(int click, QPoint position);
+    // The result on the screen becomes an undo step before the pins change.
+    void KeepResultForUndo();
+    // Paints the panel picture again from the state, with the chains as
+    // moving anchors wants them; no preparation of the drawing.
+    void RepaintPanelImage(PanelChains chains);
     void ApplyAnchorMenuChange(int selection, int turn);
     void AllowAnchorMoving();
     void FinishAnchorMoving();
@@ -94,9 +110,13 @@ private:
     MainWindowShell& shell_;
     SketchEditor& sketch_;
     std::array<QWidget*, kResultPictureSlots> pictures_{};
+    // The pins of lightweight concrete beside the anchors: rows 1..4 the
+    // slots, 5 the added anchor; four each (element 0 unused).
+    std::array<std::array<OverlayPinPicture*, 5>, 6> pinPictures_{};
     QLabel* mouseXLabel_ = nullptr;
     QLabel* mouseYLabel_ = nullptr;
     std::function<std::optional<QStringList>()> positionSelector_;
+    PanelChains chains_{};  // as the panel picture shows them
 
     AnchorInsertionDialog* anchorInsertionDialog_ = nullptr;
     AnchorCoordinatesDialog* anchorCoordinatesDialog_ = nullptr;

@@ -18,6 +18,7 @@
 #include "gui/main_window/main_window_shell.h"
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_steps.h"
+#include "view/panel_view.h"
 
 #include <QToolButton>
 
@@ -127,8 +128,6 @@ void ResultEditor::ToggleAddedAnchor()
         button->setChecked(false);
         return;
     }
-    // The dimension chains wiped before the dialog and drawn again after
-    // it belong to the panel view, which redraws as a whole.
     if (s.Input.AddedAnchorActive == 1) {
         shell_.Document().ApplyInput(StepName(UndoStep::AddedAnchor),
                                      [](DesignState& st) { st.Input.AddedAnchorActive = 0; });
@@ -138,10 +137,14 @@ void ResultEditor::ToggleAddedAnchor()
         return;
     }
     button->setChecked(true);
-    // OK commits the anchor as active; Cancel leaves everything as it was,
-    // the button released again.
+    // OK commits the anchor as active and recalculates; Cancel leaves
+    // everything as it was, the button released again. The chains are
+    // away while the dialog is open and come back after a cancel.
+    RepaintPanelImage(PanelChains::Wiped);
     const bool added = AnchorInsertionDialogInstance()->exec() == QDialog::Accepted;
     SyncAddedAnchorButton();
+    if (!added)
+        RepaintPanelImage(PanelChains::RedrawnAfterMove);
     if (added && shell_.Services().RecalculateAndSave)
         shell_.Services().RecalculateAndSave();
 }

@@ -19,6 +19,7 @@
 #include "input/input_sketch_painter.h"
 #include "input/opening_edit_commit.h"
 #include "input/sketch_edit_placement.h"
+#include "input/sketch_field_table.h"
 #include "input/sketch_geometry.h"
 #include "model/design_context.h"
 #include "texts/input_texts.h"
@@ -49,8 +50,8 @@ SketchEditor::SketchEditor(MainWindowShell& shell, QLineEdit* loadEdit)
                                SketchCheckBox::BottomDetail}) {
         connect(fields_.Box(box), &QCheckBox::clicked, this, [this, box](bool checked) { CheckBoxClicked(box, checked); });
     }
-    for (int box : kJointCheckBoxes) {
-        connect(fields_.Box(SketchCheckBox(box)), &QCheckBox::clicked, this,
+    for (JointEdgeBox box : kJointEdgeBoxes) {
+        connect(fields_.Box(JointEdgeCheckBox(box)), &QCheckBox::clicked, this,
                 [this, box](bool checked) { JointCheckBoxClicked(box, checked); });
     }
 }
@@ -196,8 +197,8 @@ void SketchEditor::ShowJointCheckBoxes()
 {
     // Set from the state: no click, so no cascade.
     const DesignState& state = shell_.Document().State();
-    for (int box : kJointCheckBoxes)
-        fields_.Box(SketchCheckBox(box))->setChecked(JointCheckBoxChecked(state.Input, box));
+    for (JointEdgeBox box : kJointEdgeBoxes)
+        fields_.Box(JointEdgeCheckBox(box))->setChecked(JointCheckBoxChecked(state.Input, box));
 }
 
 JointEdges SketchEditor::CheckedJoints() const
@@ -253,13 +254,13 @@ void SketchEditor::CommitField(int number)
     committingField_ = true;
     const ParsedNumber typed =
         ParseEditInput(edit->text(), shell_.UserPrompts(), InputTextsFor(document.State().View.LanguageFlag));
+    const bool panel = SketchFieldRowOf(number)->Group == SketchFieldGroup::Panel;
     EditCommit result;
-    document.ApplyInput(StepName(UndoStep::FieldEntry), [&result, number, &typed](DesignState& s) {
+    document.ApplyInput(StepName(UndoStep::FieldEntry), [&result, number, panel, &typed](DesignState& s) {
         // A refusal stands until its field takes a value.
         if (s.View.RejectedLayerField == number)
             s.View.RejectedLayerField = 0;
-        result =
-            number <= 26 ? CommitGeometryEdit(s, number, typed) : CommitOpeningEdit(s.Input, s.Derived, number, typed);
+        result = panel ? CommitGeometryEdit(s, number, typed) : CommitOpeningEdit(s.Input, s.Derived, number, typed);
     });
     if (result.Refusal != EditRefusal::None)
         ShowEditRefusal(RefusalMessage(shell_.Context().Messages, result.Refusal));

@@ -131,7 +131,7 @@ private:
     // Options
     void BindOptionActions();
     void HandleOptionEvent(QObject* watched, QEvent* event);
-    void JointCheckBoxClicked(int box, bool checked);
+    void JointCheckBoxClicked(JointEdgeBox box, bool checked);
     void ToggleHjAnchorButton();
     void ToggleSelectedOpeningHj(int kind);
     void CommitAdditionalLoad();

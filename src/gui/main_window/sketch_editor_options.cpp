@@ -105,8 +105,8 @@ void SketchEditor::HandleOptionEvent(QObject* watched, QEvent* event)
     case QEvent::Enter:
     case QEvent::MouseMove:
     case QEvent::Leave:
-        for (int box : kJointCheckBoxes) {
-            if (watched != fields_.Box(SketchCheckBox(box)))
+        for (JointEdgeBox box : kJointEdgeBoxes) {
+            if (watched != fields_.Box(JointEdgeCheckBox(box)))
                 continue;
             ViewState& view = shell_.Document().View();
             if (event->type() == QEvent::Leave)
@@ -121,7 +121,7 @@ void SketchEditor::HandleOptionEvent(QObject* watched, QEvent* event)
     }
 }
 
-void SketchEditor::JointCheckBoxClicked(int box, bool checked)
+void SketchEditor::JointCheckBoxClicked(JointEdgeBox box, bool checked)
 {
     shell_.Document().ApplyInput(StepName(UndoStep::Joints), [box, checked](DesignState& s) {
         ChangeJointCheckBox(s.View, s.Input, box, checked);

@@ -46,6 +46,17 @@ void UndoRing::TakeSnapshotNow()
     }
 }
 
+void UndoRing::KeepCurrentState(const QString& name)
+{
+    TakeSnapshotNow();
+    if (paused_ > 0)
+        return;
+    // An unchanged position takes no step (the snapshot compares).
+    pendingName_ = name;
+    pending_ = true;
+    TakeSnapshotNow();
+}
+
 bool UndoRing::Step(bool back)
 {
     // The last change first takes its own step.

@@ -46,6 +46,11 @@ public:
 
     // Writes the snapshot of the changes made since the last one.
     void TakeSnapshotNow();
+    // Makes the position as it is now a step of the ring, named `name`,
+    // unless it is the ring's current step already: what a command that
+    // takes no step left (a calculation's result) is then what the next
+    // edit goes back to.
+    void KeepCurrentState(const QString& name);
     // One step back or forward; true when a snapshot was loaded.
     bool Step(bool back);
 

@@ -6,7 +6,7 @@
 namespace {
 
 // English and German, in the order of enum UndoStep.
-constexpr std::array<std::pair<const char*, const char*>, 33> kNames = {{
+constexpr std::array<std::pair<const char*, const char*>, 35> kNames = {{
     {"Input", "Eingabe"},
     {"Sketch option", "Skizzenoption"},
     {"Joints", "Fugen"},
@@ -29,6 +29,8 @@ constexpr std::array<std::pair<const char*, const char*>, 33> kNames = {{
     {"Turn anchors", "Anker drehen"},
     {"Anchors on or off", "Anker aus oder ein"},
     {"Pins", "Nadeln"},
+    {"Delete pins", "Nadeln löschen"},
+    {"Add pin", "Nadel zeichnen"},
     {"Anchor settings", "Einstellungen der Ankerbemessung"},
     {"KRT length", "KRT-Länge"},
     {"Added anchor", "Zusatzanker"},

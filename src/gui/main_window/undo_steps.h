@@ -27,6 +27,8 @@ enum class UndoStep {
     TurnAnchors,
     AnchorsOnOff,
     Pins,
+    DeletePinsAtMouse,
+    AddPinAtMouse,
     AnchorSettings,
     KrtLength,
     AddedAnchor,

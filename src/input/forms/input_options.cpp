@@ -11,47 +11,38 @@
 
 namespace {
 
-// JointCheckBoxes keeps the position file's order: all, left, top, right,
-// bottom.
-constexpr int kAllEdges = 0;
-constexpr std::array<int, 4> kEdgeStates = {1, 2, 3, 4};
+constexpr std::array<JointEdgeBox, 4> kEdges = {JointEdgeBox::Top, JointEdgeBox::Left, JointEdgeBox::Bottom,
+                                                JointEdgeBox::Right};
+
+size_t ArmIndex(JointEdgeBox box)
+{
+    return size_t(box);
+}
+
+// Where a box keeps its ticked state in JointCheckBoxes: the position
+// file's order, all, left, top, right, bottom.
+int JointStateIndex(JointEdgeBox box)
+{
+    switch (box) {
+    case JointEdgeBox::All: return 0;
+    case JointEdgeBox::Left: return 1;
+    case JointEdgeBox::Top: return 2;
+    case JointEdgeBox::Right: return 3;
+    case JointEdgeBox::Bottom: return 4;
+    }
+    return 0;
+}
 
 }  // namespace
 
-bool IsJointCheckBox(int box)
+bool JointCheckBoxChecked(const PanelInput& panel, JointEdgeBox box)
 {
-    return JointArmIndex(box) >= 0;
+    return panel.JointCheckBoxes[size_t(JointStateIndex(box))] == 1;
 }
 
-int JointArmIndex(int box)
+void ArmJointCheckBox(UiState& ui, JointEdgeBox box)
 {
-    const auto it = std::find(kJointCheckBoxes.begin(), kJointCheckBoxes.end(), box);
-    return it == kJointCheckBoxes.end() ? -1 : int(it - kJointCheckBoxes.begin());
-}
-
-int JointStateIndex(int box)
-{
-    switch (box) {
-    case 1: return 0;
-    case 6: return 1;
-    case 2: return 2;
-    case 8: return 3;
-    case 7: return 4;
-    default: return -1;
-    }
-}
-
-bool JointCheckBoxChecked(const PanelInput& panel, int box)
-{
-    const int i = JointStateIndex(box);
-    return i >= 0 && panel.JointCheckBoxes[size_t(i)] == 1;
-}
-
-void ArmJointCheckBox(UiState& ui, int box)
-{
-    const int i = JointArmIndex(box);
-    if (i >= 0)
-        ui.CheckBoxArmed[size_t(i)] = 1;
+    ui.CheckBoxArmed[ArmIndex(box)] = 1;
 }
 
 void DisarmJointCheckBoxes(UiState& ui)
@@ -59,26 +50,25 @@ void DisarmJointCheckBoxes(UiState& ui)
     ui.CheckBoxArmed.fill(0);
 }
 
-bool ChangeJointCheckBox(UiState& ui, PanelInput& panel, int box, bool checked)
+bool ChangeJointCheckBox(UiState& ui, PanelInput& panel, JointEdgeBox box, bool checked)
 {
-    const int state = JointStateIndex(box);
-    if (state < 0)
-        return false;
     auto& joints = panel.JointCheckBoxes;
-    joints[size_t(state)] = checked ? 1 : 0;
-    int& armed = ui.CheckBoxArmed[size_t(JointArmIndex(box))];
+    joints[size_t(JointStateIndex(box))] = checked ? 1 : 0;
+    int& armed = ui.CheckBoxArmed[ArmIndex(box)];
     // Loading a position or the cascade itself sets boxes without a mouse
     // over them: those changes must not start another cascade.
     if (armed != 1)
         return false;
     armed = 0;
-    if (state == kAllEdges) {
-        for (int edge : kEdgeStates)
-            joints[size_t(edge)] = joints[kAllEdges];
+    const auto all = size_t(JointStateIndex(JointEdgeBox::All));
+    if (box == JointEdgeBox::All) {
+        for (JointEdgeBox edge : kEdges)
+            joints[size_t(JointStateIndex(edge))] = joints[all];
     } else {
-        const bool all = std::all_of(kEdgeStates.begin(), kEdgeStates.end(),
-                                     [&joints](int edge) { return joints[size_t(edge)] == 1; });
-        joints[kAllEdges] = all ? 1 : 0;
+        const bool every = std::all_of(kEdges.begin(), kEdges.end(), [&joints](JointEdgeBox edge) {
+            return joints[size_t(JointStateIndex(edge))] == 1;
+        });
+        joints[all] = every ? 1 : 0;
     }
     return true;
 }

@@ -17,28 +17,24 @@
 
 // ---- Joint-edge check boxes ------------------------------------------------
 
-// The five boxes by their numbers: CheckBox1 in the middle stands for all
-// four edges, CheckBox2 top, CheckBox6 left, CheckBox7 bottom, CheckBox8 right.
-inline constexpr std::array<int, 5> kJointCheckBoxes = {1, 2, 6, 7, 8};
-bool IsJointCheckBox(int box);
+// The five boxes by role: the one in the middle stands for all four edges.
+// The values are the boxes' places in CheckBoxArmed.
+enum class JointEdgeBox : int { All, Top, Left, Bottom, Right };
+inline constexpr std::array<JointEdgeBox, 5> kJointEdgeBoxes = {
+    JointEdgeBox::All, JointEdgeBox::Top, JointEdgeBox::Left, JointEdgeBox::Bottom, JointEdgeBox::Right};
 
-// Where a box keeps its arming flag (CheckBoxArmed) and its ticked state
-// (JointCheckBoxes); -1 for a number that is no joint box.
-int JointArmIndex(int box);
-int JointStateIndex(int box);
-
-bool JointCheckBoxChecked(const PanelInput& panel, int box);
+bool JointCheckBoxChecked(const PanelInput& panel, JointEdgeBox box);
 
 // The mouse moved over a box: its next click may start the cascade.
-void ArmJointCheckBox(UiState& ui, int box);
+void ArmJointCheckBox(UiState& ui, JointEdgeBox box);
 // The mouse left the boxes, or a new position starts.
 void DisarmJointCheckBoxes(UiState& ui);
 
 // A box changed to `checked` (by a click, or by code). The box's own state
 // is always kept. Only an armed box acts: its flag is cleared and the
-// others follow (CheckBox1 sets all four edges; an edge sets CheckBox1 to
-// whether all four are ticked). True when the cascade ran.
-bool ChangeJointCheckBox(UiState& ui, PanelInput& panel, int box, bool checked);
+// others follow (the all box sets all four edges; an edge sets the all box
+// to whether all four are ticked). True when the cascade ran.
+bool ChangeJointCheckBox(UiState& ui, PanelInput& panel, JointEdgeBox box, bool checked);
 
 // ---- HJ anchors at openings --------------------------------------------------
 

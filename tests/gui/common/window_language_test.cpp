@@ -253,3 +253,29 @@ TEST(WindowLanguage, QtsOwnDialogsAndButtonsFollowTheLanguage)
     EXPECT_EQ(closingQuestion(), (QStringList{"&Yes", "&No", "Cancel"}));
     EXPECT_EQ(fileDialogCancel(), QStringLiteral("Cancel"));
 }
+
+// An index is taken only from "Name[digits]" at the end of the property or
+// field; anything else is a plain name.
+TEST(WindowTextApplier, IndexedPropertiesAndFields)
+{
+    QWidget form;
+    auto* list = Child<QListWidget>(&form, "ListBox1");
+    list->addItem(QStringLiteral("old"));
+    ApplyResolvedTexts(&form, {
+                                  {QStringLiteral("ListBox1"), QStringLiteral("Line[2]"), QStringLiteral("b")},
+                                  {QStringLiteral("ListBox1"), QStringLiteral("Line[1]"), QStringLiteral("a")},
+                                  {QStringLiteral("ListBox1"), QStringLiteral("Line[x]"), QStringLiteral("no")},
+                                  {QStringLiteral("ListBox1"), QStringLiteral("Line[]"), QStringLiteral("no")},
+                                  {QStringLiteral("ListBox1"), QStringLiteral("Line[3]x"), QStringLiteral("no")},
+                                  {QStringLiteral("Names[2]"), QStringLiteral("Field"), QStringLiteral("zwei")},
+                                  {QStringLiteral("Names[1]\n"), QStringLiteral("Field"), QStringLiteral("eins")},
+                                  {QStringLiteral("Odd name[1]"), QStringLiteral("Field"), QStringLiteral("whole")},
+                                  {QStringLiteral("[4]"), QStringLiteral("Field"), QStringLiteral("bare")},
+                              });
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("a"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("b"));
+    EXPECT_EQ(form.property("Names").toStringList(), (QStringList{{}, QStringLiteral("eins"), QStringLiteral("zwei")}));
+    EXPECT_EQ(form.property("Odd name[1]").toString(), QStringLiteral("whole"));
+    EXPECT_EQ(form.property("[4]").toString(), QStringLiteral("bare"));
+}

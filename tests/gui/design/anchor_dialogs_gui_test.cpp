@@ -23,7 +23,7 @@ namespace {
 // edge clamp off.
 void DesignedKrtAnchors(MainWindow& window, int unit)
 {
-    window.Document().ApplyInput([unit](DesignState& s) {
+    window.Document().ApplyInput(QStringLiteral("KRT anchors"), [unit](DesignState& s) {
         ChangeLengthUnit(s.Input, unit);
         s.Input.AnchorSystem = AnchorSystemCode::Krt;
         s.Input.AnchorArrangement = ArrangementCode::WyWy;
@@ -51,7 +51,7 @@ TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
         window.UsePrompts(&prompts);
         DesignedKrtAnchors(window, cases[i].unit);
         // The anchor popup opened on slot 1's picture, moving allowed.
-        window.Document().ApplyView([](DesignState& s) { s.View.ActiveSlot = 2; });
+        window.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 2; });
         window.findChild<QAction*>("Verschiebenerlauben1")->trigger();
         QAction* coordinates = window.findChild<QAction*>("LagederAnker1");
         ASSERT_TRUE(coordinates->isEnabled());
@@ -82,7 +82,7 @@ TEST(AnchorDialogsGui, CancelLeavesThePositionAndOkAddsTheAnchor)
     MainWindow window(ShippedResources());
     RecordingPrompts prompts;
     window.UsePrompts(&prompts);
-    window.Document().ApplyInput([](DesignState& s) {
+    window.Document().ApplyInput(QStringLiteral("Lightweight BQ-WY panel"), [](DesignState& s) {
         s.Input.AnchorSystem = AnchorSystemCode::BqWy;
         s.Input.LightweightConcrete = ConcreteKind::Lightweight;
         s.Input.AddedAnchorLength = 8;

@@ -18,7 +18,7 @@ TEST(ConcreteSettingsGui, LightweightDensityAndWindZoneReachThePositionOnWeiter)
     MainWindow window(ShippedResources());
     RecordingPrompts prompts;
     window.UsePrompts(&prompts);
-    window.Document().ApplyInput([](DesignState& s) {
+    window.Document().ApplyInput(QStringLiteral("KRT panel"), [](DesignState& s) {
         s.Input.AnchorSystem = AnchorSystemCode::Krt;
         s.Input.WindZone = 2;
     });

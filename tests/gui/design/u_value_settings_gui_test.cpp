@@ -18,7 +18,7 @@ namespace {
 
 void PanelWithAnchorLambda20(MainWindow& window)
 {
-    window.Document().ApplyInput([](DesignState& s) {
+    window.Document().ApplyInput(QStringLiteral("Panel with joints"), [](DesignState& s) {
         s.Input.TsThickness = 14;
         s.Input.InsulationThickness = 8;
         s.Input.LightweightConcrete = ConcreteKind::Normal;

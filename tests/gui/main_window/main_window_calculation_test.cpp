@@ -70,6 +70,12 @@ TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
         const QPoint expected = t.Facing(anchor->Marker().XY[0], anchor->Marker().XY[1]) +
                                 QPoint(s.View.DrawArea[0], s.View.DrawAreaInsets[0]);
         EXPECT_LE((centre - expected).manhattanLength(), 3) << image;
+        // The anchor's own drawing at its size, not the stand-in marker.
+        bool empty = true;
+        const AnchorPictureSize size =
+            SizeAnchorPicture(AnchorPictureMemberFor(s, anchor->Marker().Slot), anchor->Call(), &empty);
+        EXPECT_FALSE(empty) << image;
+        EXPECT_EQ(anchor->size(), size.Pixels()) << image;
     }
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("Label7"))->isVisible());
 

@@ -240,7 +240,7 @@ TEST_F(MainWindowPositions, ProjectDataInTheResultViewDropsHandAddedPins)
 TEST_F(MainWindowPositions, AChangeThatLeavesAnOpeningOutsideNamesItAndUndoBringsItBack)
 {
     // The window 120 x 100 cm at x = 200, y = 100 of the default panel.
-    window.Document().ApplyInput([](DesignState& s) {
+    window.Document().ApplyInput(QStringLiteral("Add opening"), [](DesignState& s) {
         s.Input.RectOpeningCount = 1;
         s.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
     });

@@ -208,7 +208,8 @@ TEST(PositionDialogGui, TheCaptionFitsTheDialogOrIsElidedInTheMiddle)
     const QString longest = QString::fromUtf8("Wohnanlage Am Stadtpark, Müllerstraße 12");
     ASSERT_EQ(longest.size(), 40);
     const QString caption = QStringLiteral("Bauvorhaben - ") + longest;
-    s.document.ApplyView([&](DesignState& st) { st.Input.ProjectHeader[1] = longest; });
+    s.document.ApplyInput(QStringLiteral("Project data"),
+                          [&](DesignState& st) { st.Input.ProjectHeader[1] = longest; });
     QTimer::singleShot(0, dialog.get(), [&] {
         EXPECT_EQ(dialog->windowTitle(), caption);
         EXPECT_TRUE(dialog->toolTip().isEmpty());
@@ -223,7 +224,7 @@ TEST(PositionDialogGui, TheCaptionFitsTheDialogOrIsElidedInTheMiddle)
     // A caption wider than the screen is cut in the middle, so both ends
     // stay readable, and shown whole as the tooltip.
     const QString huge = QStringLiteral("Anfang ") + QString(400, QLatin1Char('x')) + QStringLiteral(" Ende");
-    s.document.ApplyView([&](DesignState& st) { st.Input.ProjectHeader[1] = huge; });
+    s.document.ApplyInput(QStringLiteral("Project data"), [&](DesignState& st) { st.Input.ProjectHeader[1] = huge; });
     QTimer::singleShot(0, dialog.get(), [&] {
         const QString shown = dialog->windowTitle();
         EXPECT_TRUE(shown.startsWith(QStringLiteral("Bauvorhaben - Anfang")));

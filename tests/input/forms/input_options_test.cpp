@@ -30,64 +30,66 @@ DesignState HjReadyState()
 TEST(JointCheckBoxes, ArmedAllBoxSetsAndClearsEveryEdge)
 {
     DesignState s;
-    ArmJointCheckBox(s.View, 1);
-    EXPECT_TRUE(ChangeJointCheckBox(s.View, s.Input, 1, true));
+    ArmJointCheckBox(s.View, JointEdgeBox::All);
+    EXPECT_TRUE(ChangeJointCheckBox(s.View, s.Input, JointEdgeBox::All, true));
     EXPECT_EQ(s.Input.JointCheckBoxes, (std::array<int, 5>{1, 1, 1, 1, 1}));
     // The click used up the arming.
     EXPECT_EQ(s.View.CheckBoxArmed, (std::array<int, 5>{}));
 
-    ArmJointCheckBox(s.View, 1);
-    ChangeJointCheckBox(s.View, s.Input, 1, false);
+    ArmJointCheckBox(s.View, JointEdgeBox::All);
+    ChangeJointCheckBox(s.View, s.Input, JointEdgeBox::All, false);
     EXPECT_EQ(s.Input.JointCheckBoxes, (std::array<int, 5>{}));
 }
 
 TEST(JointCheckBoxes, EdgesOneByOneTickTheAllBoxWithTheLast)
 {
+    using B = JointEdgeBox;
     DesignState s;
-    const int edges[] = {2, 6, 7, 8};
+    const B edges[] = {B::Top, B::Left, B::Bottom, B::Right};
     for (int i = 0; i < 4; ++i) {
         ArmJointCheckBox(s.View, edges[i]);
         ASSERT_TRUE(ChangeJointCheckBox(s.View, s.Input, edges[i], true));
-        EXPECT_EQ(JointCheckBoxChecked(s.Input, 1), i == 3) << "after box " << edges[i];
+        EXPECT_EQ(JointCheckBoxChecked(s.Input, B::All), i == 3) << "after edge " << i;
     }
     // Unticking one edge unticks the all box and keeps the other three.
-    ArmJointCheckBox(s.View, 7);
-    ChangeJointCheckBox(s.View, s.Input, 7, false);
-    EXPECT_FALSE(JointCheckBoxChecked(s.Input, 1));
-    for (int box : {2, 6, 8})
-        EXPECT_TRUE(JointCheckBoxChecked(s.Input, box)) << box;
-    EXPECT_FALSE(JointCheckBoxChecked(s.Input, 7));
+    ArmJointCheckBox(s.View, B::Bottom);
+    ChangeJointCheckBox(s.View, s.Input, B::Bottom, false);
+    EXPECT_FALSE(JointCheckBoxChecked(s.Input, B::All));
+    for (B box : {B::Top, B::Left, B::Right})
+        EXPECT_TRUE(JointCheckBoxChecked(s.Input, box)) << int(box);
+    EXPECT_FALSE(JointCheckBoxChecked(s.Input, B::Bottom));
 }
 
 TEST(JointCheckBoxes, UnarmedChangeKeepsItsOwnStateOnly)
 {
+    using B = JointEdgeBox;
     // As when a loaded position or the cascade sets a box from code.
     DesignState s;
     s.Input.JointCheckBoxes = {0, 1, 0, 1, 0};
-    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, 1, true));
+    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, B::All, true));
     EXPECT_EQ(s.Input.JointCheckBoxes, (std::array<int, 5>{1, 1, 0, 1, 0}));
 
     // Arming another box does not arm this one; leaving the boxes disarms all.
-    ArmJointCheckBox(s.View, 2);
-    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, 6, false));
-    EXPECT_TRUE(JointCheckBoxChecked(s.Input, 1));
+    ArmJointCheckBox(s.View, B::Top);
+    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, B::Left, false));
+    EXPECT_TRUE(JointCheckBoxChecked(s.Input, B::All));
     DisarmJointCheckBoxes(s.View);
-    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, 2, true));
-    EXPECT_TRUE(JointCheckBoxChecked(s.Input, 1));
+    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, B::Top, true));
+    EXPECT_TRUE(JointCheckBoxChecked(s.Input, B::All));
 }
 
 TEST(JointCheckBoxes, StateFollowsThePositionFileOrder)
 {
+    using B = JointEdgeBox;
     // FuM, FuL, FuO, FuR, FuU: all, left, top, right, bottom.
     DesignState s;
-    const int boxes[] = {1, 6, 2, 8, 7};
+    const B boxes[] = {B::All, B::Left, B::Top, B::Right, B::Bottom};
     for (int i = 0; i < 5; ++i) {
         s.Input.JointCheckBoxes = {};
         s.Input.JointCheckBoxes[size_t(i)] = 1;
-        EXPECT_TRUE(JointCheckBoxChecked(s.Input, boxes[i])) << boxes[i];
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(JointCheckBoxChecked(s.Input, boxes[j]), i == j) << i << " " << j;
     }
-    EXPECT_FALSE(IsJointCheckBox(3));
-    EXPECT_FALSE(ChangeJointCheckBox(s.View, s.Input, 3, true));
 }
 
 // ---- HJ anchors --------------------------------------------------------------

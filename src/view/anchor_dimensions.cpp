@@ -1,0 +1,319 @@
+#include "view/anchor_dimensions.h"
+
+#include "base/number_format.h"
+#include "base/truncate.h"
+#include "input/sketch_pens.h"
+#include "model/design_state.h"
+#include "model/length_units.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMarkerFill = 0xFFFFFF;  // the picture is white
+constexpr int kSlack = 4;              // a text fits when its width + 4 is less than its segment
+
+// The drawing-position entries of AnchorSlotXY.
+constexpr size_t kSlot1Entry = 1;
+constexpr size_t kSlot2Entry = 2;
+constexpr size_t kSlot3Entry = 3;
+constexpr size_t kAddedEntry = 4;
+constexpr size_t kSlot4Entry = 5;
+
+struct ChainAnchor {
+    float X = 0;
+    float Y = 0;
+    bool Pair = false;
+};
+
+// Where a text goes when it does not fit its segment.
+enum class Tight { StayCentred, OutsideLeft, OutsideRight, Above, Below };
+
+// A double point: two sandwich anchors of the slot's picture for the
+// chosen type, or a flat-anchor group of two. Pin anchors stand alone.
+bool IsPair(const DesignState& s, int slot)
+{
+    switch (s.Input.AnchorSystem) {
+    case AnchorSystemCode::Krt: {
+        const int type = s.Results.KrtType;
+        if (type < 1 || type > kKrtTypeCount)
+            return false;
+        const size_t picture = slot == 4 ? 6 : size_t(slot) + 1;
+        return s.Results.KrtCountInImage[picture][size_t(type)] == 2;
+    }
+    case AnchorSystemCode::BqWy: return s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
+    case AnchorSystemCode::Dlx: return false;
+    }
+    return false;
+}
+
+float PairSpacing(const DesignState& s)
+{
+    return s.Input.AnchorSystem == AnchorSystemCode::Krt ? s.Input.KrtSpacing : s.Input.AnchorPairSpacing;
+}
+
+QPoint Px(float x, float y)
+{
+    return {TruncateToInt(x), TruncateToInt(y)};
+}
+
+class ChainLayout {
+public:
+    ChainLayout(const DesignState& s, const PanelTransform& t, const DimensionStyle& style, AnchorChainDrawing& out)
+        : s_(s), t_(t), style_(style), out_(out)
+    {
+        const float total = s.Derived.TotalLength;
+        left_ = t.FacingOriginX;
+        right_ = X(total);
+        outerLeft_ = std::min(t.FacingOriginX, t.BearingOriginX);
+        outerRight_ = std::max(right_, t.BearingOriginX + s.Input.PanelLength * t.ScaleX);
+        spacing_ = PairSpacing(s);
+        tick_ = float(style.TickLength);
+    }
+
+    float X(float x) const { return t_.FacingOriginX + x * t_.ScaleX; }
+    float Y(float y) const { return t_.FacingOriginY - y * t_.ScaleY; }
+
+    ChainAnchor Anchor(size_t entry, int slot, bool pairAllowed) const
+    {
+        const auto& xy = s_.View.AnchorSlotXY[entry];
+        return {xy[0], xy[1], pairAllowed && IsPair(s_, slot)};
+    }
+
+    void OuterChain(ChainAnchor a1, ChainAnchor a2);
+    void InnerChain(float xLeft, float xRight);
+    // One height chain beside the panel, `distance` px from the drawing.
+    void HeightChain(const ChainAnchor& a, bool rightSide, float distance, Tight tight);
+
+private:
+    QString Value(float cm) const
+    {
+        const int digits = std::max(0, s_.Input.DisplayDigits - 1);
+        return FormatFixed(ToDisplay(s_.Input, cm), s_.Input.DisplayPrecision, digits).trimmed();
+    }
+    QSize Measure(const QString& text) const { return PanelTextSize(text, style_.Font); }
+
+    void Line(float x1, float y1, float x2, float y2) { out_.Lines.emplace_back(Px(x1, y1), Px(x2, y2)); }
+    void Marker(float x, float y) { out_.Markers.push_back(Px(x, y)); }
+    // The tick of a horizontal chain: 10 px towards the panel, 5 px away.
+    void Tick(float x, float yc) { Line(x, yc - 10, x, yc + 5); }
+    // The extension stroke of a vertical chain: 10 px on the drawing's side.
+    void Stroke(float fc, bool rightSide, float y)
+    {
+        const float towards = rightSide ? -1.0f : 1.0f;
+        Line(fc + towards * 10, y, fc - towards * 5, y);
+    }
+    void TickAndMarker(float x, float yc)
+    {
+        Tick(x, yc);
+        Marker(x, yc);
+    }
+
+    // A horizontal text of the segment from a to b at the chain height yc.
+    void HorizontalText(float cm, float a, float b, float yc, Tight tight)
+    {
+        const QString text = Value(cm);
+        const QSize size = Measure(text);
+        const float w = float(size.width());
+        const float h = float(size.height());
+        float x = (a + b) / 2 - w / 2;
+        if (tight != Tight::StayCentred && float(size.width() + kSlack) >= b - a)
+            x = tight == Tight::OutsideLeft ? left_ - w - 3 : right_ + 3;
+        out_.Texts.push_back({Px(x, yc - h), text, 0});
+    }
+    // An upward text left of the chain line fc, for the segment from the
+    // upper end `upper` to the lower end `lower`.
+    void VerticalText(float cm, float fc, float upper, float lower, Tight tight)
+    {
+        const QString text = Value(cm);
+        const QSize size = Measure(text);
+        const float w = float(size.width());
+        const float h = float(size.height());
+        float y = (upper + lower) / 2 + w / 2;
+        if (tight != Tight::StayCentred && float(size.width() + kSlack) >= lower - upper)
+            y = tight == Tight::Above ? upper - 3 : lower + w + 3;
+        out_.Texts.push_back({Px(fc - h - 2, y), text, 90});
+    }
+
+    const DesignState& s_;
+    const PanelTransform& t_;
+    const DimensionStyle& style_;
+    AnchorChainDrawing& out_;
+    float left_ = 0;        // the facing layer's left edge
+    float right_ = 0;       // and its right edge
+    float outerLeft_ = 0;   // the outermost pixels of both layers
+    float outerRight_ = 0;
+    float spacing_ = 0;     // of the anchors of a double point, cm
+    float tick_ = 0;
+};
+
+void ChainLayout::OuterChain(ChainAnchor a1, ChainAnchor a2)
+{
+    const float yc = t_.DimBaseY + 42;
+    const bool slot2Left = a1.X > a2.X;  // equal x: slot 1 is the left one
+    const ChainAnchor& l = slot2Left ? a2 : a1;
+    const ChainAnchor& r = slot2Left ? a1 : a2;
+    const float xl = X(l.X);
+    const float xr = X(r.X);
+    const float half = spacing_ / 2;
+    const float n = half * t_.ScaleX;
+    const float total = s_.Derived.TotalLength;
+
+    Tick(left_, yc);
+    Line(left_ - tick_, yc, xl, yc);
+    Marker(left_, yc);
+    if (!l.Pair) {
+        TickAndMarker(xl, yc);
+        HorizontalText(l.X, left_, xl, yc, Tight::OutsideLeft);
+    } else {
+        TickAndMarker(xl - n, yc);
+        TickAndMarker(xl + n, yc);
+        HorizontalText(l.X - half, left_, xl - n, yc, Tight::OutsideLeft);
+        HorizontalText(spacing_, xl, xl, yc, Tight::StayCentred);
+    }
+
+    if (r.X - l.X > 0) {
+        // The clear distance between the inner anchors of the two points.
+        const float inner = (l.Pair ? half : 0) + (r.Pair ? half : 0);
+        Line(xl, yc, xr, yc);
+        HorizontalText(r.X - l.X - inner, xl, xr, yc, Tight::StayCentred);
+    }
+
+    Tick(right_, yc);
+    Line(xr, yc, right_ + tick_, yc);
+    Marker(right_, yc);
+    if (!r.Pair) {
+        TickAndMarker(xr, yc);
+        HorizontalText(total - r.X, xr, right_, yc, Tight::OutsideRight);
+    } else {
+        TickAndMarker(xr - n, yc);
+        TickAndMarker(xr + n, yc);
+        HorizontalText(spacing_, xr, xr, yc, Tight::StayCentred);
+        HorizontalText(total - r.X - half, xr + n, right_, yc, Tight::OutsideRight);
+    }
+}
+
+void ChainLayout::InnerChain(float xLeft, float xRight)
+{
+    const float yc = t_.DimBaseY + 24;
+    const float xl = X(xLeft);
+    const float xr = X(xRight);
+    Tick(left_, yc);
+    Tick(xl, yc);
+    Tick(xr, yc);
+    Tick(right_, yc);
+    Line(left_ - tick_, yc, xl, yc);
+    Marker(left_, yc);
+    Marker(xl, yc);
+    HorizontalText(xLeft, left_, xl, yc, Tight::OutsideLeft);
+    if (xRight - xLeft > 0) {
+        Line(xl, yc, xr, yc);
+        HorizontalText(xRight - xLeft, xl, xr, yc, Tight::StayCentred);
+    }
+    Line(xr, yc, right_ + tick_, yc);
+    Marker(xr, yc);
+    Marker(right_, yc);
+    HorizontalText(s_.Derived.TotalLength - xRight, xr, right_, yc, Tight::OutsideRight);
+}
+
+void ChainLayout::HeightChain(const ChainAnchor& a, bool rightSide, float distance, Tight tight)
+{
+    // The right side measures from the facing layer's lower right corner.
+    const auto& corner = s_.Derived.PanelPointY;
+    const float step = corner[0] - corner[4];
+    const float fc = rightSide ? outerRight_ + distance : outerLeft_ - distance;
+    const float yb = rightSide ? t_.FacingOriginY + t_.ScaleY * step : t_.FacingOriginY;
+    const float v = rightSide ? a.Y + step : a.Y;
+    const float d = a.Pair ? spacing_ / 2 : 0;
+    const float ya = Y(a.Y - d);  // the (lower) anchor
+
+    Stroke(fc, rightSide, yb);
+    Stroke(fc, rightSide, ya);
+    Line(fc, yb + tick_, fc, ya - tick_);
+    Marker(fc, yb);
+    Marker(fc, ya);
+    VerticalText(v - d, fc, ya, yb, tight);
+    if (a.Pair) {
+        const float yu = Y(a.Y + d);
+        Stroke(fc, rightSide, yu);
+        Line(fc, ya, fc, yu - tick_);
+        Marker(fc, yu);
+        VerticalText(spacing_, fc, yu, ya, Tight::StayCentred);
+    }
+}
+
+}  // namespace
+
+AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const PanelTransform& t,
+                                               const DimensionStyle& style)
+{
+    AnchorChainDrawing out;
+    ChainLayout chains(s, t, style, out);
+
+    // Slots 1 and 2: a double point lies along x in the outer chain; the
+    // heights are single points, slot 1 left unless it lies right of slot 2.
+    const ChainAnchor a1 = chains.Anchor(kSlot1Entry, 1, true);
+    const ChainAnchor a2 = chains.Anchor(kSlot2Entry, 2, true);
+    chains.OuterChain(a1, a2);
+    ChainAnchor h1 = a1;
+    ChainAnchor h2 = a2;
+    h1.Pair = h2.Pair = false;
+    chains.HeightChain(h1, a1.X > a2.X, 45, Tight::Above);
+    chains.HeightChain(h2, a2.X >= a1.X, 45, Tight::Above);
+
+    // The inner group: slot 3 with slot 4 or the added anchor, or the added
+    // anchor alone beside a sleeve anchor.
+    const PositionInput& in = s.Input;
+    const bool flatPair = in.AnchorArrangement == ArrangementCode::WyWy;
+    const bool added = in.AddedAnchorActive == 1;
+    if (!flatPair && !added)
+        return out;
+    std::vector<ChainAnchor> inner;
+    if (!flatPair) {
+        inner.push_back(chains.Anchor(kAddedEntry, 5, false));
+    } else if (in.FourthAnchorActive == 1) {
+        // Turned, the double points of slots 3 and 4 lie along y.
+        const bool pairs = in.TurnPanel == 1;
+        inner.push_back(chains.Anchor(kSlot3Entry, 3, pairs));
+        inner.push_back(chains.Anchor(kSlot4Entry, 4, pairs));
+    } else {
+        inner.push_back(chains.Anchor(kSlot3Entry, 3, false));
+        if (added)
+            inner.push_back(chains.Anchor(kAddedEntry, 5, false));
+    }
+
+    if (inner.size() == 1) {
+        const ChainAnchor& a = inner[0];
+        chains.InnerChain(a.X, a.X);
+        const bool right = a.X > s.Results.FacingLayerCentroid[0];
+        chains.HeightChain(a, right, 25, right ? Tight::Below : Tight::Above);
+        return out;
+    }
+    // Equal x: slot 3 (the first) is the left one.
+    const bool swap = inner[0].X > inner[1].X;
+    const ChainAnchor& l = swap ? inner[1] : inner[0];
+    const ChainAnchor& r = swap ? inner[0] : inner[1];
+    chains.InnerChain(l.X, r.X);
+    chains.HeightChain(l, false, 25, Tight::Above);
+    chains.HeightChain(r, true, 25, Tight::Below);
+    return out;
+}
+
+void DrawAnchorDimensionChains(QPainter& painter, const DesignState& s, const PanelTransform& t,
+                               const DimensionStyle& style)
+{
+    const AnchorChainDrawing chains = LayOutAnchorDimensionChains(s, t, style);
+    {
+        SketchCanvas canvas(painter);
+        canvas.SetPen(style.Colour, 1);
+        for (const QLine& line : chains.Lines)
+            canvas.Line(line.p1(), line.p2());
+        // Lines of a one-pixel pen run through pixel centres; so must the circles.
+        for (const QPoint& m : chains.Markers)
+            canvas.Circle(QPointF(m.x() + 0.5, m.y() + 0.5), style.MarkerRadius, kMarkerFill);
+    }
+    for (const ChainText& text : chains.Texts)
+        PanelText(painter, text.At, text.Text, style.Font, style.Colour, text.Angle);
+}

@@ -1,0 +1,163 @@
+#include "view/pin_anchor_pictures.h"
+
+#include "base/truncate.h"
+#include "design/pin_anchor_design.h"
+#include "model/design_state.h"
+#include "view/picture_lines.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The picture reaches 8 cm beyond the pins' ends and 2.5 times that
+// across them.
+constexpr float kStrip = 8;
+constexpr int kLargestStep = 5;
+
+int T(float v)
+{
+    return TruncateToInt(v);
+}
+
+QPoint P(float x, float y)
+{
+    return {T(x), T(y)};
+}
+
+// The spacing steps are kept per anchor point in the order WY, WY1, WY2,
+// WY3, the anchors of slots 2, 1, 3 and 4.
+size_t StepElementOfSlot(int slot)
+{
+    switch (slot) {
+    case 1: return 1;
+    case 2: return 0;
+    case 3: return 2;
+    default: return 3;
+    }
+}
+
+struct DlxPicture {
+    bool Wide = false;  // the pins run along x
+    int Steps = 0;
+    bool NoSize = false;
+    float Sx = 0;
+    float Sy = 0;
+    float ProjectedLength = 0;  // cm
+    AnchorPictureSize Size;
+};
+
+DlxPicture Layout(const AnchorPictureCall& call, int slot)
+{
+    const DesignState& s = *call.State;
+    const PositionInput& in = s.Input;
+    slot = std::clamp(slot, 1, 4);
+
+    DlxPicture d;
+    const bool rotated = in.SlotRotated[size_t(slot)] == 1;
+    d.Wide = slot <= 2 ? rotated : !rotated;
+    d.Steps = std::clamp(s.Results.DlxSlotSpacingStep[StepElementOfSlot(slot)], 0, kLargestStep);
+    d.Sx = call.Transform.ScaleX;
+    d.Sy = call.Transform.ScaleY;
+    d.NoSize = !(s.Results.DlxLength > 0);
+    d.ProjectedLength = kDlxProjectionFactor * 0.1f * s.Results.DlxLength;
+
+    // Along the pins and across them, cm: the area the anchor needs while
+    // the auxiliary lines are shown, else the symbol with its strip.
+    const float along = call.AuxiliaryLines ? 2 * in.DlxLayoutDistances[1] : d.ProjectedLength + kStrip;
+    const float across = call.AuxiliaryLines ? 2 * in.DlxLayoutDistances[0] : 2.5f * kStrip;
+    AnchorPictureSize& size = d.Size;
+    size.Margin = 2;
+    // Pins without a length have no picture: the frame shows its stand-in.
+    size.W = d.NoSize ? 0 : (d.Wide ? along : across) * d.Sx;
+    size.H = d.NoSize ? 0 : (d.Wide ? across : along) * d.Sy;
+    size.FrameLabel1 = d.Wide ? along : across;
+    size.FrameLabel2 = d.Wide ? across : along;
+    return d;
+}
+
+void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
+{
+    const DlxPicture d = Layout(call, slot);
+    if (d.NoSize)
+        return;
+    const DesignState& s = *call.State;
+    const float cx = size.W / 2;
+    const float cy = size.H / 2;
+    const float a = float(s.View.DlxSymbolPixels) / 4;
+    // Half the projected pin length along the pins, the steps' reach
+    // across them.
+    const float q = kDlxProjectionFactor * 0.05f * s.Results.DlxLength * (d.Wide ? d.Sx : d.Sy);
+    const float f = (float(d.Steps) + s.Input.AnchorStripWidth) * (d.Wide ? d.Sy : d.Sx);
+
+    p.save();
+    SetPicturePen(p, call.PenColour, 1, false);
+    p.setBrush(Qt::NoBrush);
+    // Two brackets, each open towards the other's far end.
+    const auto bracket = [&p](QPointF a1, QPointF a2, QPointF a3, QPointF a4) {
+        const QPointF points[] = {a1, a2, a3, a4};
+        p.drawPolyline(points, 4);
+    };
+    const auto at = [&p](float x, float y) { return PicturePoint(p, x, y); };
+    if (d.Wide) {
+        bracket(at(cx + 0.7f * q, cy - a), at(cx - q, cy - a), at(cx - q, cy + 3 * a), at(cx + 0.7f * q, cy + 3 * a));
+        bracket(at(cx - 0.7f * q, cy + a), at(cx + q, cy + a), at(cx + q, cy - 3 * a), at(cx - 0.7f * q, cy - 3 * a));
+    } else {
+        bracket(at(cx - a, cy - 0.7f * q), at(cx - a, cy + q), at(cx + 3 * a, cy + q), at(cx + 3 * a, cy - 0.7f * q));
+        bracket(at(cx + a, cy + 0.7f * q), at(cx + a, cy - q), at(cx - 3 * a, cy - q), at(cx - 3 * a, cy + 0.7f * q));
+    }
+    if (d.Wide) {
+        PaintAnchorNumber(p, call, P(cx - 3, cy + 3 * a + 3));
+        if (call.ResultText)
+            PaintAnchorResultPair(p, call, P(cx - 25, cy - 12));
+    } else {
+        PaintAnchorNumber(p, call, P(cx + 3 * a + 3, cy - 7));
+        if (call.ResultText)
+            PaintAnchorResultPair(p, call, P(cx - 25, cy - 22));
+    }
+    // One frame per step, each 2 px inside the one before; the frame
+    // reaches a fifth of its depth beyond the pins' ends.
+    for (int i = 1; i <= d.Steps; ++i) {
+        const float g = float(2 * i);
+        const float nearAlong = (d.Wide ? cx : cy) - q - 0.2f * f + g;
+        const float farAlong = (d.Wide ? cx : cy) + q + 0.2f * f - g;
+        const float nearAcross = (d.Wide ? cy : cx) - f + g;
+        const float farAcross = (d.Wide ? cy : cx) + f - g;
+        const QPointF lo = d.Wide ? at(nearAlong, nearAcross) : at(nearAcross, nearAlong);
+        const QPointF hi = d.Wide ? at(farAlong, farAcross) : at(farAcross, farAlong);
+        const QPointF corners[] = {lo, {hi.x(), lo.y()}, hi, {lo.x(), hi.y()}, lo};
+        p.drawPolyline(corners, 5);
+    }
+    p.restore();
+}
+
+template <int Slot>
+AnchorPictureSize SizeOf(const AnchorPictureCall& call)
+{
+    return Layout(call, Slot).Size;
+}
+
+template <int Slot>
+void SymbolOf(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
+{
+    PaintSymbol(p, call, size, Slot);
+}
+
+template <int Slot>
+AnchorPictureMember MemberOf()
+{
+    return {&SizeOf<Slot>, &SymbolOf<Slot>, nullptr};
+}
+
+}  // namespace
+
+AnchorPictureMember PinAnchorMember(int slot)
+{
+    switch (slot) {
+    case 1: return MemberOf<1>();
+    case 2: return MemberOf<2>();
+    case 3: return MemberOf<3>();
+    default: return MemberOf<4>();
+    }
+}

@@ -1,0 +1,281 @@
+#include "view/sleeve_flat_anchor_pictures.h"
+
+#include "design/overlay_pins.h"
+#include "geometry/angles.h"
+#include "model/design_state.h"
+#include "model/design_tables.h"
+#include "view/picture_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The anchors of the reinforcement lists: 0 sleeve anchor, 1 WY, 2 WY1,
+// 3 WY2, 4 WY3; slot 1 holds WY1, slot 2 WY, slots 3 and 4 WY2 and WY3.
+constexpr std::array<size_t, 5> kAnchorOfSlot = {0, 2, 1, 3, 4};
+// More frames than the insulation classes have steps are a broken value.
+constexpr int kMostSteps = 12;
+
+int SizeIndex(int index)
+{
+    return std::clamp(index, 1, 10);
+}
+
+bool SleeveInSlot1(const DesignState& s)
+{
+    return s.Input.AnchorArrangement != ArrangementCode::WyWy;
+}
+
+struct FlatValues {
+    float L = 0;   // anchor length
+    float R = 0;   // bar length
+    double a = 0;  // bar inclination
+    int n = 0;     // bars
+    int g = 1;     // anchors in the group
+    int steps = 0;
+    float o = 0;  // half the pair spacing of a group of two
+    float B = 0;  // zone half length
+    float Q = 0;  // zone half width
+    bool alongX = false;
+};
+
+FlatValues FlatAnchor(const AnchorPictureCall& call, int slot)
+{
+    const DesignState& s = *call.State;
+    const DesignResults& r = s.Results;
+    const size_t anchor = kAnchorOfSlot[size_t(slot)];
+    FlatValues v;
+    const float lengths[] = {0, r.FlatAnchor1Length, r.FlatAnchorLength, r.FlatAnchor2Length, r.FlatAnchor3Length};
+    v.L = lengths[slot];
+    v.R = r.RebarLength[anchor];
+    v.a = r.AnchorInclination[anchor];
+    v.n = r.RebarDiameterAndCount[anchor][1];
+    v.g = r.AnchorGroupSize[size_t(slot)] == 2.0f ? 2 : 1;
+    v.steps = std::clamp(r.SlotSpacingStep[anchor - 1], 0, kMostSteps);
+    v.o = v.g == 2 ? s.Input.AnchorPairSpacing / 2 : 0.0f;
+    if (call.Tables != nullptr) {
+        const size_t k = size_t(SizeIndex(r.FlatAnchorLengthIndex[size_t(slot - 1)]));
+        v.B = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[k];
+        v.Q = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[k];
+    }
+    v.alongX = AnchorAlongX(s, slot);
+    return v;
+}
+
+float SleeveZone(const AnchorPictureCall& call)
+{
+    if (call.Tables == nullptr)
+        return 0;
+    return call.Tables->BqWyLayoutTables.SleeveAnchorEdgeDistance[size_t(SizeIndex(call.State->Results.SleeveAnchorDiameterIndex))];
+}
+
+float Ratio(float value, float scale)
+{
+    return scale != 0 ? value / scale : 0.0f;
+}
+
+// ---- Sleeve anchor ----------------------------------------------------------------
+
+struct SleeveScales {
+    float sx, sy;
+};
+
+// At exactly 45 degrees both axes take the smaller scale, so the bars run
+// at 45 degrees on the screen however the view stretches.
+SleeveScales SleeveScale(const AnchorPictureCall& call)
+{
+    const float sx = call.Transform.ScaleX;
+    const float sy = call.Transform.ScaleY;
+    if (call.State->Results.AnchorInclination[0] == 45 * kPi / 180)
+        return {std::min(sx, sy), std::min(sx, sy)};
+    return {sx, sy};
+}
+
+AnchorPictureSize SleeveSize(const AnchorPictureCall& call)
+{
+    const DesignResults& r = call.State->Results;
+    const SleeveScales sc = SleeveScale(call);
+    const double a0 = r.AnchorInclination[0];
+    const float L0 = r.RebarLength[0];
+    const float D = r.SleeveAnchorDiameter;
+    const float T = SleeveZone(call);
+    const float alongX = float(std::cos(a0)) * L0;
+    const float alongY = float(std::sin(a0)) * L0;
+    AnchorPictureSize size;
+    size.W = std::max(alongX * sc.sx, D / 2 * sc.sx);
+    if (call.AuxiliaryLines && alongX > 2 * T)
+        size.W = 2 * T * sc.sx;
+    size.H = std::max(alongY * sc.sy, D / 2 * sc.sy);
+    if (call.AuxiliaryLines && alongY > 2 * T)
+        size.H = 2 * T * sc.sy;
+    size.FrameLabel1 = 2 * T;
+    size.FrameLabel2 = 2 * T;
+    return size;
+}
+
+void SleeveSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
+{
+    const DesignResults& r = call.State->Results;
+    const float sx = call.Transform.ScaleX;
+    const float w = size.W;
+    const float h = size.H;
+    const float cx = w / 2;
+    const float cy = h / 2;
+    p.save();
+    SetPicturePen(p, call.PenColour, call.PenWidth, call.Marker.Hidden);
+    // The sleeve, round in the x scale, filled white over the bars' crossing.
+    const float radius = r.SleeveAnchorDiameter / 2 * sx;
+    p.setBrush(Qt::white);
+    const QPointF topLeft = PicturePoint(p, cx - radius, cy - radius);
+    const QPointF bottomRight = PicturePoint(p, cx + radius, cy + radius);
+    p.drawEllipse(QRectF(topLeft, bottomRight));
+    PaintAnchorNumber(p, call, QPointF(cx - 3, cy + radius + 3));
+    PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - radius - 25));
+    SetPicturePenWidth(p, 1);
+    const int bars = r.RebarDiameterAndCount[0][1];
+    if (bars == 2) {
+        PictureLine(p, 0, 0, w, h);
+        PictureLine(p, 0, h, w, 0);
+    } else if (bars == 4) {
+        // Two parallel pairs along the diagonals, 1.5 cm apart.
+        const float e = 1.5f / 0.71f * sx;
+        PictureLine(p, 0, e, w - e, h);
+        PictureLine(p, e, 0, w, h - e);
+        PictureLine(p, 0, h - e, w - e, 0);
+        PictureLine(p, e, h, w, e);
+    }
+    p.restore();
+}
+
+// ---- Flat anchor ------------------------------------------------------------------
+
+AnchorPictureSize FlatSize(const AnchorPictureCall& call, int slot)
+{
+    const FlatValues v = FlatAnchor(call, slot);
+    const float sx = call.Transform.ScaleX;
+    const float sy = call.Transform.ScaleY;
+    float along = float(std::tan(v.a)) * v.R + (v.L - 2);
+    float across = 2 * v.o + std::min(v.R, 2 * v.Q);
+    if (call.AuxiliaryLines) {
+        along = 2 * v.B;
+        across = 2 * v.o + 2 * v.Q;
+    }
+    AnchorPictureSize size;
+    size.W = (v.alongX ? along : across) * sx;
+    size.H = (v.alongX ? across : along) * sy;
+    size.FrameLabel1 = Ratio(size.W, sx);
+    size.FrameLabel2 = Ratio(size.H, sy);
+    return size;
+}
+
+void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
+{
+    const FlatValues v = FlatAnchor(call, slot);
+    const float sx = call.Transform.ScaleX;
+    const float sy = call.Transform.ScaleY;
+    const float cx = size.W / 2;
+    const float cy = size.H / 2;
+    // Along the anchor and across it.
+    const float sAlong = v.alongX ? sx : sy;
+    const float sAcross = v.alongX ? sy : sx;
+    const float half = v.L / 2 * sAlong;
+    const float G = call.State->Input.AnchorStripWidth * sAcross;
+    const float A1 = (v.L / 2 - 1.5f) * sAlong;
+    const float A2 = float(std::tan(v.a)) * v.R / 2 * sAlong;
+    const float bar = v.R / 2 * sAcross;
+    // In picture coordinates: u along the anchor, w across it.
+    const auto line = [&](float u1, float w1, float u2, float w2) {
+        if (v.alongX)
+            PictureLine(p, cx + u1, cy + w1, cx + u2, cy + w2);
+        else
+            PictureLine(p, cx + w1, cy + u1, cx + w2, cy + u2);
+    };
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= v.g; ++i) {
+        const float d = (i == 1 ? -v.o : v.o) * sAcross;
+        SetPicturePen(p, call.PenColour, call.PenWidth, call.Marker.Hidden);
+        line(-half, d, half, d);
+        SetPicturePenWidth(p, 1);
+        if (v.alongX) {
+            PaintAnchorNumber(p, call, QPointF(cx + half + 4, cy - (slot == 1 ? 8 : 7)));
+            PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - 22));
+        } else {
+            PaintAnchorNumber(p, call, QPointF(cx - 3, cy + half + 3));
+            PaintAnchorResultPair(p, call, QPointF(cx - 25, cy - half - 22));
+        }
+        // The insulation-class frames round the strip, each 2 px further in.
+        for (int j = 0; j < v.steps; ++j) {
+            const float t = float(2 * j + 2);
+            const float u1 = -half - 0.2f * G + t;
+            const float u2 = half + 0.2f * G - t;
+            const float w1 = d - G + t;
+            const float w2 = d + G - t;
+            QPointF corners[5];
+            const auto corner = [&](float u, float w) {
+                return v.alongX ? PicturePoint(p, cx + u, cy + w) : PicturePoint(p, cx + w, cy + u);
+            };
+            if (v.alongX) {
+                corners[0] = corner(u1, w1);
+                corners[1] = corner(u2, w1);
+                corners[2] = corner(u2, w2);
+                corners[3] = corner(u1, w2);
+            } else {
+                corners[0] = corner(u1, w1);
+                corners[1] = corner(u1, w2);
+                corners[2] = corner(u2, w2);
+                corners[3] = corner(u2, w1);
+            }
+            corners[4] = corners[0];
+            p.drawPolyline(corners, 5);
+        }
+        // The inclined end bars leave the strip 1.5 cm inside its ends.
+        line(-A1, d, -A1 - A2, d - bar);
+        line(-A1, d, -A1 - A2, d + bar);
+        line(A1, d, A1 + A2, d - bar);
+        line(A1, d, A1 + A2, d + bar);
+        // The straight bars run evenly from one bar point to the other; the
+        // tables give 4 to 7 bars, three have no spacing.
+        if (v.n > 3) {
+            const float q = (v.L - 3) / float(v.n - 3) * sAlong;
+            for (int j = 1; j <= v.n - 2; ++j) {
+                const float u = -A1 + float(j - 1) * q;
+                line(u, d - bar, u, d + bar);
+            }
+        }
+    }
+    p.restore();
+}
+
+// ---- The four members -----------------------------------------------------------
+
+template <int Slot>
+AnchorPictureSize SlotSize(const AnchorPictureCall& call)
+{
+    if (Slot == 1 && SleeveInSlot1(*call.State))
+        return SleeveSize(call);
+    return FlatSize(call, Slot);
+}
+
+template <int Slot>
+void SlotSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
+{
+    if (Slot == 1 && SleeveInSlot1(*call.State))
+        SleeveSymbol(p, call, size);
+    else
+        FlatSymbol(p, call, size, Slot);
+}
+
+}  // namespace
+
+AnchorPictureMember SleeveFlatAnchorMember(int slot)
+{
+    switch (slot) {
+    case 1: return {&SlotSize<1>, &SlotSymbol<1>};
+    case 2: return {&SlotSize<2>, &SlotSymbol<2>};
+    case 3: return {&SlotSize<3>, &SlotSymbol<3>};
+    case 4: return {&SlotSize<4>, &SlotSymbol<4>};
+    default: return AnchorMarkerMember();
+    }
+}
