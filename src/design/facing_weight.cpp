@@ -86,12 +86,19 @@ float RoundCentroid(float cm)
 }  // namespace
 
 WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData& d, const WeightResults& previous,
-                                       bool withJoints, const JointEdges& joints)
+                                       bool withJoints, const JointEdges& joints, WholeElementWeight* whole)
 {
     WeightResults out = previous;
     const double t = s.VsThickness;
     Sums sums;
     double visible = 0;
+    // The load-bearing layer, weighed only for the whole element. Its
+    // outline is held in its own frame and is shifted into the panel frame;
+    // the openings' load-bearing outlines already are in the panel frame and
+    // are taken as they stand, so an opening removes the concrete it cuts.
+    Sums bearing;
+    const double ts = s.TsThickness;
+    const double zTs = t + s.InsulationThickness + ts / 2;
 
     // 1. The facing outline.
     {
@@ -102,6 +109,16 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
         const PolygonMoments m = ComputePolygonMoments(outline);
         sums.Add(m.Area, t, m.Centroid.x, m.Centroid.y, t / 2);
         visible += std::fabs(m.Area);
+    }
+
+    // 2. The load-bearing outline.
+    if (whole != nullptr) {
+        std::vector<Point> outline;
+        const OutlinePolygon& lb = d.LayerOutlines.Ts;
+        for (int i = 1; i <= std::min(lb.Count, kMaxOutlinePoints); ++i)
+            outline.push_back({lb.X[size_t(i)], lb.Y[size_t(i)]});
+        const PolygonMoments m = ComputePolygonMoments(outline);
+        bearing.Add(m.Area, ts, m.Centroid.x + s.VsOffsetLeft, m.Centroid.y + s.VsOffsetBottomLeft, zTs);
     }
 
     // 3. Strengthenings add with their depth.
@@ -121,6 +138,16 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
     const int polyCount = UsedPolygonOpenings(s);
 
     // 4. Rectangular openings cut the facing layer.
+    for (int i = 1; i <= rectCount && whole != nullptr; ++i) {
+        const RectOpeningCut& r = d.RectOpeningCuts[size_t(i)];
+        if (r.InTs != 1)
+            continue;
+        std::vector<Point> p;
+        for (int j = 1; j <= 6; ++j)
+            p.push_back({r.TsOutline.X[size_t(j)], r.TsOutline.Y[size_t(j)]});
+        const PolygonMoments m = ComputePolygonMoments(p);
+        bearing.RemoveMatched(m.Area, ts, m.Centroid.x, m.Centroid.y, zTs);
+    }
     for (int i = 1; i <= rectCount; ++i) {
         const RectOpeningCut& r = d.RectOpeningCuts[size_t(i)];
         if (r.InVs != 1)
@@ -172,6 +199,17 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
         visible -= std::fabs(m.Area);
     }
 
+    for (int i = 1; i <= roundCount && whole != nullptr; ++i) {
+        const RoundOpeningCut& r = d.RoundOpeningCuts[size_t(i)];
+        if (r.InTs != 1)
+            continue;
+        std::vector<Point> p;
+        for (int j = 1; j <= kRoundPolygonPoints; ++j)
+            p.push_back({r.TsPolygon.X[size_t(j)], r.TsPolygon.Y[size_t(j)]});
+        const PolygonMoments m = ComputePolygonMoments(p);
+        bearing.RemoveMatched(m.Area, ts, m.Centroid.x, m.Centroid.y, zTs);
+    }
+
     // 7. Reveals of round openings: a ring of 36 quads.
     if (roundCount > 0 && revealDepth != 0) {
         const double z = revealDepth / 2 + t;
@@ -213,6 +251,13 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
         visible -= std::fabs(m.Area);
     }
 
+    for (int i = 1; i <= polyCount && whole != nullptr; ++i) {
+        if (d.PolyOpeningCuts[size_t(i)].InTs != 1)
+            continue;
+        const PolygonMoments m = ComputePolygonMoments(polygonOf(s.PolyOpenings[size_t(i)]));
+        bearing.RemoveMatched(m.Area, ts, m.Centroid.x, m.Centroid.y, zTs);
+    }
+
     // 9. Reveals of polygonal openings: a strip outside every edge.
     if (polyCount > 0 && revealDepth != 0) {
         const double z = revealDepth / 2 + t;
@@ -245,6 +290,22 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
     }
     out.FacingLayerVolume = std::fabs(sums.V);
     float g = float(out.FacingLayerVolume * s.ConcreteUnitWeight / kCm3PerM3);
+
+    // 12. and 17. The whole element, weighted by volume, without the
+    // additional load.
+    if (whole != nullptr) {
+        const double vf = std::fabs(sums.V);
+        const double vt = std::fabs(bearing.V);
+        if (vf + vt > 0) {
+            const auto centre = [&](double facing, double bearingMoment) {
+                const double fc = sums.V != 0 ? facing / sums.V : 0;
+                const double tc = bearing.V != 0 ? bearingMoment / bearing.V : 0;
+                return RoundCentroid(float((fc * vf + tc * vt) / (vf + vt)));
+            };
+            whole->Centroid = {centre(sums.Mx, bearing.Mx), centre(sums.My, bearing.My), centre(sums.Mz, bearing.Mz)};
+            whole->Weight = float((vf + vt) * s.ConcreteUnitWeight / kCm3PerM3);
+        }
+    }
 
     // 14. The additional load (never negative, see the load field); the
     // combined centre needs a positive total.
@@ -281,8 +342,15 @@ WeightResults ComputeFacingLayerWeight(const PositionInput& s, const DerivedData
 
 void UpdateFacingLayerWeight(DesignState& state, bool withJoints, const JointEdges& joints)
 {
-    static_cast<WeightResults&>(state.Results) =
-        ComputeFacingLayerWeight(state.Input, state.Derived, state.Results, withJoints, joints);
+    TransportAnchorResults& transport = state.Derived.TransportAnchor;
+    WholeElementWeight whole{transport.Weight, transport.Centroid};
+    const bool transportMode = state.View.TransportAnchorMode == 1;
+    static_cast<WeightResults&>(state.Results) = ComputeFacingLayerWeight(
+        state.Input, state.Derived, state.Results, withJoints, joints, transportMode ? &whole : nullptr);
+    if (transportMode) {
+        transport.Weight = whole.Weight;
+        transport.Centroid = whole.Centroid;
+    }
     // A calculation starts the design afresh.
     if (withJoints)
         state.Results.DesignPass = 1;

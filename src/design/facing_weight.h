@@ -22,11 +22,22 @@ struct JointEdges {
 // commands) also adds the corner returns to the area and computes the
 // joint lengths; without it they and the weight of the previous
 // calculation keep their previous values.
+// The weight and centre of gravity of the whole element (both layers,
+// without the additional load), for the transport anchors.
+struct WholeElementWeight {
+    float Weight = 0;  // kN
+    std::array<float, 3> Centroid{};
+};
+
+// With `whole`, the load-bearing layer is weighed too and the whole
+// element's weight and centre go there (a zero volume leaves it as it was).
 WeightResults ComputeFacingLayerWeight(const PositionInput& input, const DerivedData& derived,
-                                       const WeightResults& previous, bool withJoints, const JointEdges& joints = {});
+                                       const WeightResults& previous, bool withJoints, const JointEdges& joints = {},
+                                       WholeElementWeight* whole = nullptr);
 
 // Writes the weight results; with joints it also marks the next design run
-// as a first run.
+// as a first run. In transport-anchor mode it also writes the whole
+// element's weight and centre of the transport anchors.
 void UpdateFacingLayerWeight(DesignState& state, bool withJoints, const JointEdges& joints = {});
 
 // Rounds a centre-of-gravity coordinate (cm) to what the display shows:

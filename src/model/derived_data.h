@@ -3,6 +3,7 @@
 #include "model/design_tables.h"
 #include "model/import_model.h"
 #include "model/opening_records.h"
+#include "model/transport_anchors.h"
 
 #include <array>
 #include <vector>
@@ -104,4 +105,7 @@ struct DerivedData : SketchGeometry, PanelOutline, OpeningGeometry, PinCoefficie
     // The element the design works on: the hand-entered panel as one part,
     // built by the geometry pass, or an element read by the CAD import.
     ImportModel Import;
+    // Weight, loads and choice of the transport anchors (transport-anchor
+    // mode only).
+    TransportAnchorResults TransportAnchor;
 };

@@ -2,6 +2,7 @@
 
 #include "model/design_tables.h"
 #include "model/message_catalogue.h"
+#include "model/transport_anchors.h"
 
 #include <QString>
 
@@ -23,4 +24,6 @@ struct DesignContext {
     DesignTables Tables;
     MessageCatalogue Messages;
     ProgramConstants Constants;
+    // The supplier's texts of the transport anchors (resource data).
+    TransportAnchorProductTexts TransportAnchorTexts;
 };

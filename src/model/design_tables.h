@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/codes.h"
+#include "model/transport_anchor_tables.h"
 
 #include <QString>
 
@@ -180,6 +181,7 @@ struct ConcreteTableSet {
 struct DesignTables : KrtTables, ConcreteAndWindTables, BqTables, WyTables, DlxTables {
     ConcreteTableSet Normal;
     ConcreteTableSet Lightweight;
+    TransportAnchorTables TransportAnchors;
 
     const ConcreteTableSet& ForKind(ConcreteKind kind) const
     {

@@ -418,6 +418,33 @@ void DeclarePinCoefficients(GroupFields<D>& d)
     d.Value("PinCoefficientsDefined", &D::PinCoefficientsDefined, kNew, 0);
 }
 
+void DeclareTransportAnchorResults(GroupFields<D>& d)
+{
+    // Kept between passes: a check that finds no row leaves the previous
+    // choice in force.
+    using R = TransportAnchorResults;
+    const auto at = [](auto member) { return Path(&D::TransportAnchor, member); };
+    d.Value("TransportAnchorWeight", at(&R::Weight), kKeep, 0.0f);
+    d.Array("TransportAnchorCentroid[]", at(&R::Centroid), kKeep, 0.0f);
+    d.Array("TransportAnchorStrandLength[]", at(&R::StrandLength), kKeep, 0.0f);
+    d.Array("TransportAnchorStrandAngle[]", at(&R::StrandAngle), kKeep, 0.0);
+    d.Array("TransportAnchorLoads[]", at(&R::Loads), kKeep, 0.0f);
+    d.Value("TransportAnchorDesignLoad", at(&R::DesignLoad), kKeep, 0.0f);
+    d.Value("TransportAnchorFormworkArea", at(&R::FormworkArea), kKeep, 0.0f);
+    d.Value("TransportAnchorClassIndex", at(&R::ClassIndex), kKeep, 0);
+    d.Value("TransportAnchorRequiredClassIndex", at(&R::RequiredClassIndex), kKeep, 0);
+    d.Value("TransportAnchorLoadClass", at(&R::LoadClass), kKeep, 0.0f);
+    d.Value("TransportAnchorRequiredClass", at(&R::RequiredClass), kKeep, 0.0f);
+    d.Value("TransportAnchorClassExceeded", at(&R::ClassExceeded), kKeep, 0);
+    d.Value("TransportAnchorHeightNotFound", at(&R::HeightNotFound), kKeep, 0);
+    d.Value("TransportAnchorTypeName", at(&R::TypeName), kKeep, QString());
+    d.Value("TransportAnchorArticleNo", at(&R::ArticleNo), kKeep, QString());
+    d.Value("TransportAnchorEbtNo", at(&R::EbtNo), kKeep, QString());
+    d.Value("TransportAnchorSymbolHeight", at(&R::SymbolHeight), kKeep, 0.0f);
+    d.Value("TransportAnchorSymbolWidth", at(&R::SymbolWidth), kKeep, 0.0f);
+    d.Value("TransportAnchorRebarLength", at(&R::RebarLength), kKeep, 0.0f);
+}
+
 }  // namespace
 
 void DeclareDerivedFields(FieldRegistry& registry)
@@ -429,6 +456,7 @@ void DeclareDerivedFields(FieldRegistry& registry)
     DeclareKrtTypeValues(d);
     DeclarePinCoefficients(d);
     DeclareImportModel(d);
+    DeclareTransportAnchorResults(d);
 }
 
 }  // namespace fields

@@ -275,28 +275,57 @@ void DeclareConcreteAndThermal(GroupFields<PositionInput>& in)
 
 void DeclareTransport(GroupFields<PositionInput>& in)
 {
+    // Kept for every position and never written to a file.
     using T = TransportAnchorSettings;
     const auto at = [](auto member) { return Path(&PositionInput::TransportAnchor, member); };
-    in.Value("TransportAnchor.PlacePending", at(&T::PlacePending), kNew, 1);
-    in.Value("TransportAnchor.AnchorCount", at(&T::AnchorCount), kKeep, 2);
-    in.Value("TransportAnchor.AnchorSystem", at(&T::AnchorSystem), kKeep, 1);
-    in.Value("TransportAnchor.SystemCode", at(&T::SystemCode), kKeep, 12);
-    in.Value("TransportAnchor.ExportToCad", at(&T::ExportToCad), kKeep, 1);
-    in.Value("TransportAnchor.SlingPicture", at(&T::SlingPicture), kKeep, 1);
-    in.Value("TransportAnchor.Dimensioning", at(&T::Dimensioning), kKeep, 1);
-    in.Value("TransportAnchor.Linking", at(&T::Linking), kKeep, 1);
-    in.Value("TransportAnchor.EdgeCheck", at(&T::EdgeCheck), kKeep, 1);
-    in.Value("TransportAnchor.ExtraReinforcement", at(&T::ExtraReinforcement), kKeep, 0);
-    in.Value("TransportAnchor.CatalogueEntry", at(&T::CatalogueEntry), kKeep, 3);
-    in.Value("TransportAnchor.MaterialIndex", at(&T::MaterialIndex), kKeep, 1);
-    in.Value("TransportAnchor.PullInPlant", at(&T::PullInPlant), kKeep, QStringLiteral("Axialzug"));
-    in.Value("TransportAnchor.PullOnSite", at(&T::PullOnSite), kKeep, QString::fromUtf8("Schrägzug"));
-    in.Value("TransportAnchor.InclinedPullStirrup", at(&T::InclinedPullStirrup), kKeep, 1);
-    in.Value("TransportAnchor.FormworkAdhesion", at(&T::FormworkAdhesion), kKeep, 1.0f);
-    in.Array("TransportAnchor.LiftFactor[]", at(&T::LiftFactor), kKeep, 1.3f);
-    in.Array("TransportAnchor.ConcreteStrength[]", at(&T::ConcreteStrength), kKeep, 15.0f);
-    in.Array("TransportAnchor.RopeAngle[]", at(&T::RopeAngle), kKeep, 30.0f);
-    in.Value("TransportAnchor.DefaultTypeDesignation", at(&T::DefaultTypeDesignation), kKeep, QString());
+    in.Value("TransportAnchorPlacePending", at(&T::PlacePending), kKeep, 1);
+    in.Value("TransportAnchorDimsOn", at(&T::DimsOn), kKeep, 1);
+    in.Value("TransportAnchorEdgeCheck", at(&T::EdgeCheck), kKeep, 1);
+    in.Value("TransportAnchorLinked", at(&T::Linked), kKeep, 1);
+    in.Value("TransportAnchorCount", at(&T::Count), kKeep, 2);
+    in.Value("TransportAnchorSystem", at(&T::System), kKeep, 1).Bounded(1, 4);
+    in.Value("TransportAnchorVariantCode", at(&T::VariantCode), kKeep, 12).Bounded(11, 41);
+    in.Value("TransportAnchorCadExport", at(&T::CadExport), kKeep, 1);
+    in.Value("TransportAnchorSlingPicture", at(&T::SlingPicture), kKeep, 1);
+    in.Value("TransportAnchorRebarLinesOn", at(&T::RebarLinesOn), kKeep, 1);
+    in.Value("TransportAnchorRebarShown", at(&T::RebarShown), kKeep, 0);
+    in.Value("TransportAnchorLengthIndex", at(&T::LengthIndex), kKeep, 3).Bounded(1, 4);
+    in.Value("TransportAnchorMaterialIndex", at(&T::MaterialIndex), kKeep, 1).Bounded(1, 3);
+    in.Value("TransportAnchorClassChosen", at(&T::ClassChosen), kKeep, 0);
+    in.Value("TransportAnchorDialogOpen", at(&T::DialogOpen), kKeep, 0);
+    in.Value("TransportAnchorChosenClass", at(&T::ChosenClass), kKeep, 0.0f);
+    in.Value("TransportAnchorExportAngle", at(&T::ExportAngle), kKeep, 20.0f);
+    in.Value("TransportAnchorExportScale", at(&T::ExportScale), kKeep, 1.0f);
+    in.Value("TransportAnchorLeftX", at(&T::LeftX), kKeep, 0.0f);
+    in.Value("TransportAnchorLeftY", at(&T::LeftY), kKeep, 0.0f);
+    in.Value("TransportAnchorRightX", at(&T::RightX), kKeep, 0.0f);
+    in.Value("TransportAnchorRightY", at(&T::RightY), kKeep, 0.0f);
+    in.Value("TransportAnchorManual", at(&T::Manual), kKeep, 0);
+    in.Value("TransportAnchorPullPlant", at(&T::PullPlant), kKeep, 1).Bounded(1, 3);
+    in.Value("TransportAnchorPullSite", at(&T::PullSite), kKeep, 2).Bounded(1, 3);
+    in.Value("TransportAnchorObliqueStirrup", at(&T::ObliqueStirrup), kKeep, 1);
+    in.Value("TransportAnchorRebarAngle", at(&T::RebarAngle), kKeep, 20.0f);
+    in.Value("TransportAnchorAdhesion", at(&T::Adhesion), kKeep, 1.0f);
+    in.Value("TransportAnchorLiftFactorPlant", at(&T::LiftFactorPlant), kKeep, 1.3f);
+    in.Value("TransportAnchorStrengthPlant", at(&T::StrengthPlant), kKeep, 15.0f);
+    in.Value("TransportAnchorRopeAnglePlant", at(&T::RopeAnglePlant), kKeep, 30.0f).Bounded(0, 90);
+    in.Value("TransportAnchorHookHeightPlant", at(&T::HookHeightPlant), kKeep, 0.0f);
+    in.Value("TransportAnchorRopeAngleSite", at(&T::RopeAngleSite), kKeep, 30.0f).Bounded(0, 90);
+    in.Value("TransportAnchorHookHeightSite", at(&T::HookHeightSite), kKeep, 0.0f);
+    in.Value("TransportAnchorLiftFactorSite", at(&T::LiftFactorSite), kKeep, 1.3f);
+    in.Value("TransportAnchorStrengthSite", at(&T::StrengthSite), kKeep, 15.0f);
+    in.Value("TransportAnchorAdhesionItem", at(&T::AdhesionItem), kKeep, 2);
+    in.Value("TransportAnchorLiftFactorPlantItem", at(&T::LiftFactorPlantItem), kKeep, 1);
+    in.Value("TransportAnchorStrengthPlantItem", at(&T::StrengthPlantItem), kKeep, 1);
+    in.Value("TransportAnchorRopeAnglePlantItem", at(&T::RopeAnglePlantItem), kKeep, 5);
+    in.Value("TransportAnchorProduction", at(&T::Production), kKeep, 1).Bounded(1, 2);
+    in.Value("TransportAnchorRiggingPlant", at(&T::RiggingPlant), kKeep, 2).Bounded(1, 2);
+    in.Value("TransportAnchorAngleModePlant", at(&T::AngleModePlant), kKeep, 1);
+    in.Value("TransportAnchorLiftFactorSiteItem", at(&T::LiftFactorSiteItem), kKeep, 1);
+    in.Value("TransportAnchorRopeAngleSiteItem", at(&T::RopeAngleSiteItem), kKeep, 5);
+    in.Value("TransportAnchorStrengthSiteItem", at(&T::StrengthSiteItem), kKeep, 1);
+    in.Value("TransportAnchorAngleModeSite", at(&T::AngleModeSite), kKeep, 1);
+    in.Value("TransportAnchorRiggingSite", at(&T::RiggingSite), kKeep, 1).Bounded(1, 2);
 }
 
 }  // namespace

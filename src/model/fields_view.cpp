@@ -88,7 +88,8 @@ void DeclareUi(GroupFields<V>& v)
     v.Value("ResultTextFlag", &V::ResultTextFlag, kKeep, 0);
     v.Value("PinEditMode", &V::PinEditMode, kNew, 0);
     v.Value("TransportAnchorMode", &V::TransportAnchorMode, kKeep, 0);
-    v.Value("TransportAnchor.SelectedAnchor", &V::TransportAnchorSelected, kNew, 0);
+    v.Value("TransportAnchorSelected", &V::TransportAnchorSelected, kNew, 0);
+    v.Value("TransportAnchorPenColour", &V::TransportAnchorPenColour, kNew, 0);
     v.Array("CadImportState[]", &V::CadImportState, kNew, 0);
     v.Value("Cad3DImportActive", &V::Cad3DImportActive, kKeep, 0);
     v.Value("ShowFacingLayer", &V::ShowFacingLayer, kKeep, 0);

@@ -60,6 +60,9 @@ struct MessageCatalogue {
     QString KrtNotDesignedNote;
     QString AnchorSystemUsedLabel;
     QString EdgeDistanceWaiverWarning;
+    // The transport anchor's design load is above the largest class (German
+    // in both languages).
+    QString TransportClassExceededMessage;
     QString HjAnchorDeadWeightNote;
     QString ForbiddenCharactersMessage;
     QString CadPathMissingMessage;

@@ -2,6 +2,7 @@
 
 #include "model/codes.h"
 #include "model/opening_records.h"
+#include "model/transport_anchors.h"
 
 #include <QString>
 
@@ -227,30 +228,6 @@ struct ThermalInput {
     std::array<float, 2> SurfaceResistance{};  // R_si, R_se (m2K/W)
     // Four rows of seven coefficients; rows 1-based, columns 0-based.
     std::array<std::array<double, 7>, 5> PointTransmittanceCoefficients{};
-};
-
-// Settings of the transport anchors.
-struct TransportAnchorSettings {
-    int PlacePending = 0;  // 1 = the next sketch drawing puts both anchors at their default places
-    int AnchorCount = 0;
-    int AnchorSystem = 0;  // 1 ball-head
-    int SystemCode = 0;
-    int ExportToCad = 0;
-    int SlingPicture = 0;
-    int Dimensioning = 0;
-    int Linking = 0;
-    int EdgeCheck = 0;
-    int ExtraReinforcement = 0;
-    int CatalogueEntry = 0;
-    int MaterialIndex = 0;
-    QString PullInPlant;
-    QString PullOnSite;
-    int InclinedPullStirrup = 0;
-    float FormworkAdhesion = 0;               // kN/m2, plant
-    std::array<float, 2> LiftFactor{};        // plant, site
-    std::array<float, 2> ConcreteStrength{};  // N/mm2, plant, site
-    std::array<float, 2> RopeAngle{};         // degrees, plant, site
-    QString DefaultTypeDesignation;
 };
 
 struct TransportInput {

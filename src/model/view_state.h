@@ -128,6 +128,7 @@ struct UiState {
     int PinEditMode = 0;
     int TransportAnchorMode = 0;
     int TransportAnchorSelected = 0;  // 1 left, 2 right, 0 none
+    int TransportAnchorPenColour = 0;  // 0x008000 while an anchor is selected
     // [0] imported-panel mode, [1] current imported element (0-based),
     // [2] CAD round trip active, [4] 2D import active
     std::array<int, 5> CadImportState{};

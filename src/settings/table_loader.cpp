@@ -4,6 +4,7 @@
 #include "settings/bq_tables.h"
 #include "settings/dlx_tables.h"
 #include "settings/krt_tables.h"
+#include "settings/transport_anchor_tables.h"
 #include "settings/wy_tables.h"
 
 #include <memory>
@@ -11,7 +12,7 @@
 Expected<void> LoadDesignTables(DesignTables& tables, const QString& folder)
 {
     auto loaded = std::make_unique<DesignTables>();
-    for (auto load : {LoadKrtTables, LoadBqTables, LoadFlatAnchorTables, LoadDlxTables}) {
+    for (auto load : {LoadKrtTables, LoadBqTables, LoadFlatAnchorTables, LoadDlxTables, LoadTransportAnchorTables}) {
         if (auto result = load(*loaded, folder); !result)
             return result;
     }

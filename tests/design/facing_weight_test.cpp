@@ -124,3 +124,36 @@ TEST(FacingWeight, JointsAndCornerReturnsOnTheCalculationCommand)
 }
 
 }  // namespace
+
+TEST(FacingWeight, WholeElementInTransportAnchorMode)
+{
+    // Facing 600 x 300 x 8, load-bearing 600 x 300 x 14 behind 8 cm of
+    // insulation: 1,440,000 + 2,520,000 cm3 at 25 kN/m3 is 99 kN; the
+    // centre's depth (4 x 1.44 + 23 x 2.52) / 3.96 = 16.09 cm.
+    auto s = Panel600x300();
+    s->Input.TsThickness = 14;
+    s->Input.InsulationThickness = 8;
+    s->Input.ExtraLoad = {10, 0, 0};  // not part of the element
+    s->View.TransportAnchorMode = 1;
+    RebuildDerivedGeometry(*s);
+    const TransportAnchorResults& t = s->Derived.TransportAnchor;
+    EXPECT_FLOAT_EQ(t.Weight, 99.0f);
+    EXPECT_FLOAT_EQ(t.Centroid[0], 300.0f);
+    EXPECT_FLOAT_EQ(t.Centroid[1], 150.0f);
+    EXPECT_FLOAT_EQ(t.Centroid[2], 16.09f);
+
+    // A 100 x 100 opening through both layers at (100, 100) takes 80,000 and
+    // 140,000 cm3: 3,740,000 cm3 is 93.5 kN, centre x (3.96e6 x 300 -
+    // 0.22e6 x 150) / 3.74e6 = 308.82.
+    s->Input.RectOpeningCount = 1;
+    s->Input.RectOpenings[1] = {100, 100, 100, 100};
+    RebuildDerivedGeometry(*s);
+    EXPECT_FLOAT_EQ(t.Weight, 93.5f);
+    EXPECT_FLOAT_EQ(t.Centroid[0], 308.82f);
+    EXPECT_FLOAT_EQ(t.Centroid[1], 150.0f);
+
+    // Outside the mode the element is not weighed.
+    auto plain = Panel600x300();
+    RebuildDerivedGeometry(*plain);
+    EXPECT_FLOAT_EQ(plain->Derived.TransportAnchor.Weight, 0.0f);
+}

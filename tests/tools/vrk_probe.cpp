@@ -23,6 +23,7 @@
 
 #include "base/prompts.h"
 #include "design/design_run.h"
+#include "design/geometry_pass.h"
 #include "document/calculation_command.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -37,6 +38,9 @@
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
 #include "texts/language_switch.h"
+#include "texts/text_resources.h"
+#include "texts/transport_anchor_texts.h"
+#include "transport/transport_anchor_step.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -161,9 +165,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(prefixes.error().ToString()));
         return 2;
     }
+    const auto texts = LoadTextResources();
+    if (!texts) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(texts.error().ToString()));
+        return 2;
+    }
+    context->TransportAnchorTexts = TransportAnchorTextsOf(texts->Maker);
     StderrPrompts prompts;
     auto state = std::make_unique<DesignState>();
     ApplyTableStartValues(*state, *tables);
+    ApplyTransportAnchorStartValues(*state, *context);
     ApplyArticlePrefixes(state->View, *prefixes);
     if (!beforeSource.isEmpty()) {
         if (!ReadLines(*state, before, beforeSource))
@@ -193,6 +204,15 @@ int main(int argc, char** argv)
 
     SwitchCatalogueLanguage(context->Messages, 2);
     Calculate(*state, *context, prompts);
+    // In transport-anchor mode the anchors are placed, loaded and chosen
+    // on the element as it stands after the calculation.
+    if (state->View.TransportAnchorMode == 1) {
+        RebuildDerivedGeometry(*state);
+        const TransportAnchorOutcome transport = UpdateTransportAnchors(*state, *context);
+        if (transport.ClassExceeded)
+            prompts.Message(context->Messages.TransportClassExceededMessage, context->Messages.WarningCaption,
+                            PromptIcon::Warning);
+    }
 
     std::vector<std::pair<QString, QString>> lines;
     FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) {

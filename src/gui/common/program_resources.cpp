@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 #include "settings/table_cache.h"
+#include "texts/transport_anchor_texts.h"
 
 #include <QDir>
 
@@ -17,6 +18,7 @@ Expected<ProgramResources> LoadProgramResources(const QString& resourceFolder)
     if (!texts)
         return Unexpected{texts.error()};
     resources.Texts = std::move(*texts);
+    resources.Context->TransportAnchorTexts = TransportAnchorTextsOf(resources.Texts.Maker);
     auto articles = LoadArticlePrefixes(folder.filePath(QStringLiteral("settings/articles.ini")));
     if (!articles)
         return Unexpected{articles.error()};

@@ -1,3 +1,4 @@
+#include "transport/transport_anchor_step.h"
 #include "gui/main_window/main_window.h"
 
 #include "base/paths.h"
@@ -171,6 +172,7 @@ void MainWindow::ReadStartState()
             if (QFileInfo::exists(defaults) && services_.ReadUserDefaults)
                 services_.ReadUserDefaults(state, defaults);
             ApplyTableStartValues(state, resources_.Context->Tables);
+            ApplyTransportAnchorStartValues(state, *resources_.Context);
             ApplyArticlePrefixes(state.View, resources_.Articles);
             state.View.WindowSize[2] = width();
             state.View.WindowSize[3] = height();

@@ -1,0 +1,250 @@
+#include "report/layout_toolkit.h"
+
+#include "report/engine/report_units.h"
+
+#include <utility>
+
+namespace {
+
+// The labels of the title block: rows 1 to 4, German and English.
+struct TitleLabels {
+    const char* left;
+    const char* right;
+};
+constexpr TitleLabels kGermanLabels[4] = {
+    {"Bearbeit.-Nr.:", "Datum: "},
+    {"B\xc3\xbcro / Firma: ", "St\xc3\xbc" "ckzahl:"},
+    {"Bearbeiter:", "Bauvorhaben: "},
+    {"Bemerkung:", "Position:"},
+};
+constexpr TitleLabels kEnglishLabels[4] = {
+    {"Project no.:", "Date:  "},
+    {"Office/company: ", "Quantity:"},
+    {"Editor: ", "Building project: "},
+    {"Note:", "Position:"},
+};
+constexpr int kTitleRowTop[4] = {5, 21, 37, 53};
+constexpr int kTitleLeftColumn = 13;
+constexpr int kTitleRightColumn = 362;
+// Height of a head memo; the memos have no frame, so only their corner
+// decides where the text stands.
+constexpr int kHeadMemoHeight = 16;
+
+double InnerWidth(const ReportPage& page)
+{
+    return page.Size().width() - ReportUnits::kPageSideMargins;
+}
+
+}  // namespace
+
+QString PadNumber(float value)
+{
+    if (value >= 0) {
+        if (value < 10)
+            return QStringLiteral("    ");
+        if (value < 100)
+            return QStringLiteral("  ");
+        return QStringLiteral(" ");
+    }
+    if (value > -10)
+        return QStringLiteral("  ");
+    if (value > -100)
+        return QStringLiteral(" ");
+    return QString();
+}
+
+ReportToolkit::ReportToolkit(ReportDocument& report, PageHeadTexts head) : report_(report), head_(std::move(head))
+{
+}
+
+void ReportToolkit::ResetReportPages()
+{
+    report_.Clear();
+    CurrentPage = nullptr;
+    CurrentPageName.clear();
+    CellBand = {};
+    PageHeaderBand = {};
+    PageFooterBand = {};
+    CursorY = 0;
+    BaseFontSize = 8;
+}
+
+void ReportToolkit::BeginDesignReport()
+{
+    ResetReportPages();
+    ExtraPageCount = 2;
+    LogoCount = 4;
+}
+
+ReportObject& ReportToolkit::AddMemo(const BandRef& band, const QRectF& bounds, const QString& text,
+                                     const ReportFont& font)
+{
+    ReportObject memo;
+    memo.Kind = ReportObjectKind::Memo;
+    memo.Band = band.Index;
+    memo.Bounds = bounds;
+    memo.Text = text;
+    memo.Font = font;
+    return report_.AddObject(*band.Page, std::move(memo));
+}
+
+ReportObject& ReportToolkit::AddLine(const BandRef& band, const QRectF& bounds)
+{
+    ReportObject line;
+    line.Kind = ReportObjectKind::Line;
+    line.Band = band.Index;
+    line.Bounds = bounds;
+    return report_.AddObject(*band.Page, std::move(line));
+}
+
+ReportObject& ReportToolkit::WriteCellStyled(const ReportCell& cell, bool bold, bool framed)
+{
+    ReportFont font;
+    font.Family = cell.FontName.isEmpty() ? QStringLiteral("Arial") : cell.FontName;
+    font.PointSize = cell.FontSize;
+    font.Bold = bold;
+    font.Colour = framed ? QColor(Qt::black) : cell.FontColour;
+    // A cell without a band goes on the current page itself rather than
+    // nowhere.
+    BandRef band = cell.Band;
+    if (!band.Valid())
+        band = BandRef{CurrentPage != nullptr ? CurrentPage : &report_.Page(0), -1};
+    ReportObject& memo = AddMemo(band, QRectF(cell.Left, cell.Top, cell.Width, cell.Height), cell.Text, font);
+    memo.Framed = framed;
+    return memo;
+}
+
+ReportObject& ReportToolkit::WriteCell(const ReportCell& cell)
+{
+    return WriteCellStyled(cell, false, false);
+}
+
+ReportObject& ReportToolkit::WriteBoldCell(const ReportCell& cell)
+{
+    return WriteCellStyled(cell, true, false);
+}
+
+ReportObject& ReportToolkit::WriteFramedCell(const ReportCell& cell)
+{
+    return WriteCellStyled(cell, false, true);
+}
+
+BandRef ReportToolkit::AddPageHead(ReportPage& page, int fontSize, bool logoOnPage, const QString& logoName)
+{
+    const double width = page.Size().width();
+    const double inner = InnerWidth(page);
+    BandRef band{&page, report_.AddBand(page, ReportBandKind::PageHeader, QRectF(0, 0, width, kHeadHeight))};
+
+    if (head_.Graphics) {
+        const double frame = ReportUnits::kFrameLineLength;
+        AddLine(band, QRectF(0, 0, inner, 0));
+        AddLine(band, QRectF(0, kHeadHeight, inner, 0));
+        AddLine(band, QRectF(0, 0, 0, frame));
+        AddLine(band, QRectF(inner, 0, 0, frame));
+        AddLine(band, QRectF(0, frame, inner, 0));
+    }
+
+    ReportObject logo;
+    logo.Kind = ReportObjectKind::Picture;
+    logo.Name = logoName;
+    logo.Band = logoOnPage ? -1 : band.Index;
+    logo.Bounds = QRectF(kLogoLeft, kLogoTop, kLogoWidth, kLogoHeight);
+    logo.Picture = head_.Logo;
+    logo.Stretched = false;
+    report_.AddObject(page, std::move(logo));
+
+    const bool german = head_.Language == 1;
+    const TitleLabels* labels = german ? kGermanLabels : kEnglishLabels;
+    const int valueOffset = german ? 70 : 80;
+    const QString values[4][2] = {
+        {head_.ProjectNumber, head_.Date},
+        {head_.Office, QString::number(head_.Quantity)},
+        {head_.Editor, head_.BuildingProject},
+        {head_.Note, head_.PositionName},
+    };
+    ReportFont font;
+    font.PointSize = fontSize;
+    const int columns[4] = {kTitleLeftColumn, kTitleLeftColumn + valueOffset, kTitleRightColumn,
+                            kTitleRightColumn + valueOffset};
+    for (int row = 0; row < 4; ++row) {
+        const QString texts[4] = {QString::fromUtf8(labels[row].left), values[row][0],
+                                  QString::fromUtf8(labels[row].right), values[row][1]};
+        for (int column = 0; column < 4; ++column) {
+            const QRectF bounds(columns[column], kTitleRowTop[row], inner - columns[column], kHeadMemoHeight);
+            AddMemo(band, bounds, texts[column], font).WordWrap = false;
+        }
+    }
+    const QString counter = (german ? QStringLiteral("Seite ") : QStringLiteral("Page  ")) +
+                            QLatin1String(kPageNumberVariable) + QStringLiteral(" / ") +
+                            QLatin1String(kPageCountVariable);
+    ReportObject& counterMemo =
+        AddMemo(band, QRectF(kCounterLeft, kCounterTop, inner - kCounterLeft, kHeadMemoHeight), counter, font);
+    counterMemo.WordWrap = false;
+    counterMemo.PageVariables = true;
+    return band;
+}
+
+void ReportToolkit::AddPageFooter()
+{
+    if (CurrentPage == nullptr)
+        return;
+    ReportPage& page = *CurrentPage;
+    const double inner = InnerWidth(page);
+    // The footer stands at the bottom of the printable area.
+    const double top = page.Printable().height() - kFooterHeight;
+    PageFooterBand =
+        BandRef{&page, report_.AddBand(page, ReportBandKind::PageFooter,
+                                       QRectF(0, top, page.Size().width(), kFooterHeight))};
+    AddLine(PageFooterBand, QRectF(0, 0, inner, 0));
+    ReportFont font;
+    font.PointSize = BaseFontSize;
+    AddMemo(PageFooterBand, QRectF(13, 7, inner - 13, kFooterHeight - 7), head_.FooterLine, font).WordWrap = false;
+    ReportObject& version =
+        AddMemo(PageFooterBand, QRectF(-26, -53, 14, 77), QStringLiteral("Version ") + head_.VersionText, font);
+    version.Rotation = 90;
+    version.WordWrap = false;
+}
+
+bool ReportToolkit::CheckPageBreak()
+{
+    if (CursorY < kPageBreakY)
+        return false;
+    NewReportPage();
+    return true;
+}
+
+BandRef ReportToolkit::AddCellBand(ReportPage& page)
+{
+    // Sized by the head of the page the builder started on; a build that
+    // has none yet takes this page's own head.
+    BandRef header = PageHeaderBand;
+    if (!header.Valid()) {
+        for (int i = 0; i < int(page.Bands.size()); ++i)
+            if (page.Bands[std::size_t(i)].Kind == ReportBandKind::PageHeader)
+                header = BandRef{&page, i};
+    }
+    const QRectF head = header.Valid() ? header.Bounds() : QRectF(0, 0, page.Size().width(), kHeadHeight);
+    const double width = head.width() - (0.5 * ReportUnits::kPerCm + ReportUnits::kPageSideMargins) - 10;
+    return BandRef{&page, report_.AddBand(page, ReportBandKind::ColumnHeader,
+                                          QRectF(0, head.height() + 2, width, 20))};
+}
+
+void ReportToolkit::NewReportPage()
+{
+    BaseFontSize = 8;
+    CursorY = 10 + BaseFontSize;
+    ++ExtraPageCount;
+    ++LogoCount;
+    CurrentPageName = QStringLiteral("Page%1").arg(ExtraPageCount);
+    ReportPage& page = report_.AddPage(CurrentPageName);
+    page.MarginsMm = QMarginsF(15, 10, 10, 10);
+    page.Frame = true;
+    CurrentPage = &page;
+    const BandRef head = AddPageHead(page, BaseFontSize, true, QStringLiteral("Picture%1").arg(LogoCount));
+    if (!PageHeaderBand.Valid())
+        PageHeaderBand = head;
+    CellBand = AddCellBand(page);
+    BaseFontSize = 8;
+    AddPageFooter();
+    BaseFontSize = 9;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "report/engine/page_model.h"
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+
+// A band of a page of the report being built.
+struct BandRef {
+    ReportPage* Page = nullptr;
+    int Index = -1;
+
+    bool Valid() const { return Page != nullptr && Index >= 0 && Index < int(Page->Bands.size()); }
+    // The band's bounds; empty for a band that is not there.
+    QRectF Bounds() const { return Valid() ? Page->Bands[std::size_t(Index)].Bounds : QRectF(); }
+};
+
+// The next cell a cell writer makes: its band, place and size within the
+// band, font and text.
+struct ReportCell {
+    BandRef Band;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int FontSize = 9;
+    QColor FontColour = Qt::black;
+    QString FontName = QStringLiteral("Arial");
+    QString Text;
+};
+
+// What the page head and footer show: the project's lines, the position,
+// the date, the program version, the maker's contact line and logo, the
+// language (1 German, else English) and whether frame lines are drawn.
+struct PageHeadTexts {
+    int Language = 1;
+    bool Graphics = true;
+    QString ProjectNumber;
+    QString Office;
+    QString Editor;
+    QString Note;
+    QString BuildingProject;
+    QString PositionName;
+    int Quantity = 0;
+    QString Date;
+    QString VersionText;
+    QString FooterLine;
+    std::shared_ptr<const ReportPicture> Logo;
+};
+
+// The blanks put in front of a number so that the numbers of a column line
+// up: 4 below 10, 2 below 100, 1 from 100; for negative values 2 above -10,
+// 1 above -100, none from -100 down.
+QString PadNumber(float value);
+
+// The layout toolkit every report is built with: the standard page head,
+// the page footer, the cell writers and the page break, building into one
+// report. Positions are whole report units.
+class ReportToolkit {
+public:
+    // Rows at or below this place go on a new page.
+    static constexpr int kPageBreakY = 899;
+    static constexpr int kHeadHeight = 72;
+    static constexpr int kFooterHeight = 25;
+    static constexpr int kLogoLeft = 530;
+    static constexpr int kLogoTop = 8;
+    static constexpr int kLogoWidth = 160;
+    static constexpr int kLogoHeight = 22;
+    static constexpr int kCounterLeft = 637;
+    static constexpr int kCounterTop = 76;
+
+    ReportToolkit(ReportDocument& report, PageHeadTexts head);
+
+    ReportDocument& Report() { return report_; }
+    const PageHeadTexts& Head() const { return head_; }
+
+    // Running top of the next row from the top of the cell band.
+    int CursorY = 0;
+    // Font size of the rows being written; the footer takes it.
+    int BaseFontSize = 8;
+    // The page being built, its name, the band that takes the cells, the
+    // page header band the column bands are sized by and the last footer.
+    ReportPage* CurrentPage = nullptr;
+    QString CurrentPageName;
+    BandRef CellBand;
+    BandRef PageHeaderBand;
+    BandRef PageFooterBand;
+    // The number of the last page added in code and of its logo.
+    int ExtraPageCount = 0;
+    int LogoCount = 0;
+
+    // The report emptied: its design pages without objects, every page added
+    // in code removed, the toolkit's pages and bands forgotten, the cursor
+    // and base font size as at the start.
+    void ResetReportPages();
+    // ResetReportPages, and the counters as a design-report build starts
+    // them: the first added page is "Page3" with the logo "Picture5".
+    void BeginDesignReport();
+
+    // Memos made from a cell, in the regular or bold style, or framed (then
+    // in black whatever the cell's colour). They change no cell field.
+    ReportObject& WriteCell(const ReportCell& cell);
+    ReportObject& WriteBoldCell(const ReportCell& cell);
+    ReportObject& WriteFramedCell(const ReportCell& cell);
+
+    // The standard page head on `page`: a page header band with the frame
+    // lines (when the head says so), the logo, the title block and the page
+    // counter, at `fontSize`. The logo goes on the page itself when
+    // `logoOnPage`, else on the band, under `logoName` when one is given.
+    BandRef AddPageHead(ReportPage& page, int fontSize, bool logoOnPage, const QString& logoName = QString());
+
+    // The page footer of the current page: rule, contact line, and the
+    // program version turned upwards in the left margin, at BaseFontSize.
+    void AddPageFooter();
+
+    // A new page when CursorY has reached the break; true when it made one.
+    bool CheckPageBreak();
+
+    // Adds the next page "Page<n>" with its head, the column band that takes
+    // the cells and its footer, and makes it current; CursorY starts at 18.
+    void NewReportPage();
+
+    // The column band under the head of `page` that takes the cells.
+    BandRef AddCellBand(ReportPage& page);
+
+private:
+    ReportObject& AddMemo(const BandRef& band, const QRectF& bounds, const QString& text, const ReportFont& font);
+    ReportObject& AddLine(const BandRef& band, const QRectF& bounds);
+    ReportObject& WriteCellStyled(const ReportCell& cell, bool bold, bool framed);
+
+    ReportDocument& report_;
+    PageHeadTexts head_;
+};

@@ -1,0 +1,256 @@
+#include "report/engine/page_dump.h"
+#include "report/engine/report_units.h"
+#include "report/layout_toolkit.h"
+#include "support/fixed_text_measure.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+PageHeadTexts Head(int language, bool graphics)
+{
+    PageHeadTexts head;
+    head.Language = language;
+    head.Graphics = graphics;
+    head.ProjectNumber = QStringLiteral("P-17");
+    head.Office = QStringLiteral("Büro Süd");
+    head.Editor = QStringLiteral("J. Ørsted");
+    head.Note = QStringLiteral("[Page#]");
+    head.BuildingProject = QStringLiteral("Halle 3");
+    head.PositionName = QStringLiteral("W1");
+    head.Quantity = 4;
+    head.Date = QStringLiteral("01.02.2024");
+    head.VersionText = QStringLiteral("3.31.06");
+    head.FooterLine = QStringLiteral("Kontakt");
+    head.Logo = std::make_shared<RasterPicture>(QImage(160, 22, QImage::Format_RGB32), QStringLiteral("logo"));
+    return head;
+}
+
+const ReportObject* FindText(const ReportPage& page, const QString& text)
+{
+    for (const ReportObject& o : page.Objects)
+        if (o.Kind == ReportObjectKind::Memo && o.Text == text)
+            return &o;
+    return nullptr;
+}
+
+int CountKind(const ReportPage& page, ReportObjectKind kind)
+{
+    int n = 0;
+    for (const ReportObject& o : page.Objects)
+        n += o.Kind == kind;
+    return n;
+}
+
+// A design report started as the verification pages start: "Page2" with
+// its head, cell band and footer.
+struct Build {
+    ReportDocument report{{QStringLiteral("Page1"), QStringLiteral("Page2")}};
+    ReportToolkit toolkit;
+    explicit Build(int language = 1, bool graphics = true) : toolkit(report, Head(language, graphics)) { Start(); }
+    void Start()
+    {
+        toolkit.BeginDesignReport();
+        ReportPage& page = *report.FindPage(QStringLiteral("Page2"));
+        toolkit.CurrentPage = &page;
+        toolkit.CurrentPageName = page.Name;
+        toolkit.PageHeaderBand = toolkit.AddPageHead(page, 8, false);
+        toolkit.CellBand = toolkit.AddCellBand(page);
+        toolkit.AddPageFooter();
+        toolkit.BaseFontSize = 9;
+    }
+};
+
+}  // namespace
+
+TEST(LayoutToolkit, PadNumberLinesUpColumns)
+{
+    const struct {
+        float value;
+        int blanks;
+    } cases[] = {{0.0f, 4},  {9.99f, 4}, {10.0f, 2}, {99.9f, 2},  {100.0f, 1},  {-0.5f, 2},
+                 {-9.9f, 2}, {-10.0f, 1}, {-99.9f, 1}, {-100.0f, 0}, {-250.0f, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PadNumber(c.value), QString(c.blanks, QLatin1Char(' '))) << c.value;
+}
+
+TEST(LayoutToolkit, PageHeadWithAndWithoutFrameLines)
+{
+    for (const bool graphics : {true, false}) {
+        Build b(1, graphics);
+        const ReportPage& page = *b.report.FindPage(QStringLiteral("Page2"));
+        // Five frame lines on the head with report graphics, none without; the
+        // footer's rule is there either way.
+        int headLines = 0;
+        for (const ReportObject& o : page.Objects)
+            headLines += o.Kind == ReportObjectKind::Line && o.Band == b.toolkit.PageHeaderBand.Index;
+        EXPECT_EQ(headLines, graphics ? 5 : 0);
+        EXPECT_EQ(CountKind(page, ReportObjectKind::Line), graphics ? 6 : 1);
+        // The right frame line stands at the page width less both margins.
+        if (graphics) {
+            const QString dump = DumpReport(b.report, FixedTextMeasure());
+            EXPECT_TRUE(dump.contains(QStringLiteral("line Line4 on PageHeader1 699.21 0 0x1047")))
+                << qPrintable(dump);
+        }
+        // Logo and title block alike.
+        EXPECT_EQ(CountKind(page, ReportObjectKind::Picture), 1);
+        EXPECT_EQ(CountKind(page, ReportObjectKind::Memo), 17 + 2);
+        const ReportObject* logo = nullptr;
+        for (const ReportObject& o : page.Objects)
+            if (o.Kind == ReportObjectKind::Picture)
+                logo = &o;
+        ASSERT_NE(logo, nullptr);
+        EXPECT_EQ(logo->Bounds, QRectF(530, 8, 160, 22));
+        EXPECT_FALSE(logo->Stretched);
+    }
+}
+
+TEST(LayoutToolkit, TitleBlockColumnsFollowTheLanguage)
+{
+    const struct {
+        int language;
+        QString label;
+        double value;
+        QString rightLabel;
+        double rightValue;
+        QString counter;
+    } cases[] = {{1, QStringLiteral("Bearbeit.-Nr.:"), 83, QStringLiteral("Bauvorhaben: "), 432,
+                  QStringLiteral("Seite [Page#] / [TOTALPAGES#]")},
+                 {2, QStringLiteral("Project no.:"), 93, QStringLiteral("Building project: "), 442,
+                  QStringLiteral("Page  [Page#] / [TOTALPAGES#]")}};
+    for (const auto& c : cases) {
+        Build b(c.language);
+        const ReportPage& page = *b.report.FindPage(QStringLiteral("Page2"));
+        const ReportObject* label = FindText(page, c.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Bounds.topLeft(), QPointF(13, 5));
+        EXPECT_EQ(FindText(page, QStringLiteral("P-17"))->Bounds.topLeft(), QPointF(c.value, 5));
+        EXPECT_EQ(FindText(page, c.rightLabel)->Bounds.topLeft(), QPointF(362, 37));
+        EXPECT_EQ(FindText(page, QStringLiteral("Halle 3"))->Bounds.topLeft(), QPointF(c.rightValue, 37));
+        EXPECT_EQ(FindText(page, QStringLiteral("4"))->Bounds.topLeft(), QPointF(c.rightValue, 21));
+        const ReportObject* counter = FindText(page, c.counter);
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->Bounds.topLeft(), QPointF(637, 76));
+        EXPECT_TRUE(counter->PageVariables);
+        // The project's note is data: never a page variable.
+        EXPECT_FALSE(FindText(page, QStringLiteral("[Page#]"))->PageVariables);
+    }
+}
+
+TEST(LayoutToolkit, FooterAtTheBottomWithTheVersionInTheMargin)
+{
+    Build b;
+    const ReportPage& page = *b.report.FindPage(QStringLiteral("Page2"));
+    const QRectF band = b.toolkit.PageFooterBand.Bounds();
+    EXPECT_NEAR(band.top(), page.Printable().height() - 25, 1e-9);
+    EXPECT_EQ(band.height(), 25);
+    const ReportObject* version = FindText(page, QStringLiteral("Version 3.31.06"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->Rotation, 90);
+    EXPECT_EQ(version->Bounds, QRectF(-26, -53, 14, 77));
+    EXPECT_EQ(version->Font.PointSize, 8);
+    ASSERT_NE(FindText(page, QStringLiteral("Kontakt")), nullptr);
+}
+
+TEST(LayoutToolkit, PageBreakAtTheBoundary)
+{
+    Build b;
+    b.toolkit.CursorY = 898;
+    EXPECT_FALSE(b.toolkit.CheckPageBreak());
+    EXPECT_EQ(b.report.PageCount(), 2);
+    EXPECT_EQ(b.toolkit.CursorY, 898);
+
+    b.toolkit.CursorY = 899;
+    EXPECT_TRUE(b.toolkit.CheckPageBreak());
+    ASSERT_EQ(b.report.PageCount(), 3);
+    const ReportPage& page = b.report.Page(2);
+    EXPECT_EQ(page.Name, QStringLiteral("Page3"));
+    EXPECT_EQ(b.toolkit.CurrentPage, &page);
+    EXPECT_EQ(b.toolkit.CursorY, 18);
+    EXPECT_EQ(b.toolkit.BaseFontSize, 9);
+    // The logo on the page itself, named with the number 5.
+    const ReportObject* logo = nullptr;
+    for (const ReportObject& o : page.Objects)
+        if (o.Kind == ReportObjectKind::Picture)
+            logo = &o;
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Name, QStringLiteral("Picture5"));
+    EXPECT_EQ(logo->Band, -1);
+    EXPECT_EQ(logo->Bounds, QRectF(530, 8, 160, 22));
+    // The cells go on a column band under the head: top 72 + 2, width
+    // 793.70 - (18.90 + 94.49) - 10.
+    ASSERT_TRUE(b.toolkit.CellBand.Valid());
+    EXPECT_EQ(b.toolkit.CellBand.Page, &page);
+    const QRectF cells = b.toolkit.CellBand.Bounds();
+    EXPECT_EQ(cells.top(), 74);
+    EXPECT_NEAR(cells.width(), 670.32, 0.01);
+    EXPECT_EQ(cells.height(), 20);
+    // Head at 8 points, footer at 8.
+    const ReportObject* label = FindText(page, QStringLiteral("Bearbeit.-Nr.:"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Font.PointSize, 8);
+    EXPECT_EQ(FindText(page, QStringLiteral("Kontakt"))->Font.PointSize, 8);
+    EXPECT_EQ(CountKind(page, ReportObjectKind::Line), 6);
+
+    b.toolkit.CursorY = 950;
+    EXPECT_TRUE(b.toolkit.CheckPageBreak());
+    EXPECT_EQ(b.report.Page(3).Name, QStringLiteral("Page4"));
+    EXPECT_TRUE(b.report.FindPage(QStringLiteral("Page4")) != nullptr);
+    EXPECT_TRUE(DumpReport(b.report, FixedTextMeasure()).contains(QStringLiteral("picture Picture6 on Page4")));
+}
+
+TEST(LayoutToolkit, CellWritersKeepTheCellAndFrameInBlack)
+{
+    Build b;
+    ReportCell cell;
+    cell.Band = b.toolkit.CellBand;
+    cell.Left = 20;
+    cell.Top = 40;
+    cell.Width = 300;
+    cell.Height = 18;
+    cell.FontSize = 9;
+    cell.FontColour = Qt::red;
+    cell.Text = QStringLiteral("σ");
+    cell.FontName = QStringLiteral("Symbol");
+    const ReportObject regular = b.toolkit.WriteCell(cell);
+    const ReportObject bold = b.toolkit.WriteBoldCell(cell);
+    const ReportObject framed = b.toolkit.WriteFramedCell(cell);
+    EXPECT_EQ(regular.Bounds, QRectF(20, 40, 300, 18));
+    EXPECT_EQ(regular.Band, b.toolkit.CellBand.Index);
+    EXPECT_EQ(regular.Font.Family, QStringLiteral("Symbol"));
+    EXPECT_EQ(regular.Font.Colour, QColor(Qt::red));
+    EXPECT_FALSE(regular.Font.Bold);
+    EXPECT_TRUE(bold.Font.Bold);
+    EXPECT_EQ(framed.Font.Colour, QColor(Qt::black));
+    EXPECT_TRUE(framed.Framed);
+    EXPECT_FALSE(regular.Framed);
+    EXPECT_EQ(cell.FontColour, QColor(Qt::red));
+    EXPECT_NE(regular.Name, bold.Name);
+}
+
+TEST(LayoutToolkit, ResetLeavesNoStalePages)
+{
+    Build b;
+    for (int i = 0; i < 12; ++i) {
+        b.toolkit.CursorY = 900;
+        b.toolkit.CheckPageBreak();
+    }
+    ASSERT_EQ(b.report.PageCount(), 14);
+    const QString first = DumpReport(b.report, FixedTextMeasure());
+    // Every page added in code goes, also beyond "Page10".
+    b.toolkit.ResetReportPages();
+    EXPECT_EQ(b.report.PageCount(), 2);
+    EXPECT_EQ(b.toolkit.CurrentPage, nullptr);
+    EXPECT_FALSE(b.toolkit.CellBand.Valid());
+    EXPECT_TRUE(b.report.Page(1).Objects.empty());
+
+    // Built again in the same report: the same pages, names and places.
+    b.Start();
+    EXPECT_EQ(b.report.PageCount(), 2);
+    for (int i = 0; i < 12; ++i) {
+        b.toolkit.CursorY = 900;
+        b.toolkit.CheckPageBreak();
+    }
+    EXPECT_EQ(DumpReport(b.report, FixedTextMeasure()), first);
+}

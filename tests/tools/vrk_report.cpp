@@ -1,0 +1,244 @@
+// vrk-report: reads a position as vrk-probe does (Field=value lines from a
+// file or standard input, or --position FILE), calculates it as the
+// calculation command does, builds a report of it and writes the report
+// as PDF, as one image per page and as the text dump of its page model.
+//
+//   vrk-report [--position FILE | FILE] [--form short|long|full]
+//              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
+//              [--png-dpi N] [--dump OUT.txt]
+//
+// Until the design report is built, every form gives the two-page sample
+// of the report toolkit, headed with the position's project lines.
+// Bad options or input are reported on standard error with exit code 2; a
+// file that cannot be written with exit code 1.
+
+#include "base/paths.h"
+#include "base/prompts.h"
+#include "design/design_run.h"
+#include "document/calculation_command.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "model/field_values.h"
+#include "report/engine/page_dump.h"
+#include "report/engine/page_model.h"
+#include "report/engine/report_images.h"
+#include "report/engine/report_pdf.h"
+#include "report/engine/text_measure.h"
+#include "report/layout_toolkit.h"
+#include "report/page_head_texts.h"
+#include "report/toolkit_sample.h"
+#include "settings/article_prefixes.h"
+#include "settings/krt_tables.h"
+#include "settings/table_loader.h"
+#include "storage/forms/position_dialogs.h"
+#include "storage/position_file_reader.h"
+#include "storage/project_file.h"
+#include "storage/project_u_values.h"
+#include "texts/language_switch.h"
+#include "texts/maker_contact.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void Complain(const QString& text)
+{
+    std::fprintf(stderr, "vrk-report: %s\n", qPrintable(text));
+}
+
+class StderrPrompts : public Prompts {
+public:
+    void Message(const QString& text, const QString& caption, PromptIcon) override
+    {
+        Complain(caption + QStringLiteral(": ") + text);
+    }
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons) override
+    {
+        Message(text, caption, PromptIcon::Question);
+        return PromptAnswer::No;
+    }
+};
+
+struct Options {
+    QString positionFile;
+    QString linesFile;
+    QString form = QStringLiteral("short");
+    int language = 1;
+    QString pdf;
+    QString pngDir;
+    double pngDpi = 150;
+    QString dump;
+};
+
+bool ParseOptions(const QStringList& args, Options& o)
+{
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() { return args[++i]; };
+        if (a == QStringLiteral("--position") && hasValue) {
+            o.positionFile = value();
+        } else if (a == QStringLiteral("--form") && hasValue) {
+            o.form = value();
+            if (o.form != QStringLiteral("short") && o.form != QStringLiteral("long") &&
+                o.form != QStringLiteral("full")) {
+                Complain(QStringLiteral("--form is short, long or full, not %1").arg(o.form));
+                return false;
+            }
+        } else if (a == QStringLiteral("--language") && hasValue) {
+            const QString l = value();
+            if (l != QStringLiteral("de") && l != QStringLiteral("en")) {
+                Complain(QStringLiteral("--language is de or en, not %1").arg(l));
+                return false;
+            }
+            o.language = l == QStringLiteral("de") ? 1 : 2;
+        } else if (a == QStringLiteral("--pdf") && hasValue) {
+            o.pdf = value();
+        } else if (a == QStringLiteral("--png-dir") && hasValue) {
+            o.pngDir = value();
+        } else if (a == QStringLiteral("--png-dpi") && hasValue) {
+            bool ok = false;
+            o.pngDpi = value().toDouble(&ok);
+            if (!ok || !(o.pngDpi >= 10 && o.pngDpi <= 1200)) {
+                Complain(QStringLiteral("--png-dpi is a number from 10 to 1200"));
+                return false;
+            }
+        } else if (a == QStringLiteral("--dump") && hasValue) {
+            o.dump = value();
+        } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
+            o.linesFile = a;
+        } else {
+            Complain(QStringLiteral("unknown or incomplete option %1").arg(a));
+            return false;
+        }
+    }
+    if (!o.positionFile.isEmpty() && !o.linesFile.isEmpty()) {
+        Complain(QStringLiteral("give either --position FILE or a file of field lines"));
+        return false;
+    }
+    return true;
+}
+
+// The position as vrk-probe reads it, calculated.
+bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
+{
+    if (const auto loaded = LoadDesignTables(context.Tables); !loaded) {
+        Complain(loaded.error().ToString());
+        return false;
+    }
+    const auto prefixes = LoadArticlePrefixes();
+    if (!prefixes) {
+        Complain(prefixes.error().ToString());
+        return false;
+    }
+    ApplyTableStartValues(state, context.Tables);
+    ApplyArticlePrefixes(state.View, *prefixes);
+    if (!o.positionFile.isEmpty()) {
+        const QString path = QFileInfo(o.positionFile).absoluteFilePath();
+        if (!QFileInfo(path).isFile()) {
+            Complain(QStringLiteral("cannot read %1").arg(o.positionFile));
+            return false;
+        }
+        state.View.ProjectDirectory = QFileInfo(path).absolutePath();
+        state.View.PositionFilePath = path;
+        state.View.SaveToPositionFile = 1;
+        PositionFileControls controls;
+        if (const auto read = LoadPositionFile(state, context, controls); !read) {
+            Complain(read.error().ToString());
+            return false;
+        }
+    } else {
+        QByteArray input;
+        QFile f;
+        const bool opened = o.linesFile.isEmpty() ? f.open(stdin, QIODevice::ReadOnly)
+                                                  : (f.setFileName(o.linesFile), f.open(QIODevice::ReadOnly));
+        if (!opened) {
+            Complain(QStringLiteral("cannot read %1").arg(o.linesFile));
+            return false;
+        }
+        input = f.readAll();
+        const float insulation = state.Input.InsulationThickness;
+        const QString source = o.linesFile.isEmpty() ? QStringLiteral("standard input") : o.linesFile;
+        if (const auto read = ReadFieldLines(state, QString::fromUtf8(input), source); !read) {
+            Complain(read.error().ToString());
+            return false;
+        }
+        const PositionInput& in = state.Input;
+        if (in.InsulationThickness != insulation)
+            state.Results.KrtHeights =
+                ComputeKrtStartHeights(in.InsulationThickness, in.KrtEmbedmentVs, in.KrtEmbedmentTs);
+    }
+    state.View.LanguageFlag = o.language;
+    SwitchCatalogueLanguage(context.Messages, o.language);
+    StderrPrompts prompts;
+    const CalculationOutcome outcome = CalculatePosition(state, context, prompts);
+    if (outcome.Ran && outcome.Run.Complete)
+        ComputePositionThermalValues(state, BuildPositionParts(state));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts and images need the GUI application; no window is opened.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Options options;
+    if (!ParseOptions(app.arguments(), options))
+        return 2;
+
+    auto context = std::make_unique<DesignContext>();
+    auto state = std::make_unique<DesignState>();
+    if (!LoadPosition(options, *state, *context))
+        return 2;
+    state->View.ReportForm = options.form == QStringLiteral("short") ? 1 : 3;
+    state->View.ReportFullForm = options.form == QStringLiteral("full") ? 1 : 0;
+
+    const auto maker = MakerContact::Load(Paths::ResourceFile(QStringLiteral("texts/maker_contact.tsv")));
+    if (!maker) {
+        Complain(maker.error().ToString());
+        return 2;
+    }
+    ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, QDate::currentDate()));
+    BuildToolkitSample(toolkit);
+
+    FontMetricsMeasure measure;
+    int rc = 0;
+    if (!options.dump.isEmpty()) {
+        QFile out(options.dump);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(DumpReport(report, measure).toUtf8()) < 0) {
+            Complain(QStringLiteral("cannot write %1").arg(options.dump));
+            rc = 1;
+        }
+    }
+    if (!options.pdf.isEmpty()) {
+        PdfDocumentInfo info;
+        info.Title = report.Title;
+        if (const auto written = WriteReportPdf(report, options.pdf, measure, info); !written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    if (!options.pngDir.isEmpty()) {
+        QDir().mkpath(options.pngDir);
+        const auto written =
+            WriteReportImages(report, options.pngDir, QStringLiteral("page"), QStringLiteral("png"), options.pngDpi,
+                              measure);
+        if (!written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    return rc;
+}
