@@ -46,6 +46,8 @@ PositionDocument::~PositionDocument() = default;
 
 PositionDocument::Transaction PositionDocument::Begin(const QString& name)
 {
+    if (open_.empty() && changeStartHandler_)
+        changeStartHandler_();
     const quint64 id = nextId_++;
     open_.push_back({id, name, std::make_unique<DesignState>(*state_)});
     return Transaction(this, name, id);
@@ -94,6 +96,8 @@ void PositionDocument::ApplyInput(const QString& name, const std::function<void(
         change(*state_);
         return;
     }
+    if (changeStartHandler_)
+        changeStartHandler_();
     change(*state_);
     FinishInputChange(name);
 }

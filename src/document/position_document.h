@@ -81,6 +81,9 @@ public:
     // Where the undo steps go (the state and the step's name); none by default.
     using SnapshotWriter = std::function<void(const DesignState&, const QString& name)>;
     void SetSnapshotWriter(SnapshotWriter writer) { snapshotWriter_ = std::move(writer); }
+    // Told before the first change of an outermost transaction (or of an
+    // ApplyInput outside one), while the state is still as it was.
+    void SetChangeStartHandler(std::function<void()> handler) { changeStartHandler_ = std::move(handler); }
     // Told, after the views, of the openings an input change left outside
     // both layers: the geometry pass took them out in the same undo step.
     void SetDroppedOpeningsHandler(std::function<void(const DroppedOpenings&)> handler)
@@ -108,5 +111,6 @@ private:
     std::vector<OpenLevel> open_;
     quint64 nextId_ = 1;
     SnapshotWriter snapshotWriter_;
+    std::function<void()> changeStartHandler_;
     std::function<void(const DroppedOpenings&)> droppedOpeningsHandler_;
 };

@@ -114,6 +114,10 @@ struct MessageCatalogue {
     QString ConcreteGradeLabel;
     QString TurnPanelLabel;
     QString WindZoneLabel;
+    // Beneath an anchor's column of the strip when its picture has no size:
+    // prefix, the column's number, suffix.
+    QString AnchorWithoutPicturePrefix;
+    QString AnchorWithoutPictureSuffix;
     // The note under the KRT choices of the anchor-design settings.
     QString KrtNoStockNote;
     QString KrtChooseAnchorNote;

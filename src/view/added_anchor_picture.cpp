@@ -131,9 +131,10 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
     const float along = lie == Lie::AlongY ? sy : sx;
     const float q = float(L) / 2 * along;
     const float c = (float(L / 2) - 1.5f) * along;
-    // Three bars have no spacing; the tables never give them.
-    const bool straight = n > 3;
-    const float t = straight ? float((L - 3) / (n - 3)) * along : 0.0f;
+    // Three bars have no spacing: their one straight bar stands in the middle.
+    const bool straight = n >= 3;
+    const float t = n > 3 ? float((L - 3) / (n - 3)) * along : 0.0f;
+    const float first = n == 3 ? 0.0f : -c;
 
     p.save();
     p.setBrush(Qt::NoBrush);
@@ -150,7 +151,7 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         PictureLine(p, 0, h, cx, h - v);
         PictureLine(p, cx, h - v, w, h);
         for (int j = 1; straight && j <= n - 2; ++j)
-            PictureLine(p, 0, cy - c + float(j - 1) * t, w, cy - c + float(j - 1) * t);
+            PictureLine(p, 0, cy + first + float(j - 1) * t, w, cy + first + float(j - 1) * t);
     } else {
         PictureLine(p, cx - q, cy, cx + q, cy);
         SetPicturePenWidth(p, 1);
@@ -161,7 +162,7 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         PictureLine(p, w, 0, cx + c, cy);
         PictureLine(p, cx + c, cy, w, h);
         for (int j = 1; straight && j <= n - 2; ++j)
-            PictureLine(p, cx - c + float(j - 1) * t, 0, cx - c + float(j - 1) * t, h);
+            PictureLine(p, cx + first + float(j - 1) * t, 0, cx + first + float(j - 1) * t, h);
     }
     p.restore();
 }

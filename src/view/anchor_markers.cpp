@@ -22,7 +22,7 @@ std::array<float, 2> DesignPosition(const DesignState& s, int slot)
 
 }  // namespace
 
-std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& view)
+std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& s)
 {
     struct Entry {
         int slot, picture, overlay;
@@ -47,9 +47,16 @@ std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& vi
         m.Hidden = e.slot <= 4 && s.Input.SlotHidden[size_t(e.slot)] == 1;
         m.Selected = s.View.SlotSelected[size_t(e.overlay)] == 1;
         m.XY = DesignPosition(s, e.slot);
-        view.AnchorSlotXY[size_t(e.overlay)] = m.XY;
         markers.push_back(m);
     }
+    return markers;
+}
+
+std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& view)
+{
+    std::vector<AnchorMarker> markers = ShownAnchorMarkers(s);
+    for (const AnchorMarker& m : markers)
+        view.AnchorSlotXY[size_t(m.Overlay)] = m.XY;
     return markers;
 }
 

@@ -26,4 +26,6 @@ struct AnchorMarker {
 // from 1. Copies each anchor's design position into its drawing position.
 // The drawing positions go into `view` (the state's own view state).
 std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& state, ViewState& view);
+// The same pictures, without writing their drawing positions.
+std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& state);
 std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& state);

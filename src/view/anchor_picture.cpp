@@ -226,3 +226,31 @@ void PaintAnchorPicture(QPainter& p, const AnchorPictureCall& call, const Anchor
     drawn.Symbol(p, call, size);
     p.restore();
 }
+
+AnchorPictureCall ResultViewPictureCall(const DesignState& s, const DesignTables& tables, const AnchorMarker& m)
+{
+    constexpr int kSelectionColour = 0x008000;
+    AnchorPictureCall call;
+    call.State = &s;
+    call.Tables = &tables;
+    call.Transform = PanelTransform::FromArray(s.View.PanelViewTransform);
+    call.Marker = m;
+    call.PenColour = m.Selected ? kSelectionColour : s.View.AnchorColour;
+    call.PenWidth = s.View.OverlayPenWidth;
+    call.AuxiliaryLines = s.View.ViewToggles[0] == 1;
+    call.ResultText = s.View.ResultTextFlag == 1;
+    call.Font = PanelFont(16);
+    return call;
+}
+
+std::vector<int> SlotsWithoutPicture(const DesignState& s, const DesignTables& tables)
+{
+    std::vector<int> found;
+    for (const AnchorMarker& m : ShownAnchorMarkers(s)) {
+        bool empty = false;
+        SizeAnchorPicture(AnchorPictureMemberFor(s, m.Slot), ResultViewPictureCall(s, tables, m), &empty);
+        if (empty)
+            found.push_back(m.Slot);
+    }
+    return found;
+}

@@ -9,6 +9,8 @@
 
 #include <QRect>
 
+#include <vector>
+
 class QPainter;
 struct DesignState;
 struct DesignTables;
@@ -99,3 +101,15 @@ void PaintAnchorPicture(QPainter& painter, const AnchorPictureCall& call, const 
 // The stand-in marker: a cross in a square of 20 px with the number label,
 // for an anchor whose picture has no size.
 AnchorPictureMember AnchorMarkerMember();
+
+// ---- The result view's pictures ----------------------------------------------
+
+// The call the result view makes for one of its anchors: the transform of
+// the last redraw, the anchor colour (green while selected), the overlay
+// pen, the auxiliary lines (key H) and the result texts as the view has them.
+AnchorPictureCall ResultViewPictureCall(const DesignState& state, const DesignTables& tables,
+                                        const AnchorMarker& marker);
+
+// The slots shown (1..4, 5 the anchor added by hand) whose picture has no
+// drawable size, so that the view shows the stand-in marker for them.
+std::vector<int> SlotsWithoutPicture(const DesignState& state, const DesignTables& tables);

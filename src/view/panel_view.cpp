@@ -9,6 +9,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "view/anchor_dimensions.h"
+#include "view/anchor_picture.h"
 #include "view/auxiliary_circles.h"
 #include "view/panel_dimensions.h"
 #include "view/panel_view_transform.h"
@@ -296,7 +297,8 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
         if (chains != PanelChains::Wiped)
             DrawAnchorDimensionChains(p, s, t, chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
     }
-    DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width());
+    DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width(),
+                     SlotsWithoutPicture(s, context.Tables));
     if (!ImportedPanel(s) && s.View.ResultTextFlag == 1)
         DrawInfoTexts(p, s, t);
     p.restore();

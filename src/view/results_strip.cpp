@@ -18,6 +18,8 @@ constexpr int kAnchorColumns = 4;  // drawn even when fewer anchors exist, so th
 constexpr int kMaxNameSteps = 13;
 constexpr int kEnglish = 2;
 constexpr int kGerman = 1;
+constexpr int kNoteHeight = 14;
+constexpr int kNoteColour = 0x0000FF;  // red, 0xBBGGRR
 
 QString Percent(float ratio)
 {
@@ -66,6 +68,12 @@ public:
     {
         if (!text.isEmpty())
             canvas_.Text({x, y}, text, PanelFont(height), kSketchBlack);
+    }
+    // A note just beneath the strip, in red: it flags what the view could
+    // not draw.
+    void Note(int x, const QString& text)
+    {
+        canvas_.Text({x, m_.Top + m_.Height + 3}, text, PanelFont(kNoteHeight), kNoteColour);
     }
     int Line1Y() const { return m_.Top + m_.Gap; }
     int Line2Y() const { return m_.Top + m_.Gap + LineHeight(16) + m_.Gap; }
@@ -117,7 +125,7 @@ PositionNameFit FitPositionName(const QString& name, int regularWidth)
 }
 
 ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignContext& context,
-                                         const PartAnchorResults& anchors)
+                                         const PartAnchorResults& anchors, const std::vector<int>& slotsWithoutPicture)
 {
     const MessageCatalogue& texts = context.Messages;
     const PositionInput& in = state.Input;
@@ -135,6 +143,10 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
             e.Utilisation == -1.0f ? texts.AddedAnchorLabel : texts.UtilisationLabel + Percent(e.Utilisation);
         column.SmallDesignation = anchors.System == AnchorSystemCode::BqWy &&
                                   e.Designation.startsWith(QStringLiteral("BQ")) && language == kEnglish;
+        column.Slot = e.Slot;
+        if (std::find(slotsWithoutPicture.begin(), slotsWithoutPicture.end(), e.Slot) != slotsWithoutPicture.end())
+            column.Note = texts.AnchorWithoutPicturePrefix + QString::number(out.Anchors.size() + 1) +
+                          texts.AnchorWithoutPictureSuffix;
         out.Anchors.push_back(column);
         ++k;
         while (k < entries.size() && entries[k].Slot == e.Slot)
@@ -163,9 +175,10 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
 }
 
 void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignContext& context,
-                      const PartAnchorResults& anchors, int colour, int pictureWidth)
+                      const PartAnchorResults& anchors, int colour, int pictureWidth,
+                      const std::vector<int>& slotsWithoutPicture)
 {
-    const ResultsStripTexts texts = BuildResultsStripTexts(state, context, anchors);
+    const ResultsStripTexts texts = BuildResultsStripTexts(state, context, anchors, slotsWithoutPicture);
     const ResultsStripMeasures m = MeasureResultsStrip(context.Messages.UtilisationLabel);
     const int g = m.Gap;
     const int wc = m.CellWidth;
@@ -184,6 +197,8 @@ void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignC
         strip.CellLine(x);
         strip.Text(x + g, strip.Line1Y(), a.Texts.Line1, a.SmallDesignation ? 14 : 16);
         strip.Text(x + g, strip.Line2Y(), a.Texts.Line2, 16);
+        if (!a.Note.isEmpty())
+            strip.Note(x + g, a.Note);
         x += g + wc;
         ++column;
     }

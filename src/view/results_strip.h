@@ -26,6 +26,10 @@ struct StripCellTexts {
 struct StripAnchorColumn {
     StripCellTexts Texts;
     bool SmallDesignation = false;  // English BQ designations are long: line 1 at height 14
+    int Slot = 0;
+    // Written beneath the column when the anchor's picture has no size and
+    // the view shows a stand-in for it; empty otherwise.
+    QString Note;
 };
 
 struct ResultsStripTexts {
@@ -40,8 +44,11 @@ struct ResultsStripTexts {
 };
 
 // The texts from the state; reads ActivePinCount as the caller left it.
+// `slotsWithoutPicture` (anchor_picture.h) gives the notes of the columns;
+// a switched-off slot has no column and so no note.
 ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignContext& context,
-                                         const PartAnchorResults& anchors);
+                                         const PartAnchorResults& anchors,
+                                         const std::vector<int>& slotsWithoutPicture = {});
 
 // The measures of the strip (px): top, height, gap, width of the number
 // cells and of the regular cells.
@@ -65,9 +72,11 @@ struct PositionNameFit {
 PositionNameFit FitPositionName(const QString& name, int regularWidth);
 
 // Draws the strip; `pictureWidth` is the width of the picture. Lines in the
-// given pen colour (0xBBGGRR), texts in black.
+// given pen colour (0xBBGGRR), texts in black; the note of an anchor
+// without picture in red just beneath its column.
 void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignContext& context,
-                      const PartAnchorResults& anchors, int colour, int pictureWidth);
+                      const PartAnchorResults& anchors, int colour, int pictureWidth,
+                      const std::vector<int>& slotsWithoutPicture = {});
 
 // Where the two mouse-coordinate labels go beside the panel.
 struct ResultLabelPlaces {

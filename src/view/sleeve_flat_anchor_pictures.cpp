@@ -236,11 +236,13 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         line(A1, d, A1 + A2, d - bar);
         line(A1, d, A1 + A2, d + bar);
         // The straight bars run evenly from one bar point to the other; the
-        // tables give 4 to 7 bars, three have no spacing.
-        if (v.n > 3) {
-            const float q = (v.L - 3) / float(v.n - 3) * sAlong;
+        // tables give 4 to 7 bars. Three have no spacing: their one
+        // straight bar stands in the middle.
+        if (v.n >= 3) {
+            const float q = v.n > 3 ? (v.L - 3) / float(v.n - 3) * sAlong : 0.0f;
+            const float first = v.n == 3 ? 0.0f : -A1;
             for (int j = 1; j <= v.n - 2; ++j) {
-                const float u = -A1 + float(j - 1) * q;
+                const float u = first + float(j - 1) * q;
                 line(u, d - bar, u, d + bar);
             }
         }

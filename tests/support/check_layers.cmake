@@ -1,7 +1,7 @@
 # Fails when a source file includes a header of a folder above its own, so
 # the folders form layers without circles:
 #   base < geometry < model < settings, texts < input < design, transport
-#   < storage, catalogue < view, report, cad, dxf, view3d < document
+#   < storage, catalogue < view, cad, dxf, view3d < report < document
 #   < gui/common < gui/<subsystem> < gui/main_window < app
 # A core folder includes only its own files and those of lower layers;
 # folders of one layer do not include each other. A gui/<subsystem> folder
@@ -10,7 +10,7 @@
 # companion/ includes nothing of the main program.
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
-  storage 6 catalogue 6 view 7 report 7 cad 7 dxf 7 view3d 7 document 8)
+  storage 6 catalogue 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
 list(LENGTH levels n)
 math(EXPR last "${n} - 1")
 foreach(i RANGE 0 ${last} 2)

@@ -115,6 +115,7 @@ TEST(MessageCatalogue, NoDoubledOrTrailingBlanksBeyondTheDocumentedOnes)
                                       QStringLiteral("MinTsHeightLabel"),
                                       QStringLiteral("UtilisationLabel"),
                                       QStringLiteral("PinsLabel"),
+                                      QStringLiteral("AnchorWithoutPicturePrefix"),
                                       QStringLiteral("OpeningsRemovedPrefix")};
     static const QRegularExpression doubled(QStringLiteral("  |\\s$|^\\s"));
     for (int language : {1, 2}) {

@@ -1,6 +1,7 @@
 # Runs vrk-report on INPUT with --pdf, --png-dir and --dump into OUT_DIR,
-# then reads the PDF back with poppler (when installed): two A4 pages by
-# NORVICK whose text holds the position's name, the page counter and "Ø".
+# then reads the PDF back with poppler (when installed): page 1 of the
+# design report, one A4 page by NORVICK whose text holds the position's
+# name, the page counter, its opening and "Ø".
 file(REMOVE_RECURSE ${OUT_DIR})
 file(MAKE_DIRECTORY ${OUT_DIR})
 execute_process(COMMAND ${REPORT} ${INPUT} --pdf ${OUT_DIR}/report.pdf --png-dir ${OUT_DIR}/png
@@ -9,13 +10,13 @@ execute_process(COMMAND ${REPORT} ${INPUT} --pdf ${OUT_DIR}/report.pdf --png-dir
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "vrk-report failed (${rc}): ${err}")
 endif()
-foreach(f report.pdf png/page-1.png png/page-2.png dump.txt)
+foreach(f report.pdf png/page-1.png dump.txt)
   if(NOT EXISTS ${OUT_DIR}/${f})
     message(FATAL_ERROR "vrk-report wrote no ${f}")
   endif()
 endforeach()
 file(READ ${OUT_DIR}/dump.txt dump)
-if(NOT dump MATCHES "^report \"W1\" pages 2\npage 1 Page1 .*\npage 2 Page3 ")
+if(NOT dump MATCHES "^report \"W1\" pages 1\npage 1 Page1 " OR dump MATCHES "\npage 2 ")
   message(FATAL_ERROR "unexpected dump:\n${dump}")
 endif()
 find_program(PDFINFO pdfinfo)
@@ -25,11 +26,11 @@ if(NOT PDFINFO OR NOT PDFTOTEXT)
   return()
 endif()
 execute_process(COMMAND ${PDFINFO} ${OUT_DIR}/report.pdf OUTPUT_VARIABLE info RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR NOT info MATCHES "Pages: +2\n" OR NOT info MATCHES "\\(A4\\)" OR NOT info MATCHES "Author: +NORVICK")
+if(NOT rc EQUAL 0 OR NOT info MATCHES "Pages: +1\n" OR NOT info MATCHES "\\(A4\\)" OR NOT info MATCHES "Author: +NORVICK")
   message(FATAL_ERROR "pdfinfo:\n${info}")
 endif()
 execute_process(COMMAND ${PDFTOTEXT} -layout ${OUT_DIR}/report.pdf - OUTPUT_VARIABLE text RESULT_VARIABLE rc)
-foreach(expected "Position: +W1" "Seite 1 / 2" "Seite 2 / 2" "Ø \\[mm\\]" "Stückzahl" "Version 3.31.06")
+foreach(expected "Position: +W1" "Seite 1 / 1" "Viereckige Öffnung" "Ø" "Stückzahl" "Version 3.31.06")
   if(NOT text MATCHES "${expected}")
     message(FATAL_ERROR "pdftotext has no \"${expected}\":\n${text}")
   endif()

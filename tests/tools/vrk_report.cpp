@@ -5,10 +5,13 @@
 //
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
-//              [--png-dpi N] [--dump OUT.txt]
+//              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
+//              [--black-white]
 //
-// Until the design report is built, every form gives the two-page sample
-// of the report toolkit, headed with the position's project lines.
+// Every form gives page 1 of the design report (the short form); the
+// verification pages of the long forms are not built yet. --date fixes
+// the date of the page head (for comparable dumps); --black-white draws
+// the report without colours.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -26,7 +29,7 @@
 #include "report/engine/text_measure.h"
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
-#include "report/toolkit_sample.h"
+#include "report/design_report/position_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
@@ -75,6 +78,8 @@ struct Options {
     QString pngDir;
     double pngDpi = 150;
     QString dump;
+    QDate date = QDate::currentDate();
+    bool blackWhite = false;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -112,6 +117,14 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--date") && hasValue) {
+            o.date = QDate::fromString(value(), Qt::ISODate);
+            if (!o.date.isValid()) {
+                Complain(QStringLiteral("--date is YYYY-MM-DD"));
+                return false;
+            }
+        } else if (a == QStringLiteral("--black-white")) {
+            o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
             o.linesFile = a;
         } else {
@@ -202,6 +215,11 @@ int main(int argc, char** argv)
         return 2;
     state->View.ReportForm = options.form == QStringLiteral("short") ? 1 : 3;
     state->View.ReportFullForm = options.form == QStringLiteral("full") ? 1 : 0;
+    // As for a PDF of the page view: vector drawing, frame lines.
+    state->View.ReportGraphics = 1;
+    state->View.ReportTextExport = 0;
+    if (options.blackWhite)
+        state->View.ReportColour = 0;
 
     const auto maker = MakerContact::Load(Paths::ResourceFile(QStringLiteral("texts/maker_contact.tsv")));
     if (!maker) {
@@ -209,8 +227,8 @@ int main(int argc, char** argv)
         return 2;
     }
     ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
-    ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, QDate::currentDate()));
-    BuildToolkitSample(toolkit);
+    ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
+    BuildPositionReport(toolkit, *state, *context);
 
     FontMetricsMeasure measure;
     int rc = 0;

@@ -215,6 +215,13 @@ TEST(FlatAnchorPicture, SizeStripFramesAndBarsOfSlotTwoByHand)
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].bounds.topLeft().toPoint(), QPoint(27, 66));
 
+    // Three bars: one straight bar across the middle, cy = 39.32.
+    f.s->Results.RebarDiameterAndCount[1][1] = 3;
+    const auto three = OfKind(f.Paint(m), DrawnPrimitive::Line);
+    ASSERT_EQ(three.size(), 6u);
+    EXPECT_EQ(three[5].bounds, QRectF(QPointF(0.5, 39.5), QPointF(60.5, 39.5)));
+    f.s->Results.RebarDiameterAndCount[1][1] = 4;
+
     // Key H: the zone, 2 x 25 along and 2 x 23 across; labels 46 and 50.
     f.call.AuxiliaryLines = true;
     size = m.Size(f.call);
@@ -391,6 +398,23 @@ TEST(AnchorPictureFrame, AnAnchorWithoutSizeDrawsTheMarker)
     EXPECT_FALSE(empty);
 }
 
+// The result view asks the frame which of its anchors get the stand-in, so
+// that the strip can say so.
+TEST(AnchorPictureFrame, TheResultViewFindsTheSlotsWithoutPicture)
+{
+    FlatPanel f;
+    f.s->View.PanelViewTransform = f.call.Transform.ToArray();
+    EXPECT_EQ(SlotsWithoutPicture(*f.s, ShippedTables()), std::vector<int>{});
+    f.s->Results.FlatAnchor2Length = 0;  // slot 3, WY2
+    f.s->Results.RebarLength[3] = 0;
+    EXPECT_EQ(SlotsWithoutPicture(*f.s, ShippedTables()), std::vector<int>{3});
+    // The fourth anchor switched off in the arrangement is not shown at all.
+    f.s->Results.FlatAnchor3Length = 0;
+    f.s->Results.RebarLength[4] = 0;
+    f.s->Input.FourthAnchorActive = 0;
+    EXPECT_EQ(SlotsWithoutPicture(*f.s, ShippedTables()), std::vector<int>{3});
+}
+
 // The added flat anchor, 40 cm with 7 bars at 0 degrees (along y), 2 px/cm:
 // the five straight bars lie (40 - 3) div 4 = 9 cm = 18 px apart (not 18.5),
 // from c = (20 - 1.5) x 2 = 37 px above the centre.
@@ -413,9 +437,13 @@ TEST(AddedAnchorPicture, FlatAnchorBarsByWholeCentimetres)
     ASSERT_EQ(lines.size(), 1u + 4u + 5u);
     for (int j = 0; j < 5; ++j)
         EXPECT_EQ(lines[size_t(5 + j)].bounds.top(), std::trunc(cy - 37 + 18 * j) + 0.5) << j;
-    // Three bars: only the V shapes, no spacing to divide by.
+    // Three bars: no spacing to divide by; the one straight bar across
+    // the strip's middle.
     s.Results.RebarDiameterAndCount[5][1] = 3;
-    EXPECT_EQ(OfKind(f.Paint(m), DrawnPrimitive::Line).size(), 5u);
+    const auto three = OfKind(f.Paint(m), DrawnPrimitive::Line);
+    ASSERT_EQ(three.size(), 6u);
+    EXPECT_EQ(three[5].bounds.top(), std::trunc(cy) + 0.5);
+    EXPECT_EQ(three[5].bounds.height(), 0);
     // At 90 degrees along x; any other angle has no picture of its own.
     s.Input.AddedAnchorAngle = 90;
     size = m.Size(f.call);

@@ -20,6 +20,8 @@ const DesignContext& English()
         c.Messages.ConcreteGradeLabel = QStringLiteral("Concrete grade");
         c.Messages.TurnPanelLabel = QStringLiteral("Rotate panel");
         c.Messages.WindZoneLabel = QStringLiteral("Wind zone");
+        c.Messages.AnchorWithoutPicturePrefix = QStringLiteral("Anchor ");
+        c.Messages.AnchorWithoutPictureSuffix = QStringLiteral(": no size");
         PinCapacityGrid& capacity = c.Tables.Normal.PinCapacityTable;
         capacity[1][2] = 3.0f;
         capacity[1][3] = 2.5f;
@@ -98,6 +100,53 @@ TEST(ResultsStrip, AnchorColumnTexts)
 
     s.View.LanguageFlag = 1;  // the German BQ designation fits at the regular height
     EXPECT_FALSE(BuildResultsStripTexts(s, English(), anchors).Anchors[0].SmallDesignation);
+}
+
+// An anchor drawn as a stand-in is named beneath its column, by the
+// column's number: a switched-off slot has no column.
+TEST(ResultsStrip, AnAnchorWithoutPictureIsNamedBeneathItsColumn)
+{
+    const DesignState s = Position();
+    PartAnchorResults anchors;
+    anchors.System = AnchorSystemCode::BqWy;
+    // Slot 2 is switched off; slot 3 is a pair and the strip's second column.
+    anchors.Entries = {Entry("WY-1", 0.5f, 1), Entry("WY-2", 0.5f, 3), Entry("WY-2", 0.5f, 3), Entry("WY-3", 0.5f, 4)};
+    const ResultsStripTexts texts = BuildResultsStripTexts(s, English(), anchors, {2, 3});
+    ASSERT_EQ(texts.Anchors.size(), 3u);
+    EXPECT_EQ(texts.Anchors[0].Note, QString());
+    EXPECT_EQ(texts.Anchors[1].Note, QStringLiteral("Anchor 2: no size"));
+    EXPECT_EQ(texts.Anchors[2].Note, QString());
+    EXPECT_EQ(texts.Anchors[1].Texts.Line2, QStringLiteral("Utilization: 50%"));  // the result stays
+
+    // Drawn in red just beneath the second column's text cell, nowhere else.
+    QImage image(1600, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        DrawResultsStrip(painter, s, English(), anchors, 0x000000, image.width(), {3});
+    }
+    const ResultsStripMeasures m = MeasureResultsStrip(English().Messages.UtilisationLabel);
+    const int numberStep = 2 * m.Gap + m.NumberWidth;
+    const int columnStep = numberStep + m.Gap + m.CellWidth;
+    const auto redIn = [&image](int left, int right, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+            }
+        return count;
+    };
+    const int below = m.Top + m.Height + 1;
+    for (int column = 1; column <= 3; ++column) {
+        const int text = 10 + (column - 1) * columnStep + numberStep;
+        const int red = redIn(text, text + m.CellWidth, below, below + 22);
+        if (column == 2)
+            EXPECT_GT(red, 20) << column;
+        else
+            EXPECT_EQ(red, 0) << column;
+    }
+    EXPECT_EQ(redIn(0, image.width(), 0, below), 0);  // the strip itself keeps its colours
 }
 
 TEST(ResultsStrip, PinCell)

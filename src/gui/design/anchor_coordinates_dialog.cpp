@@ -164,7 +164,14 @@ void AnchorCoordinatesDialog::Accept()
         xy_ = AnchorPositionOfPicture(document_.State(), activeSlot_);
         ShowEdits();
     } else {
-        document_.ApplyInput(tr("Anchor position"), [&copy](DesignState& s) { s = copy; });
+        // The position and the anchors' drawing places only: the rest of the
+        // view (the undo ring's place, written as the edit begins) stays.
+        document_.ApplyInput(tr("Anchor position"), [&copy](DesignState& s) {
+            s.Input = copy.Input;
+            s.Results = copy.Results;
+            s.Derived = copy.Derived;
+            s.View.AnchorSlotXY = copy.View.AnchorSlotXY;
+        });
         emit picturesMoved(QList<int>(outcome.Pictures.begin(), outcome.Pictures.end()));
         // The clamp may have moved the anchor.
         xy_ = AnchorPositionOfPicture(document_.State(), activeSlot_);

@@ -127,7 +127,9 @@ AnchorInsertionDialog::AnchorInsertionDialog(PositionDocument& document, const D
         unitLabels_[a]->setMinimumWidth(36);
         grid->addWidget(unitLabels_[a], axis, 2);
         connect(coordinateEdits_[a], &QLineEdit::editingFinished, this, [this, axis] {
-            if (isVisible())
+            // The field loses the focus as OK closes the dialog, after its
+            // step was committed: nothing is left to take the text.
+            if (isVisible() && transaction_)
                 TakeEdit(axis);
         });
     }

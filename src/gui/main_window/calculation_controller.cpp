@@ -14,6 +14,8 @@
 #include "model/design_context.h"
 #include "texts/text_resources.h"
 
+#include <optional>
+
 // What a calculation command asks of the window, on the state of the
 // command's transaction.
 class CalculationController::Steps : public CalculationFrame {
@@ -72,13 +74,15 @@ WarningBoxDialog* CalculationController::WarningBoxDialogInstance()
     return warningBoxDialog_;
 }
 
-bool CalculationController::Run(UndoStep step, const Command& command)
+bool CalculationController::Run(UndoStep step, const Command& command, Recording recording)
 {
     UndoRing& undo = shell_.Undo();
     // What was typed before the command keeps its own step; the command
-    // itself takes none.
+    // itself takes none unless it is an edit.
     undo.TakeSnapshotNow();
-    const auto unrecorded = undo.Pause();
+    std::optional<UndoRing::Unrecorded> unrecorded;
+    if (recording == Recording::None)
+        unrecorded.emplace(undo);
     auto tx = shell_.Document().Begin(StepName(step));
     Steps steps(*this, tx.State());
     const bool result = command(tx.State(), shell_.Context(), shell_.UserPrompts(), steps);
@@ -138,10 +142,13 @@ void CalculationController::OpenSettingsFromResult()
     result_.EndEditAndRedraw();
     shell_.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 0; });
     result_.HideResultPictures();
-    Run(UndoStep::AnchorSettings, [](DesignState&, const DesignContext&, Prompts&, CalculationFrame& f) {
-        f.ShowAnchorSettings();
-        return true;
-    });
+    Run(
+        UndoStep::AnchorSettings,
+        [](DesignState&, const DesignContext&, Prompts&, CalculationFrame& f) {
+            f.ShowAnchorSettings();
+            return true;
+        },
+        Recording::Step);
 }
 
 // ---- The views ----------------------------------------------------------------------

@@ -44,7 +44,10 @@ private:
     class Steps;
     friend class Steps;
     using Command = std::function<bool(DesignState&, const DesignContext&, Prompts&, CalculationFrame&)>;
-    bool Run(UndoStep step, const Command& command);
+    // A calculation takes no undo step of its own; a command that edits the
+    // position on the way (the anchor settings) is one step with its design.
+    enum class Recording { None, Step };
+    bool Run(UndoStep step, const Command& command, Recording recording = Recording::None);
 
     void ShowResultView();
     void HideInputForSettings();

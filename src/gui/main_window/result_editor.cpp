@@ -74,7 +74,6 @@ constexpr Action kSelectionItems[] = {Action::AnchorStepWidth, Action::AnchorCoo
 
 enum PanelToggle { kAuxiliaryLines, kNormalForces };
 
-constexpr int kSelectionColour = 0x008000;
 constexpr int kAddedAnchorRow = 5;
 
 bool AnySlotSelected(const UiState& ui)
@@ -148,16 +147,7 @@ void ResultEditor::BuildPictures()
 void ResultEditor::ShowAnchorPicture(const AnchorMarker& m, bool redraw)
 {
     const DesignState& state = shell_.Document().State();
-    AnchorPictureCall call;
-    call.State = &state;
-    call.Tables = &shell_.Context().Tables;
-    call.Transform = PanelTransform::FromArray(state.View.PanelViewTransform);
-    call.Marker = m;
-    call.PenColour = m.Selected ? kSelectionColour : state.View.AnchorColour;
-    call.PenWidth = state.View.OverlayPenWidth;
-    call.AuxiliaryLines = state.View.ViewToggles[0] == 1;
-    call.ResultText = state.View.ResultTextFlag == 1;
-    call.Font = PanelFont(16);
+    const AnchorPictureCall call = ResultViewPictureCall(state, shell_.Context().Tables, m);
     const AnchorPictureMember member = AnchorPictureMemberFor(state, m.Slot);
     auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
     if (redraw)
@@ -591,8 +581,6 @@ void ResultEditor::ChoosePinCommand(int command)
     const auto cmd = PinCommand(command);
     PositionDocument& document = shell_.Document();
     document.ApplyView([cmd](ViewState& v) { ApplyPinCommand(v, cmd); });
-    if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
-        KeepResultForUndo();
     if (cmd == PinCommand::DeleteAll) {
         document.ApplyInput(StepName(UndoStep::Pins), [](DesignState& s) { DeleteAllPins(s.Results); });
     } else if (cmd == PinCommand::LayOutAll) {
@@ -603,13 +591,6 @@ void ResultEditor::ChoosePinCommand(int command)
     if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
         RedrawPanelViewByService();
     ShowPinMenu();
-}
-
-void ResultEditor::KeepResultForUndo()
-{
-    // A calculation takes no undo step of its own; without this a pin edit
-    // right after it would go back to the position before the calculation.
-    shell_.Undo().KeepCurrentState(StepName(UndoStep::Calculate));
 }
 
 void ResultEditor::EditPinsAtMouse(int click, QPoint position)
@@ -623,7 +604,6 @@ void ResultEditor::EditPinsAtMouse(int click, QPoint position)
         // A click beside every pin changes nothing and leaves no step.
         if (!PinsAtClick(state.Results, state.Input.PinGridSize, at).Any())
             return;
-        KeepResultForUndo();
         document.ApplyInput(StepName(UndoStep::DeletePinsAtMouse),
                             [&at](DesignState& s) { DeletePinsAtClick(s.Results, s.Input.PinGridSize, at); });
     } else {
@@ -635,7 +615,6 @@ void ResultEditor::EditPinsAtMouse(int click, QPoint position)
         }
         if (added != PinAddition::Added)
             return;
-        KeepResultForUndo();
         document.ApplyInput(StepName(UndoStep::AddPinAtMouse),
                             [&at](DesignState& s) { AddSinglePinAtClick(s.Results.Singles, at); });
     }

@@ -85,8 +85,6 @@ private:
     // Deletes the pins under, or adds a single pin at, a click on the panel
     // drawing (canvas pixels).
     void EditPinsAtMouse(int click, QPoint position);
-    // The result on the screen becomes an undo step before the pins change.
-    void KeepResultForUndo();
     // Paints the panel picture again from the state, with the chains as
     // moving anchors wants them; no preparation of the drawing.
     void RepaintPanelImage(PanelChains chains);

@@ -12,19 +12,31 @@ UndoRing::UndoRing(PositionDocument& document, const DesignContext& context, Pos
     : QObject(parent), document_(document), context_(context), controls_(controls), prompts_(std::move(prompts))
 {
     document_.SetSnapshotWriter([this](const DesignState&, const QString& name) { ChangeCommitted(name); });
+    document_.SetChangeStartHandler([this] { ChangeStarting(); });
 }
 
 UndoRing::~UndoRing() = default;
 
 void UndoRing::ChangeCommitted(const QString& name)
 {
-    if (paused_ > 0)
+    if (paused_ > 0) {
+        if (!unrecorded_)
+            unrecordedName_ = name;
+        unrecorded_ = true;
         return;
+    }
     pendingName_ = name;
     if (pending_)
         return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] { TakeSnapshotNow(); });
+}
+
+void UndoRing::ChangeStarting()
+{
+    if (paused_ > 0 || !unrecorded_)
+        return;
+    KeepCurrentState(unrecordedName_);
 }
 
 void UndoRing::TakeSnapshotNow()
@@ -40,6 +52,8 @@ void UndoRing::TakeSnapshotNow()
         ShowErrorBox(prompts_(), context_.Messages, taken.error().ToString());
         return;
     }
+    // The snapshot holds whatever changed unrecorded before it.
+    unrecorded_ = false;
     if (view.UndoRingIndex != before) {
         names_[size_t(view.UndoRingIndex)] = pendingName_;
         emit stepsChanged();
@@ -67,6 +81,8 @@ bool UndoRing::Step(bool back)
         ShowErrorBox(prompts_(), context_.Messages, step.error().ToString());
         return false;
     }
+    if (*step == UndoStepResult::Loaded)
+        unrecorded_ = false;
     if (*step != UndoStepResult::Refused)
         emit stepsChanged();
     return *step == UndoStepResult::Loaded;

@@ -18,7 +18,10 @@ struct DesignContext;
 // panel takes a few frames to write), so several changes before that make
 // one step; the step keeps the name of its last change. Changes made while
 // an Unrecorded guard lives take no step: a calculation and the redraw of
-// its result are no edits of the user.
+// its result are no edits of the user. What they left becomes a step of
+// its own when the next edit begins, so that undoing that edit goes back
+// to what was on the screen (the calculated result), not to before the
+// calculation.
 class UndoRing : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +68,7 @@ signals:
 
 private:
     void ChangeCommitted(const QString& name);
+    void ChangeStarting();
 
     PositionDocument& document_;
     const DesignContext& context_;
@@ -74,4 +78,8 @@ private:
     QString pendingName_;
     bool pending_ = false;
     int paused_ = 0;
+    // The position changed without a step since the last snapshot; the
+    // name of the first such change.
+    bool unrecorded_ = false;
+    QString unrecordedName_;
 };

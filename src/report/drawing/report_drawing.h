@@ -7,6 +7,7 @@
 #include <QString>
 
 class ReportDocument;
+class TextMeasure;
 struct ReportObject;
 struct ReportPage;
 struct DesignState;
@@ -29,6 +30,9 @@ struct ReportDrawTransform {
     float ImportOriginX = 0;  // imported panel: page position of its extent's minimum
     float ImportOriginY = 0;
     float DimChainOffset = 0;  // below DrawBottomY: the panel dimension chain
+    // Length of the facing layer as drawn (cm): TotalLength of a hand-entered
+    // panel, the current part's x extent of an imported one.
+    float FacingLength = 0;
 
     QPointF Bearing(float x, float y) const { return {x * DrawScaleX + TsOriginX, TsOriginY - y * DrawScaleY}; }
     QPointF Facing(float x, float y) const { return {x * DrawScaleX + VsOriginX, VsOriginY - y * DrawScaleY}; }
@@ -47,6 +51,11 @@ public:
     const DesignContext& Context() const { return context_; }
     ReportDrawTransform Transform;
     bool Colour = true;  // false: black and white
+    // The metrics texts are placed by; nullptr: the fonts of this machine.
+    const TextMeasure* Measure = nullptr;
+
+    // A colour of the state (0xBBGGRR) in colour, black in black and white.
+    QColor LayerColour(int bgr) const;
 
     // The mark colour: green 0x008000 in colour, else black.
     QColor MarkColour() const;
@@ -55,11 +64,30 @@ public:
     // name. A line runs from `a` to `b`.
     ReportObject& Line(QPointF a, QPointF b, const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
     ReportObject& Ellipse(const QRectF& bounds, const QColor& frame, const QColor& fill);
-    // A text with its top left corner at `at` (rotation 90: reading upwards
-    // from `at`), in points.
+    // A text in points, its memo's top left corner at `at`, sized to the
+    // text (rotation 90: the memo stands upright and the text reads upwards
+    // from its bottom left corner).
     ReportObject& Text(QPointF at, const QString& text, double pointSize, const QColor& colour, int rotation = 0);
     // The width and height of a text as the page measures it.
     QSizeF TextSize(const QString& text, double pointSize) const;
+
+    // Dimension lines with ticks of kDimTickLength and a grey dot at both
+    // ends. Horizontal: from (x, y) to (x + length, y). Vertical: from (x, y)
+    // to (x, y + length); chains pass a negative length (upwards). Tick side
+    // 0: the long arm of each tick points down (horizontal) or right
+    // (vertical); else up or left.
+    void HorizontalDimension(int tickSide, const QColor& colour, double x, double y, double length);
+    void VerticalDimension(int tickSide, const QColor& colour, double x, double y, double length);
+
+    // The text of a chain label: a length in cm shown in the display unit
+    // with `digits` decimals (never fewer than none), trimmed.
+    QString ChainLabel(float cm, int digits) const;
+    // A chain label in 8 point: standing on the line at `y`, from `left`.
+    ReportObject& HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour);
+    // A chain label in 8 point turned upwards, left of the line at `x`, from
+    // `top` down over the text width plus `extra`, centred in its memo.
+    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour,
+                                     double extra = 8);
 
 private:
     ReportDocument& report_;

@@ -1,0 +1,16 @@
+#pragma once
+
+class ReportToolkit;
+struct DesignState;
+struct DesignContext;
+
+// Page 1 of the design report of a position (the short form) into the
+// toolkit's report: the page head, the panel description, the panel
+// drawing in the area reserved below it, the design results, the pins and
+// additional reinforcement and the footer with the U-values. The report is
+// emptied first; its second page is left hidden. For the text exports
+// (ReportTextExport 1) the drawing comes as one picture in the same area.
+void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context);
+
+// Height of the drawing area on page 1 (report units).
+inline constexpr int kReportDrawingHeight = 395;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "report/drawing/report_drawing.h"
+
+#include <optional>
+
+struct RectOpeningOutline;
+
+// The layers of the panel drawing that DrawPanelOnReport runs, one file
+// each; declared here so that each can be built and checked on its own.
+
+// The transform that fits the panel into the area from `top` with `height`
+// across a page `pageWidth` wide (report units); nothing when the panel
+// has no extent in x or y, which then draws an empty frame.
+std::optional<ReportDrawTransform> FitReportDrawing(const DesignState& state, double pageWidth, double top,
+                                                    double height);
+
+// The hand-entered panel: strengthenings, both outlines, the openings with
+// their rims and HJ anchors, and the common layers at their places.
+void DrawReportParametricPanel(ReportDrawing& drawing);
+// The rim of a rectangular opening of the load-bearing layer, drawn round
+// its facing-layer outline: pushed out by BottomDetailF to the left, top,
+// right, and below when BottomDetailOn is 1.
+void DrawReportRectOpeningRim(ReportDrawing& drawing, const RectOpeningOutline& outline);
+// The contours of an imported element, then the common layers.
+void DrawReportImportedPanel(ReportDrawing& drawing);
+
+// The common layers: the panel and pin-grid chains (drawn under the
+// load-bearing outline of a hand-entered panel), then anchors, pins and
+// the anchors' chains.
+void DrawReportPanelChainLayers(ReportDrawing& drawing);
+void DrawReportAnchorAndPinLayers(ReportDrawing& drawing);
+
+void AddReportPanelDimensionChains(ReportDrawing& drawing);
+void AddReportPinGridDimensionChain(ReportDrawing& drawing);
+void DrawReportPins(ReportDrawing& drawing);

@@ -1,0 +1,219 @@
+// The panel's own dimension chains on the report drawing (overall length
+// below, overall heights left and right, the steps of the top and bottom
+// edges and the ridge position) and the spacings of the pin grid's first
+// row and column. A label stands centred on its segment when it fits, else
+// beside it.
+
+#include "model/design_state.h"
+#include "report/drawing/report_drawing.h"
+#include "report/drawing/report_drawing_layers.h"
+#include "report/engine/page_model.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kLabelFontSize = 8;
+constexpr double kLeftChainGap = 85;   // left of the drawing: panel heights
+constexpr double kRightChainGap = 70;  // right of the drawing
+constexpr double kPinColumnGap = 67;   // left of the drawing: pin column
+
+bool Fits(double textWidth, double segment, double slack = 4)
+{
+    return textWidth + slack < segment;
+}
+
+struct ChainFrame {
+    double s = 1;
+    double vsX = 0, vsY = 0;
+    double xL = 0, xR = 0, yC = 0;
+    float facingLength = 0;
+    float height = 0;  // left height of the facing layer (its part's extent when imported)
+    bool imported = false;
+};
+
+ChainFrame FrameOf(const ReportDrawing& drawing)
+{
+    const DesignState& state = drawing.State();
+    const PositionInput& in = state.Input;
+    const ReportDrawTransform& t = drawing.Transform;
+    ChainFrame f;
+    f.s = t.DrawScaleX;
+    f.vsX = t.VsOriginX;
+    f.vsY = t.VsOriginY;
+    f.facingLength = t.FacingLength;
+    f.imported = state.View.CadImportState[0] != 0;
+    f.xL = std::min(t.VsOriginX, t.TsOriginX);
+    f.yC = double(t.DrawBottomY) + t.DimChainOffset;
+    if (f.imported) {
+        const ImportModel& model = state.Derived.Import;
+        const int parts = int(model.Parts.size());
+        const int p = std::clamp(state.View.CadImportState[1], 0, std::max(parts - 1, 0));
+        const ImportPart part = parts > 0 ? model.Parts[size_t(p)] : ImportPart{};
+        f.height = part.MaxY - part.MinY;
+        f.xR = std::max(f.vsX + (part.MaxX - part.MinX) * f.s,
+                        double(t.TsOriginX) + (model.Bearing.MaxX - model.Bearing.MinX) * f.s);
+    } else {
+        f.height = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
+        f.xR = std::max(f.vsX + state.Derived.TotalLength * f.s, double(t.TsOriginX) + in.PanelLength * f.s);
+    }
+    return f;
+}
+
+double LabelWidth(const ReportDrawing& drawing, const QString& text)
+{
+    return drawing.TextSize(text, kLabelFontSize).width();
+}
+
+// A horizontal segment from x over `length` (report units) at y with its
+// label: centred when it fits, else from `besideLeft`.
+void HorizontalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour, double x, double y,
+                       double length, const QString& text, double besideLeft, bool label = true,
+                       bool alwaysCentred = false)
+{
+    drawing.HorizontalDimension(tickSide, colour, x, y, length);
+    if (!label)
+        return;
+    const double tw = LabelWidth(drawing, text);
+    const bool centred = alwaysCentred || Fits(tw, length);
+    drawing.HorizontalChainLabel(centred ? x + length / 2 - tw / 2 : besideLeft, y, text, colour);
+}
+
+// A vertical segment from y upwards over `rise` (report units) at x; the
+// label centred on it when it fits, else with its top at `besideTop`.
+void VerticalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour, double x, double y, double rise,
+                     const QString& text, double besideTop, bool alwaysCentred = false, double slack = 4)
+{
+    drawing.VerticalDimension(tickSide, colour, x, y, -rise);
+    const double tw = LabelWidth(drawing, text);
+    const double middle = y - rise / 2;
+    const bool centred = alwaysCentred || Fits(tw, rise, slack);
+    drawing.VerticalChainLabel(x, centred ? middle - tw / 2 - 2 : besideTop, text, colour);
+}
+
+}  // namespace
+
+void AddReportPanelDimensionChains(ReportDrawing& drawing)
+{
+    const DesignState& state = drawing.State();
+    const PositionInput& in = state.Input;
+    const DerivedData& g = state.Derived;
+    const ChainFrame f = FrameOf(drawing);
+    const QColor c = drawing.LayerColour(state.View.VsColour);
+    const int digits = in.DisplayDigits;
+    const double s = f.s;
+    const double leftX = f.xL - kLeftChainGap;
+    const double rightX = f.xR + kRightChainGap;
+
+    const double length = f.facingLength * s;
+    HorizontalSegment(drawing, 1, c, f.vsX, f.yC, length, drawing.ChainLabel(f.facingLength, digits),
+                      f.vsX + length + 3);
+    VerticalSegment(drawing, 0, c, leftX, f.vsY, f.height * s, drawing.ChainLabel(f.height, digits), 0, true);
+    if (f.imported) {
+        VerticalSegment(drawing, 1, c, rightX, f.vsY, f.height * s, drawing.ChainLabel(f.height, digits), 0, true);
+        return;
+    }
+
+    const float drop = g.TotalLength * g.EdgeSlopes[1];  // bottom-right corner above the origin
+    const float hl = f.height;
+    const float hr = in.VsOffsetBottomLeft + in.HeightRight + in.VsOffsetTopRight;
+    const double yBottomRight = f.vsY - drop * s;
+    VerticalSegment(drawing, 1, c, rightX, yBottomRight, (hr - drop) * s, drawing.ChainLabel(hr - drop, digits), 0,
+                    true);
+
+    const auto& y = g.PanelPointY;
+    const int partDigits = digits - 1;
+    if (in.RidgeInVs == 1.0f) {
+        const float ridge = hl + in.VsRidgeHeight;
+        const double ridgeY = f.vsY - ridge * s;
+        if (y[2] > y[1]) {
+            const QString text = drawing.ChainLabel(in.VsRidgeHeight, partDigits);
+            VerticalSegment(drawing, 0, c, leftX, f.vsY - hl * s, (ridge - hl) * s, text,
+                            ridgeY - LabelWidth(drawing, text) - 5);
+        }
+        if (y[2] > y[3]) {
+            const QString text = drawing.ChainLabel(y[2] - y[3], partDigits);
+            VerticalSegment(drawing, 1, c, rightX, f.vsY - hr * s, (ridge - hr) * s, text,
+                            ridgeY - LabelWidth(drawing, text) - 5, false, 2);
+        }
+        const double above = f.vsY - (hl + std::max(in.VsRidgeHeight, 0.0f)) * s - 5;
+        HorizontalSegment(drawing, 0, c, f.vsX, above, in.VsRidgeX * s, drawing.ChainLabel(in.VsRidgeX, partDigits),
+                          f.vsX + in.VsRidgeX * s + 3);
+    } else {
+        if (y[3] > y[1]) {
+            const QString text = drawing.ChainLabel(y[3] - y[1], partDigits);
+            VerticalSegment(drawing, 0, c, leftX, f.vsY - y[1] * s, (y[3] - y[1]) * s, text,
+                            (f.vsY - y[3] * s) - LabelWidth(drawing, text) - 5);
+        }
+        if (y[1] > y[3]) {
+            const QString text = drawing.ChainLabel(y[1] - y[3], partDigits);
+            VerticalSegment(drawing, 1, c, rightX, f.vsY - y[3] * s, (y[1] - y[3]) * s, text,
+                            (f.vsY - y[1] * s) - LabelWidth(drawing, text) - 5);
+        }
+    }
+    if (y[0] > y[4])
+        VerticalSegment(drawing, 0, c, leftX, yBottomRight, (y[0] - y[4]) * s, drawing.ChainLabel(y[0] - y[4], partDigits),
+                        yBottomRight);
+    if (y[4] > y[0])
+        VerticalSegment(drawing, 1, c, rightX, f.vsY, (y[4] - y[0]) * s, drawing.ChainLabel(y[4] - y[0], partDigits),
+                        f.vsY);
+}
+
+void AddReportPinGridDimensionChain(ReportDrawing& drawing)
+{
+    const DesignState& state = drawing.State();
+    const PinGrid& grid = state.Results.Pins;
+    const int rows = std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
+    const int columns = std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
+    if (rows == 0 || columns == 0)
+        return;
+    const ChainFrame f = FrameOf(drawing);
+    const QColor black(Qt::black);
+    const double s = f.s;
+    const double x0 = f.vsX, y0 = f.vsY;
+    const double xP = f.xL - kPinColumnGap;
+    const double yP = f.yC;
+    const auto label = [&](float value) { return drawing.ChainLabel(value, 1); };
+
+    const float firstX = grid.X[1][1];
+    const float lastX = grid.X[1][columns];
+    HorizontalSegment(drawing, 1, black, x0, yP, firstX * s, label(firstX), x0 - LabelWidth(drawing, label(firstX)) - 4,
+                      firstX > 0);
+    const float restX = f.facingLength - lastX;
+    HorizontalSegment(drawing, 1, black, x0 + lastX * s, yP, restX * s, label(restX), x0 + f.facingLength * s + 3,
+                      restX > 0);
+
+    const float firstY = grid.Y[1][1];
+    const float lastY = grid.Y[rows][1];
+    drawing.VerticalDimension(0, black, xP, y0, -firstY * s);
+    if (firstY > 0) {
+        const QString text = label(firstY);
+        const double tw = LabelWidth(drawing, text);
+        const double top = Fits(tw, firstY * s) ? y0 - firstY * s / 2 - tw / 2 - 2 : y0 + 4;
+        drawing.VerticalChainLabel(xP, top, text, black);
+    }
+    const float restY = f.height - lastY;
+    drawing.VerticalDimension(0, black, xP, y0 - lastY * s, -restY * s);
+    if (restY > 0) {
+        const QString text = label(restY);
+        const double tw = LabelWidth(drawing, text);
+        if (Fits(tw, restY * s))
+            drawing.VerticalChainLabel(xP, y0 - lastY * s - restY * s / 2 - tw / 2 - 2, text, black, 10);
+        else
+            drawing.VerticalChainLabel(xP, (y0 - f.height * s) - tw - 6, text, black);
+    }
+
+    for (int l = 2; l <= columns; ++l) {
+        const float step = grid.X[1][l] - grid.X[1][l - 1];
+        HorizontalSegment(drawing, 1, black, x0 + grid.X[1][l - 1] * s, yP, step * s, label(step), 0, step > 0, true);
+    }
+    for (int h = 2; h <= rows; ++h) {
+        const float step = grid.Y[h][1] - grid.Y[h - 1][1];
+        const double from = y0 - grid.Y[h - 1][1] * s;
+        drawing.VerticalDimension(0, black, xP, from, -step * s);
+        if (step > 0) {
+            const QString text = label(step);
+            drawing.VerticalChainLabel(xP, from - step * s / 2 - LabelWidth(drawing, text) / 2 - 2, text, black);
+        }
+    }
+}

@@ -1,0 +1,284 @@
+// vrk-view-shot: opens the real main window on a position, calculates it
+// and writes a PNG of the window, to look at the result view on a machine
+// without a display (offscreen, or a virtual X server for the real fonts
+// and window system):
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/tests/tools/vrk-view-shot
+//       --lines tests/fixtures/probe/krt_default_panel.txt --language en --size 1920x1080 --key-h out.png
+//
+// Options (before OUT.png):
+//   --position FILE      a position file as the program stores it
+//   --lines FILE         Field=value lines as vrk-probe reads them
+//   --set Field=value    one more line, after the file (repeatable)
+//   --system bqwy|krt|dlx, --arrangement 1|2|3 (chosen by hand), --lightweight
+//   --language de|en     the session language (German without it)
+//   --size WxH           the window's size (1280x800 without it)
+//   --key-h              key H: the auxiliary lines
+//   --result-texts       Ctrl+Shift+W: the result texts
+//   --select N           a click on the picture of anchor slot N (1..4, 5 the added anchor)
+//   --input              no calculation: the input view
+//
+// Message boxes go to standard error, questions answer No, and a dialog the
+// calculation opens (the anchor warning) is closed. The data folder is a
+// temporary one unless NORVICK_HOME names one.
+
+#include "base/prompts.h"
+#include "gui/common/program_resources.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/main_window_controls.h"
+#include "model/design_state.h"
+#include "model/field_values.h"
+#include "settings/krt_tables.h"
+#include "storage/position_file_reader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+class StderrPrompts : public Prompts {
+public:
+    void Message(const QString& text, const QString& caption, PromptIcon) override
+    {
+        std::fprintf(stderr, "vrk-view-shot: %s: %s\n", qPrintable(caption), qPrintable(text));
+    }
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons) override
+    {
+        Message(text, caption, PromptIcon::Question);
+        return PromptAnswer::No;
+    }
+};
+
+struct Options {
+    QString PositionFile;
+    QString LinesFile;
+    QString Lines;  // --set and the shortcut flags, after the file
+    int Language = 1;
+    QSize Size{1280, 800};
+    bool KeyH = false;
+    bool ResultTexts = false;
+    int Select = 0;
+    bool Calculate = true;
+    QString Out;
+};
+
+int Usage(const char* why)
+{
+    std::fprintf(stderr,
+                 "vrk-view-shot: %s\n"
+                 "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
+                 "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
+                 "       [--result-texts] [--select SLOT] [--input] OUT.png\n",
+                 why);
+    return 2;
+}
+
+std::optional<Options> ParseOptions(const QStringList& args)
+{
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto value = [&]() -> QString { return i + 1 < args.size() ? args[++i] : QString(); };
+        if (a == QLatin1String("--position")) {
+            o.PositionFile = value();
+        } else if (a == QLatin1String("--lines")) {
+            o.LinesFile = value();
+        } else if (a == QLatin1String("--set")) {
+            o.Lines += value() + QLatin1Char('\n');
+        } else if (a == QLatin1String("--system")) {
+            const QString v = value();
+            const int code = v == QLatin1String("krt") ? 1 : v == QLatin1String("bqwy") ? 2 : v == QLatin1String("dlx") ? 3 : 0;
+            if (code == 0)
+                return std::nullopt;
+            o.Lines += QStringLiteral("AnchorSystem=%1\n").arg(code);
+        } else if (a == QLatin1String("--arrangement")) {
+            const int code = value().toInt();
+            if (code < 1 || code > 3)
+                return std::nullopt;
+            o.Lines += QStringLiteral("AutoBearingSystem=0\nAllowBearingChange=0\nAnchorArrangement=%1\n").arg(code);
+        } else if (a == QLatin1String("--lightweight")) {
+            o.Lines += QStringLiteral("LightweightConcrete=1\n");
+        } else if (a == QLatin1String("--language")) {
+            const QString v = value();
+            if (v != QLatin1String("de") && v != QLatin1String("en"))
+                return std::nullopt;
+            o.Language = v == QLatin1String("en") ? 2 : 1;
+        } else if (a == QLatin1String("--size")) {
+            const QStringList wh = value().split(QLatin1Char('x'));
+            if (wh.size() != 2 || wh[0].toInt() < 200 || wh[1].toInt() < 200)
+                return std::nullopt;
+            o.Size = {wh[0].toInt(), wh[1].toInt()};
+        } else if (a == QLatin1String("--key-h")) {
+            o.KeyH = true;
+        } else if (a == QLatin1String("--result-texts")) {
+            o.ResultTexts = true;
+        } else if (a == QLatin1String("--select")) {
+            o.Select = value().toInt();
+            if (o.Select < 1 || o.Select > 5)
+                return std::nullopt;
+        } else if (a == QLatin1String("--input")) {
+            o.Calculate = false;
+        } else if (!a.startsWith(QLatin1String("--")) && o.Out.isEmpty()) {
+            o.Out = a;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.Out.isEmpty())
+        return std::nullopt;
+    return o;
+}
+
+// The window as the user sees it after everything that was asked of it.
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A key goes to the control that has the focus, as typing does.
+void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &window, key, modifiers);
+    Settle();
+}
+
+bool LoadPosition(MainWindow& window, const Options& o)
+{
+    if (!o.PositionFile.isEmpty()) {
+        const QString path = QFileInfo(o.PositionFile).absoluteFilePath();
+        bool read = false;
+        window.Document().Replace(
+            [&](DesignState& s) {
+                s.View.ProjectDirectory = QFileInfo(path).absolutePath();
+                s.View.PositionFilePath = path;
+                s.View.SaveToPositionFile = 0;
+                PositionFileControls controls;
+                const auto loaded = LoadPositionFile(s, window.Context(), controls);
+                if (!loaded)
+                    std::fprintf(stderr, "vrk-view-shot: %s\n", qPrintable(loaded.error().ToString()));
+                read = bool(loaded);
+            },
+            true);
+        if (!read)
+            return false;
+    }
+    QString lines;
+    if (!o.LinesFile.isEmpty()) {
+        QFile f(o.LinesFile);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "vrk-view-shot: cannot read %s\n", qPrintable(o.LinesFile));
+            return false;
+        }
+        lines = QString::fromUtf8(f.readAll()) + QLatin1Char('\n');
+    }
+    lines += o.Lines;
+    bool read = true;
+    window.Document().ApplyInput(QString(), [&](DesignState& s) {
+        const float insulation = s.Input.InsulationThickness;
+        const auto applied = ReadFieldLines(s, lines, QStringLiteral("the lines"));
+        if (!applied) {
+            std::fprintf(stderr, "vrk-view-shot: %s\n", qPrintable(applied.error().ToString()));
+            read = false;
+            return;
+        }
+        // The KRT start heights follow the insulation, as when it is typed.
+        const PositionInput& in = s.Input;
+        if (in.InsulationThickness != insulation)
+            s.Results.KrtHeights =
+                ComputeKrtStartHeights(in.InsulationThickness, in.KrtEmbedmentVs, in.KrtEmbedmentTs);
+    });
+    return read;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const std::optional<Options> options = ParseOptions(QCoreApplication::arguments());
+    if (!options)
+        return Usage("bad arguments");
+    const Options& o = *options;
+
+    QTemporaryDir home;
+    if (qEnvironmentVariableIsEmpty("NORVICK_HOME"))
+        qputenv("NORVICK_HOME", home.path().toLocal8Bit());
+
+    auto resources = LoadProgramResources(QStringLiteral(VRK_SOURCE_DATA_DIR));
+    if (!resources) {
+        std::fprintf(stderr, "vrk-view-shot: %s\n", qPrintable(resources.error().ToString()));
+        return 2;
+    }
+    StderrPrompts prompts;
+    auto window = std::make_unique<MainWindow>(std::move(*resources));
+    window->UsePrompts(&prompts);
+    window->resize(o.Size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return Usage("the window was not shown");
+    Settle();
+
+    // A dialog the commands open (the anchor warning) would wait for a
+    // user; it is closed at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            std::fprintf(stderr, "vrk-view-shot: closed the dialog \"%s\"\n", qPrintable(dialog->windowTitle()));
+            dialog->reject();
+        }
+    });
+    closer.start(50);
+
+    const char* language = o.Language == 2 ? "englisch1" : "deutsch1";
+    if (QAction* item = window->findChild<QAction*>(QString::fromLatin1(language)))
+        item->trigger();
+    if (!LoadPosition(*window, o))
+        return 2;
+    Settle();
+
+    if (o.Calculate) {
+        window->Calculate();
+        Settle();
+        if (!window->InResultView())
+            std::fprintf(stderr, "vrk-view-shot: the calculation ended in the input view\n");
+    }
+    if (window->InResultView()) {
+        if (o.KeyH)
+            Press(*window, o.Language == 2 ? Qt::Key_L : Qt::Key_H);
+        if (o.ResultTexts)
+            Press(*window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+        if (o.Select != 0) {
+            const ResultPicture picture =
+                o.Select == 5 ? ResultPicture::AddedAnchor
+                              : o.Select == 4 ? ResultPicture::Slot4Anchor : ResultPicture(o.Select + 1);
+            QWidget* anchor = window->findChild<QWidget*>(PictureName(picture));
+            if (anchor == nullptr || anchor->isHidden())
+                std::fprintf(stderr, "vrk-view-shot: anchor slot %d is not shown\n", o.Select);
+            else
+                QTest::mouseClick(anchor, Qt::LeftButton, {}, anchor->rect().center());
+            Settle();
+        }
+    }
+
+    const QImage shot = window->grab().toImage();
+    if (!shot.save(o.Out, "PNG")) {
+        std::fprintf(stderr, "vrk-view-shot: cannot write %s\n", qPrintable(o.Out));
+        return 2;
+    }
+    const DesignState& s = window->State();
+    std::printf("%s: system %d, arrangement %d, %s view\n", qPrintable(o.Out), int(s.Input.AnchorSystem),
+                int(s.Input.AnchorArrangement), window->InResultView() ? "result" : "input");
+    return 0;
+}
