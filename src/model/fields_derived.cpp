@@ -21,8 +21,8 @@ std::pair<int, int> InUse(int count, int capacity)
 
 // A list held in a vector, indexed from `first`: list(derived, outer) gives
 // the vector for the outer indices.
-template <typename ListFn>
-FieldDimension Listed(int first, int capacity, ListFn list)
+template <typename List>
+FieldDimension Listed(int first, int capacity, List list)
 {
     return {first,
             first + capacity - 1,
@@ -162,11 +162,17 @@ void DeclareKrtTypeValues(GroupFields<D>& d)
 
 // ---- The import model ------------------------------------------------------
 
+// The list of the import model that list(derived, index) gives. The
+// helpers below take it as a function object, so that each is compiled
+// once, not once for every list.
+template <typename T>
+using ListFn = std::function<std::vector<T>&(D&, FieldIndex)>;
+
 // The four values of contour points: prefix + "[].X" and so on, the last
 // index running over the points of the list that list(derived, index)
 // gives.
-template <typename ListFn>
-void ContourPoints(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer, ListFn list)
+void ContourPoints(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer,
+                   ListFn<ImportContourPoint> list)
 {
     outer.push_back(Listed(0, 100000, list));
     const auto value = [list](float ImportContourPoint::*member) {
@@ -180,8 +186,7 @@ void ContourPoints(GroupFields<D>& d, const QString& prefix, std::vector<FieldDi
     d.At<float>(prefix + "[].Pen", outer, kKeep, value(&ImportContourPoint::Pen), 0.0f);
 }
 
-template <typename ListFn>
-void OutlinePoints(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer, ListFn list)
+void OutlinePoints(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer, ListFn<Point2F> list)
 {
     outer.push_back(Listed(0, 100000, list));
     const auto value = [list](float Point2F::*member) {
@@ -195,9 +200,8 @@ void OutlinePoints(GroupFields<D>& d, const QString& prefix, std::vector<FieldDi
 
 // Thickness, Bottom, PointCount and Points of a list of strengthenings,
 // with the openings inside them.
-template <typename ListFn>
 void Strengthenings(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer, int capacity,
-                    ListFn list)
+                    ListFn<ImportStrengthening> list)
 {
     const size_t depth = outer.size();
     std::vector<FieldDimension> dims = outer;
@@ -239,8 +243,7 @@ void Strengthenings(GroupFields<D>& d, const QString& prefix, std::vector<FieldD
                   [opening](D& g, FieldIndex i) -> std::vector<Point2F>& { return opening(g, i).Points; });
 }
 
-template <typename ListFn>
-void Openings(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer, ListFn list)
+void Openings(GroupFields<D>& d, const QString& prefix, std::vector<FieldDimension> outer, ListFn<ImportOpening> list)
 {
     const size_t depth = outer.size();
     std::vector<FieldDimension> dims = outer;

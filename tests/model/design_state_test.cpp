@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -347,6 +349,40 @@ TEST(FieldRegistry, ElementNamesAreUniqueAndReadBack)
         EXPECT_EQ(found->Index, e.Index) << name.toStdString();
     });
     EXPECT_GT(elements, 1000);
+}
+
+// No two elements share a place in the state: each settable element, given
+// a value no other element gets, gives it back after all are set.
+TEST(FieldRegistry, EveryElementHoldsItsOwnValue)
+{
+    auto s = std::make_unique<DesignState>();
+    std::vector<FieldElement> elements;
+    Registry().ForEachElement(*s, false, [&](const FieldElement& e) {
+        if (!e.Spec->ReadOnly())
+            elements.push_back(e);
+    });
+    std::vector<std::optional<FieldValue>> given(elements.size());
+    for (size_t k = 0; k < elements.size(); ++k) {
+        const FieldElement& e = elements[k];
+        const int n = int(k) + 10;  // above the codes, which refuse it
+        FieldValue value;
+        switch (e.Spec->Type) {
+        case FieldType::Int: value = n; break;
+        case FieldType::Float: value = float(n) + 0.5f; break;
+        case FieldType::Double: value = double(n) + 0.25; break;
+        case FieldType::Text: value = QString::number(n); break;
+        }
+        if (e.Spec->Set(*s, e.Indices(), value))
+            given[k] = value;
+    }
+    int compared = 0;
+    for (size_t k = 0; k < elements.size(); ++k) {
+        if (!given[k])
+            continue;
+        ++compared;
+        EXPECT_EQ(elements[k].Get(*s), *given[k]) << elements[k].Name().toStdString();
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 // Whatever is saved with a position can be set and has a default; only
