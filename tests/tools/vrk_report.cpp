@@ -8,8 +8,8 @@
 //              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
 //              [--black-white]
 //
-// Every form gives page 1 of the design report (the short form); the
-// verification pages of the long forms are not built yet. --date fixes
+// The short form gives page 1 of the design report; the long and full
+// forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
 // the report without colours.
 // Bad options or input are reported on standard error with exit code 2; a
@@ -228,7 +228,9 @@ int main(int argc, char** argv)
     }
     ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
     ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
-    BuildPositionReport(toolkit, *state, *context);
+    const bool longForm = options.form != QStringLiteral("short");
+    state->View.ReportHasVerification = longForm ? 1 : 0;
+    BuildPositionReport(toolkit, *state, *context, longForm);
 
     FontMetricsMeasure measure;
     int rc = 0;

@@ -12,6 +12,7 @@
 #include "report/engine/report_units.h"
 #include "report/engine/text_measure.h"
 #include "report/layout_toolkit.h"
+#include "report/verification/verification_pages.h"
 
 #include <QPainter>
 
@@ -47,7 +48,8 @@ void PlaceDrawingPicture(ReportDocument& report, ReportPage& page, const DesignS
 
 }  // namespace
 
-void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
+void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
+                         bool longForm)
 {
     ReportDocument& report = toolkit.Report();
     toolkit.BeginDesignReport();
@@ -72,6 +74,10 @@ void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const
         WritePinsAndReinforcement(text, state, context, y);
     WriteFooterAndUValues(text, toolkit, state);
 
+    if (longForm) {
+        BuildVerificationPages(toolkit, state, context);
+        return;
+    }
     // The short form is page 1 alone.
     if (ReportPage* second = report.FindPage(QStringLiteral("Page2")))
         second->Visible = false;

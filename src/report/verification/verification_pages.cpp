@@ -1,0 +1,56 @@
+#include "report/verification/verification_pages.h"
+
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "report/design_report/anchor_blocks.h"
+#include "report/layout_toolkit.h"
+#include "report/verification/loads_section.h"
+#include "report/verification/pin_section.h"
+#include "report/verification/verification_cells.h"
+#include "report/verification/verification_plan.h"
+
+namespace {
+
+void WriteSection(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
+                  const VerificationSection& section)
+{
+    switch (section.Kind) {
+    case VerificationSectionKind::Pins:
+        WritePinVerification(toolkit, state, context);
+        break;
+    default:
+        // Sections without a writer of their own yet add nothing.
+        break;
+    }
+}
+
+}  // namespace
+
+void BuildVerificationPages(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
+{
+    ReportDocument& report = toolkit.Report();
+    ReportPage& page = report.AddPage(QStringLiteral("Page2"));
+    page.Visible = true;
+    toolkit.CurrentPage = &page;
+    toolkit.CurrentPageName = page.Name;
+    toolkit.PageHeaderBand = toolkit.AddPageHead(page, 8, true);
+    toolkit.CellBand = toolkit.AddCellBand(page);
+    toolkit.BaseFontSize = 8;
+    toolkit.AddPageFooter();
+
+    WriteLoadsSection(toolkit, state);
+
+    if (!AnchorDesignSucceeded(state)) {
+        VerificationCells cells(toolkit);
+        toolkit.CursorY += 10 + 2 * 10;
+        cells.Bold(13, 0,
+                   state.View.LanguageFlag == 1
+                       ? QStringLiteral("Ankerberechnung ist fehlerhaft! Es liegen keine Nachweise vor.")
+                       : QStringLiteral("Anchor calculation failed! There are no verifications."),
+                   10);
+        return;
+    }
+
+    for (const VerificationSection& section : PlanVerificationSections(VerificationPlanInputFrom(state)))
+        WriteSection(toolkit, state, context, section);
+}
