@@ -23,6 +23,20 @@ double RightStrandAngle(float dx, float hookHeight)
     return std::atan(double(dx) / hookHeight) / kDeg;
 }
 
+// The two strands of a rope or chain from the hook at `hookHeight` above
+// the left anchor, over the centre of gravity at x `xc`: the left strand
+// at the chosen angle, the right one reaching the right anchor's height.
+Strands RopeStrands(float xL, float yL, float xR, float yR, float xc, float hookHeight, double leftAngle)
+{
+    Strands st;
+    st.LengthLeft = std::sqrt((xc - xL) * (xc - xL) + hookHeight * hookHeight);
+    st.AngleLeft = leftAngle;
+    const float hR = hookHeight - (yR - yL);
+    st.LengthRight = std::sqrt((xR - xc) * (xR - xc) + hR * hR);
+    st.AngleRight = RightStrandAngle(xR - xc, hR);
+    return st;
+}
+
 // The angles the loads use: none under axial pull, and a right angle
 // counts as none.
 double LoadAngle(double angle, bool axial)
@@ -62,15 +76,9 @@ void ComputeTransportAnchorLoads(TransportAnchorSettings& a, TransportAnchorResu
 
     // 2.-3. Plant strands.
     a.HookHeightPlant = HookHeightForAngle(xR - xL, a.RopeAnglePlant);
-    Strands plant;
-    if (a.RiggingPlant == int(TransportRigging::RopeOrChain)) {
-        const float h = a.HookHeightPlant;
-        plant.LengthLeft = std::sqrt((xc - xL) * (xc - xL) + h * h);
-        plant.AngleLeft = a.RopeAnglePlant;
-        const float hR = h - (yR - yL);
-        plant.LengthRight = std::sqrt((xR - xc) * (xR - xc) + hR * hR);
-        plant.AngleRight = RightStrandAngle(xR - xc, hR);
-    }
+    const Strands plant = a.RiggingPlant == int(TransportRigging::RopeOrChain)
+                              ? RopeStrands(xL, yL, xR, yR, xc, a.HookHeightPlant, a.RopeAnglePlant)
+                              : Strands{};
     r.StrandLength[0] = plant.LengthLeft;
     r.StrandLength[1] = plant.LengthRight;
     r.StrandAngle[0] = plant.AngleLeft;
@@ -97,15 +105,9 @@ void ComputeTransportAnchorLoads(TransportAnchorSettings& a, TransportAnchorResu
     // 6. Site strands, both from the hook height re-derived from the site
     // strand angle.
     a.HookHeightSite = HookHeightForAngle(xR - xL, a.RopeAngleSite);
-    Strands site;
-    if (a.RiggingSite == int(TransportRigging::RopeOrChain)) {
-        const float h = a.HookHeightSite;
-        site.LengthLeft = std::sqrt((xc - xL) * (xc - xL) + h * h);
-        site.AngleLeft = a.RopeAngleSite;
-        const float hR = h - (yR - yL);
-        site.LengthRight = std::sqrt((xR - xc) * (xR - xc) + hR * hR);
-        site.AngleRight = RightStrandAngle(xR - xc, hR);
-    }
+    const Strands site = a.RiggingSite == int(TransportRigging::RopeOrChain)
+                             ? RopeStrands(xL, yL, xR, yR, xc, a.HookHeightSite, a.RopeAngleSite)
+                             : Strands{};
     r.StrandLength[2] = site.LengthLeft;
     r.StrandLength[3] = site.LengthRight;
     r.StrandAngle[2] = site.AngleLeft;
