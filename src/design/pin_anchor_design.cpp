@@ -24,7 +24,9 @@ constexpr size_t kLargestStep = 4;             // element of DlxSlotSpacingStep
 // Spacing-step element of bearing points 1..4 (WY1, WY, WY2, WY3).
 constexpr std::array<size_t, 5> kStepOfPoint{0, 1, 0, 2, 3};
 
-float PointLoad(const DesignResults& r, int point)
+}  // namespace
+
+float PinAnchorPointLoad(const DesignResults& r, int point)
 {
     switch (point) {
     case 1: return r.FlatAnchorShare[1];
@@ -33,6 +35,15 @@ float PointLoad(const DesignResults& r, int point)
     default: return r.FlatAnchor3Share;
     }
 }
+
+int PinAnchorPointStep(const DesignResults& r, int point)
+{
+    if (point < 1 || point > 4)
+        return 0;
+    return r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]];
+}
+
+namespace {
 
 bool PointInUse(const PositionInput& in, int point, int torsionMode)
 {
@@ -46,7 +57,10 @@ bool PointInUse(const PositionInput& in, int point, int torsionMode)
 // N_Rd at insulation class c raised by a spacing step; empty where the
 // step names no admissible class, the table holds no row, or the anchor is
 // not available there (a resistance of 0).
-std::optional<float> Resistance(const ConcreteTableSet& set, const DesignResults& r, int step, int diameterIndex)
+}  // namespace
+
+std::optional<float> PinAnchorResistance(const ConcreteTableSet& set, const DesignResults& r, int step,
+                                         int diameterIndex)
 {
     const int insulationClass = r.DesignClasses[0];
     if (step < 0 || step > kLargestSpacingStep || insulationClass > kDlxLastRow)
@@ -56,6 +70,8 @@ std::optional<float> Resistance(const ConcreteTableSet& set, const DesignResults
         return std::nullopt;
     return value;
 }
+
+namespace {
 
 struct Demand {
     float NormalForce = 0;
@@ -89,12 +105,12 @@ Demand GoverningDemand(const PositionInput& in, const DesignResults& r)
 bool Carries(const DesignState& s, const ConcreteTableSet& set, int j, float demand, int torsionMode)
 {
     const DesignResults& r = s.Results;
-    const std::optional<float> governing = Resistance(set, r, r.DlxSlotSpacingStep[kLargestStep], j);
+    const std::optional<float> governing = PinAnchorResistance(set, r, r.DlxSlotSpacingStep[kLargestStep], j);
     if (!governing || !(demand <= *governing))
         return false;
     for (int point = 1; point <= 4; ++point) {
         if (PointInUse(s.Input, point, torsionMode) &&
-            !Resistance(set, r, r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]], j))
+            !PinAnchorResistance(set, r, r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]], j))
             return false;
     }
     return true;
@@ -210,9 +226,9 @@ void DesignPinAnchors(DesignState& state, const DesignTables& tables, const Mess
         if (!PointInUse(in, point, in.TorsionAnchorMode))
             continue;
         const std::optional<float> resistance =
-            Resistance(set, r, r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]], in.DlxDiameterIndex);
+            PinAnchorResistance(set, r, r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]], in.DlxDiameterIndex);
         r.DlxInteraction[size_t(point)] =
-            PinAnchorInteraction(r.FlatAnchorResults.MFNEdZD[size_t(point)], PointLoad(r, point), resistance);
+            PinAnchorInteraction(r.FlatAnchorResults.MFNEdZD[size_t(point)], PinAnchorPointLoad(r, point), resistance);
     }
 }
 

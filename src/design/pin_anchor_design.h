@@ -7,6 +7,7 @@
 #include <optional>
 
 class Prompts;
+struct DesignResults;
 struct DesignState;
 struct MessageCatalogue;
 
@@ -60,6 +61,17 @@ void DesignPinAnchors(DesignState& state, const DesignTables& tables, const Mess
 // normal / N_Rd + load / N_Rd; kInadmissibleInteraction when there is no
 // resistance or it is not above 0.
 float PinAnchorInteraction(float normalForce, float anchorLoad, std::optional<float> resistance);
+
+// The anchor load (kN) of bearing point 1..4: WY1, WY, WY2, WY3.
+float PinAnchorPointLoad(const DesignResults& r, int point);
+// The spacing step of bearing point 1..4 (DlxSlotSpacingStep 1, 0, 2, 3);
+// 0 for another point.
+int PinAnchorPointStep(const DesignResults& r, int point);
+// N_Rd (kN) at the insulation class raised by `step`; empty where the step
+// names no admissible class, the table holds no row, or the value is not
+// above 0.
+std::optional<float> PinAnchorResistance(const ConcreteTableSet& set, const DesignResults& r, int step,
+                                         int diameterIndex);
 
 // "ZR-0" + diameter (mm) + "-" + length (mm) + "-A4", both rounded to whole
 // numbers: a 6 mm pin of 230 mm reads "ZR-06-230-A4". The length takes

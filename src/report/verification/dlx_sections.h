@@ -3,6 +3,17 @@
 class ReportToolkit;
 struct DesignState;
 struct DesignContext;
+struct DesignResults;
+struct PositionInput;
+
+// Bearing points of the pin anchors: 2, 3 for a turned panel, 4 with a
+// fourth anchor as well.
+int PinAnchorPointCount(const PositionInput& input);
+// The insulation-class steps the heading's spacing line shows: the largest
+// of points 1..3, and of point 4 when it is in use.
+int PinAnchorHeaderSteps(const PositionInput& input, const DesignResults& results);
+// The torsion point: 3 in arrangement 3, else 2.
+int PinTorsionPoint(const PositionInput& input);
 
 // The pin-anchor (DLX) sections of the verification pages, written from the
 // design run's results at the toolkit's cursor. Table lookups are clamped

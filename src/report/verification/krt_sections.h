@@ -3,6 +3,12 @@
 class ReportToolkit;
 struct DesignState;
 struct DesignContext;
+struct DesignResults;
+struct PositionInput;
+
+// Anchors of the load-bearing heading of KRT type `type`: those of slots 1
+// and 2, of slot 3 for a turned panel and of slot 4 when it is active.
+int KrtBearingAnchorCount(const PositionInput& input, const DesignResults& results, int type);
 
 // The sandwich-anchor (KRT) sections of the verification pages, written
 // from the design run's results at the toolkit's cursor. Each line tests

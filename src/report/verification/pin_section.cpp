@@ -4,7 +4,7 @@
 #include "model/design_state.h"
 #include "report/design_report/page1_text.h"
 #include "report/verification/pin_verification_values.h"
-#include "report/verification/verification_cells.h"
+#include "report/verification/section_cells.h"
 
 #include <cmath>
 #include <optional>

@@ -1,48 +1,72 @@
 #include "report/verification/verification_cells.h"
 
-#include "report/engine/page_model.h"
+#include "report/design_report/page1_text.h"
+#include "report/layout_toolkit.h"
 
-ReportCell VerificationCells::Cell(int left, int dy, const QString& text, int size) const
+std::optional<float> GuardedRatio(float numerator, float divisor)
+{
+    if (!(divisor > 0))
+        return std::nullopt;
+    return numerator / divisor;
+}
+
+QString VerificationNumber(std::optional<float> value, int digits)
+{
+    if (!value)
+        return QStringLiteral("—");
+    return FormatReportNumber(double(*value), 5, digits);
+}
+
+QString VerificationLines::Pick(const char* german, const char* english) const
+{
+    return QString::fromUtf8(german_ ? german : english);
+}
+
+void VerificationLines::Plain(int left, const QString& text, int size, int dy)
+{
+    Write(left, dy, size, text, false, QStringLiteral("Arial"));
+}
+
+void VerificationLines::Bold(int left, const QString& text, int size)
+{
+    Write(left, 0, size, text, true, QStringLiteral("Arial"));
+}
+
+void VerificationLines::Eta(int left)
+{
+    Write(left, -4, 11, QString(QChar(0x03B7)), false, QStringLiteral("Symbol"));
+}
+
+void VerificationLines::LessEqual(int left, int size, int dy)
+{
+    Write(left, dy, size, QString(QChar(0x2264)), false, QStringLiteral("Symbol"));
+}
+
+void VerificationLines::GreaterEqual(int left, int size, int dy)
+{
+    Write(left, dy, size, QString(QChar(0x2265)), false, QStringLiteral("Symbol"));
+}
+
+void VerificationLines::Advance(int step, bool test)
+{
+    toolkit_.CursorY += step;
+    if (test)
+        toolkit_.CheckPageBreak();
+}
+
+void VerificationLines::Write(int left, int dy, int size, const QString& text, bool bold, const QString& font)
 {
     ReportCell cell;
     cell.Band = toolkit_.CellBand;
     cell.Left = left;
     cell.Top = toolkit_.CursorY + dy;
-    cell.Height = 20;
-    cell.Width = toolkit_.CurrentPage != nullptr ? int(toolkit_.CurrentPage->Size().width()) : 0;
+    cell.Width = 300;
+    cell.Height = 18;
     cell.FontSize = size;
+    cell.FontName = font;
     cell.Text = text;
-    return cell;
-}
-
-ReportObject& VerificationCells::Text(int left, int dy, const QString& text, int size)
-{
-    ReportObject& memo = toolkit_.WriteCell(Cell(left, dy, text, size));
-    memo.WordWrap = false;
-    return memo;
-}
-
-ReportObject& VerificationCells::Bold(int left, int dy, const QString& text, int size)
-{
-    ReportObject& memo = toolkit_.WriteBoldCell(Cell(left, dy, text, size));
-    memo.WordWrap = false;
-    return memo;
-}
-
-ReportObject& VerificationCells::Symbol(int left, int dy, int code, int size)
-{
-    // The character as the Symbol font shows it, kept as its Unicode letter
-    // so that every font and every export reads it the same.
-    QChar shown(code);
-    if (code == 104)
-        shown = QChar(0x03B7);
-    else if (code == 163)
-        shown = QChar(0x2264);
-    else if (code == 179)
-        shown = QChar(0x2265);
-    ReportCell cell = Cell(left, dy, QString(shown), size);
-    cell.FontName = QStringLiteral("Symbol");
-    ReportObject& memo = toolkit_.WriteCell(cell);
-    memo.WordWrap = false;
-    return memo;
+    if (bold)
+        toolkit_.WriteBoldCell(cell);
+    else
+        toolkit_.WriteCell(cell);
 }

@@ -1,27 +1,46 @@
 #pragma once
 
-#include "report/layout_toolkit.h"
-
 #include <QString>
 
-// Writes the one-line cells of the verification pages on the toolkit's
-// current cell band (a page break replaces it): Arial unless a Greek letter
-// or a comparison sign asks for Symbol, black, 20 units high and as wide as
-// the page.
-class VerificationCells {
+#include <optional>
+
+class ReportToolkit;
+
+// A ratio of two results; empty when the divisor is not above 0 (a table
+// value missing or a result never computed).
+std::optional<float> GuardedRatio(float numerator, float divisor);
+
+// A number of a verification line: fixed-point, 5 significant digits, with
+// `digits` decimals; "—" for an empty value.
+QString VerificationNumber(std::optional<float> value, int digits);
+
+// The cell writer of the verification sections: cells relative to the
+// toolkit's cursor on its cell band, in Arial unless told otherwise.
+class VerificationLines {
 public:
-    explicit VerificationCells(ReportToolkit& toolkit) : toolkit_(toolkit) {}
+    VerificationLines(ReportToolkit& toolkit, bool german) : toolkit_(toolkit), german_(german) {}
 
-    ReportToolkit& Toolkit() { return toolkit_; }
-    int& CursorY() { return toolkit_.CursorY; }
+    bool German() const { return german_; }
+    QString Pick(const char* german, const char* english) const;
 
-    // A cell at (left, CursorY + dy).
-    ReportObject& Text(int left, int dy, const QString& text, int size);
-    ReportObject& Bold(int left, int dy, const QString& text, int size);
-    // A single character of the Symbol font (104 eta, 163 "<=", 179 ">=").
-    ReportObject& Symbol(int left, int dy, int code, int size);
+    void Plain(int left, const QString& text, int size = 9, int dy = 0);
+    void Bold(int left, const QString& text, int size = 9);
+    // A subscript to the cell before it.
+    void Index(int left, const QString& text) { Plain(left, text, 7, 4); }
+    // The raised "e" of a spacing term.
+    void RaisedE(int left) { Plain(left, QStringLiteral("e"), 11, -3); }
+    // Greek eta and the comparison signs, in the symbol font.
+    void Eta(int left);
+    void LessEqual(int left, int size, int dy);
+    void GreaterEqual(int left, int size, int dy);
+
+    // CursorY moves down by `step`; with `test` a new page is begun when the
+    // cursor has reached the break.
+    void Advance(int step, bool test = true);
 
 private:
-    ReportCell Cell(int left, int dy, const QString& text, int size) const;
+    void Write(int left, int dy, int size, const QString& text, bool bold, const QString& font);
+
     ReportToolkit& toolkit_;
+    bool german_;
 };

@@ -4,9 +4,11 @@
 #include "model/design_state.h"
 #include "report/design_report/anchor_blocks.h"
 #include "report/layout_toolkit.h"
+#include "report/verification/dlx_sections.h"
+#include "report/verification/krt_sections.h"
 #include "report/verification/loads_section.h"
 #include "report/verification/pin_section.h"
-#include "report/verification/verification_cells.h"
+#include "report/verification/section_cells.h"
 #include "report/verification/verification_plan.h"
 
 namespace {
@@ -17,6 +19,24 @@ void WriteSection(ReportToolkit& toolkit, const DesignState& state, const Design
     switch (section.Kind) {
     case VerificationSectionKind::Pins:
         WritePinVerification(toolkit, state, context);
+        break;
+    case VerificationSectionKind::KrtBearingAnchor:
+        WriteBearingAnchorVerification(toolkit, state, context);
+        break;
+    case VerificationSectionKind::KrtTorsionAnchor:
+        WriteTorsionAnchorVerification(toolkit, state, context);
+        break;
+    case VerificationSectionKind::PinTorsionAnchor:
+        WritePinTorsionAnchorVerification(toolkit, state, context);
+        break;
+    case VerificationSectionKind::DlxHeader:
+        WritePinAnchorHeader(toolkit, state, context);
+        break;
+    case VerificationSectionKind::DlxPointHeader:
+        WritePinAnchorPointHeader(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::DlxInteraction:
+        WritePinAnchorInteraction(toolkit, state, context, section.Point);
         break;
     default:
         // Sections without a writer of their own yet add nothing.

@@ -1,0 +1,276 @@
+#include "report/verification/dlx_sections.h"
+
+#include "design/anchor_spacing.h"
+#include "design/pin_anchor_design.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "report/design_report/page1_text.h"
+#include "report/layout_toolkit.h"
+#include "report/verification/verification_cells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int ClampPoint(int point)
+{
+    return std::clamp(point, 1, 4);
+}
+
+const ConcreteTableSet& TableSet(const DesignState& state, const DesignContext& context)
+{
+    return context.Tables.ForKind(state.Input.LightweightConcrete);
+}
+
+// Largest admissible spacing (cm) at the insulation class raised by `steps`.
+std::optional<float> AdmissibleSpacing(const DesignState& state, const DesignContext& context, int steps)
+{
+    const int diameter = std::clamp(state.Input.DlxDiameterIndex, 1, 3);
+    return DlxDistanceLimits(TableSet(state, context), diameter)(state.Results.DesignClasses[0] + steps);
+}
+
+QString Kn(std::optional<float> value)
+{
+    return VerificationNumber(value, 2);
+}
+
+// A failed pin-anchor design shows its failure and none of the earlier
+// run's numbers.
+bool WriteFailure(VerificationLines& lines, const DesignState& state)
+{
+    if (state.Results.DlxDesignFailed != 1)
+        return false;
+    lines.Advance(19);
+    lines.Plain(13, lines.Pick("Kein Nadelanker trägt die Last: keine Bemessung.",
+                               "No pin anchor carries the load: no design."));
+    return true;
+}
+
+QString Depth(float cm)
+{
+    return FormatReportNumber(double(cm) * 10, 5, 0).trimmed() + QStringLiteral(" mm");
+}
+
+void WriteEmbedmentLine(VerificationLines& lines, const DesignState& state)
+{
+    const QString min = lines.Pick("mind. ", "min. ");
+    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    lines.Plain(194, min + Depth(state.Results.DlxEmbedment[0]));
+    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(560, min + Depth(state.Results.DlxEmbedment[1]));
+}
+
+// The spacing line: admissible against present, and with steps the strip
+// and the admissible spacing of the raised class.
+void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const DesignContext& context, int steps,
+                      float present, bool torsion)
+{
+    const std::optional<float> e0 = AdmissibleSpacing(state, context, 0);
+    const int shift = e0 && *e0 >= kNoDistanceLimit ? 12 : 0;
+    const QString pres = lines.Pick("vorh", "pres");
+    const QString presentText = FormatReportNumber(double(present), 5, 0);
+    lines.Plain(13, lines.Pick("Zulässiger Abstand:", "Permissible distance:"));
+    lines.RaisedE(194);
+    if (steps < 1) {
+        static constexpr int kHeader[5] = {49, 104, 110, 170, 180};
+        static constexpr int kTorsion[5] = {39, 90, 100, 160, 170};
+        const int* o = torsion ? kTorsion : kHeader;
+        lines.Index(194 + 12, QStringLiteral("max"));
+        lines.Plain(194 + o[0], QStringLiteral("= ") + VerificationNumber(e0, 0) + QStringLiteral(" cm "));
+        lines.GreaterEqual(194 + o[1] + shift, 9, -1);
+        lines.Plain(194 + o[2] + shift, QStringLiteral(" ") + presentText + QStringLiteral(" cm = "));
+        lines.RaisedE(194 + o[3] + shift);
+        lines.Index(194 + o[4] + shift, pres);
+        return;
+    }
+    lines.Index(194 + 10, QStringLiteral("max"));
+    lines.Plain(194 + 28, QStringLiteral("= ") + VerificationNumber(e0, 0) + QStringLiteral(" cm "), 8);
+    lines.LessEqual(194 + 80 + shift, 8, -1);
+    lines.Plain(194 + 85 + shift, QStringLiteral(" ") + presentText + QStringLiteral(" cm = "), 8);
+    lines.RaisedE(194 + 135 + shift);
+    lines.Index(194 + 144 + shift, pres);
+
+    lines.Plain(362, lines.German() ? QStringLiteral("mit %1 cm Dämmstreifen:").arg(steps)
+                                    : QStringLiteral("with %1 cm insulation strip:").arg(steps));
+    lines.Plain(508, QStringLiteral("zul"), 8);
+    lines.RaisedE(527);
+    lines.Index(537, QStringLiteral("max"));
+    lines.Plain(554, QStringLiteral(" = ") + VerificationNumber(AdmissibleSpacing(state, context, steps), 0), 8);
+    lines.GreaterEqual(587, 8, -1);
+    lines.Plain(597, presentText + QStringLiteral(" cm = "), 8);
+    lines.RaisedE(644);
+    lines.Index(654, pres);
+}
+
+void WriteTemperatureWindLine(VerificationLines& lines, const DesignResults& r, int point)
+{
+    const auto p = std::size_t(ClampPoint(point));
+    lines.Plain(13, lines.Pick("aus Temperatur / Wind:", "of temperature / wind:"));
+    lines.Plain(194, QStringLiteral("N"));
+    lines.Index(204, QStringLiteral("T"));
+    lines.Plain(243, QStringLiteral("= ") + Kn(r.BearingTemperatureForce[p]) + QStringLiteral(" kN"));
+    lines.Plain(362, QStringLiteral("N"));
+    lines.Index(372, QStringLiteral("WZ"));
+    lines.Plain(394, QStringLiteral("= ") + Kn(std::fabs(r.WindActionPerSlot[p][1])) + QStringLiteral(" kN"));
+    lines.Plain(560, QStringLiteral("N"));
+    lines.Index(570, QStringLiteral("WD"));
+    lines.Plain(600, QStringLiteral(" = ") + Kn(std::fabs(r.WindActionPerSlot[p][0])) + QStringLiteral(" kN"));
+}
+
+// The design normal force, the interaction formula and its values at
+// `point` with `steps` and the anchor load `load`.
+void WriteForceLines(VerificationLines& lines, const DesignState& state, const DesignContext& context, int point,
+                     int steps, float load)
+{
+    const DesignResults& r = state.Results;
+    const auto p = std::size_t(ClampPoint(point));
+    const std::optional<float> resistance =
+        PinAnchorResistance(TableSet(state, context), r, steps, std::clamp(state.Input.DlxDiameterIndex, 1, 3));
+    const float governing = r.FlatAnchorResults.MFNEdZD[p];
+
+    lines.Advance(19);
+    lines.Plain(194, QStringLiteral("N"));
+    lines.Index(204, QStringLiteral("Ed,Z/D"));
+    lines.Plain(243, QStringLiteral("= max ( N"));
+    lines.Index(299, QStringLiteral("Ed,Z"));
+    lines.Plain(324, QStringLiteral("; | N"));
+    lines.Index(349, QStringLiteral("Ed,D"));
+    lines.Plain(374, QStringLiteral("| )"));
+    lines.Plain(408, QStringLiteral("= max ( ") + Kn(r.BearingDesignForce[p][1]) + QStringLiteral(" ; | -") +
+                         Kn(r.BearingDesignForce[p][0]) + QStringLiteral(" | ) "));
+    lines.Plain(600, QStringLiteral(" = ") + Kn(governing) + QStringLiteral(" kN"));
+
+    lines.Advance(19);
+    lines.Plain(13, lines.Pick("Interaktion DLX:", "Interaction DLX:"));
+    lines.Eta(194);
+    lines.Plain(243, QStringLiteral("= N"));
+    lines.Index(265, QStringLiteral("Ed,Z/D"));
+    lines.Plain(300, QStringLiteral("/ N"));
+    lines.Index(317, QStringLiteral("Rd"));
+    lines.Plain(331, QStringLiteral("+ V"));
+    lines.Index(351, QStringLiteral("Ed"));
+    lines.Plain(368, QStringLiteral("/ V"));
+    lines.Index(384, QStringLiteral("Rd"));
+    lines.Plain(600, QStringLiteral(" "));
+    lines.LessEqual(606, 9, 0);
+    lines.Plain(613, QStringLiteral("1,0"));
+
+    lines.Advance(19);
+    const QString rd = Kn(resistance);
+    lines.Plain(243, QStringLiteral("= ") + Kn(std::fabs(governing)) + QStringLiteral(" / ") + rd + QStringLiteral(" + ") +
+                         Kn(load) + QStringLiteral(" / ") + rd);
+    // Without a resistance the design run marks the point inadmissible.
+    lines.Plain(600, QStringLiteral(" = ") + (resistance ? Kn(r.DlxInteraction[p]) : QStringLiteral("—")));
+}
+
+}  // namespace
+
+int PinAnchorPointCount(const PositionInput& input)
+{
+    int n = 2;
+    if (input.TurnPanel == 1) {
+        ++n;
+        if (input.FourthAnchorActive == 1)
+            ++n;
+    }
+    return n;
+}
+
+int PinAnchorHeaderSteps(const PositionInput& input, const DesignResults& results)
+{
+    int steps = std::max({PinAnchorPointStep(results, 2), PinAnchorPointStep(results, 1),
+                          PinAnchorPointStep(results, 3)});
+    if (input.TurnPanel == 1 && input.FourthAnchorActive == 1)
+        steps = std::max(steps, PinAnchorPointStep(results, 4));
+    return steps;
+}
+
+int PinTorsionPoint(const PositionInput& input)
+{
+    return input.AnchorArrangement == ArrangementCode::WyWy ? 3 : 2;
+}
+
+void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
+{
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    toolkit.BaseFontSize = 10;
+    lines.Advance(10 + 2 * 10);
+    lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), toolkit.BaseFontSize);
+    toolkit.BaseFontSize = 9;
+    const int n = PinAnchorPointCount(state.Input);
+    lines.Plain(194, lines.German() ? QStringLiteral("n = %1 Stück").arg(n) : QStringLiteral("n = %1 pieces").arg(n));
+    if (WriteFailure(lines, state))
+        return;
+    lines.Advance(19);
+    WriteEmbedmentLine(lines, state);
+    lines.Advance(19);
+    WriteSpacingLine(lines, state, context, PinAnchorHeaderSteps(state.Input, state.Results),
+                     state.Results.AnchorMaxDistanceBearing, false);
+    lines.Advance(19);
+    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+}
+
+void WritePinAnchorPointHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext&, int point)
+{
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    toolkit.BaseFontSize = 10;
+    lines.Advance(10 + 2 * 10);
+    const int size = toolkit.BaseFontSize;
+    lines.Plain(13, lines.Pick("Tragpunkt ", "Bearing point ") + QString::number(point) + QStringLiteral(":"), size);
+    lines.Plain(194, lines.Pick("Nachweis gegen Stahl- und Betonversagen", "Verification of steel and concrete failure"),
+                size);
+    toolkit.BaseFontSize = 9;
+    if (WriteFailure(lines, state))
+        return;
+    lines.Advance(19);
+    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    lines.Bold(194, QStringLiteral("2x ") + state.Results.DlxTexts[2]);
+    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Bold(560, state.Results.DlxTexts[0]);
+    lines.Advance(19);
+    WriteTemperatureWindLine(lines, state.Results, point);
+}
+
+void WritePinAnchorInteraction(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
+                               int point)
+{
+    if (state.Results.DlxDesignFailed == 1)
+        return;
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    const int p = ClampPoint(point);
+    WriteForceLines(lines, state, context, p, PinAnchorPointStep(state.Results, p),
+                    PinAnchorPointLoad(state.Results, p));
+}
+
+void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
+{
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    const int q = PinTorsionPoint(state.Input);
+    const int steps = PinAnchorPointStep(state.Results, q);
+    toolkit.BaseFontSize = 10;
+    // The heading and the three lines under it stay together on one page.
+    lines.Advance(10 + 2 * 10, false);
+    lines.Bold(13, lines.Pick("Torsionsanker:", "Torsion anchor"), 10);
+    toolkit.BaseFontSize = 9;
+    lines.Plain(194, lines.Pick("n = 1 Stück", "n = 1 pieces"));
+    if (WriteFailure(lines, state))
+        return;
+    lines.Advance(19, false);
+    lines.Plain(13, lines.Pick("gewählte Nadeln:", "Selected pins:"));
+    lines.Bold(194, QStringLiteral("2x ") + state.Results.DlxTexts[2]);
+    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no:"));
+    lines.Bold(560, state.Results.DlxTexts[0]);
+    lines.Advance(19, false);
+    WriteEmbedmentLine(lines, state);
+    lines.Advance(19, false);
+    WriteSpacingLine(lines, state, context, steps, state.Results.AnchorMaxDistanceTorsion, true);
+    lines.Advance(19);
+    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Advance(19);
+    lines.Plain(13, lines.German() ? QStringLiteral("Punkt:%1").arg(q) : QStringLiteral("Point:"));
+    lines.Plain(194, lines.Pick("Nachweis gegen Stahl- und Betonversagen", "Verification of steel and concrete failure"));
+    lines.Advance(19);
+    WriteTemperatureWindLine(lines, state.Results, q);
+    WriteForceLines(lines, state, context, q, steps, PinAnchorPointLoad(state.Results, q));
+}

@@ -1,0 +1,393 @@
+#include "report/verification/krt_sections.h"
+
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "report/design_report/page1_text.h"
+#include "report/layout_toolkit.h"
+#include "report/verification/verification_cells.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Anchor picture of bearing points 1..4.
+constexpr std::array<std::size_t, 5> kImage{0, 2, 3, 4, 6};
+constexpr int kLastColumn = 40;
+
+std::size_t TypeOf(const DesignResults& r)
+{
+    return std::size_t(std::clamp(r.KrtType, 1, 4));
+}
+
+std::size_t Column(int column)
+{
+    return std::size_t(std::clamp(column, 0, kLastColumn));
+}
+
+QString Kn(std::optional<float> value)
+{
+    return VerificationNumber(value, 2);
+}
+
+QString Depth(float cm)
+{
+    return FormatReportNumber(double(cm) * 10, 5, 0).trimmed() + QStringLiteral(" mm");
+}
+
+bool WriteFailure(VerificationLines& lines, const DesignState& state, int step)
+{
+    if (state.Results.KrtError != 1)
+        return false;
+    lines.Advance(step);
+    lines.Plain(13, lines.Pick("Kein KRT-Anker ist nutzbar: keine Bemessung.", "No KRT anchor is usable: no design."));
+    return true;
+}
+
+void WriteAnchorAndEmbedment(VerificationLines& lines, const DesignState& state, int step, bool torsion)
+{
+    const DesignResults& r = state.Results;
+    const std::size_t t = TypeOf(r);
+    lines.Advance(step);
+    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    const QString& designation = torsion ? r.KrtTexts.Torsion[t] : r.KrtTexts.Bearing[t];
+    lines.Bold(194, designation.left(12) + QStringLiteral("-A4"));
+    lines.Plain(362, torsion ? lines.Pick("Artikelnummer:", "Article no:") : lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Bold(560, torsion ? r.KrtTexts.TorsionArticle : r.KrtTexts.BearingArticle);
+
+    lines.Advance(step);
+    const QString min = lines.Pick("mind. ", "min. ");
+    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    lines.Plain(194, min + Depth(state.Input.KrtEmbedmentVs[t]));
+    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(560, min + Depth(state.Input.KrtEmbedmentTs[t]));
+}
+
+// Admissible against present distance; with an insulation strip the
+// distance the anchor is designed for follows on the same line.
+void WriteDistanceLine(VerificationLines& lines, const DesignState& state, const DesignContext& context, int step,
+                       int capacityIndex, float present)
+{
+    const DesignResults& r = state.Results;
+    const std::size_t t = TypeOf(r);
+    const int c = r.DesignClasses[0];
+    const bool strip = capacityIndex > c;
+    const float f = context.Tables.KrtFTable[t][Column(c)];
+    const int s = f >= 1000 ? 12 : 0;
+    const int size = strip ? 8 : 9;
+    const QString pres = lines.Pick("vorh", "pres");
+    const QString e = FormatReportNumber(double(present), 5, 0);
+    lines.Advance(step);
+    lines.Plain(13, lines.Pick("Zulässiger Abstand:", "Permissible distance:"));
+    lines.RaisedE(194);
+    lines.Index(strip ? 204 : 206, QStringLiteral("max"));
+    lines.Plain(strip ? 222 : 233, QStringLiteral("= ") + FormatReportNumber(double(f), 5, 0) + QStringLiteral(" cm "),
+                size);
+    if (strip)
+        lines.LessEqual(274 + s, size, -1);
+    else
+        lines.GreaterEqual(284 + s, size, -1);
+    lines.Plain((strip ? 279 : 294) + s, QStringLiteral(" ") + e + QStringLiteral(" cm = "), size);
+    lines.RaisedE((strip ? 329 : 354) + s);
+    lines.Index((strip ? 338 : 364) + s, pres);
+    if (!strip)
+        return;
+    const int d = capacityIndex - c;
+    lines.Plain(362, lines.German() ? QStringLiteral("mit %1 cm Dämmstreifen:").arg(d)
+                                    : QStringLiteral("with %1 cm insulation strip:").arg(d));
+    lines.Plain(508, QStringLiteral("zul"), 8);
+    lines.RaisedE(527);
+    lines.Index(537, QStringLiteral("max"));
+    lines.Plain(554, QStringLiteral(" = ") + FormatReportNumber(double(context.Tables.KrtFTable[t][Column(capacityIndex)]), 5, 0),
+                8);
+    lines.GreaterEqual(587, 8, -1);
+    lines.Plain(597, e + QStringLiteral(" cm = "), 8);
+    lines.RaisedE(644);
+    lines.Index(654, pres);
+}
+
+void WriteTemperatureWind(VerificationLines& lines, float temperature, float suction, float pressure)
+{
+    lines.Plain(13, lines.Pick("aus Temperatur / Wind:", "of temperature / wind:"));
+    lines.Plain(194, QStringLiteral("N"));
+    lines.Index(204, QStringLiteral("T"));
+    lines.Plain(233, QStringLiteral("= ") + Kn(temperature) + QStringLiteral(" kN"));
+    lines.Plain(362, QStringLiteral("N"));
+    lines.Index(372, QStringLiteral("WZ"));
+    lines.Plain(394, QStringLiteral("= ") + Kn(std::fabs(suction)) + QStringLiteral(" kN"));
+    lines.Plain(560, QStringLiteral("N"));
+    lines.Index(570, QStringLiteral("WD"));
+    lines.Plain(600, QStringLiteral(" = ") + Kn(std::fabs(pressure)) + QStringLiteral(" kN"));
+}
+
+void ValueAndResult(VerificationLines& lines, const QString& value, const QString& result)
+{
+    lines.Plain(445, value);
+    lines.Plain(627, result);
+}
+
+// What the capacity lines of one anchor need.
+struct CapacityInput {
+    bool Kind1 = true;
+    bool VariantA = false;  // kind 1 of type 1
+    bool Torsion = false;
+    int Count = 1;          // anchors at the point
+    float Compression = 0;  // N_Ed,D
+    float Tension = 0;      // N_Ed,Z
+    std::array<float, 4> Reduced{};  // V Ed,c,D, V Ed,c,Z, V Ed,s,D, V Ed,s,Z
+};
+
+void WriteConcreteLine(VerificationLines& lines, const DesignState& state, const CapacityInput& in, bool tension,
+                       int step)
+{
+    const DesignResults& r = state.Results;
+    const std::size_t t = TypeOf(r);
+    lines.Advance(step);
+    lines.Plain(13, tension ? lines.Pick("Betontragfähigkeit Zug:", "Conc. bearing capacity-Tension:")
+                            : lines.Pick("Betontragfähigkeit Druck:", "Conc. bearing capacity-Pressure:"));
+    lines.Plain(194, QStringLiteral("V"));
+    lines.Index(204, tension ? QStringLiteral("Ed,c,Z") : QStringLiteral("Ed,c,D"));
+    lines.Plain(233, QStringLiteral("="));
+    lines.Plain(244, QStringLiteral("( 1 - | N"));
+    lines.Index(285, tension ? QStringLiteral("Ed,Z") : QStringLiteral("Ed,D"));
+    if (in.Torsion || in.VariantA) {
+        lines.Plain(309, QStringLiteral("| / N"));
+        lines.Index(334, QStringLiteral("Rd,c"));
+        lines.Plain(354, QStringLiteral(") *"));
+        if (in.VariantA) {
+            lines.Plain(369, QStringLiteral("( V"));
+            lines.Index(388, QStringLiteral("Rd,c"));
+            lines.Plain(412, QStringLiteral("+4.1 )"));
+        } else {
+            lines.Plain(369, QStringLiteral("V"));
+            lines.Index(379, QStringLiteral("Rd,c"));
+        }
+    } else {
+        lines.Plain(309, QStringLiteral("| / ( n * N"));
+        lines.Index(359, QStringLiteral("Rd,c"));
+        lines.Plain(379, QStringLiteral(") ) *"));
+        lines.Plain(401, QStringLiteral("V"));
+        lines.Index(411, QStringLiteral("Rd,c"));
+    }
+    const float n = tension ? in.Tension : in.Compression;
+    QString value;
+    if (in.Kind1) {
+        const QString v = Kn(r.KrtResistance.VRdcKRT1[t]);
+        value = QStringLiteral(" = (1 - ") + Kn(n) + QStringLiteral(" / ") + Kn(r.KrtResistance.NRdcKRT1[t]) +
+                QStringLiteral(" ) * ") + (t == 1 ? QStringLiteral("( ") + v + QStringLiteral("+4.1 )") : v);
+    } else if (in.Torsion) {
+        value = QStringLiteral(" = (1 - ") + Kn(n) + QStringLiteral(" / ") + Kn(r.KrtResistance.NRdcKRT2[t]) +
+                QStringLiteral(" ) * ") + Kn(r.KrtResistance.VRdcKRT2[t]);
+    } else {
+        value = QStringLiteral(" = (1 - ") + Kn(n) + QStringLiteral(" / ( ") + QString::number(in.Count) +
+                QStringLiteral(" * ") + Kn(r.KrtResistance.NRdcKRT2[t]) + QStringLiteral(" ) ) * ") +
+                Kn(r.KrtResistance.VRdcKRT2[t]);
+    }
+    ValueAndResult(lines, value, QStringLiteral(" = ") + Kn(in.Reduced[tension ? 1 : 0]) + QStringLiteral(" kN"));
+}
+
+void WriteSteelLines(VerificationLines& lines, const DesignState& state, const DesignContext& context,
+                     const CapacityInput& in, int step)
+{
+    const DesignResults& r = state.Results;
+    const std::size_t t = TypeOf(r);
+    const std::size_t column = Column(r.KrtCapacityIndex.Anchor[t]);
+    const float vrds = in.Kind1 ? context.Tables.KrtVTable1[t][column] : context.Tables.KrtVTable2[t][column];
+
+    lines.Advance(step);
+    lines.Plain(13, lines.Pick("Stahltragfähigkeit Druck:", "Steel bearing capacity-Pressure:"));
+    lines.Plain(194, QStringLiteral("V"));
+    lines.Index(204, QStringLiteral("Ed,s,D"));
+    lines.Plain(233, QStringLiteral("="));
+    lines.Plain(244, QStringLiteral("( 1 - | N"));
+    lines.Index(285, QStringLiteral("Ed,D"));
+    if (in.Torsion || in.VariantA) {
+        lines.Plain(309, QStringLiteral("| / N"));
+        lines.Index(334, QStringLiteral("Rd,s,D"));
+        lines.Plain(366, QStringLiteral(") *"));
+        lines.Plain(in.Torsion ? 381 : 388, QStringLiteral("V"));
+        lines.Index(in.Torsion ? 391 : 398, QStringLiteral("Rd,s"));
+    } else {
+        lines.Plain(309, QStringLiteral("| / ( n * N"));
+        lines.Index(359, QStringLiteral("Rd,s,D"));
+        lines.Plain(391, QStringLiteral(") ) *"));
+        lines.Plain(413, QStringLiteral("V"));
+        lines.Index(423, QStringLiteral("Rd,s"));
+    }
+    QString value = QStringLiteral(" = (1 - ") + Kn(in.Compression);
+    if (in.Kind1 || in.Torsion)
+        value += QStringLiteral(" / ") + Kn(vrds) + QStringLiteral(" ) * ") + Kn(vrds);
+    else
+        value += QStringLiteral(" / ( ") + QString::number(in.Count) + QStringLiteral(" * ") + Kn(vrds) +
+                 QStringLiteral(" ) ) * ") + Kn(vrds);
+    ValueAndResult(lines, value, QStringLiteral(" = ") + Kn(in.Reduced[2]) + QStringLiteral(" kN"));
+
+    lines.Advance(step);
+    lines.Plain(13, lines.Pick("Stahltragfähigkeit Zug:", "Steel bearing capacity-Tension:"));
+    lines.Plain(194, QStringLiteral("V"));
+    lines.Index(204, QStringLiteral("Ed,s,Z"));
+    lines.Plain(233, QStringLiteral("="));
+    lines.Plain(244, QStringLiteral("V"));
+    lines.Index(254, QStringLiteral("Rd,s"));
+    ValueAndResult(lines, QStringLiteral(" = ") + Kn(vrds) + QStringLiteral(" kN"),
+                   QStringLiteral(" = ") + Kn(in.Reduced[3]) + QStringLiteral(" kN"));
+}
+
+void WriteVerticalCheck(VerificationLines& lines, const DesignState& state, float shear, int step)
+{
+    const DesignResults& r = state.Results;
+    const float vrdc = r.KrtResistance.VRdcKRT1[TypeOf(r)];
+    lines.Advance(step);
+    lines.Plain(13, lines.Pick("Betontragfähigkeit vertikal:", "Conc. bearing capacity-vertical:"));
+    lines.Eta(194);
+    lines.Index(204, QStringLiteral("V,c"));
+    lines.Plain(233, QStringLiteral("="));
+    lines.Plain(244, QStringLiteral("( V"));
+    lines.Index(262, QStringLiteral("Ed"));
+    lines.Plain(279, QStringLiteral("/ V"));
+    lines.Index(296, QStringLiteral("Rd,c"));
+    lines.Plain(316, QStringLiteral(" )"));
+    lines.LessEqual(344, 9, 0);
+    lines.Plain(354, QStringLiteral("1,0"));
+    ValueAndResult(lines, QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ") + Kn(vrdc),
+                   QStringLiteral(" = ") + Kn(GuardedRatio(shear, vrdc)));
+}
+
+void WriteHeading(VerificationLines& lines, ReportToolkit& toolkit, int step, const QString& title,
+                  const QString& count)
+{
+    toolkit.BaseFontSize = 10;
+    lines.Advance(step);
+    lines.Bold(13, title, 10);
+    toolkit.BaseFontSize = 9;
+    lines.Plain(194, count);
+}
+
+}  // namespace
+
+int KrtBearingAnchorCount(const PositionInput& input, const DesignResults& results, int type)
+{
+    const std::size_t t = std::size_t(std::clamp(type, 1, 4));
+    int n = results.KrtCountInImage[2][t] + results.KrtCountInImage[3][t];
+    if (input.TurnPanel == 1)
+        n += results.KrtCountInImage[4][t];
+    if (input.FourthAnchorActive == 1)
+        n += results.KrtCountInImage[6][t];
+    return n;
+}
+
+void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
+{
+    const PositionInput& in = state.Input;
+    const DesignResults& r = state.Results;
+    const std::size_t t = TypeOf(r);
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    const bool kind1 = r.KrtKind == 1;
+    const int g = (t == 1 && kind1 && in.FourthAnchorActive == 1) ? 8 : 10;
+    const int n = KrtBearingAnchorCount(in, r, int(t));
+    WriteHeading(lines, toolkit, 10 + 2 * g, lines.Pick("Traganker:", "Bearing anchor:"),
+                 lines.German() ? QStringLiteral("n = %1 Stück").arg(n) : QStringLiteral("n = %1 pieces").arg(n));
+    if (WriteFailure(lines, state, 9 + g))
+        return;
+    WriteAnchorAndEmbedment(lines, state, 9 + g, false);
+    WriteDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
+    lines.Advance(9 + g);
+    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+
+    const int points = in.TurnPanel == 1 ? (in.FourthAnchorActive == 1 ? 4 : 3) : 2;
+    for (int i = 1; i <= points; ++i) {
+        const auto slot = std::size_t(i);
+        const std::size_t image = kImage[slot];
+        lines.Advance(i == 1 ? 9 + g : 9 + 2 * g);
+        lines.Plain(13, lines.Pick("Tragpunkt ", "Bearing point ") + QString::number(i) + QStringLiteral(":"));
+        lines.Advance(9 + g);
+        WriteTemperatureWind(lines, r.BearingTemperatureForce[slot], r.WindActionPerSlot[slot][1],
+                             r.WindActionPerSlot[slot][0]);
+
+        CapacityInput capacity;
+        capacity.Kind1 = kind1;
+        capacity.VariantA = kind1 && t == 1;
+        capacity.Count = r.KrtCountInImage[image][t];
+        capacity.Compression = r.BearingDesignForce[slot][0];
+        capacity.Tension = r.BearingDesignForce[slot][1];
+        capacity.Reduced = r.KrtBearingShear.Reduced[kind1 ? 1 : 2][t][slot];
+        WriteConcreteLine(lines, state, capacity, false, 9 + g);
+        WriteConcreteLine(lines, state, capacity, true, 9 + g);
+        WriteSteelLines(lines, state, context, capacity, 9 + g);
+        const float shear = r.AnchorLoadShare[image];
+        if (capacity.VariantA)
+            WriteVerticalCheck(lines, state, shear, 9 + g);
+
+        // The design run's ratio; its divisor is the least of the four.
+        const auto& v = capacity.Reduced;
+        const float least = std::min({v[3], v[2], v[1], v[0]});
+        const int count = kind1 ? 1 : capacity.Count;
+        lines.Advance(9 + g);
+        lines.Plain(13, lines.Pick("Interaktion Anker:", "Interaction anchor:"));
+        lines.Eta(194);
+        lines.Index(204, QStringLiteral("V"));
+        lines.Plain(233, QStringLiteral("="));
+        lines.Plain(244, QStringLiteral("V"));
+        lines.Index(254, QStringLiteral("Ed"));
+        lines.Plain(269, QStringLiteral("/ ( n * "));
+        lines.Plain(304, QStringLiteral("V"));
+        lines.Index(314, QStringLiteral("Rd"));
+        lines.Plain(324, QStringLiteral(" )"));
+        lines.LessEqual(344, 9, 0);
+        lines.Plain(354, QStringLiteral("1,0"));
+        const bool computed = least > 0 && capacity.Count > 0;
+        ValueAndResult(lines,
+                       QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ( ") + QString::number(count) +
+                           QStringLiteral(" * ") + Kn(least) + QStringLiteral(" )"),
+                       QStringLiteral(" = ") + (computed ? Kn(r.KrtInteraction[slot]) : QStringLiteral("—")));
+    }
+}
+
+void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
+{
+    const DesignResults& r = state.Results;
+    const std::size_t t = TypeOf(r);
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    const bool kind1 = r.KrtTorsionKind == 1;
+    WriteHeading(lines, toolkit, 30, lines.Pick("Torsionsanker:", "Torsion anchor"),
+                 lines.Pick("n = 1 Stück", "n = 1 pieces"));
+    if (WriteFailure(lines, state, 19))
+        return;
+    WriteAnchorAndEmbedment(lines, state, 19, true);
+    WriteDistanceLine(lines, state, context, 19, r.KrtCapacityIndex.Torsion[t], r.AnchorMaxDistanceTorsion);
+    lines.Advance(19);
+    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Advance(19);
+    WriteTemperatureWind(lines, r.TemperatureForces[1], r.TorsionWindAction[1], r.TorsionWindAction[0]);
+
+    CapacityInput capacity;
+    capacity.Kind1 = kind1;
+    capacity.VariantA = kind1 && t == 1;
+    capacity.Torsion = true;
+    capacity.Compression = r.TorsionDesignForce[0];
+    capacity.Tension = r.TorsionDesignForce[1];
+    capacity.Reduced = r.KrtTorsionShear.Reduced[kind1 ? 1 : 2][t];
+    WriteConcreteLine(lines, state, capacity, false, 19);
+    WriteConcreteLine(lines, state, capacity, true, 19);
+    WriteSteelLines(lines, state, context, capacity, 19);
+    const float shear = r.KrtTorsionShare;
+    if (t == 1 && r.KrtKind == 1)
+        WriteVerticalCheck(lines, state, shear, 19);
+
+    const float vrd = kind1 ? r.KrtTorsionShear.Kind1[t] : r.KrtTorsionShear.Kind2[t];
+    lines.Advance(19);
+    lines.Plain(13, lines.Pick("Interaktion:", "Interaction:"));
+    lines.Eta(194);
+    lines.Index(204, QStringLiteral("V"));
+    lines.Plain(233, QStringLiteral("="));
+    lines.Plain(244, QStringLiteral("V"));
+    lines.Index(254, QStringLiteral("Ed"));
+    lines.Plain(269, QStringLiteral("/ "));
+    lines.Plain(279, QStringLiteral("V"));
+    lines.Index(289, QStringLiteral("Rd"));
+    lines.LessEqual(344, 9, 0);
+    lines.Plain(354, QStringLiteral("1,0"));
+    ValueAndResult(lines, QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ") + Kn(vrd),
+                   QStringLiteral(" = ") + Kn(GuardedRatio(shear, vrd)));
+}

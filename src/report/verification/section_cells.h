@@ -1,0 +1,27 @@
+#pragma once
+
+#include "report/layout_toolkit.h"
+
+#include <QString>
+
+// Writes the one-line cells of the verification pages on the toolkit's
+// current cell band (a page break replaces it): Arial unless a Greek letter
+// or a comparison sign asks for Symbol, black, 20 units high and as wide as
+// the page.
+class VerificationCells {
+public:
+    explicit VerificationCells(ReportToolkit& toolkit) : toolkit_(toolkit) {}
+
+    ReportToolkit& Toolkit() { return toolkit_; }
+    int& CursorY() { return toolkit_.CursorY; }
+
+    // A cell at (left, CursorY + dy).
+    ReportObject& Text(int left, int dy, const QString& text, int size);
+    ReportObject& Bold(int left, int dy, const QString& text, int size);
+    // A single character of the Symbol font (104 eta, 163 "<=", 179 ">=").
+    ReportObject& Symbol(int left, int dy, int code, int size);
+
+private:
+    ReportCell Cell(int left, int dy, const QString& text, int size) const;
+    ReportToolkit& toolkit_;
+};
