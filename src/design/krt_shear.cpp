@@ -60,7 +60,8 @@ void ReduceKrtCapacities(DesignState& s, const DesignTables& tables)
                 least = std::min(least, Least(v));
             }
             bearing.Kind1[i] = least;
-            torsion.Kind1[i] = Least(Reduced(td, tz, vc1, nc1, v1));
+            torsion.Reduced[1][i] = Reduced(td, tz, vc1, nc1, v1);
+            torsion.Kind1[i] = Least(torsion.Reduced[1][i]);
         }
 
         if (v2 > 0) {
@@ -79,7 +80,8 @@ void ReduceKrtCapacities(DesignState& s, const DesignTables& tables)
             bearing.Kind2Single[i] = single;
             bearing.Kind2Double[i] = twice;
             bearing.Kind2[i] = own;
-            torsion.Kind2[i] = Least(Reduced(td, tz, vc2, nc2, v2));
+            torsion.Reduced[2][i] = Reduced(td, tz, vc2, nc2, v2);
+            torsion.Kind2[i] = Least(torsion.Reduced[2][i]);
         }
     }
 }

@@ -9,5 +9,6 @@ struct DesignState;
 // kind 1, kind 2 for one and two anchors per point and for each slot's own
 // count, and the torsion anchor. The column of each type's tables is its
 // insulation index from the spacing check (KrtCapacityIndex.Anchor).
-// Writes KrtBearingShear and KrtTorsionShear.
+// Writes KrtBearingShear and KrtTorsionShear (with the four reduced values
+// of the torsion anchor per kind and type, as the report prints them).
 void ReduceKrtCapacities(DesignState& state, const DesignTables& tables);

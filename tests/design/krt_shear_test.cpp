@@ -47,6 +47,7 @@ TEST(KrtShear, ResistancesReducedByTheNormalForces)
     EXPECT_FLOAT_EQ(r.KrtBearingShear.Kind1[1], 6);
     // Torsion: (1 - 1/20) 10 = 9.5, (1 - 3/20) 10 = 8.5, (1 - 1/10) 10 = 9, 10.
     EXPECT_FLOAT_EQ(r.KrtTorsionShear.Kind1[1], 8.5f);
+    EXPECT_EQ(r.KrtTorsionShear.Reduced[1][1], (std::array<float, 4>{9.5f, 8.5f, 9, 10}));
     // Kind 2, one per point: slot 1 (1 - 4/16) 12 = 9, 10.5, (1 - 4/8) 8 = 4,
     // 8 -> 4; slot 2 10.5, 7.5, 6, 8 -> 6. Two per point: slot 1 10.5,
     // 11.25, 6, 8 -> 6; slot 2 11.25, 9.75, 7, 8 -> 7.
@@ -57,6 +58,7 @@ TEST(KrtShear, ResistancesReducedByTheNormalForces)
     EXPECT_EQ(r.KrtBearingShear.Reduced[2][1][2], (std::array<float, 4>{11.25f, 9.75f, 7, 8}));
     // Torsion kind 2: 11.25, 9.75, (1 - 1/8) 8 = 7, 8.
     EXPECT_FLOAT_EQ(r.KrtTorsionShear.Kind2[1], 7);
+    EXPECT_EQ(r.KrtTorsionShear.Reduced[2][1], (std::array<float, 4>{11.25f, 9.75f, 7, 8}));
     // Types without table values keep 0.
     EXPECT_EQ(r.KrtBearingShear.Kind1[2], 0);
     EXPECT_EQ(r.KrtTorsionShear.Kind2[3], 0);

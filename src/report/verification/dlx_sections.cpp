@@ -249,21 +249,20 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
     const int q = PinTorsionPoint(state.Input);
     const int steps = PinAnchorPointStep(state.Results, q);
     toolkit.BaseFontSize = 10;
-    // The heading and the three lines under it stay together on one page.
-    lines.Advance(10 + 2 * 10, false);
+    lines.Advance(10 + 2 * 10);
     lines.Bold(13, lines.Pick("Torsionsanker:", "Torsion anchor"), 10);
     toolkit.BaseFontSize = 9;
     lines.Plain(194, lines.Pick("n = 1 Stück", "n = 1 pieces"));
     if (WriteFailure(lines, state))
         return;
-    lines.Advance(19, false);
+    lines.Advance(19);
     lines.Plain(13, lines.Pick("gewählte Nadeln:", "Selected pins:"));
     lines.Bold(194, QStringLiteral("2x ") + state.Results.DlxTexts[2]);
     lines.Plain(362, lines.Pick("Artikelnummer:", "Article no:"));
     lines.Bold(560, state.Results.DlxTexts[0]);
-    lines.Advance(19, false);
+    lines.Advance(19);
     WriteEmbedmentLine(lines, state);
-    lines.Advance(19, false);
+    lines.Advance(19);
     WriteSpacingLine(lines, state, context, steps, state.Results.AnchorMaxDistanceTorsion, true);
     lines.Advance(19);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));

@@ -32,7 +32,8 @@ ReportObject& VerificationCells::Bold(int left, int dy, const QString& text, int
 ReportObject& VerificationCells::Symbol(int left, int dy, int code, int size)
 {
     // The character as the Symbol font shows it, kept as its Unicode letter
-    // so that every font and every export reads it the same.
+    // in the page's font: a font named Symbol may be mapped to one without
+    // these letters, and every export reads the letter the same.
     QChar shown(code);
     if (code == 104)
         shown = QChar(0x03B7);
@@ -40,9 +41,7 @@ ReportObject& VerificationCells::Symbol(int left, int dy, int code, int size)
         shown = QChar(0x2264);
     else if (code == 179)
         shown = QChar(0x2265);
-    ReportCell cell = Cell(left, dy, QString(shown), size);
-    cell.FontName = QStringLiteral("Symbol");
-    ReportObject& memo = toolkit_.WriteCell(cell);
+    ReportObject& memo = toolkit_.WriteCell(Cell(left, dy, QString(shown), size));
     memo.WordWrap = false;
     return memo;
 }

@@ -5,9 +5,8 @@
 #include <QString>
 
 // Writes the one-line cells of the verification pages on the toolkit's
-// current cell band (a page break replaces it): Arial unless a Greek letter
-// or a comparison sign asks for Symbol, black, 20 units high and as wide as
-// the page.
+// current cell band (a page break replaces it): Arial, Greek letters and
+// comparison signs included, black, 20 units high and as wide as the page.
 class VerificationCells {
 public:
     explicit VerificationCells(ReportToolkit& toolkit) : toolkit_(toolkit) {}
@@ -18,7 +17,8 @@ public:
     // A cell at (left, CursorY + dy).
     ReportObject& Text(int left, int dy, const QString& text, int size);
     ReportObject& Bold(int left, int dy, const QString& text, int size);
-    // A single character of the Symbol font (104 eta, 163 "<=", 179 ">=").
+    // A character given by its Symbol-font code (104 eta, 163 "<=", 179 ">="),
+    // written as its Unicode letter.
     ReportObject& Symbol(int left, int dy, int code, int size);
 
 private:

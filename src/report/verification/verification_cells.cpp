@@ -34,24 +34,23 @@ void VerificationLines::Bold(int left, const QString& text, int size)
 
 void VerificationLines::Eta(int left)
 {
-    Write(left, -4, 11, QString(QChar(0x03B7)), false, QStringLiteral("Symbol"));
+    Write(left, -4, 11, QString(QChar(0x03B7)), false, QStringLiteral("Arial"));
 }
 
 void VerificationLines::LessEqual(int left, int size, int dy)
 {
-    Write(left, dy, size, QString(QChar(0x2264)), false, QStringLiteral("Symbol"));
+    Write(left, dy, size, QString(QChar(0x2264)), false, QStringLiteral("Arial"));
 }
 
 void VerificationLines::GreaterEqual(int left, int size, int dy)
 {
-    Write(left, dy, size, QString(QChar(0x2265)), false, QStringLiteral("Symbol"));
+    Write(left, dy, size, QString(QChar(0x2265)), false, QStringLiteral("Arial"));
 }
 
-void VerificationLines::Advance(int step, bool test)
+void VerificationLines::Advance(int step)
 {
     toolkit_.CursorY += step;
-    if (test)
-        toolkit_.CheckPageBreak();
+    toolkit_.CheckPageBreak();
 }
 
 void VerificationLines::Write(int left, int dy, int size, const QString& text, bool bold, const QString& font)

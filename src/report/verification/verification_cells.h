@@ -29,14 +29,15 @@ public:
     void Index(int left, const QString& text) { Plain(left, text, 7, 4); }
     // The raised "e" of a spacing term.
     void RaisedE(int left) { Plain(left, QStringLiteral("e"), 11, -3); }
-    // Greek eta and the comparison signs, in the symbol font.
+    // Greek eta and the comparison signs, as Unicode letters in the page's
+    // font (a font named Symbol may map to one without them).
     void Eta(int left);
     void LessEqual(int left, int size, int dy);
     void GreaterEqual(int left, int size, int dy);
 
-    // CursorY moves down by `step`; with `test` a new page is begun when the
-    // cursor has reached the break.
-    void Advance(int step, bool test = true);
+    // CursorY moves down by `step`, then a new page is begun when the cursor
+    // has reached the break: every line tests before its first cell.
+    void Advance(int step);
 
 private:
     void Write(int left, int dy, int size, const QString& text, bool bold, const QString& font);
