@@ -54,11 +54,6 @@ float PairSpacing(const DesignState& s)
     return s.Input.AnchorSystem == AnchorSystemCode::Krt ? s.Input.KrtSpacing : s.Input.AnchorPairSpacing;
 }
 
-QPoint Px(float x, float y)
-{
-    return {TruncateToInt(x), TruncateToInt(y)};
-}
-
 class ChainLayout {
 public:
     ChainLayout(const DesignState& s, const PanelTransform& t, const DimensionStyle& style, AnchorChainDrawing& out)
@@ -95,8 +90,8 @@ private:
     }
     QSize Measure(const QString& text) const { return PanelTextSize(text, style_.Font); }
 
-    void Line(float x1, float y1, float x2, float y2) { out_.Lines.emplace_back(Px(x1, y1), Px(x2, y2)); }
-    void Marker(float x, float y) { out_.Markers.push_back(Px(x, y)); }
+    void Line(float x1, float y1, float x2, float y2) { out_.Lines.emplace_back(PixelPoint(x1, y1), PixelPoint(x2, y2)); }
+    void Marker(float x, float y) { out_.Markers.push_back(PixelPoint(x, y)); }
     // The tick of a horizontal chain: 10 px towards the panel, 5 px away.
     void Tick(float x, float yc) { Line(x, yc - 10, x, yc + 5); }
     // The extension stroke of a vertical chain: 10 px on the drawing's side.
@@ -121,7 +116,7 @@ private:
         float x = (a + b) / 2 - w / 2;
         if (tight != Tight::StayCentred && float(size.width() + kSlack) >= b - a)
             x = tight == Tight::OutsideLeft ? left_ - w - 3 : right_ + 3;
-        out_.Texts.push_back({Px(x, yc - h), text, 0});
+        out_.Texts.push_back({PixelPoint(x, yc - h), text, 0});
     }
     // An upward text left of the chain line fc, for the segment from the
     // upper end `upper` to the lower end `lower`.
@@ -134,7 +129,7 @@ private:
         float y = (upper + lower) / 2 + w / 2;
         if (tight != Tight::StayCentred && float(size.width() + kSlack) >= lower - upper)
             y = tight == Tight::Above ? upper - 3 : lower + w + 3;
-        out_.Texts.push_back({Px(fc - h - 2, y), text, 90});
+        out_.Texts.push_back({PixelPoint(fc - h - 2, y), text, 90});
     }
 
     const DesignState& s_;

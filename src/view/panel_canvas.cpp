@@ -19,6 +19,11 @@ std::array<float, 8> PanelTransform::ToArray() const
     return {ScaleX, ScaleY, BearingOriginX, BearingOriginY, FacingOriginX, FacingOriginY, DimBaseY, FacingLeftHeight};
 }
 
+QPoint PixelPoint(float x, float y)
+{
+    return {TruncateToInt(x), TruncateToInt(y)};
+}
+
 QPoint PanelTransform::Facing(float x, float y) const
 {
     return {TruncateToInt(FacingOriginX + x * ScaleX), TruncateToInt(FacingOriginY - y * ScaleY)};

@@ -35,6 +35,10 @@ struct PanelTransform {
     float DesignY(float py) const { return (FacingOriginY - py) / ScaleY; }
 };
 
+// A pixel of any drawing of the panel view: both coordinates truncated
+// toward zero.
+QPoint PixelPoint(float x, float y);
+
 // The picture's font at the original canvas height (the character height
 // in pixels).
 QFont PanelFont(int height);

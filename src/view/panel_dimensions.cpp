@@ -19,15 +19,10 @@ constexpr int kFirstPinColumnSlack = 2;
 // Where a text goes when it does not fit between the segment's ends.
 enum class Tight { StayCentred, Right, Left, Above, Below, PinColumnBelow };
 
-QPoint Px(float x, float y)
-{
-    return {TruncateToInt(x), TruncateToInt(y)};
-}
-
 void Marker(SketchCanvas& canvas, const DimensionStyle& style, float x, float y)
 {
     // Lines of a one-pixel pen run through pixel centres; so must the circle.
-    const QPoint p = Px(x, y);
+    const QPoint p = PixelPoint(x, y);
     canvas.Circle(QPointF(p.x() + 0.5, p.y() + 0.5), style.MarkerRadius, kMarkerFill);
 }
 
@@ -39,9 +34,9 @@ void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, fl
     const QSize size = PanelTextSize(text, style.Font);
     const float w = float(size.width());
     const float h = float(size.height());
-    QPoint at = Px((x1 + x2) / 2 - w / 2, y - h);
+    QPoint at = PixelPoint((x1 + x2) / 2 - w / 2, y - h);
     if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(x2 - x1), kSlack))
-        at = tight == Tight::Left ? Px(x1 - w - 3, y - h) : Px(x2 + 3, y - h);
+        at = tight == Tight::Left ? PixelPoint(x1 - w - 3, y - h) : PixelPoint(x2 + 3, y - h);
     PanelText(painter, at, text, style.Font, style.Colour, 0);
 }
 
@@ -54,15 +49,15 @@ void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, floa
     const QSize size = PanelTextSize(text, style.Font);
     const float w = float(size.width());
     const float h = float(size.height());
-    QPoint at = Px(x - h - 3, (y1 + y2) / 2 + w / 2);
+    QPoint at = PixelPoint(x - h - 3, (y1 + y2) / 2 + w / 2);
     const int slack = tight == Tight::PinColumnBelow ? kFirstPinColumnSlack : kSlack;
     if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(y2 - y1), slack)) {
         if (tight == Tight::Above)
-            at = Px(x - h, y1 - 3);
+            at = PixelPoint(x - h, y1 - 3);
         else if (tight == Tight::Below)
-            at = Px(x - h, y2 + w + 3);
+            at = PixelPoint(x - h, y2 + w + 3);
         else
-            at = Px(x - h - 3, y2 + w + 3);
+            at = PixelPoint(x - h - 3, y2 + w + 3);
     }
     PanelText(painter, at, text, style.Font, style.Colour, 90);
 }
@@ -97,10 +92,10 @@ void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style,
     const float down = side == 1 ? 5.0f : 10.0f;
     SketchCanvas canvas(painter);
     canvas.SetPen(style.Colour, 1);
-    canvas.Line(Px(x1, y - up), Px(x1, y + down));
-    canvas.Line(Px(x2, y - up), Px(x2, y + down));
+    canvas.Line(PixelPoint(x1, y - up), PixelPoint(x1, y + down));
+    canvas.Line(PixelPoint(x2, y - up), PixelPoint(x2, y + down));
     const float tick = float(style.TickLength);
-    canvas.Line(Px(x1 - tick, y), Px(x2 + tick, y));
+    canvas.Line(PixelPoint(x1 - tick, y), PixelPoint(x2 + tick, y));
     Marker(canvas, style, x1, y);
     Marker(canvas, style, x2, y);
 }
@@ -112,10 +107,10 @@ void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, i
     const float right = side == 1 ? 10.0f : 5.0f;
     SketchCanvas canvas(painter);
     canvas.SetPen(style.Colour, 1);
-    canvas.Line(Px(x - left, y2), Px(x + right, y2));
-    canvas.Line(Px(x - left, y1), Px(x + right, y1));
+    canvas.Line(PixelPoint(x - left, y2), PixelPoint(x + right, y2));
+    canvas.Line(PixelPoint(x - left, y1), PixelPoint(x + right, y1));
     const float tick = float(style.TickLength);
-    canvas.Line(Px(x, y2 + tick), Px(x, y1 - tick));
+    canvas.Line(PixelPoint(x, y2 + tick), PixelPoint(x, y1 - tick));
     Marker(canvas, style, x, y2);
     Marker(canvas, style, x, y1);
 }

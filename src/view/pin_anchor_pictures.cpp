@@ -21,11 +21,6 @@ int T(float v)
     return TruncateToInt(v);
 }
 
-QPoint P(float x, float y)
-{
-    return {T(x), T(y)};
-}
-
 // The spacing steps are kept per anchor point in the order WY, WY1, WY2,
 // WY3, the anchors of slots 2, 1, 3 and 4.
 size_t StepElementOfSlot(int slot)
@@ -108,9 +103,9 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
         bracket(at(cx + a, cy + 0.7f * q), at(cx + a, cy - q), at(cx - 3 * a, cy - q), at(cx - 3 * a, cy + 0.7f * q));
     }
     if (d.Wide) {
-        PaintAnchorNumber(p, call, P(cx - 3, cy + 3 * a + 3));
+        PaintAnchorNumber(p, call, PixelPoint(cx - 3, cy + 3 * a + 3));
     } else {
-        PaintAnchorNumber(p, call, P(cx + 3 * a + 3, cy - 7));
+        PaintAnchorNumber(p, call, PixelPoint(cx + 3 * a + 3, cy - 7));
     }
     // One frame per step, each 2 px inside the one before; the frame
     // reaches a fifth of its depth beyond the pins' ends.

@@ -23,11 +23,6 @@ int T(float v)
     return TruncateToInt(v);
 }
 
-QPoint P(float x, float y)
-{
-    return {T(x), T(y)};
-}
-
 // The image of the slot's anchors in the per-image tables (KrtCountInImage):
 // slots 1..4 are images 2, 3, 4 and 6.
 size_t ImageOfSlot(int slot)
@@ -171,7 +166,7 @@ void PaintZone(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSi
     const QString label = ZoneLabel(s, 2 * reach);
     const int angle = k.AlongX ? 0 : 90;
     const QPoint at =
-        k.AlongX ? P(float(wp / 2) + reach * k.Sx - 15, 3) : P(size.W - 14, float(hp / 2) + reach * k.Sy - 2);
+        k.AlongX ? PixelPoint(float(wp / 2) + reach * k.Sx - 15, 3) : PixelPoint(size.W - 14, float(hp / 2) + reach * k.Sy - 2);
     PanelText(p, FitLabel(at, label, call.Font, angle, pixels), label, call.Font, kBlack, angle);
 }
 
@@ -263,7 +258,7 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
         const float ay = float(centres[n].y());
         PaintCentreMark(p, k, ax, ay, r);
         if (n == 0 && k.ShowLabels) {
-            PaintAnchorNumber(p, call, P(cx - 3, cy - 6));
+            PaintAnchorNumber(p, call, PixelPoint(cx - 3, cy - 6));
         }
         PaintOutline(p, k, ax, ay, r);
     }
