@@ -4,11 +4,15 @@
 #include "model/design_state.h"
 #include "report/design_report/anchor_blocks.h"
 #include "report/layout_toolkit.h"
+#include "report/verification/bearing_point_headers.h"
+#include "report/verification/closing_pages.h"
 #include "report/verification/dlx_sections.h"
+#include "report/verification/flat_anchor_blocks.h"
 #include "report/verification/krt_sections.h"
 #include "report/verification/loads_section.h"
 #include "report/verification/pin_section.h"
 #include "report/verification/section_cells.h"
+#include "report/verification/sleeve_section.h"
 #include "report/verification/verification_plan.h"
 
 namespace {
@@ -38,8 +42,44 @@ void WriteSection(ReportToolkit& toolkit, const DesignState& state, const Design
     case VerificationSectionKind::DlxInteraction:
         WritePinAnchorInteraction(toolkit, state, context, section.Point);
         break;
-    default:
-        // Sections without a writer of their own yet add nothing.
+    case VerificationSectionKind::SleeveAnchor:
+        WriteSleeveAnchorVerification(toolkit, state, context);
+        break;
+    case VerificationSectionKind::AnchorGroupHeader:
+        WriteAnchorGroupHeader(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::BearingPointHeader:
+        WriteBearingPointHeader(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::ConeFailure:
+        WriteConeFailureCheck(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::ConeFailureLc:
+        WriteConeFailureCheckLc(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::ConeMoment:
+        WriteConeMomentCheck(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::ConeShear:
+        WriteConeShearCheck(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::SteelStability:
+        WriteSteelStabilityCheck(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::SteelStabilityMax:
+        WriteSteelStabilityCheckMax(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::PullOut:
+        WritePullOutCheck(toolkit, state, context, section.Point);
+        break;
+    case VerificationSectionKind::ReinforcementPictures:
+        // The closing content always starts a page of its own.
+        toolkit.CursorY = 900;
+        toolkit.CheckPageBreak();
+        WriteReinforcementPictures(toolkit, state, context);
+        break;
+    case VerificationSectionKind::ClosingPages:
+        WriteClosingPages(toolkit, state, context);
         break;
     }
 }

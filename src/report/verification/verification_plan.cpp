@@ -91,6 +91,9 @@ VerificationPlanInput VerificationPlanInputFrom(const DesignState& state)
     for (std::size_t slot = 1; slot <= 4; ++slot)
         plan.SlotHidden[slot] = in.SlotHidden[slot];
     plan.LightweightConcrete = int(in.LightweightConcrete);
+    // Bearing point p is the flat anchor of slot p.
+    for (std::size_t p = 1; p <= 4; ++p)
+        plan.FlatAnchorCase[p] = state.Results.FlatAnchorResults.WYBerFall[p];
     plan.ReportForm = state.View.ReportForm;
     plan.ReportFullForm = state.View.ReportFullForm;
     return plan;
