@@ -290,6 +290,9 @@ TEST_F(UValueReport, AveragedTablePaginatesAndKeepsTheSumsAboveTheFooter)
         for (int p = 0; p < report.PageCount(); ++p) {
             const ReportPage& page = report.Page(p);
             EXPECT_EQ(page.Name, QStringLiteral("Page%1").arg(p + 1));
+            // The head's frame lines, drawn 2.5 cm short of the paper's width,
+            // meet the page frame on every page.
+            EXPECT_NEAR(page.Printable().width(), page.Size().width() - 2.5 * 37.7953, 0.01) << page.Name.toStdString();
             int footers = 0;
             double footerTop = 0;
             for (const ReportBand& band : page.Bands)

@@ -7,11 +7,16 @@
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
 //              [--black-white]
+//   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours.
+// the report without colours. --u-values writes the U-value report (with
+// its facade chart) of the positions named (all of the project table when
+// none are): the short form prints the conductivities, the long form the
+// detailed calculation; the layer build-up printed is the position's read
+// as above.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -30,6 +35,7 @@
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/design_report/position_report.h"
+#include "report/u_value/u_value_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
@@ -80,6 +86,8 @@ struct Options {
     QString dump;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
+    QString uValues;
+    QStringList positions;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -123,6 +131,10 @@ bool ParseOptions(const QStringList& args, Options& o)
                 Complain(QStringLiteral("--date is YYYY-MM-DD"));
                 return false;
             }
+        } else if (a == QStringLiteral("--u-values") && hasValue) {
+            o.uValues = value();
+        } else if (a == QStringLiteral("--positions") && hasValue) {
+            o.positions = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -197,6 +209,30 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     return true;
 }
 
+// The U-value evaluation of the positions asked for, from the project table.
+bool EvaluateUValues(const Options& o, DesignState& state)
+{
+    const Expected<ProjectTable> table = ProjectTable::Open(o.uValues);
+    if (!table) {
+        Complain(table.error().ToString());
+        return false;
+    }
+    QStringList positions = o.positions;
+    if (positions.isEmpty()) {
+        const Expected<QStringList> names = table->PositionNames();
+        if (!names) {
+            Complain(names.error().ToString());
+            return false;
+        }
+        positions = *names;
+    }
+    if (const auto computed = ComputeThermalValues(state, *table, positions, UValueMethod::Addition); !computed) {
+        Complain(computed.error().ToString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -226,11 +262,19 @@ int main(int argc, char** argv)
         Complain(maker.error().ToString());
         return 2;
     }
-    ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    const bool uValues = !options.uValues.isEmpty();
+    ReportDocument report(uValues ? QStringList{QStringLiteral("Page1")}
+                                  : QStringList{QStringLiteral("Page1"), QStringLiteral("Page2")});
     ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
     const bool longForm = options.form != QStringLiteral("short");
-    state->View.ReportHasVerification = longForm ? 1 : 0;
-    BuildPositionReport(toolkit, *state, *context, longForm);
+    if (uValues) {
+        if (!EvaluateUValues(options, *state))
+            return 2;
+        BuildUValueReport(toolkit, *state, UValueReportChoice{longForm, true});
+    } else {
+        state->View.ReportHasVerification = longForm ? 1 : 0;
+        BuildPositionReport(toolkit, *state, *context, longForm);
+    }
 
     FontMetricsMeasure measure;
     int rc = 0;

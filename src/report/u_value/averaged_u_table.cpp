@@ -170,12 +170,16 @@ void AveragedTable::NewPage()
     ++logoCount_;
     kit.BaseFontSize = 8;
     ReportPage& page = kit.Report().AddPage(QStringLiteral("Page%1").arg(pageCount_));
-    page.MarginsMm = QMarginsF(10, 10, 10, 10);
+    // The margins, frame and logo of the first page: the head's frame lines
+    // are measured for them, and with a narrower left margin they would stand
+    // beside the page frame.
+    page.MarginsMm = QMarginsF(15, 10, 10, 10);
     page.Frame = true;
     kit.CurrentPage = &page;
     kit.CurrentPageName = page.Name;
     AddUValueTitleBlock(kit, page, QString());
-    AddUValueLogo(kit, page, QStringLiteral("Picture%1").arg(logoCount_), 520, 26);
+    AddUValueLogo(kit, page, QStringLiteral("Picture%1").arg(logoCount_), ReportToolkit::kLogoLeft,
+                  ReportToolkit::kLogoTop);
     kit.AddPageFooter();
     c_.Band = kit.AddCellBand(page);
     kit.BaseFontSize = B;
