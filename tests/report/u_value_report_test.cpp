@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -234,6 +235,19 @@ TEST_F(UValueReport, DivisionsByZeroPrintADash)
     EXPECT_EQ(r[2], QStringLiteral("R     = ") + kDash + QStringLiteral(" m²K/W"));
     EXPECT_EQ(r[5], QStringLiteral("R     = ") + kDash + QStringLiteral(" m²K/W"));
     EXPECT_TRUE(TextsAt(470).last().endsWith(kDash + QStringLiteral(" %")));
+    // A U that came out as no number (a layer without conductivity in the
+    // project table) prints a dash, never "nan".
+    Positions(2);
+    state->Results.UTable[0].Columns[1] = std::numeric_limits<float>::quiet_NaN();
+    state->Results.UTable[0].Share = std::numeric_limits<float>::quiet_NaN();
+    Build();
+    int dashes = 0;
+    for (const ReportObject* o : CellMemos(0)) {
+        EXPECT_FALSE(o->Text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << o->Text.toStdString();
+        dashes += o->Text.startsWith(kDash);
+    }
+    EXPECT_EQ(dashes, 2);
+    OnePosition();
     // A facade of no U has no scale.
     state->Results.UValueSummary = {};
     Build(false, true);

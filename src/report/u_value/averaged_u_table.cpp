@@ -111,16 +111,16 @@ void AveragedTable::Row(const UValueTableRow& row, int y)
     auto cell = [&](int left, int width, const QString& text) { c_.Sized(left, y, width, 2 * B, text, B); };
     cell(8, n, row.PositionName);
     cell(8 + n + 10, w + 8, FormatGeneral(double(v[0])));
-    cell(8 + n + w + 2, w + 8, FormatFixed(v[1], 6, 3));
-    cell(8 + n + 2 * w + 16, w + 8, FormatFixed(v[2], 6, 3));
-    cell(8 + n + 3 * w + 24, w + 8, FormatFixed(v[3], 6, 3));
-    cell(8 + n + 4 * w + 32, w + 8, FormatFixed(v[4], 6, 3));
-    cell(8 + n + 5 * w + 40, w + 8, Padded(FormatFixed(v[6], 6, 1), v[6]));
-    cell(8 + n + 6 * w + 48, w + 8, Padded(FormatFixed(v[7], 6, 2), v[7]));
+    cell(8 + n + w + 2, w + 8, UValueNumber(v[1], 6, 3));
+    cell(8 + n + 2 * w + 16, w + 8, UValueNumber(v[2], 6, 3));
+    cell(8 + n + 3 * w + 24, w + 8, UValueNumber(v[3], 6, 3));
+    cell(8 + n + 4 * w + 32, w + 8, UValueNumber(v[4], 6, 3));
+    cell(8 + n + 5 * w + 40, w + 8, Padded(UValueNumber(v[6], 6, 1), v[6]));
+    cell(8 + n + 6 * w + 48, w + 8, Padded(UValueNumber(v[7], 6, 2), v[7]));
     // A share among the three largest (ties included) stands out.
     const auto& largest = c_.State.Results.UTableLargestShares;
     const bool top = std::find(largest.begin(), largest.end(), row.Share) != largest.end();
-    c_.Sized(8 + n + 7 * w + 60, y, w + 8, 2 * B, Padded(FormatFixed(row.Share, 6, 2), row.Share) + QStringLiteral("%"),
+    c_.Sized(8 + n + 7 * w + 60, y, w + 8, 2 * B, Padded(UValueNumber(row.Share, 6, 2), row.Share) + QStringLiteral("%"),
              B, top, top ? QColor(Qt::blue) : QColor(Qt::black));
 }
 
@@ -134,20 +134,20 @@ void AveragedTable::Sums(bool continuation)
     const auto& sums = c_.State.Results.AveragedUValue;
     auto value = [&](int left, const QString& text) { c_.Sized(left, y, w + 8, 2 * B, text, B, true); };
     c_.Sized(8 + n + 4 * w + 10, y, w + 8, 4 * B, c_.Tr("Summe", "Sum"), B, true);
-    value(8 + n + 5 * w + 33, FormatFixed(sums[0], 6, 1));
-    value(8 + n + 6 * w + 41, FormatFixed(sums[1], 6, 2));
-    value(8 + n + 7 * w + 49, FormatFixed(100.0f, 6, 2) + QStringLiteral("%"));
+    value(8 + n + 5 * w + 33, UValueNumber(sums[0], 6, 1));
+    value(8 + n + 6 * w + 41, UValueNumber(sums[1], 6, 2));
+    value(8 + n + 7 * w + 49, UValueNumber(100.0f, 6, 2) + QStringLiteral("%"));
     auto formula = [&](int left, int top, const QString& text, int size, bool bold = false) {
         c_.Sized(left, top, 120, 4 * B, text, size, bold);
     };
     formula(128, y + 32, Sigma, B + 2);
     formula(140, y + 34, QStringLiteral("U      * A"), B);
     formula(154, y + 40, QStringLiteral("SW       SW"), B - 2);
-    formula(264, y + 34, FormatFixed(sums[1], 6, 2), B, true);
+    formula(264, y + 34, UValueNumber(sums[1], 6, 2), B, true);
     formula(128, y + 50, Sigma, B + 2);
     formula(140, y + 54, QStringLiteral("A"), B);
     formula(152, y + 60, c_.Tr("SW * Anzahl", "SW * Qty."), B - 2);
-    formula(264, y + 54, FormatFixed(sums[0], 6, 1), B, true);
+    formula(264, y + 54, UValueNumber(sums[0], 6, 1), B, true);
 
     cursor = y + 52;
     const int z = cursor;
@@ -156,7 +156,7 @@ void AveragedTable::Sums(bool continuation)
     c_.Line(260, z + 2, 50, 0);
     formula(54, z - 8, QStringLiteral("U'            ="), B);
     formula(64, z - 2, c_.Tr("SW, Geb.", "SW, Bldg."), B - 2);
-    const QString mean = sums[0] > 0 ? FormatFixed(c_.State.Results.UValueSummary[3], 6, 3) : NoValue;
+    const QString mean = sums[0] > 0 ? UValueNumber(c_.State.Results.UValueSummary[3], 6, 3) : NoValue;
     c_.Sized(323, z - 8, 200, 4 * B,
              (continuation ? QStringLiteral("= ") : QStringLiteral("=  ")) + mean + QStringLiteral(" W/m") + Squared +
                  QStringLiteral("K"),

@@ -38,7 +38,7 @@ std::optional<float> LayerResistance(float thicknessCm, float lambda)
 
 QString Fixed(std::optional<float> value, int precision, int digits)
 {
-    return value ? FormatFixed(*value, precision, digits) : NoValue;
+    return value ? UValueNumber(*value, precision, digits) : NoValue;
 }
 
 struct InsertKindTexts {
@@ -66,12 +66,12 @@ void InsertRow(UValueCells& c, const QString& count, const QString& name, const 
     c.Framed(50, y, 150, name, s);
     c.Text(200, y - 2, QStringLiteral(" ") + Chi, s + 2);
     c.Text(216, y + 5, chiIndex, s - 2);
-    c.Framed(200, y, 140, QStringLiteral("          = ") + FormatFixed(chi, 6, 4) + QStringLiteral(" W/K"), s);
+    c.Framed(200, y, 140, QStringLiteral("          = ") + UValueNumber(chi, 6, 4) + QStringLiteral(" W/K"), s);
     c.Framed(340, y, 130,
-             QStringLiteral(" A       = ") + FormatFixed(area, 5, 2) + QStringLiteral(" cm") + Squared, s);
+             QStringLiteral(" A       = ") + UValueNumber(area, 5, 2) + QStringLiteral(" cm") + Squared, s);
     c.Text(355, y + 3, areaIndex, s - 2);
     // The share of the area in per cent: cm2 against m2.
-    const QString share = totalArea > 0 ? FormatFixed(float(area * 0.01 / totalArea), 5, 4) : NoValue;
+    const QString share = totalArea > 0 ? UValueNumber(float(area * 0.01 / totalArea), 5, 4) : NoValue;
     c.Framed(470, y, 218, QString(19, QLatin1Char(' ')) + share + QStringLiteral(" %"), s);
 }
 
@@ -98,7 +98,7 @@ void AddConductivitySummary(UValueCells& c)
         y += s + 10;
         c.Text(13, y, c.Tr(row.German, row.English), s);
         c.Text(213, y - 2, Lambda, s + 2);
-        c.Text(228, y, QStringLiteral("= ") + FormatFixed(row.Lambda, 5, 3) + QStringLiteral("    W/mK"), s);
+        c.Text(228, y, QStringLiteral("= ") + UValueNumber(row.Lambda, 5, 3) + QStringLiteral("    W/mK"), s);
     }
 }
 
@@ -148,9 +148,9 @@ void AddUValueCalculation(UValueCells& c)
         y += layer.Advance;
         c.Text(13, y, c.Tr(layer.German, layer.English), s);
         if (layer.HasLayer) {
-            c.Text(163, y, QStringLiteral("d = ") + FormatFixed(layer.Thickness, 3, 1) + QStringLiteral(" cm"), s);
+            c.Text(163, y, QStringLiteral("d = ") + UValueNumber(layer.Thickness, 3, 1) + QStringLiteral(" cm"), s);
             c.Text(313, y - 2, Lambda, s + 2);
-            c.Text(323, y, QStringLiteral(" = ") + FormatFixed(layer.Lambda, 5, 3) + QStringLiteral(" W/mK"), s);
+            c.Text(323, y, QStringLiteral(" = ") + UValueNumber(layer.Lambda, 5, 3) + QStringLiteral(" W/mK"), s);
         }
         c.Text(473, y, QStringLiteral("R     = ") + Fixed(layer.R, 5, 3) + QStringLiteral(" m") + Squared +
                            QStringLiteral("K/W"),
@@ -168,7 +168,7 @@ void AddUValueCalculation(UValueCells& c)
     const float totalArea = thermal.AveragedUValue[0];
     c.Framed(340, y, 130, c.Tr(" Fläche Einbauteile", " Area inserts"), s);
     c.Framed(470, y, 218, c.Tr(" Flächenanteil von", " Part of area of"), s);
-    c.Text(583, y, QStringLiteral("A     =") + FormatFixed(totalArea, 5, 1) + QStringLiteral("m") + Squared, s);
+    c.Text(583, y, QStringLiteral("A     =") + UValueNumber(totalArea, 5, 1) + QStringLiteral("m") + Squared, s);
     c.Text(593, y + 3, c.Tr("ges", "tot"), s - 2);
     float chiSum = 0;
     float areaSum = 0;
@@ -218,7 +218,7 @@ void AddUValueCalculation(UValueCells& c)
     for (int j = 0; j < 2; ++j) {
         const int x = kColumn[j];
         c.Framed(x, y, 244,
-                 QStringLiteral("           = ") + FormatFixed(b.LambdaJoint[std::size_t(j)], 5, 3) +
+                 QStringLiteral("           = ") + UValueNumber(b.LambdaJoint[std::size_t(j)], 5, 3) +
                      QStringLiteral(" W/mK"),
                  s);
         c.Text(x + 5, y - 2, Lambda, s + 2);
@@ -231,7 +231,7 @@ void AddUValueCalculation(UValueCells& c)
         for (int j = 0; j < 2; ++j) {
             const int x = kColumn[j];
             c.Framed(x, y, 244,
-                     QStringLiteral("           = ") + FormatFixed(thermal.JointPsi[std::size_t(j)], 5, 3) +
+                     QStringLiteral("           = ") + UValueNumber(thermal.JointPsi[std::size_t(j)], 5, 3) +
                          QStringLiteral(" W/mK"),
                      s);
             c.Text(x + 5, y, Psi, s);
@@ -243,7 +243,7 @@ void AddUValueCalculation(UValueCells& c)
     for (int j = 0; j < 2; ++j) {
         const int x = kColumn[j];
         c.Framed(x, y, 244,
-                 QStringLiteral("  b        = ") + FormatFixed(float(b.JointWidth[std::size_t(j)] * 0.1), 5, 1) +
+                 QStringLiteral("  b        = ") + UValueNumber(float(b.JointWidth[std::size_t(j)] * 0.1), 5, 1) +
                      QStringLiteral(" cm"),
                  s);
         c.Text(x + 15, y + 3, joint, s - 2);
@@ -253,7 +253,7 @@ void AddUValueCalculation(UValueCells& c)
     for (int j = 0; j < 2; ++j) {
         const int x = kColumn[j];
         c.Framed(x, y, 244,
-                 QStringLiteral("  l        = ") + FormatFixed(state.Results.JointLengthArea[std::size_t(j)], 5, 2) +
+                 QStringLiteral("  l        = ") + UValueNumber(state.Results.JointLengthArea[std::size_t(j)], 5, 2) +
                      QStringLiteral(" m"),
                  s);
         c.Text(x + 11, y + 3, joint, s - 2);

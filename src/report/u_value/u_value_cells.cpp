@@ -1,6 +1,9 @@
 #include "report/u_value/u_value_cells.h"
 
+#include "base/number_format.h"
 #include "model/design_state.h"
+
+#include <cmath>
 
 UValueCells::UValueCells(ReportToolkit& toolkit, const DesignState& state)
     : Kit(toolkit), State(state), German(state.View.LanguageFlag == 1), Band(toolkit.CellBand)
@@ -79,4 +82,9 @@ double FooterTopInBand(const BandRef& band)
     if (!band.Valid())
         return 0;
     return band.Page->Printable().height() - ReportToolkit::kFooterHeight - band.Bounds().top();
+}
+
+QString UValueNumber(double value, int precision, int digits)
+{
+    return std::isfinite(value) ? FormatFixed(value, precision, digits) : UValueSigns::NoValue;
 }

@@ -48,5 +48,10 @@ inline const QString Squared = QString(QChar(0x00B2));
 inline const QString NoValue = QString(QChar(0x2014));
 }  // namespace UValueSigns
 
+// A number in fixed notation (precision, decimals) as the report prints
+// it; a value that is not a number (from a division by zero upstream) is a
+// dash.
+QString UValueNumber(double value, int precision, int digits);
+
 // The top of the page footer of `band`'s page, measured from the band's top.
 double FooterTopInBand(const BandRef& band);

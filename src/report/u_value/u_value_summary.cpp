@@ -16,7 +16,7 @@ constexpr int kStep = B + 16;
 
 QString Value(float v)
 {
-    return FormatFixed(v, 5, 3);
+    return UValueNumber(v, 5, 3);
 }
 
 QString Unit(int blanks)
@@ -141,7 +141,7 @@ void AddFacadeUValue(UValueCells& c)
         if (x > chartWidth)
             break;
         c.Line(x, y - 54, 0, 60);
-        c.Sized(int(std::trunc(x - 10)), y + 11, width, 2 * B, FormatFixed(v, 5, 3), B - 2);
+        c.Sized(int(std::trunc(x - 10)), y + 11, width, 2 * B, UValueNumber(v, 5, 3), B - 2);
     }
     c.Line(13, y, u0 + anchors + joints, 0);
 }
