@@ -161,6 +161,15 @@ TEST_F(UValueReport, LineTopsOfTheShortReportAndTheSummary)
     for (const auto& line : lines)
         EXPECT_EQ(TopOf(QString::fromUtf8(line.text)), line.top) << line.text;
     EXPECT_EQ(TopOf(QStringLiteral("= 0.035    W/mK")), 92);
+    // The lambda of the sub-heading stands in the middle of its brackets'
+    // blanks: 13 + 5 units for each of the 22 characters of
+    // "Wärmeleitfähigkeiten (" + (15 - 5) / 2 for three blanks round one letter.
+    QList<QPointF> boldLambdas;
+    for (const ReportObject* o : CellMemos(0)) {
+        if (o->Text == QString(QChar(0x03BB)) && o->Font.Bold)
+            boldLambdas << o->Bounds.topLeft();
+    }
+    EXPECT_EQ(boldLambdas, QList<QPointF>{QPointF(13 + 5 * 22 + 5, 50)});
     EXPECT_TRUE(HasText(QStringLiteral("U      = 0.710  W/m²K")));  // line 3 prints the mean [3]
 }
 

@@ -3,9 +3,11 @@
 #include "base/number_format.h"
 #include "design/thermal_values.h"
 #include "model/design_state.h"
+#include "report/engine/text_measure.h"
 #include "report/u_value/u_value_cells.h"
 
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -83,8 +85,20 @@ void AddConductivitySummary(UValueCells& c)
     int& y = c.Kit.CursorY;
     const ThermalBuildUp b = CurrentThermalBuildUp(c.State.Input, c.State.Results);
     y += s + 12;
-    c.Text(13, y, c.Tr("Wärmeleitfähigkeiten (   )", "Thermal transmissions (   )"), s, true);
-    c.Text(c.German ? 156 : 168, y - 2, Lambda, s + 2, true);
+    const QString heading = c.Tr("Wärmeleitfähigkeiten (", "Thermal transmissions (");
+    c.Text(13, y, heading + QStringLiteral("   )"), s, true);
+    // The lambda stands in the blanks between the brackets, placed by the
+    // heading's measured width: a fixed place misses them with other fonts.
+    const FontMetricsMeasure machine;
+    const TextMeasure& measure = c.Kit.Measure != nullptr ? *c.Kit.Measure : machine;
+    ReportFont bold;
+    bold.PointSize = s;
+    bold.Bold = true;
+    ReportFont letter = bold;
+    letter.PointSize = s + 2;
+    const double blanks = measure.Width(bold, QStringLiteral("   "));
+    c.Text(13 + int(std::lround(measure.Width(bold, heading) + (blanks - measure.Width(letter, Lambda)) / 2)), y - 2,
+           Lambda, s + 2, true);
     const struct {
         const char* German;
         const char* English;
