@@ -98,14 +98,14 @@ void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, c
 
     w.NextLine();
     w.Eta(194, QStringLiteral("N,V,M,Lc"));
-    w.Text(243, QStringLiteral("= max ("));
-    w.Eta(283, QStringLiteral("N,Lc"));
-    w.Text(309, QStringLiteral(";"));
-    w.Eta(316, QStringLiteral("V,Lc"));
-    w.Text(342, QStringLiteral(";"));
-    w.Eta(349, QStringLiteral("M,Lc"));
-    w.Text(377, QStringLiteral(")"));
-    w.ShortLimit(386);
+    w.Text(250, QStringLiteral("= max ("));
+    w.Eta(290, QStringLiteral("N,Lc"));
+    w.Text(321, QStringLiteral(";"));
+    w.Eta(328, QStringLiteral("V,Lc"));
+    w.Text(358, QStringLiteral(";"));
+    w.Eta(365, QStringLiteral("M,Lc"));
+    w.Text(397, QStringLiteral(")"));
+    w.ShortLimit(406);
     w.Text(445, QStringLiteral(" = max ( ") + BlockNumber(rows.WYnNlc[e]) + QStringLiteral(" ; ") +
                     BlockNumber(rows.WYnVlc[e]) + QStringLiteral(" ; ") + BlockNumber(rows.WYnMlc[e]) +
                     QStringLiteral(" )"));

@@ -134,13 +134,19 @@ ConeShearExponentPlaces ConeShearExponentPlacesFor(float nEd, std::optional<floa
 }
 
 FlatAnchorBlockWriter::FlatAnchorBlockWriter(ReportToolkit& toolkit, const DesignState& state)
-    : lines_(toolkit, state.View.LanguageFlag == 1), fullForm_(state.View.ReportFullForm == 1)
+    : cells_(toolkit), german_(state.View.LanguageFlag == 1), fullForm_(state.View.ReportFullForm == 1)
 {
+}
+
+QString FlatAnchorBlockWriter::Pick(const char* german, const char* english) const
+{
+    return QString::fromUtf8(german_ ? german : english);
 }
 
 void FlatAnchorBlockWriter::NextLine()
 {
-    lines_.Advance(kLineStep);
+    cells_.CursorY() += kLineStep;
+    cells_.Toolkit().CheckPageBreak();
 }
 
 void FlatAnchorBlockWriter::Heading(const char* german, const char* english)
@@ -158,13 +164,13 @@ void FlatAnchorBlockWriter::CheckLabel()
 
 void FlatAnchorBlockWriter::Eta(int left, const QString& index)
 {
-    lines_.Eta(left);
+    cells_.Symbol(left, -4, 104, kFontSize + 2);
     Index(left + 10, index);
 }
 
 void FlatAnchorBlockWriter::ShortLimit(int left)
 {
-    lines_.LessEqual(left, kFontSize, 0);
+    cells_.Symbol(left, 0, 163, kFontSize);
     Text(left + 10, QStringLiteral("1,0"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/design_results.h"
+#include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
 
 #include <QString>
@@ -75,8 +76,7 @@ class FlatAnchorBlockWriter {
 public:
     FlatAnchorBlockWriter(ReportToolkit& toolkit, const DesignState& state);
 
-    VerificationLines& Lines() { return lines_; }
-    QString Pick(const char* german, const char* english) const { return lines_.Pick(german, english); }
+    QString Pick(const char* german, const char* english) const;
 
     void NextLine();
     // The heading of the block, on its own line in the full form only.
@@ -84,10 +84,12 @@ public:
     // "Interaction anchor:" at the start of the first check line.
     void CheckLabel();
 
-    void Text(int left, const QString& text) { lines_.Plain(left, text); }
-    void Index(int left, const QString& text) { lines_.Index(left, text); }
+    // Cells of one line, never wrapped: main, index (subscript), Greek eta
+    // with its index, exponent.
+    void Text(int left, const QString& text) { cells_.Text(left, 0, text, 9); }
+    void Index(int left, const QString& text) { cells_.Text(left, 4, text, 7); }
     void Eta(int left, const QString& index);
-    void Exponent(int left, const QString& text) { lines_.Plain(left, text, 6, -2); }
+    void Exponent(int left, const QString& text) { cells_.Text(left, -2, text, 6); }
     // "≤ 1,0" of a short check (sign at `left`, "1,0" 10 further) and of a
     // long check (a blank before the sign).
     void ShortLimit(int left);
@@ -104,7 +106,8 @@ public:
     void AnchorShearLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
 
 private:
-    VerificationLines lines_;
+    VerificationCells cells_;
+    bool german_;
     bool fullForm_;
 };
 

@@ -124,11 +124,11 @@ void WriteSteelStabilityCheckMax(ReportToolkit& toolkit, const DesignState& stat
     w.NextLine();
     w.Eta(194, QStringLiteral("N,M,V,s"));
     w.Text(243, QStringLiteral("= max ("));
-    w.Eta(283, QStringLiteral("N,s"));
-    w.Text(305, QStringLiteral(";"));
-    w.Eta(312, QStringLiteral("M,V,s"));
-    w.Text(346, QStringLiteral(")"));
-    w.ShortLimit(355);
+    w.Eta(286, QStringLiteral("N,s"));
+    w.Text(313, QStringLiteral(";"));
+    w.Eta(320, QStringLiteral("M,V,s"));
+    w.Text(353, QStringLiteral(")"));
+    w.ShortLimit(362);
     w.Text(445, QStringLiteral(" = max ( ") + BlockNumber(rows.WYnNs[e]) + QStringLiteral(" ; ") +
                     BlockNumber(rows.WYnMVs[e]) + QStringLiteral(" )"));
     w.Result(rows.WYnNMVs[e]);
