@@ -56,32 +56,39 @@ def main():
     dump = os.path.join(out, 'report.txt')
     subprocess.run([report, source, '--form', 'full', '--language', 'de', '--dump', dump], check=True,
                    capture_output=True)
-    blocks = []  # (heading, [texts at 600])
+    # A bearing point's header begins with its label at 13 in 10 points
+    # ("Tragpunkt n:", "Punkt n:"; the sleeve anchor's is smaller); its blocks follow, each from its heading at 194 to the
+    # next heading or the next label at 13 other than the check label.
+    blocks = []  # (point index, heading, [texts at 600])
     memo = re.compile(r'\s+memo \S+ on ColumnHeader\d+ (\d+) (\d+) .*"(.*)"$')
+    label = re.compile(r'^(Tragpunkt|Punkt) \d+:$')
     headings = set(NORMAL) | set(LIGHTWEIGHT)
+    point_index = -1
+    current = None
     with open(dump, encoding='utf-8') as f:
         for line in f:
             m = memo.match(line)
             if not m:
                 continue
             left, text = int(m.group(1)), m.group(3)
-            if left == 194 and text in headings:
-                blocks.append((text, []))
-            elif left == 600 and blocks and text.startswith(' = '):
-                blocks[-1][1].append(text)
+            if left == 13 and label.match(text) and ' 10 left ' in line:
+                point_index += 1
+                current = None
+            elif left == 13 and text != 'Interaktion Anker:':
+                current = None
+            elif left == 194 and point_index >= 0 and text in headings:
+                current = (point_index, text, [])
+                blocks.append(current)
+            elif left == 600 and current is not None and text.startswith(' = '):
+                current[2].append(text)
     table = LIGHTWEIGHT if lightweight else NORMAL
-    expected_blocks = []
-    point_index = -1
-    for heading, _ in blocks:
-        if heading == FIRST_HEADING:
-            point_index += 1
-        expected_blocks.append(points[point_index] if point_index < len(points) else None)
     if point_index + 1 != len(points) or not blocks:
         print('printed %d points, the design checked %s' % (point_index + 1, points))
         return 1
     failures = 0
     compared = 0
-    for (heading, texts), p in zip(blocks, expected_blocks):
+    for index, heading, texts in blocks:
+        p = points[index]
         names = []
         for name in table[heading]:
             if name and name.startswith('split:'):
