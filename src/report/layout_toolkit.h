@@ -50,6 +50,12 @@ struct PageHeadTexts {
     QString VersionText;
     QString FooterLine;
     std::shared_ptr<const ReportPicture> Logo;
+    // The maker's firm name, the approval numbers of the KRT and of the BQ
+    // and WY system and the author of the article the closing page cites.
+    QString MakerCompany;
+    QString ApprovalNumberKrt;
+    QString ApprovalNumberBqWy;
+    QString CitedAuthor;
 };
 
 // The blanks put in front of a number so that the numbers of a column line
