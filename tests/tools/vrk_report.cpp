@@ -7,11 +7,15 @@
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
 //              [--black-white]
+//   vrk-report --parts-list PROJECT.prj [--positions A,B]
+//              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours.
+// the report without colours. --parts-list writes the parts list of a
+// project instead (of the positions named, or filtered: see
+// vrk_report_parts_list.h).
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -37,6 +41,7 @@
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
+#include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
 
@@ -80,6 +85,7 @@ struct Options {
     QString dump;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
+    PartsListOptions partsList;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -123,6 +129,12 @@ bool ParseOptions(const QStringList& args, Options& o)
                 Complain(QStringLiteral("--date is YYYY-MM-DD"));
                 return false;
             }
+        } else if (a == QStringLiteral("--parts-list") && hasValue) {
+            o.partsList.Project = value();
+        } else if (a == QStringLiteral("--positions") && hasValue) {
+            o.partsList.Positions = value();
+        } else if (a == QStringLiteral("--filter") && hasValue) {
+            o.partsList.Filter = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -208,6 +220,16 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(app.arguments(), options))
         return 2;
+    if (!options.partsList.Project.isEmpty()) {
+        PartsListOptions& p = options.partsList;
+        p.Language = options.language;
+        p.Pdf = options.pdf;
+        p.PngDir = options.pngDir;
+        p.PngDpi = options.pngDpi;
+        p.Dump = options.dump;
+        p.Date = options.date;
+        return WritePartsList(p);
+    }
 
     auto context = std::make_unique<DesignContext>();
     auto state = std::make_unique<DesignState>();
