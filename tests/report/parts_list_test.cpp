@@ -159,7 +159,8 @@ TEST(PartsList, PositionNamesWrapIntoLines)
     const ReportPage& page = b.report.Page(0);
     QStringList lines;
     for (const ReportObject& o : page.Objects)
-        if (o.Kind == ReportObjectKind::Memo && o.Font.PointSize == 10)
+        if (o.Kind == ReportObjectKind::Memo && o.Font.PointSize == 10 && o.Band >= 0 &&
+            page.Bands[std::size_t(o.Band)].Kind == ReportBandKind::PageHeader)
             lines << o.Text;
     ASSERT_EQ(lines.size(), 2);
     // "Positionen: " and eight names are 116 characters; the ninth still fits
@@ -326,6 +327,19 @@ TEST(PartsList, LongListPaginatesAndRebuildsClean)
     ASSERT_TRUE(BuildPartsListReport(b.toolkit, small.path, std::nullopt));
     EXPECT_EQ(b.report.PrintedPages().size(), 1u);
     EXPECT_EQ(b.report.PageCount(), 1);
+}
+
+// The project file the vrk-report test reads holds the same rows.
+TEST(PartsList, ShippedFixtureHoldsTheFixtureRows)
+{
+    const auto table = ProjectTable::Open(QStringLiteral(VRK_TEST_FIXTURES "/project/parts_list.prj"));
+    ASSERT_TRUE(table);
+    const auto rows = table->Rows();
+    ASSERT_TRUE(rows);
+    std::vector<ProjectRow> expected;
+    for (const auto& [position, positionRows] : PartsListFixture())
+        expected.insert(expected.end(), positionRows.begin(), positionRows.end());
+    EXPECT_EQ(*rows, expected);
 }
 
 }  // namespace

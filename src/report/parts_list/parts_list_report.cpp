@@ -42,7 +42,8 @@ constexpr int kRowHeight = 20;
 constexpr int kCellTop = 2;
 constexpr int kTitleFontSize = 8;
 constexpr int kPositionFontSize = 10;
-constexpr int kListFontSize = 12;
+// 10 points: at 12 the text of a 20-unit line touches its frame.
+constexpr int kListFontSize = 10;
 constexpr int kMaxPositionLines = 10;
 // Head memos have a fixed size, whatever window the list is shown in.
 constexpr int kHeadMemoHeight = 16;
@@ -218,38 +219,50 @@ private:
         logo.Picture = head.Logo;
         report_.AddObject(*page_, std::move(logo));
 
+        // A value stands 70 (English 80) units right of its label, further
+        // right where a label of its column is wider than that, so that
+        // label and value never run into each other.
         const int d = german ? 70 : 80;
-        struct TitleCell {
+        const TextMeasure& measure = toolkit_.Measure != nullptr ? *toolkit_.Measure : MachineMeasure();
+        ReportFont titleFont;
+        titleFont.PointSize = kTitleFontSize;
+        struct TitleRow {
             int Left;
             int Top;
-            QString Text;
+            QString Label;
+            QString Value;
+            bool HasValue = true;
         };
         auto label = [german](const char* de, const char* en) { return QString::fromUtf8(german ? de : en); };
-        std::vector<TitleCell> cells = {
-            {kLeftTitleColumn, 5, label("Bearbeit.-Nr.:", "Project no.:")},
-            {kLeftTitleColumn + d, 5, head.ProjectNumber},
-            {kRightTitleColumn, 5, label("Datum: ", "Date:  ")},
-            {kRightTitleColumn + d, 5, head.Date},
-            {kLeftTitleColumn, 21, label("B\xc3\xbcro / Firma: ", "Office/company: ")},
-            {kLeftTitleColumn + d, 21, head.Office},
-            {kLeftTitleColumn, 37, label("Bearbeiter:", "Editor:")},
-            {kLeftTitleColumn + d, 37, head.Editor},
-            {kRightTitleColumn, 37, label("Bauvorhaben: ", "Building project: ")},
-            {kRightTitleColumn + d, 37, head.BuildingProject},
-            {kLeftTitleColumn, 53, label("Bemerkung:", kind_.Filtered ? "Note:" : "Note: ")},
-            {kLeftTitleColumn + d, 53, head.Note},
+        std::vector<TitleRow> rows = {
+            {kLeftTitleColumn, 5, label("Bearbeit.-Nr.:", "Project no.:"), head.ProjectNumber},
+            {kRightTitleColumn, 5, label("Datum: ", "Date:  "), head.Date},
+            {kLeftTitleColumn, 21, label("B\xc3\xbcro / Firma: ", "Office/company: "), head.Office},
+            {kLeftTitleColumn, 37, label("Bearbeiter:", "Editor:"), head.Editor},
+            {kRightTitleColumn, 37, label("Bauvorhaben: ", "Building project: "), head.BuildingProject},
+            {kLeftTitleColumn, 53, label("Bemerkung:", kind_.Filtered ? "Note:" : "Note: "), head.Note},
         };
         if (kind_.Filtered)
-            cells.push_back({kRightTitleColumn, 21, label("St\xc3\xbc" "ckzahl: ", "Quantity:")});
-        for (const TitleCell& cell : cells) {
+            rows.push_back({kRightTitleColumn, 21, label("St\xc3\xbc" "ckzahl: ", "Quantity:"), QString(), false});
+        // One value column per title column, right of its widest label.
+        double offset[2] = {double(d), double(d)};
+        for (const TitleRow& row : rows) {
+            const double labelWidth = measure.Width(titleFont, row.Label.trimmed()) + 2 * kMemoGapX;
+            double& o = offset[row.Left < kRightTitleColumn ? 0 : 1];
+            o = std::max(o, std::ceil(labelWidth) + 3);
+        }
+        for (const TitleRow& row : rows) {
             // The first column ends where the second begins, the second at
             // the counter or the frame: a long value is cut, never written
             // over its neighbour.
-            const double right = cell.Left < kRightTitleColumn ? kRightTitleColumn - 4
-                                 : cell.Top == 53 || cell.Top == 37 ? kCounterLeft - 4
-                                                                    : inner - 4;
-            Memo(band, QRectF(cell.Left, cell.Top, std::max(0.0, right - cell.Left), kHeadMemoHeight), cell.Text,
-                 kTitleFontSize);
+            const double right = row.Left < kRightTitleColumn ? kRightTitleColumn - 4
+                                 : row.Top >= 37              ? kCounterLeft - 4
+                                                              : inner - 4;
+            const double valueLeft = row.Left + offset[row.Left < kRightTitleColumn ? 0 : 1];
+            Memo(band, QRectF(row.Left, row.Top, valueLeft - row.Left, kHeadMemoHeight), row.Label, kTitleFontSize);
+            if (row.HasValue)
+                Memo(band, QRectF(valueLeft, row.Top, std::max(0.0, right - valueLeft), kHeadMemoHeight), row.Value,
+                     kTitleFontSize);
         }
         const QString counter = (german ? QStringLiteral("Seite ") : QStringLiteral("Page  ")) +
                                 QLatin1String(kPageNumberVariable) + QStringLiteral(" / ") +
