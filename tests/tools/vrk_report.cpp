@@ -5,17 +5,18 @@
 //
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
-//              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
-//              [--black-white]
+//              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
+//              [--date YYYY-MM-DD] [--black-white]
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours. --parts-list writes the parts list of a
-// project instead (of the positions named, or filtered: see
-// vrk_report_parts_list.h).
+// the report without colours; --dump-before-closing leaves the closing page
+// of the verification pages and what follows it out of the dump.
+// --parts-list writes the parts list of a project instead (of the positions
+// named, or filtered: see vrk_report_parts_list.h).
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -44,6 +45,8 @@
 #include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+
+#include <vector>
 
 #include <QDate>
 #include <QDir>
@@ -83,6 +86,7 @@ struct Options {
     QString pngDir;
     double pngDpi = 150;
     QString dump;
+    bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
     PartsListOptions partsList;
@@ -123,6 +127,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--dump-before-closing")) {
+            o.dumpBeforeClosing = true;
         } else if (a == QStringLiteral("--date") && hasValue) {
             o.date = QDate::fromString(value(), Qt::ISODate);
             if (!o.date.isValid()) {
@@ -257,9 +263,22 @@ int main(int argc, char** argv)
     FontMetricsMeasure measure;
     int rc = 0;
     if (!options.dump.isEmpty()) {
+        // The closing page and those after it left out of the dump: the
+        // page counter counts the pages before it.
+        std::vector<int> hidden;
+        if (options.dumpBeforeClosing && toolkit.ClosingPage >= 0) {
+            for (int p = toolkit.ClosingPage; p < report.PageCount(); ++p) {
+                if (report.Page(p).Visible)
+                    hidden.push_back(p);
+                report.Page(p).Visible = false;
+            }
+        }
+        const QString text = DumpReport(report, measure);
+        for (int p : hidden)
+            report.Page(p).Visible = true;
         QFile out(options.dump);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(DumpReport(report, measure).toUtf8()) < 0) {
+            out.write(text.toUtf8()) < 0) {
             Complain(QStringLiteral("cannot write %1").arg(options.dump));
             rc = 1;
         }
