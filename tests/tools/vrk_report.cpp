@@ -8,6 +8,8 @@
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
 //              [--date YYYY-MM-DD] [--black-white]
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
+//   vrk-report --parts-list PROJECT.prj [--positions A,B]
+//              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
@@ -18,6 +20,8 @@
 // positions named (all of the project table when none are): the short form
 // prints the conductivities, the long form the detailed calculation; the
 // layer build-up printed is the position's read as above.
+// --parts-list writes the parts list of a project instead (of the positions
+// named, or filtered: see vrk_report_parts_list.h).
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -44,6 +48,7 @@
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
+#include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
 
@@ -92,6 +97,7 @@ struct Options {
     bool blackWhite = false;
     QString uValues;
     QStringList positions;
+    PartsListOptions partsList;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -140,7 +146,12 @@ bool ParseOptions(const QStringList& args, Options& o)
         } else if (a == QStringLiteral("--u-values") && hasValue) {
             o.uValues = value();
         } else if (a == QStringLiteral("--positions") && hasValue) {
-            o.positions = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            o.partsList.Positions = value();
+            o.positions = o.partsList.Positions.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == QStringLiteral("--parts-list") && hasValue) {
+            o.partsList.Project = value();
+        } else if (a == QStringLiteral("--filter") && hasValue) {
+            o.partsList.Filter = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -250,6 +261,16 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(app.arguments(), options))
         return 2;
+    if (!options.partsList.Project.isEmpty()) {
+        PartsListOptions& p = options.partsList;
+        p.Language = options.language;
+        p.Pdf = options.pdf;
+        p.PngDir = options.pngDir;
+        p.PngDpi = options.pngDpi;
+        p.Dump = options.dump;
+        p.Date = options.date;
+        return WritePartsList(p);
+    }
 
     auto context = std::make_unique<DesignContext>();
     auto state = std::make_unique<DesignState>();
