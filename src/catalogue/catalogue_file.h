@@ -28,6 +28,8 @@ std::vector<CatalogueEntry> ParseCatalogueText(const QByteArray& bytes, int name
 // removed from the article numbers and applied to the stock flags. An
 // unreadable file is an error and changes nothing.
 Expected<void> ReadStockList(CatalogueState& catalogue, const QString& path, int nameLength);
+// The same for a file's bytes.
+void ReadStockText(CatalogueState& catalogue, const QByteArray& bytes, int nameLength);
 
 // The file's bytes for the catalogue's rows: keys with their stock marks.
 QByteArray CatalogueFileBytes(const CatalogueState& catalogue);
