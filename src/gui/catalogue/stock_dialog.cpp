@@ -288,7 +288,9 @@ void StockDialog::BuildBqPage(QWidget* page)
     pages_[size_t(StockPage::Bq)] = page;
     page->installEventFilter(this);
     PlaceLabel(page, C::BqTitle, QStringLiteral("Manschettenanker"), 150, 6, true);
-    bqDiameterHeader_ = PlaceLabel(page, C::BqDiameterHeader, QStringLiteral("Durchmesser"), 47, 30, true);
+    // This program's font runs wider than the table's columns were drawn
+    // for: the header and the ranges take the WY pages' smaller size.
+    bqDiameterHeader_ = PlaceLabel(page, C::BqDiameterHeader, QStringLiteral("Durchmesser"), 47, 30, true, 11);
     PlaceLabel(page, C::BqDiameterUnit, QString::fromUtf8("Ød [mm]"), 63, 44, false);
     PlaceLabel(page, C::BqHeightHeader, QString::fromUtf8("Ankerhöhe"), 304, 30, true);
     PlaceLabel(page, C::BqHeightUnit, QStringLiteral("H [mm]"), 312, 44, false);
@@ -299,7 +301,7 @@ void StockDialog::BuildBqPage(QWidget* page)
     const char* ranges[] = {"30-49", "50-69", "70-99", "100-119", "120-139", "140-150"};
     const int rangeX[] = {164, 225, 284, 341, 402, 463};
     for (int h = 1; h <= 6; ++h)
-        PlaceLabel(page, QString::fromLatin1(ranges[h - 1]), rangeX[h - 1], 312, false);
+        PlaceLabel(page, QString::fromLatin1(ranges[h - 1]), rangeX[h - 1], 312, false, 11);
     PlaceLabel(page, C::BqInsulationHeader, QString::fromUtf8("Dämmung hD [mm]"), 280, 336, true);
     MakeBox(StockCheckBox::BqAll, page, 30, 336)->setText(QStringLiteral("Alles markieren "));
     for (const StockButton& b : StockButtons())
