@@ -5,13 +5,14 @@
 //
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
-//              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
-//              [--black-white]
+//              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
+//              [--date YYYY-MM-DD] [--black-white]
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours.
+// the report without colours; --dump-before-closing leaves the closing page
+// of the verification pages and what follows it out of the dump.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -39,6 +40,8 @@
 #include "storage/project_u_values.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+
+#include <vector>
 
 #include <QDate>
 #include <QDir>
@@ -78,6 +81,7 @@ struct Options {
     QString pngDir;
     double pngDpi = 150;
     QString dump;
+    bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
 };
@@ -117,6 +121,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--dump-before-closing")) {
+            o.dumpBeforeClosing = true;
         } else if (a == QStringLiteral("--date") && hasValue) {
             o.date = QDate::fromString(value(), Qt::ISODate);
             if (!o.date.isValid()) {
@@ -235,9 +241,22 @@ int main(int argc, char** argv)
     FontMetricsMeasure measure;
     int rc = 0;
     if (!options.dump.isEmpty()) {
+        // The closing page and those after it left out of the dump: the
+        // page counter counts the pages before it.
+        std::vector<int> hidden;
+        if (options.dumpBeforeClosing && toolkit.ClosingPage >= 0) {
+            for (int p = toolkit.ClosingPage; p < report.PageCount(); ++p) {
+                if (report.Page(p).Visible)
+                    hidden.push_back(p);
+                report.Page(p).Visible = false;
+            }
+        }
+        const QString text = DumpReport(report, measure);
+        for (int p : hidden)
+            report.Page(p).Visible = true;
         QFile out(options.dump);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(DumpReport(report, measure).toUtf8()) < 0) {
+            out.write(text.toUtf8()) < 0) {
             Complain(QStringLiteral("cannot write %1").arg(options.dump));
             rc = 1;
         }

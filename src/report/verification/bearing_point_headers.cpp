@@ -1,4 +1,214 @@
 #include "report/verification/bearing_point_headers.h"
 
-void WriteAnchorGroupHeader(ReportToolkit&, const DesignState&, const DesignContext&, int) {}
-void WriteBearingPointHeader(ReportToolkit&, const DesignState&, const DesignContext&, int) {}
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "report/design_report/page1_text.h"
+#include "report/layout_toolkit.h"
+#include "report/verification/verification_cells.h"
+#include "settings/wy_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int kFirstLineStep = 10 + 2 * 10;
+constexpr int kLineStep = 9 + 10;
+
+QString Whole(float value)
+{
+    return FormatReportNumber(double(value), 5, 0).trimmed();
+}
+
+// The check announced for `flatCase` 1..5 (the blocks of the bearing point
+// print the same heading in the full form); empty for another case.
+QString CheckHeading(int flatCase, bool german)
+{
+    static constexpr std::array<std::array<const char*, 2>, 5> kHeadings{{
+        {"Nachweis gegen Betonausbruch", "Verification of concrete cone failure"},
+        {"Nachweis gegen Stahlversagen (Stabilität)", "Verification of steel failure (stability)"},
+        {"Nachweis gegen Herausziehen", "Verification of pull-out"},
+        {"Nachweis gegen Betonausbruch Zug-/Drucklast und Moment",
+         "Verification of concrete cone failure tensile/pressure load and moment"},
+        {"Nachweis gegen Betonausbruch Zug-/Drucklast und Querlast",
+         "Verification of concrete cone failure tensile/pressure and shear load"},
+    }};
+    if (flatCase < 1 || flatCase > 5)
+        return QString();
+    return QString::fromUtf8(kHeadings[std::size_t(flatCase - 1)][german ? 0 : 1]);
+}
+
+void LessOrGreater(VerificationLines& lines, int left, int size, float present, std::optional<float> limit)
+{
+    // Exceeded, or no admissible distance at all: "<="; else ">=".
+    if (!limit || present > *limit)
+        lines.LessEqual(left, size, -1);
+    else
+        lines.GreaterEqual(left, size, -1);
+}
+
+void WriteDistanceLine(VerificationLines& lines, const AnchorGroupValues& v)
+{
+    const bool strip = v.StripWidth > 0;
+    const int size = strip ? 8 : 9;
+    const int x = v.Limit && *v.Limit >= 1000 ? 12 : 0;
+    const QString pres = lines.Pick("vorh", "pres");
+    const QString present = Whole(v.Present);
+    lines.Plain(13, lines.Pick("Zulässiger Abstand:", "Permissible distance:"));
+    lines.RaisedE(194);
+    lines.Index(194 + (strip ? 10 : 12), QStringLiteral("max"));
+    lines.Plain(194 + (strip ? 28 : 49), QStringLiteral("= ") + VerificationNumber(v.Limit, 0).trimmed() +
+                                             QStringLiteral(" cm "),
+                size);
+    LessOrGreater(lines, 194 + (strip ? 80 : 104) + x, size, v.Present, v.Limit);
+    lines.Plain(194 + (strip ? 85 : 110) + x, QStringLiteral(" ") + present + QStringLiteral(" cm = "), size);
+    lines.RaisedE(194 + (strip ? 135 : 170) + x);
+    lines.Index(194 + (strip ? 144 : 180) + x, pres);
+    if (!strip)
+        return;
+
+    lines.Plain(362, lines.German() ? QStringLiteral("mit %1 cm Dämmstreifen:").arg(v.StripWidth)
+                                    : QStringLiteral("with %1 cm insulation strip:").arg(v.StripWidth));
+    lines.Plain(508, QStringLiteral("zul"), 8);
+    lines.RaisedE(527);
+    lines.Index(537, QStringLiteral("max"));
+    lines.Plain(554, QStringLiteral(" = ") + VerificationNumber(v.StripLimit, 0).trimmed(), 8);
+    LessOrGreater(lines, 587, 8, v.Present, v.StripLimit);
+    lines.Plain(597, present + QStringLiteral(" cm = "), 8);
+    lines.RaisedE(644);
+    lines.Index(654, pres);
+}
+
+}  // namespace
+
+std::optional<ChosenEmbedment> SplitChosenEmbedment(float preset, float facingThickness, float minimumDepth)
+{
+    if (std::fabs(preset * 10 - minimumDepth) < 0.001f)
+        return std::nullopt;
+    const float facingLimit = facingThickness - 1.5f;
+    if (preset > facingLimit)
+        return ChosenEmbedment{facingLimit * 10, (preset + (preset - facingLimit)) * 10};
+    return ChosenEmbedment{preset * 10, preset * 10};
+}
+
+AnchorGroupValues ComputeAnchorGroupValues(const DesignState& state, const WyTables& tables, int mode)
+{
+    const PositionInput& in = state.Input;
+    const DesignResults& r = state.Results;
+    const bool torsion = mode == 1;
+    AnchorGroupValues v;
+
+    if (torsion) {
+        v.Count = 1;
+    } else {
+        float n = 0;
+        const auto add = [&](int slot) {
+            if (in.SlotHidden[std::size_t(slot)] != 1)
+                n = std::trunc(n + r.AnchorGroupSize[std::size_t(slot)]);
+        };
+        add(1);
+        add(2);
+        if (in.TurnPanel == 1) {
+            add(3);
+            if (in.FourthAnchorActive == 1)
+                add(4);
+        }
+        v.Count = int(n);
+    }
+
+    // Steps in the order WY (slot 2), WY1 (slot 1), WY2 (slot 3), WY3 (slot
+    // 4); a hidden slot's step is looked at all the same.
+    const std::array<int, 4>& step = r.SlotSpacingStep;
+    int w = step[0];
+    if (in.AnchorArrangement == ArrangementCode::WyWy) {
+        if (torsion) {
+            w = std::max(w, step[2]);
+        } else {
+            w = std::max(step[0], step[1]);
+            if (in.TurnPanel == 1) {
+                w = std::max(w, step[2]);
+                if (in.FourthAnchorActive == 1)
+                    w = std::max(w, step[3]);
+            }
+        }
+    }
+    v.StripWidth = w;
+    v.Present = torsion ? r.AnchorMaxDistanceTorsion : r.AnchorMaxDistanceBearing;
+
+    const int t = r.DesignClasses[2];
+    const int i = r.DesignClasses[0];
+    v.Limit = LookUpBqWyDistance(tables, t, i);
+    if (w > 0)
+        v.StripLimit = LookUpBqWyDistance(tables, t, std::min(i + w, kWyLastInsulationClass));
+    return v;
+}
+
+int BearingPointArticleElement(int point)
+{
+    static constexpr std::array<int, 5> kElement{3, 3, 2, 4, 5};
+    return kElement[std::size_t(std::clamp(point, 1, 4))];
+}
+
+void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int mode)
+{
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+    const AnchorGroupValues v = ComputeAnchorGroupValues(state, context.Tables, mode);
+
+    toolkit.BaseFontSize = 10;
+    lines.Advance(kFirstLineStep);
+    lines.Bold(13, mode == 1 ? lines.Pick("Torsionsanker:", "Torsion anchor:") : lines.Pick("Traganker:", "Bearing anchor:"),
+               10);
+    toolkit.BaseFontSize = 9;
+    lines.Plain(194, QStringLiteral("n = ") + QString::number(v.Count) + lines.Pick(" Stück", " pieces"));
+
+    lines.Advance(kLineStep);
+    const float minimum = context.Tables.FlatAnchorHnomCnom[0];
+    const std::optional<ChosenEmbedment> chosen =
+        SplitChosenEmbedment(state.Input.FlatAnchorEmbedmentPreset, state.Input.VsThickness, minimum);
+    const QString min = lines.Pick("mind. ", "min. ") + Whole(minimum) + QStringLiteral(" mm");
+    const auto suffix = [&](float mm) {
+        return chosen ? lines.Pick(" (gew. ", " (sel. ") + Whole(mm) + QStringLiteral(" mm)") : QString();
+    };
+    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    lines.Plain(194, min + suffix(chosen ? chosen->Facing : 0));
+    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(chosen ? 537 : 560, min + suffix(chosen ? chosen->Bearing : 0));
+
+    lines.Advance(kLineStep);
+    WriteDistanceLine(lines, v);
+
+    lines.Advance(kLineStep);
+    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+}
+
+void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext&, int point)
+{
+    const PositionInput& in = state.Input;
+    const DesignResults& r = state.Results;
+    const int p = std::clamp(point, 1, 4);
+    const auto slot = std::size_t(p);
+    VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
+
+    const bool torsionPoint = in.AnchorArrangement == ArrangementCode::WyWy && in.TurnPanel == 0 && p == 3;
+    const QString label = in.AnchorArrangement == ArrangementCode::Bq || torsionPoint
+                              ? lines.Pick("Punkt ", "Point ")
+                              : lines.Pick("Tragpunkt ", "Bearing point ");
+    toolkit.BaseFontSize = 10;
+    lines.Advance(kFirstLineStep);
+    lines.Plain(13, label + QString::number(p) + QStringLiteral(":"), 10);
+    const QString heading = CheckHeading(r.FlatAnchorResults.WYBerFall[slot], lines.German());
+    if (state.View.ReportFullForm == 0 && !heading.isEmpty())
+        lines.Plain(194, heading, 10);
+    toolkit.BaseFontSize = 9;
+
+    lines.Advance(kLineStep);
+    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    lines.Bold(194, FormatReportNumber(double(r.AnchorGroupSize[slot]), in.DisplayPrecision, 0).trimmed() +
+                        QStringLiteral("x ") + r.FlatAnchorDesignation[slot]);
+    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Bold(560, r.ArticleNumbers[std::size_t(BearingPointArticleElement(p))]);
+
+    lines.Advance(kLineStep);
+    WriteTemperatureWindLine(lines, r, p);
+}

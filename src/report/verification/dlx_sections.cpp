@@ -103,21 +103,6 @@ void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const 
     lines.Index(654, pres);
 }
 
-void WriteTemperatureWindLine(VerificationLines& lines, const DesignResults& r, int point)
-{
-    const auto p = std::size_t(ClampPoint(point));
-    lines.Plain(13, lines.Pick("aus Temperatur / Wind:", "of temperature / wind:"));
-    lines.Plain(194, QStringLiteral("N"));
-    lines.Index(204, QStringLiteral("T"));
-    lines.Plain(243, QStringLiteral("= ") + Kn(r.BearingTemperatureForce[p]) + QStringLiteral(" kN"));
-    lines.Plain(362, QStringLiteral("N"));
-    lines.Index(372, QStringLiteral("WZ"));
-    lines.Plain(394, QStringLiteral("= ") + Kn(std::fabs(r.WindActionPerSlot[p][1])) + QStringLiteral(" kN"));
-    lines.Plain(560, QStringLiteral("N"));
-    lines.Index(570, QStringLiteral("WD"));
-    lines.Plain(600, QStringLiteral(" = ") + Kn(std::fabs(r.WindActionPerSlot[p][0])) + QStringLiteral(" kN"));
-}
-
 // The design normal force, the interaction formula and its values at
 // `point` with `steps` and the anchor load `load`.
 void WriteForceLines(VerificationLines& lines, const DesignState& state, const DesignContext& context, int point,
@@ -229,7 +214,7 @@ void WritePinAnchorPointHeader(ReportToolkit& toolkit, const DesignState& state,
     lines.Plain(362, lines.Pick("Artikelnummer:", "Article no.:"));
     lines.Bold(560, state.Results.DlxTexts[0]);
     lines.Advance(19);
-    WriteTemperatureWindLine(lines, state.Results, point);
+    WriteTemperatureWindLine(lines, state.Results, ClampPoint(point));
 }
 
 void WritePinAnchorInteraction(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,

@@ -1,7 +1,11 @@
 #include "report/verification/verification_cells.h"
 
 #include "report/design_report/page1_text.h"
+#include "model/design_results.h"
 #include "report/layout_toolkit.h"
+
+#include <algorithm>
+#include <cmath>
 
 std::optional<float> GuardedRatio(float numerator, float divisor)
 {
@@ -68,4 +72,20 @@ void VerificationLines::Write(int left, int dy, int size, const QString& text, b
         toolkit_.WriteBoldCell(cell);
     else
         toolkit_.WriteCell(cell);
+}
+
+void WriteTemperatureWindLine(VerificationLines& lines, const DesignResults& r, int slot)
+{
+    const auto p = std::size_t(std::clamp(slot, 1, 4));
+    const auto kn = [](float v) { return VerificationNumber(v, 2); };
+    lines.Plain(13, lines.Pick("aus Temperatur / Wind:", "of temperature / wind:"));
+    lines.Plain(194, QStringLiteral("N"));
+    lines.Index(204, QStringLiteral("T"));
+    lines.Plain(243, QStringLiteral("= ") + kn(r.BearingTemperatureForce[p]) + QStringLiteral(" kN"));
+    lines.Plain(362, QStringLiteral("N"));
+    lines.Index(372, QStringLiteral("WZ"));
+    lines.Plain(394, QStringLiteral("= ") + kn(std::fabs(r.WindActionPerSlot[p][1])) + QStringLiteral(" kN"));
+    lines.Plain(560, QStringLiteral("N"));
+    lines.Index(570, QStringLiteral("WD"));
+    lines.Plain(600, QStringLiteral(" = ") + kn(std::fabs(r.WindActionPerSlot[p][0])) + QStringLiteral(" kN"));
 }

@@ -45,3 +45,9 @@ private:
     ReportToolkit& toolkit_;
     bool german_;
 };
+
+struct DesignResults;
+
+// "from temperature / wind": N_T, N_WZ and N_WD of anchor slot `slot` 1..4
+// (the wind forces as magnitudes) on the current line.
+void WriteTemperatureWindLine(VerificationLines& lines, const DesignResults& results, int slot);
