@@ -10,6 +10,7 @@
 #include "model/design_state.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -304,7 +305,9 @@ void PartsListDialog::done(int result)
     bool replaced = false;
     document_.ApplyView([&](ViewState& v) { replaced = ReplaceCatalogueRows(v, taken); });
     if (replaced) {
-        saveFileName_ = Paths::DataFile(QString::fromLatin1(kCatalogueFileName));
+        const QString& start = document_.State().View.StartDirectory;
+        saveFileName_ = start.isEmpty() ? Paths::DataFile(QString::fromLatin1(kCatalogueFileName))
+                                        : QDir(start).filePath(QString::fromLatin1(kCatalogueFileName));
         const auto saved = SaveEbtTable(saveFileName_, rows, nameLength);
         if (!saved)
             Report(3, saved.error().ToString());

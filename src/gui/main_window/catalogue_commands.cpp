@@ -52,8 +52,9 @@ void CatalogueCommands::ShowStock(StockDialogKind kind)
     dialog->exec();
     // The stock lives in the data folder's catalogue file from now on.
     MainWindowServices& services = shell_.Services();
+    const QString& start = shell_.Document().State().View.StartDirectory;
     if (services.WriteStockList)
-        services.WriteStockList(shell_.Document().State(), Paths::DataDir());
+        services.WriteStockList(shell_.Document().State(), start.isEmpty() ? Paths::DataDir() : start);
     if (!dialog->ClosedByContinue() || !shell_.InResultView() || !services.RecalculateAndSave)
         return;
     PositionDocument& document = shell_.Document();
