@@ -6,12 +6,16 @@
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
-//              [--black-white]
+//              [--black-white] [--html OUT] [--rtf OUT] [--xlsx OUT]
+//              [--jpeg DIR]
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours.
+// the report without colours. --html, --rtf, --xlsx and --jpeg write the
+// exports of the report commands (the first three with the drawing as one
+// picture, as the commands build it for them; --jpeg one image per page
+// into DIR).
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -30,6 +34,7 @@
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/design_report/position_report.h"
+#include "report/export/report_export.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
@@ -80,6 +85,10 @@ struct Options {
     QString dump;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
+    QString html;
+    QString rtf;
+    QString xlsx;
+    QString jpegDir;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -123,6 +132,14 @@ bool ParseOptions(const QStringList& args, Options& o)
                 Complain(QStringLiteral("--date is YYYY-MM-DD"));
                 return false;
             }
+        } else if (a == QStringLiteral("--html") && hasValue) {
+            o.html = value();
+        } else if (a == QStringLiteral("--rtf") && hasValue) {
+            o.rtf = value();
+        } else if (a == QStringLiteral("--xlsx") && hasValue) {
+            o.xlsx = value();
+        } else if (a == QStringLiteral("--jpeg") && hasValue) {
+            o.jpegDir = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -232,6 +249,15 @@ int main(int argc, char** argv)
     state->View.ReportHasVerification = longForm ? 1 : 0;
     BuildPositionReport(toolkit, *state, *context, longForm);
 
+    // The text exports take the drawing as one picture.
+    ReportDocument textReport({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    if (!options.html.isEmpty() || !options.rtf.isEmpty() || !options.xlsx.isEmpty()) {
+        state->View.ReportTextExport = 1;
+        ReportToolkit textToolkit(textReport, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
+        BuildPositionReport(textToolkit, *state, *context, longForm);
+        state->View.ReportTextExport = 0;
+    }
+
     FontMetricsMeasure measure;
     int rc = 0;
     if (!options.dump.isEmpty()) {
@@ -255,6 +281,28 @@ int main(int argc, char** argv)
         const auto written =
             WriteReportImages(report, options.pngDir, QStringLiteral("page"), QStringLiteral("png"), options.pngDpi,
                               measure);
+        if (!written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    const std::pair<const QString*, ReportExportFormat> textExports[] = {
+        {&options.html, ReportExportFormat::Html},
+        {&options.rtf, ReportExportFormat::Rtf},
+        {&options.xlsx, ReportExportFormat::Spreadsheet},
+    };
+    for (const auto& [path, format] : textExports) {
+        if (path->isEmpty())
+            continue;
+        if (const auto written = ExportReport(textReport, format, *path, measure); !written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    if (!options.jpegDir.isEmpty()) {
+        QDir().mkpath(options.jpegDir);
+        const auto written = ExportReport(report, ReportExportFormat::Jpeg,
+                                          QDir(options.jpegDir).filePath(QStringLiteral("page.jpg")), measure);
         if (!written) {
             Complain(written.error().ToString());
             rc = 1;
