@@ -50,6 +50,12 @@ struct PageHeadTexts {
     QString VersionText;
     QString FooterLine;
     std::shared_ptr<const ReportPicture> Logo;
+    // The maker's firm name, the approval numbers of the KRT and of the BQ
+    // and WY system and the author of the article the closing page cites.
+    QString MakerCompany;
+    QString ApprovalNumberKrt;
+    QString ApprovalNumberBqWy;
+    QString CitedAuthor;
 };
 
 // The blanks put in front of a number so that the numbers of a column line
@@ -92,6 +98,9 @@ public:
     // The number of the last page added in code and of its logo.
     int ExtraPageCount = 0;
     int LogoCount = 0;
+    // The index of the page the closing content of the verification pages
+    // starts on; -1 while there is none.
+    int ClosingPage = -1;
     // The metrics the footer's contact line is fitted by; nullptr: the
     // fonts of this machine.
     const TextMeasure* Measure = nullptr;

@@ -26,6 +26,10 @@ PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants
     head.VersionText = constants.VersionText;
     head.FooterLine = maker.Value(head.Language == 1 ? QStringLiteral("ReportFooterDe") : QStringLiteral("ReportFooterEn"));
     head.Logo = LoadReportLogo(head.Language);
+    head.MakerCompany = maker.Value(QStringLiteral("MakerCompany"));
+    head.ApprovalNumberKrt = maker.Value(QStringLiteral("ApprovalNumberKrt"));
+    head.ApprovalNumberBqWy = maker.Value(QStringLiteral("ApprovalNumberBqWy"));
+    head.CitedAuthor = maker.Value(QStringLiteral("ReportCitedAuthor"));
     return head;
 }
 

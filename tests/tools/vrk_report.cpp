@@ -5,9 +5,10 @@
 //
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
-//              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
-//              [--black-white] [--html OUT] [--rtf OUT] [--xlsx OUT]
-//              [--jpeg DIR]
+//              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
+//              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
+//              [--xlsx OUT] [--jpeg DIR]
+//   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
@@ -15,7 +16,12 @@
 // the report without colours. --html, --rtf, --xlsx and --jpeg write the
 // exports of the report commands (the first three with the drawing as one
 // picture, as the commands build it for them; --jpeg one image per page
-// into DIR).
+// into DIR); --dump-before-closing leaves the closing page
+// of the verification pages and what follows it out of the dump.
+// --u-values writes the U-value report (with its facade chart) of the
+// positions named (all of the project table when none are): the short form
+// prints the conductivities, the long form the detailed calculation; the
+// layer build-up printed is the position's read as above.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -35,6 +41,7 @@
 #include "report/page_head_texts.h"
 #include "report/design_report/position_report.h"
 #include "report/export/report_export.h"
+#include "report/u_value/u_value_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
@@ -44,6 +51,8 @@
 #include "storage/project_u_values.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+
+#include <vector>
 
 #include <QDate>
 #include <QDir>
@@ -83,12 +92,15 @@ struct Options {
     QString pngDir;
     double pngDpi = 150;
     QString dump;
+    bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
     QString html;
     QString rtf;
     QString xlsx;
     QString jpegDir;
+    QString uValues;
+    QStringList positions;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -126,6 +138,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--dump-before-closing")) {
+            o.dumpBeforeClosing = true;
         } else if (a == QStringLiteral("--date") && hasValue) {
             o.date = QDate::fromString(value(), Qt::ISODate);
             if (!o.date.isValid()) {
@@ -140,6 +154,10 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.xlsx = value();
         } else if (a == QStringLiteral("--jpeg") && hasValue) {
             o.jpegDir = value();
+        } else if (a == QStringLiteral("--u-values") && hasValue) {
+            o.uValues = value();
+        } else if (a == QStringLiteral("--positions") && hasValue) {
+            o.positions = value().split(QLatin1Char(','), Qt::SkipEmptyParts);
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -214,6 +232,30 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     return true;
 }
 
+// The U-value evaluation of the positions asked for, from the project table.
+bool EvaluateUValues(const Options& o, DesignState& state)
+{
+    const Expected<ProjectTable> table = ProjectTable::Open(o.uValues);
+    if (!table) {
+        Complain(table.error().ToString());
+        return false;
+    }
+    QStringList positions = o.positions;
+    if (positions.isEmpty()) {
+        const Expected<QStringList> names = table->PositionNames();
+        if (!names) {
+            Complain(names.error().ToString());
+            return false;
+        }
+        positions = *names;
+    }
+    if (const auto computed = ComputeThermalValues(state, *table, positions, UValueMethod::Addition); !computed) {
+        Complain(computed.error().ToString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -243,27 +285,50 @@ int main(int argc, char** argv)
         Complain(maker.error().ToString());
         return 2;
     }
-    ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    const bool uValues = !options.uValues.isEmpty();
+    ReportDocument report(uValues ? QStringList{QStringLiteral("Page1")}
+                                  : QStringList{QStringLiteral("Page1"), QStringLiteral("Page2")});
     ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
     const bool longForm = options.form != QStringLiteral("short");
-    state->View.ReportHasVerification = longForm ? 1 : 0;
-    BuildPositionReport(toolkit, *state, *context, longForm);
+    if (uValues) {
+        if (!EvaluateUValues(options, *state))
+            return 2;
+        BuildUValueReport(toolkit, *state, UValueReportChoice{longForm, true});
+    } else {
+        state->View.ReportHasVerification = longForm ? 1 : 0;
+        BuildPositionReport(toolkit, *state, *context, longForm);
+    }
 
-    // The text exports take the drawing as one picture.
+    // The text exports of a design report take the drawing as one picture.
     ReportDocument textReport({QStringLiteral("Page1"), QStringLiteral("Page2")});
-    if (!options.html.isEmpty() || !options.rtf.isEmpty() || !options.xlsx.isEmpty()) {
+    const ReportDocument* textSource = &report;
+    if (!uValues && (!options.html.isEmpty() || !options.rtf.isEmpty() || !options.xlsx.isEmpty())) {
         state->View.ReportTextExport = 1;
         ReportToolkit textToolkit(textReport, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
         BuildPositionReport(textToolkit, *state, *context, longForm);
         state->View.ReportTextExport = 0;
+        textSource = &textReport;
     }
 
     FontMetricsMeasure measure;
     int rc = 0;
     if (!options.dump.isEmpty()) {
+        // The closing page and those after it left out of the dump: the
+        // page counter counts the pages before it.
+        std::vector<int> hidden;
+        if (options.dumpBeforeClosing && toolkit.ClosingPage >= 0) {
+            for (int p = toolkit.ClosingPage; p < report.PageCount(); ++p) {
+                if (report.Page(p).Visible)
+                    hidden.push_back(p);
+                report.Page(p).Visible = false;
+            }
+        }
+        const QString text = DumpReport(report, measure);
+        for (int p : hidden)
+            report.Page(p).Visible = true;
         QFile out(options.dump);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(DumpReport(report, measure).toUtf8()) < 0) {
+            out.write(text.toUtf8()) < 0) {
             Complain(QStringLiteral("cannot write %1").arg(options.dump));
             rc = 1;
         }
@@ -294,7 +359,7 @@ int main(int argc, char** argv)
     for (const auto& [path, format] : textExports) {
         if (path->isEmpty())
             continue;
-        if (const auto written = ExportReport(textReport, format, *path, measure); !written) {
+        if (const auto written = ExportReport(*textSource, format, *path, measure); !written) {
             Complain(written.error().ToString());
             rc = 1;
         }

@@ -2,6 +2,7 @@
 #include "gui/main_window/main_window.h"
 
 #include "base/paths.h"
+#include "catalogue/catalogue_file.h"
 #include "gui/common/dialog_frame.h"
 #include "gui/common/qt_prompts.h"
 #include "gui/common/window_language.h"
@@ -87,6 +88,12 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     if (!services_.WriteSessionSettings) {
         services_.WriteSessionSettings = [this](const DesignState& s, const QString& path) {
             if (const auto written = ::WriteSessionSettings(s, path); !written)
+                ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
+        };
+    }
+    if (!services_.WriteStockList) {
+        services_.WriteStockList = [this](const DesignState& s, const QString& folder) {
+            if (const auto written = ::WriteStockList(s.View, folder); !written)
                 ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
         };
     }

@@ -1,5 +1,6 @@
 #include "report/export/report_xlsx.h"
 
+#include "base/on_demand_library.h"
 #include "report/export/report_flow.h"
 
 #include <QBuffer>
@@ -19,8 +20,71 @@ namespace {
 // The default row of a sheet: 15 points, 20 pixels or report units.
 constexpr double kRowHeightUnits = 20.0;
 
+// The spreadsheet library's functions used here, loaded with the first
+// export (never at the program's start).
+struct XlsxApi {
+    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::workbook_set_properties) workbook_set_properties = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::format_set_font_name) format_set_font_name = nullptr;
+    decltype(&::format_set_font_size) format_set_font_size = nullptr;
+    decltype(&::format_set_bold) format_set_bold = nullptr;
+    decltype(&::format_set_italic) format_set_italic = nullptr;
+    decltype(&::format_set_font_color) format_set_font_color = nullptr;
+    decltype(&::format_set_font_script) format_set_font_script = nullptr;
+    decltype(&::format_set_text_wrap) format_set_text_wrap = nullptr;
+    decltype(&::format_set_align) format_set_align = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::worksheet_write_rich_string) worksheet_write_rich_string = nullptr;
+    decltype(&::worksheet_insert_image_buffer_opt) worksheet_insert_image_buffer_opt = nullptr;
+    decltype(&::worksheet_set_h_pagebreaks) worksheet_set_h_pagebreaks = nullptr;
+    decltype(&::lxw_strerror) lxw_strerror = nullptr;
+    QString Error;
+};
+
+template <typename F>
+bool Resolve(OnDemandLibrary& library, F*& function, const char* symbol, QString& error)
+{
+    function = library.Function<F>(symbol);
+    if (!function && error.isEmpty())
+        error = library.ErrorText();
+    return function != nullptr;
+}
+
+const XlsxApi& Xlsx()
+{
+    static const XlsxApi api = [] {
+        static OnDemandLibrary library(QStringLiteral("xlsxwriter"), 4);
+        XlsxApi a;
+#define VRK_RESOLVE(name) Resolve(library, a.name, #name, a.Error)
+        VRK_RESOLVE(workbook_new);
+        VRK_RESOLVE(workbook_close);
+        VRK_RESOLVE(workbook_set_properties);
+        VRK_RESOLVE(workbook_add_worksheet);
+        VRK_RESOLVE(workbook_add_format);
+        VRK_RESOLVE(format_set_font_name);
+        VRK_RESOLVE(format_set_font_size);
+        VRK_RESOLVE(format_set_bold);
+        VRK_RESOLVE(format_set_italic);
+        VRK_RESOLVE(format_set_font_color);
+        VRK_RESOLVE(format_set_font_script);
+        VRK_RESOLVE(format_set_text_wrap);
+        VRK_RESOLVE(format_set_align);
+        VRK_RESOLVE(worksheet_write_string);
+        VRK_RESOLVE(worksheet_write_rich_string);
+        VRK_RESOLVE(worksheet_insert_image_buffer_opt);
+        VRK_RESOLVE(worksheet_set_h_pagebreaks);
+        VRK_RESOLVE(lxw_strerror);
+#undef VRK_RESOLVE
+        return a;
+    }();
+    return api;
+}
+
 struct WorkbookCloser {
-    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
+    void operator()(lxw_workbook* workbook) const { Xlsx().workbook_close(workbook); }
 };
 
 class SheetWriter {
@@ -40,22 +104,22 @@ public:
                                 .arg(wrap);
         if (lxw_format* known = formats_.value(key))
             return known;
-        lxw_format* format = workbook_add_format(workbook_);
+        lxw_format* format = Xlsx().workbook_add_format(workbook_);
         const QByteArray family = Keep(run.Font.Family.toUtf8());
-        format_set_font_name(format, family.constData());
-        format_set_font_size(format, run.Font.PointSize);
+        Xlsx().format_set_font_name(format, family.constData());
+        Xlsx().format_set_font_size(format, run.Font.PointSize);
         if (run.Font.Bold)
-            format_set_bold(format);
+            Xlsx().format_set_bold(format);
         if (run.Font.Italic)
-            format_set_italic(format);
-        format_set_font_color(format, lxw_color_t(colour.rgb() & 0xFFFFFF));
+            Xlsx().format_set_italic(format);
+        Xlsx().format_set_font_color(format, lxw_color_t(colour.rgb() & 0xFFFFFF));
         if (run.Script == FlowScript::Sub)
-            format_set_font_script(format, LXW_FONT_SUBSCRIPT);
+            Xlsx().format_set_font_script(format, LXW_FONT_SUBSCRIPT);
         else if (run.Script == FlowScript::Super)
-            format_set_font_script(format, LXW_FONT_SUPERSCRIPT);
+            Xlsx().format_set_font_script(format, LXW_FONT_SUPERSCRIPT);
         if (wrap)
-            format_set_text_wrap(format);
-        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+            Xlsx().format_set_text_wrap(format);
+        Xlsx().format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
         formats_.insert(key, format);
         return format;
     }
@@ -65,7 +129,7 @@ public:
         const bool wrap = cell.PlainText().contains(QLatin1Char('\n'));
         if (cell.Runs.size() == 1) {
             const QByteArray text = cell.Runs.front().Text.toUtf8();
-            return worksheet_write_string(sheet_, row, column, text.constData(), Format(cell.Runs.front(), wrap));
+            return Xlsx().worksheet_write_string(sheet_, row, column, text.constData(), Format(cell.Runs.front(), wrap));
         }
         std::vector<QByteArray> texts;
         std::vector<lxw_rich_string_tuple> tuples;
@@ -80,7 +144,7 @@ public:
             pointers.push_back(&t);
         pointers.push_back(nullptr);
         lxw_format* cellFormat = wrap ? Format(cell.Runs.front(), true) : nullptr;
-        return worksheet_write_rich_string(sheet_, row, column, pointers.data(), cellFormat);
+        return Xlsx().worksheet_write_rich_string(sheet_, row, column, pointers.data(), cellFormat);
     }
 
     lxw_error Picture(lxw_row_t row, const FlowBlock& block)
@@ -99,7 +163,7 @@ public:
         options.x_scale = block.Size.width() / std::max(1, image.width());
         options.y_scale = block.Size.height() / std::max(1, image.height());
         options.description = const_cast<char*>(description.constData());
-        return worksheet_insert_image_buffer_opt(sheet_, row, 0,
+        return Xlsx().worksheet_insert_image_buffer_opt(sheet_, row, 0,
                                                  reinterpret_cast<const unsigned char*>(kept.constData()),
                                                  size_t(kept.size()), &options);
     }
@@ -134,6 +198,8 @@ QString SheetName(const QString& title)
 
 Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QString& title)
 {
+    if (!Xlsx().Error.isEmpty())
+        return Fail(title, 0, QStringLiteral("The spreadsheet library could not be loaded: %1").arg(Xlsx().Error));
     QTemporaryDir folder;
     if (!folder.isValid())
         return Fail(title, 0, QStringLiteral("No temporary folder for the spreadsheet."));
@@ -141,7 +207,7 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
     const QByteArray encodedPath = QFile::encodeName(path);
     lxw_error failed = LXW_NO_ERROR;
     {
-        lxw_workbook* workbook = workbook_new(encodedPath.constData());
+        lxw_workbook* workbook = Xlsx().workbook_new(encodedPath.constData());
         if (!workbook)
             return Fail(title, 0, QStringLiteral("The spreadsheet could not be started."));
         std::unique_ptr<lxw_workbook, WorkbookCloser> closer(workbook);
@@ -152,12 +218,12 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
         properties.title = const_cast<char*>(titleText.constData());
         properties.author = const_cast<char*>(author.constData());
         properties.company = const_cast<char*>(author.constData());
-        workbook_set_properties(workbook, &properties);
+        Xlsx().workbook_set_properties(workbook, &properties);
 
         const QByteArray sheetName = SheetName(title).toUtf8();
-        lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
+        lxw_worksheet* sheet = Xlsx().workbook_add_worksheet(workbook, sheetName.constData());
         if (!sheet)
-            sheet = workbook_add_worksheet(workbook, nullptr);
+            sheet = Xlsx().workbook_add_worksheet(workbook, nullptr);
         if (!sheet)
             return Fail(title, 0, QStringLiteral("The spreadsheet could not take a sheet."));
         SheetWriter writer(workbook, sheet);
@@ -184,15 +250,15 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
         }
         breaks.push_back(0);
         if (breaks.size() > 1)
-            worksheet_set_h_pagebreaks(sheet, breaks.data());
+            Xlsx().worksheet_set_h_pagebreaks(sheet, breaks.data());
         // Closing writes the file.
-        const lxw_error closed = workbook_close(closer.release());
+        const lxw_error closed = Xlsx().workbook_close(closer.release());
         if (failed == LXW_NO_ERROR)
             failed = closed;
     }
     if (failed != LXW_NO_ERROR)
         return Fail(title, 0, QStringLiteral("The spreadsheet could not be written: %1")
-                                  .arg(QString::fromUtf8(lxw_strerror(failed))));
+                                  .arg(QString::fromUtf8(Xlsx().lxw_strerror(failed))));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(title, 0, QStringLiteral("The spreadsheet could not be read back."));
