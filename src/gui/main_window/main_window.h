@@ -24,6 +24,7 @@ class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
 class ProductWindow;
+class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
 class Prompts;
@@ -151,6 +152,7 @@ private:
     SketchEditor* sketch_ = nullptr;
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
+    CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
