@@ -1,19 +1,11 @@
 #include "cad/contour_conversion_2d.h"
 
-#include "geometry/polygon.h"
+#include "cad/import_containment.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
-
-std::vector<Point2D> AsPolygon(const std::vector<ImportContourPoint>& points)
-{
-    std::vector<Point2D> out;
-    out.reserve(points.size());
-    for (const ImportContourPoint& p : points)
-        out.push_back(Point2D{p.X, p.Y});
-    return out;
-}
 
 Point2F At(const ImportContourPoint& p) { return Point2F{p.X, p.Y}; }
 
@@ -73,25 +65,13 @@ std::vector<Point2F> XY(const std::vector<ImportContourPoint>& points)
 
 }  // namespace
 
-bool IsPointInImportedPart(const ImportModel& model, int part, Point2F p)
-{
-    if (part < 0 || part >= int(model.Parts.size()))
-        return false;
-    return IsPointInPolygon(AsPolygon(model.Parts[size_t(part)].Contour), Point2D{p.x, p.y});
-}
-
-bool IsPointInImportedBearing(const ImportModel& model, Point2F p)
-{
-    return IsPointInPolygon(AsPolygon(model.Bearing.Contour), Point2D{p.x, p.y});
-}
-
 void AssignContours2D(ImportModel& model, const Exchange2DFile& file, float tsThickness)
 {
     for (int p = 0; p < int(model.Parts.size()); ++p) {
         ImportPart& part = model.Parts[size_t(p)];
         part.Openings.clear();
         part.Strengthenings.clear();
-        auto in_part = [&](Point2F q) { return IsPointInImportedPart(model, p, q); };
+        auto in_part = [&](Point2F q) { return IsPointInFacingPart(model, p, q); };
         for (const Exchange2DContour& c : file.Openings)
             if (c.Kind < 2 && int(part.Openings.size()) < kImportMaxPartItems && AnyPointIn(c, in_part))
                 part.Openings.push_back(OpeningOf(c, c.Kind == 1 ? c.Thickness : part.Thickness, c.Bottom));
@@ -102,7 +82,7 @@ void AssignContours2D(ImportModel& model, const Exchange2DFile& file, float tsTh
     ImportBearingLayer& bearing = model.Bearing;
     bearing.Openings.clear();
     bearing.Strengthenings.clear();
-    auto in_bearing = [&](Point2F q) { return IsPointInImportedBearing(model, q); };
+    auto in_bearing = [&](Point2F q) { return IsPointInBearingContour(model, q); };
     for (const Exchange2DContour& c : file.Openings) {
         if ((c.Kind != 0 && c.Kind != 2) || int(bearing.Openings.size()) >= kImportMaxPartItems ||
             !AnyPointIn(c, in_bearing))
@@ -165,7 +145,7 @@ void BuildPartOpeningLists(ImportModel& model)
         int holder = -1;
         for (size_t i = 0; i < c.Points.size() && holder < 0; ++i)
             for (int p = 0; p < parts && holder < 0; ++p)
-                if (IsPointInImportedPart(model, p, At(c.Points[i])))
+                if (IsPointInFacingPart(model, p, At(c.Points[i])))
                     holder = p;
         if (holder >= 0)
             extra[size_t(holder)].push_back(&c);

@@ -3,16 +3,9 @@
 #include "cad/exchange_2d_file.h"
 #include "model/import_model.h"
 
-#include <functional>
-
 // The openings and strengthenings of a 2D exchange file handed to the
 // layers they lie in, the element moved to the origin and the opening
 // lists the pin layout of each overlap region has to keep free.
-
-// Containment of a point in facing part p or in the load-bearing outline
-// (on the outline counts as inside).
-bool IsPointInImportedPart(const ImportModel& model, int part, Point2F p);
-bool IsPointInImportedBearing(const ImportModel& model, Point2F p);
 
 // Openings of kind 0 and 1 go to every facing part that holds one of their
 // points (kind 1 keeps its own thickness, kind 0 takes the part's); kinds 0
