@@ -28,19 +28,36 @@ void RestoreImportInput(const ImportSavedInput& saved, PositionInput& input)
     input.ConcreteClassIndex = saved.ConcreteClassIndex;
 }
 
+// CadImportState: [0] imported panel shown, [1] current part, [2] round
+// trip done, [4] 2D import active.
 ImportMode CurrentImportMode(const UiState& ui)
 {
-    (void)ui;
+    if (ui.CadImportState[0] == 0)
+        return ImportMode::Off;
+    if (ui.CadImportState[4] == 1)
+        return ImportMode::TwoD;
+    if (ui.Cad3DImportActive == 1)
+        return ImportMode::ThreeD;
     return ImportMode::Off;
 }
 
 void EnterImportModeFlags(UiState& ui, ImportMode mode)
 {
-    (void)ui;
-    (void)mode;
+    if (mode == ImportMode::Off) {
+        LeaveImportModeFlags(ui);
+        return;
+    }
+    ui.CadImportState[0] = 1;
+    ui.CadImportState[1] = 0;
+    ui.CadImportState[4] = mode == ImportMode::TwoD ? 1 : 0;
+    ui.Cad3DImportActive = mode == ImportMode::ThreeD ? 1 : 0;
+    if (mode == ImportMode::ThreeD)
+        ui.CadImportState[2] = 0;
 }
 
 void LeaveImportModeFlags(UiState& ui)
 {
-    (void)ui;
+    ui.CadImportState[0] = 0;
+    ui.CadImportState[4] = 0;
+    ui.Cad3DImportActive = 0;
 }

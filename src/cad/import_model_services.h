@@ -6,9 +6,10 @@
 // Clears the import model before an import or a build from the hand-entered
 // panel: one part, no load-bearing outline, every outline, strengthening
 // and opening list emptied (with its count), the underside heights, the
-// part and layer extents and the extreme points 0. Keeps each part's
-// thickness, centroid and weight, the element extent and the intersection
-// contours (their opening lists are emptied).
+// part extents and the extreme points 0. Keeps each part's thickness,
+// centroid and weight, the load-bearing extent, the element extent, the
+// overall view and the intersection contours (their opening lists are
+// emptied).
 void ResetImportModel(ImportModel& model);
 
 // Fills the import model with the hand-entered panel as part 0, so that the
