@@ -9,6 +9,7 @@
 #include "gui/common/window_text_applier.h"
 #include "gui/input/step_width_dialog.h"
 #include "gui/main_window/calculation_controller.h"
+#include "gui/main_window/catalogue_commands.h"
 #include "gui/main_window/import_mode_controller.h"
 #include "gui/view/warning_box_dialog.h"
 #include "gui/main_window/drawing_surface.h"
@@ -128,10 +129,10 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     calculation_->BindActions();
     importMode_->BindActions();
     projects_->BindActions();
+    catalogue_ = new CatalogueCommands(*this, this);
+    catalogue_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
-    // "Stock view" opens a dialog this window does not offer yet.
-    actions_->MarkNotAvailable(Action::StockViewMenu);
 
     sketch_->RefreshFields();
     sketch_->ShowAdditionalLoad();

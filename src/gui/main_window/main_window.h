@@ -25,6 +25,7 @@ class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
 class ProductWindow;
+class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
 class Prompts;
@@ -153,6 +154,7 @@ private:
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
     ImportModeController* importMode_ = nullptr;
+    CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
