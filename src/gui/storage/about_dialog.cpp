@@ -55,7 +55,7 @@ void DrawWallSection(QPainter& p, const QRectF& area, double facing, double insu
     p.drawRect(i);
     // Hatching of the insulation.
     p.setPen(QPen(QColor(0xb0, 0x90, 0x20), 0.8));
-    for (double y = area.top() + 6; y < area.bottom(); y += 12)
+    for (double y = area.top() + 6; y + 6 < area.bottom(); y += 12)
         p.drawLine(QPointF(i.left() + 3, y), QPointF(i.right() - 3, y + 6));
     // The anchor: a sleeve through the insulation, bars into both layers.
     p.setPen(QPen(kSteel, 3));

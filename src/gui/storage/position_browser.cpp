@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,8 +206,14 @@ PositionBrowser::PositionBrowser(PositionDocument& document, const DesignContext
     QPalette titles = grid_->horizontalHeader()->palette();
     titles.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     grid_->horizontalHeader()->setPalette(titles);
-    for (int c = 0; c < int(std::size(kColumns)); ++c)
+    int gridWidth = 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < int(std::size(kColumns)); ++c) {
         grid_->setColumnWidth(c, kColumns[c].width);
+        gridWidth += kColumns[c].width;
+    }
+    // Every column shows whole; the dialog keeps its size.
+    grid_->setMinimumWidth(gridWidth);
+    grid_->setMinimumHeight(420);
     right->addWidget(grid_, 1);
     auto* navigator = new QHBoxLayout;
     const std::pair<BrowserControl, Qt::ArrowType> steps[] = {
@@ -347,8 +354,10 @@ void PositionBrowser::ChooseMode(BrowserMode mode)
         const Expected<ProjectTable> table = ProjectTable::Open(document_.State().View.ProjectFilePath);
         const Expected<::PositionList> names =
             table ? ListProjectPositions(*table, QString()) : Expected<::PositionList>(Unexpected{table.error()});
-        if (names)
-            positionList_->addItems(names->Names);
+        if (names) {
+            for (const QString& name : names->Names)
+                AddListEntry(name);
+        }
         else
             ShowErrorBox(prompts_(), context_.Messages, names.error().ToString());
         countEdit_->clear();
@@ -406,7 +415,15 @@ void PositionBrowser::TakeGridRow(int row)
     // Choosing a row adds its position to the list; the list keeps the
     // grid's rows as they are until it is clicked.
     const QSignalBlocker quiet(positionList_);
-    positionList_->addItem(rows_[size_t(row)].Position);
+    AddListEntry(rows_[size_t(row)].Position);
+}
+
+void PositionBrowser::AddListEntry(const QString& name)
+{
+    // Rows tall enough for "_" below the line.
+    const QFontMetrics metrics = positionList_->fontMetrics();
+    auto* item = new QListWidgetItem(name, positionList_);
+    item->setSizeHint(QSize(metrics.horizontalAdvance(name) + 8, metrics.height() + 4));
 }
 
 void PositionBrowser::DeleteListEntry()

@@ -122,6 +122,7 @@ private:
     void ChooseMode(BrowserMode mode);
     void ShowRows();
     void TakeGridRow(int row);
+    void AddListEntry(const QString& name);
     void Preview();
     void OpenPosition();
     int LanguageFlag() const;
