@@ -80,6 +80,7 @@ void ReportToolkit::ResetReportPages()
     PageFooterBand = {};
     CursorY = 0;
     BaseFontSize = 8;
+    ClosingPage = -1;
 }
 
 void ReportToolkit::BeginDesignReport()

@@ -98,6 +98,9 @@ public:
     // The number of the last page added in code and of its logo.
     int ExtraPageCount = 0;
     int LogoCount = 0;
+    // The index of the page the closing content of the verification pages
+    // starts on; -1 while there is none.
+    int ClosingPage = -1;
     // The metrics the footer's contact line is fitted by; nullptr: the
     // fonts of this machine.
     const TextMeasure* Measure = nullptr;

@@ -1,10 +1,13 @@
 #include "design/krt_shear.h"
+#include "design/pin_anchor_design.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
 #include "report/layout_toolkit.h"
 #include "report/verification/dlx_sections.h"
 #include "report/verification/krt_sections.h"
+#include "report/verification/loads_section.h"
+#include "report/verification/verification_pages.h"
 #include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
 
@@ -148,6 +151,228 @@ TEST(VerificationSectionBreaks, NoLineAtOrBelowTheBreak)
             EXPECT_GE(labels, 6) << name;
         }
     }
+}
+
+// KRT value lines of both sections, variant A (type 1, kind 1) and B, kind 1
+// and 2, with the reduced values from the design run's reduction at column
+// 10: V_Rd,s 10 (kind 1) / 8 (kind 2), N_Rd,c1 20, V_Rd,c1 5.90 for type 1
+// (+4.1 = 10) and 10 for type 2, N_Rd,c2 16, V_Rd,c2 12. The value lines
+// (left 445) and results (left 627) of the first block are checked against
+// hand calculation:
+//   kind 1, N_D 1, N_Z 3: (1 - 1/20) 10 = 9.5, (1 - 3/20) 10 = 8.5,
+//     (1 - 1/10) 10 = 9, 10; least 8.5.
+//   kind 2 with n = 2, N_D 2, N_Z 6: (1 - 2/32) 12 = 11.25, (1 - 6/32) 12 = 9.75,
+//     (1 - 2/16) 8 = 7, 8; least 7.
+// The interaction is the design run's V_Ed / (n V_Rd) for both kinds, so a
+// double point of kind 1 shows its n in the value line.
+TEST(KrtSections, ValueLinesByVariantKindAndSection)
+{
+    struct Case {
+        const char* name;
+        bool torsion;
+        int type, kind, torsionKind, count;
+        float compression, tension, share, interaction;
+        const char* concreteCell;  // the cell at 309 of the concrete lines
+        QStringList values, results;
+    };
+    const Case cases[] = {
+        {"bearing A kind 1", false, 1, 1, 1, 1, 1, 3, 4.25f, 0.5f, "| / N",
+         {" = (1 - 1.00 / 20.00 ) * ( 5.90+4.1 )", " = (1 - 3.00 / 20.00 ) * ( 5.90+4.1 )",
+          " = (1 - 1.00 / 10.00 ) * 10.00", " = 10.00 kN", " = 4.25 / 5.90", " = 4.25 / ( 1 * 8.50 )"},
+         {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.72", " = 0.50"}},
+        {"bearing B kind 1", false, 2, 1, 1, 1, 1, 3, 4.25f, 0.5f, "| / ( n * N",
+         {" = (1 - 1.00 / 20.00 ) * 10.00", " = (1 - 3.00 / 20.00 ) * 10.00", " = (1 - 1.00 / 10.00 ) * 10.00",
+          " = 10.00 kN", " = 4.25 / ( 1 * 8.50 )"},
+         {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.50"}},
+        {"bearing B kind 1 double point", false, 2, 1, 1, 2, 1, 3, 4.25f, 0.25f, "| / ( n * N",
+         {" = (1 - 1.00 / 20.00 ) * 10.00", " = (1 - 3.00 / 20.00 ) * 10.00", " = (1 - 1.00 / 10.00 ) * 10.00",
+          " = 10.00 kN", " = 4.25 / ( 2 * 8.50 )"},
+         {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.25"}},
+        {"bearing B kind 2 type 1", false, 1, 2, 2, 2, 2, 6, 7, 0.5f, "| / ( n * N",
+         {" = (1 - 2.00 / ( 2 * 16.00 ) ) * 12.00", " = (1 - 6.00 / ( 2 * 16.00 ) ) * 12.00",
+          " = (1 - 2.00 / ( 2 * 8.00 ) ) * 8.00", " = 8.00 kN", " = 7.00 / ( 2 * 7.00 )"},
+         {" = 11.25 kN", " = 9.75 kN", " = 7.00 kN", " = 8.00 kN", " = 0.50"}},
+        {"torsion A kind 1", true, 1, 1, 1, 1, 1, 3, 4.25f, 0, "| / N",
+         {" = (1 - 1.00 / 20.00 ) * ( 5.90+4.1 )", " = (1 - 3.00 / 20.00 ) * ( 5.90+4.1 )",
+          " = (1 - 1.00 / 10.00 ) * 10.00", " = 10.00 kN", " = 4.25 / 5.90", " = 4.25 / 8.50"},
+         {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.72", " = 0.50"}},
+        // The vertical check follows the load-bearing kind, the rest the torsion kind.
+        {"torsion kind 2 beside bearing kind 1", true, 1, 1, 2, 1, 1, 3, 4.25f, 0, "| / N",
+         {" = (1 - 1.00 / 16.00 ) * 12.00", " = (1 - 3.00 / 16.00 ) * 12.00", " = (1 - 1.00 / 8.00 ) * 8.00",
+          " = 8.00 kN", " = 4.25 / 5.90", " = 4.25 / 7.00"},
+         {" = 11.25 kN", " = 9.75 kN", " = 7.00 kN", " = 8.00 kN", " = 0.72", " = 0.61"}},
+        {"torsion B kind 1 beside bearing kind 2", true, 2, 2, 1, 1, 1, 3, 4.25f, 0, "| / N",
+         {" = (1 - 1.00 / 20.00 ) * 10.00", " = (1 - 3.00 / 20.00 ) * 10.00", " = (1 - 1.00 / 10.00 ) * 10.00",
+          " = 10.00 kN", " = 4.25 / 8.50"},
+         {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.50"}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        const auto t = std::size_t(c.type);
+        f.context->Tables.KrtVTable1[t][10] = 10;
+        f.context->Tables.KrtVTable2[t][10] = 8;
+        DesignResults& r = f.state->Results;
+        r.KrtType = c.type;
+        r.KrtKind = c.kind;
+        r.KrtTorsionKind = c.torsionKind;
+        r.KrtCapacityIndex.Anchor[t] = 10;
+        r.KrtResistance.VRdcKRT1[t] = c.type == 1 ? 5.9f : 10;
+        r.KrtResistance.NRdcKRT1[t] = 20;
+        r.KrtResistance.VRdcKRT2[t] = 12;
+        r.KrtResistance.NRdcKRT2[t] = 16;
+        for (std::size_t slot : {1u, 2u}) {
+            r.BearingDesignForce[slot] = {c.compression, c.tension};
+            r.KrtInteraction[slot] = c.interaction;
+        }
+        for (std::size_t image : {2u, 3u}) {
+            r.KrtCountInImage[image][t] = c.count;
+            r.AnchorLoadShare[image] = c.share;
+        }
+        r.TorsionDesignForce = {c.compression, c.tension};
+        r.KrtTorsionShare = c.share;
+        ReduceKrtCapacities(*f.state, f.context->Tables);
+        if (c.torsion)
+            WriteTorsionAnchorVerification(*f.toolkit, *f.state, *f.context);
+        else
+            WriteBearingAnchorVerification(*f.toolkit, *f.state, *f.context);
+        const int n = int(c.values.size());
+        const auto joined = [](const QStringList& l) { return l.join(QLatin1Char('|')).toStdString(); };
+        EXPECT_EQ(joined(f.TextsAt(445).mid(0, n)), joined(c.values)) << c.name;
+        EXPECT_EQ(joined(f.TextsAt(627).mid(0, n)), joined(c.results)) << c.name;
+        EXPECT_EQ(f.TextsAt(309).mid(0, 2), QStringList({c.concreteCell, c.concreteCell})) << c.name;
+        EXPECT_EQ(f.TextsAt(412).size(), c.values[0].contains(QStringLiteral("+4.1")) ? (c.torsion ? 2 : 4) : 0)
+            << c.name;
+    }
+}
+
+// The DLX point blocks take the step of their point (point 1 the step of
+// slot row 1, point 2 of row 0, points 3 and 4 of rows 2 and 3) and read
+// N_Rd at insulation class 20 + step: row 20 + s holds 10 + s kN. A step
+// that leaves the table (row above 40) or names no admissible class (5)
+// finds no resistance: "—" in the values line and no interaction.
+TEST(DlxSections, PointBlocksReadTheResistanceAtTheirOwnStep)
+{
+    struct Case {
+        int insulationClass;
+        int point;
+        std::array<int, 4> rowSteps;  // DlxSlotSpacingStep[0..3]
+        float share;
+        const char* values;  // the values line at 243
+        const char* result;  // at 600
+    };
+    // Interaction by hand: (|N| 1 + V) / R.
+    const Case cases[] = {
+        {20, 1, {0, 1, 2, 3}, 2, "= 1.00 / 11.00 + 2.00 / 11.00", " = 0.27"},
+        {20, 2, {0, 1, 2, 3}, 1, "= 1.00 / 10.00 + 1.00 / 10.00", " = 0.20"},
+        {20, 3, {0, 1, 2, 3}, 3, "= 1.00 / 12.00 + 3.00 / 12.00", " = 0.33"},
+        {20, 4, {0, 1, 2, 3}, 4, "= 1.00 / 13.00 + 4.00 / 13.00", " = 0.38"},
+        {20, 1, {0, 5, 0, 0}, 2, "= 1.00 / — + 2.00 / —", " = —"},
+        {38, 1, {0, 3, 0, 0}, 2, "= 1.00 / — + 2.00 / —", " = —"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        PositionInput& in = f.state->Input;
+        in.TurnPanel = 1;
+        in.FourthAnchorActive = 1;
+        in.DlxDiameterIndex = 2;
+        DesignResults& r = f.state->Results;
+        r.DesignClasses = {c.insulationClass, 3, 0};
+        for (int row = 3; row <= 40; ++row)
+            f.context->Tables.Normal.DlxNRdTable[std::size_t(row)][2][3] = float(10 + row - c.insulationClass);
+        for (std::size_t i = 0; i < 4; ++i)
+            r.DlxSlotSpacingStep[i] = c.rowSteps[i];
+        r.FlatAnchorResults.MFNEdZD[std::size_t(c.point)] = 1;
+        r.FlatAnchorShare = {1, 2, 3};
+        r.FlatAnchor3Share = 4;
+        const std::optional<float> resistance =
+            PinAnchorResistance(f.context->Tables.Normal, r, PinAnchorPointStep(r, c.point), 2);
+        r.DlxInteraction[std::size_t(c.point)] = PinAnchorInteraction(1, c.share, resistance);
+        WritePinAnchorPointHeader(*f.toolkit, *f.state, *f.context, c.point);
+        WritePinAnchorInteraction(*f.toolkit, *f.state, *f.context, c.point);
+        const QString label = QStringLiteral("Tragpunkt %1:").arg(c.point);
+        EXPECT_EQ(f.TextsAt(13).value(0), label);
+        EXPECT_EQ(f.TextsAt(243).value(-1 + f.TextsAt(243).size()), QString::fromUtf8(c.values)) << label.toStdString();
+        EXPECT_EQ(f.TextsAt(600).value(-1 + f.TextsAt(600).size()), QString::fromUtf8(c.result)) << label.toStdString();
+    }
+}
+
+// The heading's strip is the largest step of points 1..3, of point 4 only
+// with a fourth anchor on a turned panel; E_max of row c + step is printed
+// beside it (row r holds 100 + r cm), "—" past the table's last row 40.
+TEST(DlxSections, HeaderStripTakesTheLargestStepAndItsTableRow)
+{
+    struct Case {
+        int insulationClass, turn, fourth;
+        std::array<int, 4> rowSteps;  // rows 0..3: points 2, 1, 3, 4
+        const char* strip;             // text at 362 after the embedment label; "" for none
+        const char* admissible;        // at 554; "" for none
+    };
+    const Case cases[] = {
+        {20, 0, 0, {1, 0, 2, 4}, "mit 2 cm Dämmstreifen:", " = 122"},
+        {20, 1, 0, {0, 0, 1, 3}, "mit 1 cm Dämmstreifen:", " = 121"},
+        {20, 1, 1, {0, 0, 1, 3}, "mit 3 cm Dämmstreifen:", " = 123"},
+        {20, 1, 1, {0, 0, 0, 0}, "", ""},
+        {38, 0, 0, {0, 3, 0, 0}, "mit 3 cm Dämmstreifen:", " = —"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        PositionInput& in = f.state->Input;
+        in.TurnPanel = c.turn;
+        in.FourthAnchorActive = c.fourth;
+        in.DlxDiameterIndex = 2;
+        DesignResults& r = f.state->Results;
+        r.DesignClasses = {c.insulationClass, 3, 0};
+        for (int row = 3; row <= 40; ++row)
+            f.context->Tables.Normal.DlxEmaxTable[std::size_t(row)][2] = float(100 + row);
+        for (std::size_t i = 0; i < 4; ++i)
+            r.DlxSlotSpacingStep[i] = c.rowSteps[i];
+        WritePinAnchorHeader(*f.toolkit, *f.state, *f.context);
+        const QStringList at362 = f.TextsAt(362);
+        const QString e0 = QStringLiteral("= %1 cm ").arg(100 + c.insulationClass);
+        if (QString::fromUtf8(c.strip).isEmpty()) {
+            EXPECT_EQ(at362.size(), 1) << c.insulationClass;
+            EXPECT_TRUE(f.TextsAt(554).isEmpty());
+            EXPECT_EQ(f.TextsAt(194 + 49).value(0), e0);
+        } else {
+            EXPECT_EQ(at362.value(1), QString::fromUtf8(c.strip)) << c.insulationClass;
+            EXPECT_EQ(f.TextsAt(554).value(0), QString::fromUtf8(c.admissible)) << c.insulationClass;
+            EXPECT_EQ(f.TextsAt(194 + 28).value(0), e0);
+        }
+    }
+}
+
+// A failed anchor design prints its line below the loads and nothing else;
+// the line tests for a page break like every other.
+TEST(FailedDesignLine, PrintedAfterTheLoadsAndTestsForAPageBreak)
+{
+    const QString text = QStringLiteral("Ankerberechnung ist fehlerhaft! Es liegen keine Nachweise vor.");
+    for (int start : {40, 870, 880}) {
+        Fixture f;
+        f.toolkit->CursorY = start;
+        WriteFailedDesignLine(*f.toolkit, *f.state);
+        const std::vector<const ReportObject*> memos = f.CellMemos();
+        ASSERT_EQ(memos.size(), 1u) << start;
+        EXPECT_EQ(memos[0]->Text, text);
+        EXPECT_TRUE(memos[0]->Font.Bold);
+        EXPECT_LT(memos[0]->Bounds.top(), ReportToolkit::kPageBreakY) << start;
+        EXPECT_EQ(f.report.FindPage(QStringLiteral("Page3")) != nullptr, start + 30 >= ReportToolkit::kPageBreakY)
+            << start;
+    }
+
+    // Through the driver: a KRT design without a usable anchor prints the
+    // loads and the failure, and none of the results left in the state.
+    Fixture f;
+    f.state->Input.AnchorSystem = AnchorSystemCode::Krt;
+    f.state->Results.KrtError = 1;
+    f.state->Results.KrtType = 1;
+    f.state->Results.KrtInteraction = {0, 0.5f, 0.5f, 0, 0};
+    BuildVerificationPages(*f.toolkit, *f.state, *f.context);
+    const QStringList labels = f.TextsAt(13);
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_EQ(labels.first(), QStringLiteral("Belastungen:"));
+    EXPECT_EQ(labels.last(), text);
+    EXPECT_FALSE(labels.contains(QStringLiteral("Traganker:")));
+    EXPECT_TRUE(f.TextsAt(627).isEmpty());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 // shipped design tables (from the resource folder).
 
 #include "base/prompts.h"
+#include "catalogue/article_catalogue.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "document/calculation_command.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv)
     ApplyTableStartValues(*state, *tables);
     ApplyTransportAnchorStartValues(*state, *context);
     ApplyArticlePrefixes(state->View, *prefixes);
+    // As a start without a catalogue file in the data folder.
+    LoadDefaultCatalogue(state->View);
     if (!beforeSource.isEmpty()) {
         if (!ReadLines(*state, before, beforeSource))
             return 2;

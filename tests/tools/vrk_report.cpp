@@ -5,13 +5,23 @@
 //
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
-//              [--png-dpi N] [--dump OUT.txt] [--date YYYY-MM-DD]
-//              [--black-white]
+//              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
+//              [--date YYYY-MM-DD] [--black-white]
+//   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
+//   vrk-report --parts-list PROJECT.prj [--positions A,B]
+//              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours.
+// the report without colours; --dump-before-closing leaves the closing page
+// of the verification pages and what follows it out of the dump.
+// --u-values writes the U-value report (with its facade chart) of the
+// positions named (all of the project table when none are): the short form
+// prints the conductivities, the long form the detailed calculation; the
+// layer build-up printed is the position's read as above.
+// --parts-list writes the parts list of a project instead (of the positions
+// named, or filtered: see vrk_report_parts_list.h).
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -30,6 +40,7 @@
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/design_report/position_report.h"
+#include "report/u_value/u_value_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
@@ -37,8 +48,11 @@
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
+#include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+
+#include <vector>
 
 #include <QDate>
 #include <QDir>
@@ -78,8 +92,12 @@ struct Options {
     QString pngDir;
     double pngDpi = 150;
     QString dump;
+    bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
+    QString uValues;
+    QStringList positions;
+    PartsListOptions partsList;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -117,12 +135,23 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--dump-before-closing")) {
+            o.dumpBeforeClosing = true;
         } else if (a == QStringLiteral("--date") && hasValue) {
             o.date = QDate::fromString(value(), Qt::ISODate);
             if (!o.date.isValid()) {
                 Complain(QStringLiteral("--date is YYYY-MM-DD"));
                 return false;
             }
+        } else if (a == QStringLiteral("--u-values") && hasValue) {
+            o.uValues = value();
+        } else if (a == QStringLiteral("--positions") && hasValue) {
+            o.partsList.Positions = value();
+            o.positions = o.partsList.Positions.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == QStringLiteral("--parts-list") && hasValue) {
+            o.partsList.Project = value();
+        } else if (a == QStringLiteral("--filter") && hasValue) {
+            o.partsList.Filter = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -197,6 +226,30 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     return true;
 }
 
+// The U-value evaluation of the positions asked for, from the project table.
+bool EvaluateUValues(const Options& o, DesignState& state)
+{
+    const Expected<ProjectTable> table = ProjectTable::Open(o.uValues);
+    if (!table) {
+        Complain(table.error().ToString());
+        return false;
+    }
+    QStringList positions = o.positions;
+    if (positions.isEmpty()) {
+        const Expected<QStringList> names = table->PositionNames();
+        if (!names) {
+            Complain(names.error().ToString());
+            return false;
+        }
+        positions = *names;
+    }
+    if (const auto computed = ComputeThermalValues(state, *table, positions, UValueMethod::Addition); !computed) {
+        Complain(computed.error().ToString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -208,6 +261,16 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(app.arguments(), options))
         return 2;
+    if (!options.partsList.Project.isEmpty()) {
+        PartsListOptions& p = options.partsList;
+        p.Language = options.language;
+        p.Pdf = options.pdf;
+        p.PngDir = options.pngDir;
+        p.PngDpi = options.pngDpi;
+        p.Dump = options.dump;
+        p.Date = options.date;
+        return WritePartsList(p);
+    }
 
     auto context = std::make_unique<DesignContext>();
     auto state = std::make_unique<DesignState>();
@@ -226,18 +289,39 @@ int main(int argc, char** argv)
         Complain(maker.error().ToString());
         return 2;
     }
-    ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    const bool uValues = !options.uValues.isEmpty();
+    ReportDocument report(uValues ? QStringList{QStringLiteral("Page1")}
+                                  : QStringList{QStringLiteral("Page1"), QStringLiteral("Page2")});
     ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
     const bool longForm = options.form != QStringLiteral("short");
-    state->View.ReportHasVerification = longForm ? 1 : 0;
-    BuildPositionReport(toolkit, *state, *context, longForm);
+    if (uValues) {
+        if (!EvaluateUValues(options, *state))
+            return 2;
+        BuildUValueReport(toolkit, *state, UValueReportChoice{longForm, true});
+    } else {
+        state->View.ReportHasVerification = longForm ? 1 : 0;
+        BuildPositionReport(toolkit, *state, *context, longForm);
+    }
 
     FontMetricsMeasure measure;
     int rc = 0;
     if (!options.dump.isEmpty()) {
+        // The closing page and those after it left out of the dump: the
+        // page counter counts the pages before it.
+        std::vector<int> hidden;
+        if (options.dumpBeforeClosing && toolkit.ClosingPage >= 0) {
+            for (int p = toolkit.ClosingPage; p < report.PageCount(); ++p) {
+                if (report.Page(p).Visible)
+                    hidden.push_back(p);
+                report.Page(p).Visible = false;
+            }
+        }
+        const QString text = DumpReport(report, measure);
+        for (int p : hidden)
+            report.Page(p).Visible = true;
         QFile out(options.dump);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(DumpReport(report, measure).toUtf8()) < 0) {
+            out.write(text.toUtf8()) < 0) {
             Complain(QStringLiteral("cannot write %1").arg(options.dump));
             rc = 1;
         }

@@ -2,12 +2,14 @@
 #include "gui/main_window/main_window.h"
 
 #include "base/paths.h"
+#include "catalogue/catalogue_file.h"
 #include "gui/common/dialog_frame.h"
 #include "gui/common/qt_prompts.h"
 #include "gui/common/window_language.h"
 #include "gui/common/window_text_applier.h"
 #include "gui/input/step_width_dialog.h"
 #include "gui/main_window/calculation_controller.h"
+#include "gui/main_window/catalogue_commands.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
@@ -91,6 +93,12 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
                 ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
         };
     }
+    if (!services_.WriteStockList) {
+        services_.WriteStockList = [this](const DesignState& s, const QString& folder) {
+            if (const auto written = ::WriteStockList(s.View, folder); !written)
+                ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
+        };
+    }
     setObjectName(ControlName(MainControl::Window));
     setWindowTitle(QStringLiteral("NORVICK VRK-System"));
     resize(1280, 800);
@@ -114,10 +122,10 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     result_->BindActions();
     calculation_->BindActions();
     projects_->BindActions();
+    catalogue_ = new CatalogueCommands(*this, this);
+    catalogue_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
-    // "Stock view" opens a dialog this window does not offer yet.
-    actions_->MarkNotAvailable(Action::StockViewMenu);
 
     sketch_->RefreshFields();
     sketch_->ShowAdditionalLoad();

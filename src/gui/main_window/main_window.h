@@ -25,6 +25,7 @@ class PositionFileControls;
 class PositionPicker;
 class AboutDialog;
 class ProductWindow;
+class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
 class Prompts;
@@ -153,6 +154,7 @@ private:
     SketchEditor* sketch_ = nullptr;
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
+    CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/main_window/project_controller.h"
 
+#include "catalogue/catalogue_file.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
 #include "document/project_commands.h"
@@ -30,6 +31,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <memory>
 
 ProjectController::ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
                                      CalculationController& calculation, PositionFileControls& loadControls,
@@ -522,13 +525,16 @@ void ProjectController::ShowWelcomeDialog()
     actions.SetLanguage = setLanguage_;
     actions.ChooseNewProject = [this](const QString& folder) { return ChooseProjectFile(folder, true); };
     actions.ChooseExistingProject = [this](const QString& folder) { return ChooseProjectFile(folder, false); };
-    actions.ProjectChosen = [this](const QString& file, bool newProject) {
+    auto projectOpened = std::make_shared<bool>(false);
+    actions.ProjectChosen = [this, projectOpened](const QString& file, bool newProject) {
         shell_.AwaitProject(false);
+        *projectOpened = !newProject;
         if (newProject)
             StartProject(file);
         else
             OpenProjectFile(file);
     };
+    actions.LoadStockList = [this, projectOpened] { LoadStockList(*projectOpened); };
     actions.Terminate = [] { QCoreApplication::exit(0); };
     shell_.AwaitProject(true);
     auto* welcome = new WelcomeDialog(shell_.Document(), std::move(actions), shell_.Window());
@@ -571,6 +577,7 @@ void ProjectController::OpenProjectByMenu()
         calculation_.BackToInput();
     sketch_.HideDimensionEditsForDialog();
     const bool toCalculate = OpenProjectAt(file);
+    LoadStockList(true);
     sketch_.ShowDimensionEditsAgain();
     if (toCalculate) {
         ShowLockState();
@@ -579,6 +586,18 @@ void ProjectController::OpenProjectByMenu()
         LockForViewing();
     }
     ShowMainCaption();
+}
+
+void ProjectController::LoadStockList(bool projectOpened)
+{
+    std::optional<ReadError> failed;
+    shell_.Document().ApplyView([&](ViewState& v) {
+        if (auto loaded = ::LoadStockList(v, projectOpened); !loaded)
+            failed = loaded.error();
+    });
+    // An unreadable file changes nothing; the catalogue stays as it was.
+    if (failed)
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, failed->ToString());
 }
 
 void ProjectController::EditProjectData()

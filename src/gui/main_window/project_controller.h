@@ -72,6 +72,9 @@ private:
     void OpenProjectFile(const QString& projectFile);
     void NewProject();
     void OpenProjectByMenu();
+    // Fills the article catalogue and the stock from the project's or the
+    // data folder's catalogue file, or the built-in catalogue.
+    void LoadStockList(bool projectOpened);
     void EditProjectData();
     void ReadSettingsFile(const QString& path, bool keepPanel);
 

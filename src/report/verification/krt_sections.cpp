@@ -319,10 +319,11 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
         if (capacity.VariantA)
             WriteVerticalCheck(lines, state, shear, 9 + g);
 
-        // The design run's ratio; its divisor is the least of the four.
+        // The design run's ratio V_Ed / (n * least of the four), for both
+        // kinds: the value line shows the n it divided by.
         const auto& v = capacity.Reduced;
         const float least = std::min({v[3], v[2], v[1], v[0]});
-        const int count = kind1 ? 1 : capacity.Count;
+        const int count = capacity.Count;
         lines.Advance(9 + g);
         lines.Plain(13, lines.Pick("Interaktion Anker:", "Interaction anchor:"));
         lines.Eta(194);

@@ -2,6 +2,7 @@
 
 #include "model/design_state.h"
 #include "report/design_report/page1_text.h"
+#include "report/layout_toolkit.h"
 #include "report/verification/section_cells.h"
 
 #include <cmath>
@@ -55,4 +56,16 @@ void WriteLoadsSection(ReportToolkit& toolkit, const DesignState& state)
     cells.Text(362, 0, pick("aus Windsog:", "of wind suction:"), 9);
     Symbol(cells, 560, QStringLiteral("W"), 575, QStringLiteral("s,k"));
     cells.Text(600, 0, QStringLiteral(" = ") + Value(suction) + perArea, 9);
+}
+
+void WriteFailedDesignLine(ReportToolkit& toolkit, const DesignState& state)
+{
+    VerificationCells cells(toolkit);
+    toolkit.CursorY += 10 + 2 * 10;
+    toolkit.CheckPageBreak();
+    cells.Bold(13, 0,
+               state.View.LanguageFlag == 1
+                   ? QStringLiteral("Ankerberechnung ist fehlerhaft! Es liegen keine Nachweise vor.")
+                   : QStringLiteral("Anchor calculation failed! There are no verifications."),
+               10);
 }

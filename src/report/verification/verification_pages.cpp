@@ -76,6 +76,7 @@ void WriteSection(ReportToolkit& toolkit, const DesignState& state, const Design
         // The closing content always starts a page of its own.
         toolkit.CursorY = 900;
         toolkit.CheckPageBreak();
+        toolkit.ClosingPage = toolkit.Report().PageCount() - 1;
         WriteReinforcementPictures(toolkit, state, context);
         break;
     case VerificationSectionKind::ClosingPages:
@@ -101,13 +102,7 @@ void BuildVerificationPages(ReportToolkit& toolkit, const DesignState& state, co
     WriteLoadsSection(toolkit, state);
 
     if (!AnchorDesignSucceeded(state)) {
-        VerificationCells cells(toolkit);
-        toolkit.CursorY += 10 + 2 * 10;
-        cells.Bold(13, 0,
-                   state.View.LanguageFlag == 1
-                       ? QStringLiteral("Ankerberechnung ist fehlerhaft! Es liegen keine Nachweise vor.")
-                       : QStringLiteral("Anchor calculation failed! There are no verifications."),
-                   10);
+        WriteFailedDesignLine(toolkit, state);
         return;
     }
 

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "model/design_results.h"
+#include "report/verification/section_cells.h"
+#include "report/verification/verification_cells.h"
+
+#include <QString>
+
+#include <optional>
+
+class ReportToolkit;
+struct DesignState;
+struct DesignContext;
+
+// What the verification blocks of one flat-anchor bearing point share: the
+// values of the point gathered from the design run and the tables, and the
+// lines that several blocks print alike.
+
+// Where bearing point 1..4 (WY1, WY, WY2, WY3) keeps its values in the
+// arrays kept in anchor order: the element of FlatAnchorLengthIndex (WY1,
+// WY, WY2, WY3) and of SlotSpacingStep (WY, WY1, WY2, WY3), and its shear
+// share.
+struct FlatAnchorPointSlots {
+    std::size_t LengthElement = 0;
+    std::size_t StepElement = 0;
+};
+FlatAnchorPointSlots FlatAnchorSlotsOf(int point);
+float FlatAnchorPointShare(const DesignResults& r, int point);
+
+// The row of the flat-anchor tables: the insulation class raised by the
+// spacing step, never above the last row the system designs for.
+int FlatAnchorTableRow(int insulationClass, int step, int maxInsulation);
+
+// The values of bearing point `point`, as the design run left them; a
+// resistance or lever arm outside its table is empty.
+struct FlatAnchorPoint {
+    int Point = 1;
+    int LengthIndex = 0;
+    int Step = 0;
+    int Row = 0;
+    int Thickness = 0;
+    float Share = 0;
+    float VEd = 0;      // shear per anchor, kN
+    float NEdZ = 0;     // tension of the point
+    float NEdD = 0;     // compression of the point, a magnitude
+    float NEdZD = 0;    // the design normal force of the point
+    std::optional<float> Xcp, Xs;  // lever arms, m
+    std::optional<float> NRdCa, MRdCa, VRdCa, NRdCi, MRdCi;
+    std::optional<float> NRdS, VRdS, MRdS;
+    std::optional<float> MRdP, VRdP;
+};
+FlatAnchorPoint GatherFlatAnchorPoint(const DesignState& state, const DesignContext& context, int point);
+
+// The load split of a variant stage as the design chose it; empty values
+// for a variant that is neither 1 nor 2.
+struct FlatAnchorSplit {
+    std::optional<float> MEdp, MEdc, VEdp, VEdc;
+};
+FlatAnchorSplit ChosenSplit(const FlatAnchorResultRows::Split& split, int variant, int point);
+
+// Block 5 substitution line: the left positions of the first exponent, the
+// second bracket and the second exponent, moved by 10 units for each
+// printed number one digit wider or narrower than two integer digits.
+struct ConeShearExponentPlaces {
+    int FirstExponent = 334;
+    int SecondTerm = 349;
+    int SecondExponent = 447;
+};
+ConeShearExponentPlaces ConeShearExponentPlacesFor(float nEd, std::optional<float> nRdCa, std::optional<float> vEdc,
+                                                   std::optional<float> vRdCa);
+
+// The cell writer of one block: the common grid (label 13, formulas 194,
+// substitution 445, results 600), 9-point lines 19 units apart with a
+// page-break test before each.
+class FlatAnchorBlockWriter {
+public:
+    FlatAnchorBlockWriter(ReportToolkit& toolkit, const DesignState& state);
+
+    QString Pick(const char* german, const char* english) const;
+
+    void NextLine();
+    // The heading of the block, on its own line in the full form only.
+    void Heading(const char* german, const char* english);
+    // "Interaction anchor:" at the start of the first check line.
+    void CheckLabel();
+
+    // Cells of one line, never wrapped: main, index (subscript), Greek eta
+    // with its index, exponent.
+    void Text(int left, const QString& text) { cells_.Text(left, 0, text, 9); }
+    void Index(int left, const QString& text) { cells_.Text(left, 4, text, 7); }
+    void Eta(int left, const QString& index);
+    void Exponent(int left, const QString& text) { cells_.Text(left, -2, text, 6); }
+    // "≤ 1,0" of a short check (sign at `left`, "1,0" 10 further) and of a
+    // long check (a blank before the sign).
+    void ShortLimit(int left);
+    void LongLimit(int left);
+    // The result column: " = value unit".
+    void Result(std::optional<float> value, const char* unit = "");
+
+    // Line D, the design normal force; the M Ed,p, M Ed,c, V Ed,p and V Ed,c
+    // lines of the variant stages.
+    void NormalForceLine(const FlatAnchorPoint& p);
+    void TransferMomentLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
+    void AnchorMomentLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
+    void TransferShearLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
+    void AnchorShearLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
+
+private:
+    VerificationCells cells_;
+    bool german_;
+    bool fullForm_;
+};
+
+// A number of the blocks: 2 decimals, lever arms 3; "—" when empty.
+inline QString BlockNumber(std::optional<float> value, int digits = 2)
+{
+    return VerificationNumber(value, digits);
+}
