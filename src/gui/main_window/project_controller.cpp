@@ -12,6 +12,7 @@
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_ring.h"
 #include "gui/main_window/undo_steps.h"
+#include "gui/report/parts_list_preview.h"
 #include "gui/storage/pieces_dialog.h"
 #include "gui/storage/position_browser.h"
 #include "storage/project_table.h"
@@ -20,6 +21,8 @@
 #include "gui/storage/project_data_dialog.h"
 #include "gui/storage/welcome_dialog.h"
 #include "model/design_context.h"
+#include "report/page_head_texts.h"
+#include "texts/text_resources.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/session_settings.h"
 #include "texts/composed_texts.h"
@@ -27,6 +30,7 @@
 #include "view/tool_glyphs.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -202,6 +206,13 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
         };
         actions.SetLockButtons = [this](bool) { ShowLockState(); };
         actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
+        actions.PreviewPartsList = [this](const BrowserSearch& search, bool orderList) {
+            const DesignState& state = shell_.Document().State();
+            const PageHeadTexts head =
+                MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
+            ShowPartsListPreview(state.View.ProjectFilePath, search, orderList, head, shell_.UserPrompts(),
+                                 shell_.Context().Messages, positionBrowser_);
+        };
         positionBrowser_ = new PositionBrowser(shell_.Document(), shell_.Context(),
                                                [this]() -> Prompts& { return shell_.UserPrompts(); },
                                                std::move(actions), shell_.Window());

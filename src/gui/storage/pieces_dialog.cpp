@@ -152,10 +152,13 @@ void PiecesDialog::PiecesLeft()
 
 void PiecesDialog::TakeOk()
 {
-    // A name typed but not yet looked up is looked up now; the pieces typed
-    // count as they stand.
-    if (nameEdit_->text() != TypedName)
+    // A name typed but not yet looked up is looked up now; the pieces
+    // count as they stand in their field, not as the look-up fills it.
+    if (nameEdit_->text() != TypedName) {
+        const QString typedPieces = piecesEdit_->text();
         NameLeft();
+        piecesEdit_->setText(typedPieces);
+    }
     PiecesLeft();
     if (PositionFound != 1) {
         accept();
