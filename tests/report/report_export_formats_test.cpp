@@ -210,8 +210,13 @@ TEST(ReportExport, HtmlIsWellFormedWithTheTextsTablesAndThePictureInside)
     EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::red));
 }
 
+// Runs with the zip reader of the spreadsheet import loaded beside the
+// writer's zip library: both export the same function names.
 TEST(ReportExport, SpreadsheetAndRtfReadBackByLibreOffice)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer refuses the deep-bound loading the spreadsheet writer needs";
+#endif
     SampleReport sample;
     FixedTextMeasure measure;
     QTemporaryDir dir;
