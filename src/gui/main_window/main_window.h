@@ -24,6 +24,7 @@ class PolygonOpeningDialog;
 class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
+class AboutDialog;
 class ProductWindow;
 class CatalogueCommands;
 class ProjectController;
@@ -71,6 +72,7 @@ public:
     WarningBoxDialog* WarningBoxDialogInstance() const;
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
+    AboutDialog* AboutDialogInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -159,4 +161,5 @@ private:
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
+    mutable AboutDialog* aboutDialog_ = nullptr;
 };
