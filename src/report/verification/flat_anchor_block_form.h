@@ -16,17 +16,6 @@ struct DesignContext;
 // values of the point gathered from the design run and the tables, and the
 // lines that several blocks print alike.
 
-// Where bearing point 1..4 (WY1, WY, WY2, WY3) keeps its values in the
-// arrays kept in anchor order: the element of FlatAnchorLengthIndex (WY1,
-// WY, WY2, WY3) and of SlotSpacingStep (WY, WY1, WY2, WY3), and its shear
-// share.
-struct FlatAnchorPointSlots {
-    std::size_t LengthElement = 0;
-    std::size_t StepElement = 0;
-};
-FlatAnchorPointSlots FlatAnchorSlotsOf(int point);
-float FlatAnchorPointShare(const DesignResults& r, int point);
-
 // The row of the flat-anchor tables: the insulation class raised by the
 // spacing step, never above the last row the system designs for.
 int FlatAnchorTableRow(int insulationClass, int step, int maxInsulation);
