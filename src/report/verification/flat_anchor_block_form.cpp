@@ -123,17 +123,17 @@ QString FlatAnchorBlockWriter::Pick(const char* german, const char* english) con
     return QString::fromUtf8(german_ ? german : english);
 }
 
-void FlatAnchorBlockWriter::NextLine()
+void FlatAnchorBlockWriter::NextLine(int keepWithNext)
 {
     cells_.CursorY() += kLineStep;
-    cells_.Toolkit().CheckPageBreak();
+    cells_.Toolkit().CheckPageBreak(keepWithNext);
 }
 
 void FlatAnchorBlockWriter::Heading(const char* german, const char* english)
 {
     if (!fullForm_)
         return;
-    NextLine();
+    NextLine(kLineStep);
     Text(194, Pick(german, english));
 }
 

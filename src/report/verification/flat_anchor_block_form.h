@@ -67,7 +67,9 @@ public:
 
     QString Pick(const char* german, const char* english) const;
 
-    void NextLine();
+    // The next line; a heading passes the distance to its first line (see
+    // VerificationLines::Advance).
+    void NextLine(int keepWithNext = 0);
     // The heading of the block, on its own line in the full form only.
     void Heading(const char* german, const char* english);
     // "Interaction anchor:" at the start of the first check line.
