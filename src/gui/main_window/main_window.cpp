@@ -9,6 +9,7 @@
 #include "gui/common/window_text_applier.h"
 #include "gui/input/step_width_dialog.h"
 #include "gui/main_window/calculation_controller.h"
+#include "gui/main_window/catalogue_commands.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
@@ -18,6 +19,7 @@
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_ring.h"
 #include "gui/main_window/undo_steps.h"
+#include "gui/storage/about_dialog.h"
 #include "gui/view/product_window.h"
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
@@ -120,10 +122,10 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     result_->BindActions();
     calculation_->BindActions();
     projects_->BindActions();
+    catalogue_ = new CatalogueCommands(*this, this);
+    catalogue_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
-    // "Stock view" opens a dialog this window does not offer yet.
-    actions_->MarkNotAvailable(Action::StockViewMenu);
 
     sketch_->RefreshFields();
     sketch_->ShowAdditionalLoad();
@@ -193,6 +195,8 @@ void MainWindow::BindWindowCommands()
     actions_->Bind(Action::German, [this] { ChooseLanguage(1); });
     actions_->Bind(Action::English, [this] { ChooseLanguage(2); });
     actions_->Bind(Action::Products, [this] { ProductWindowInstance()->exec(); });
+    actions_->Bind(Action::ProgramDescription, [this] { AboutDialogInstance()->Run(1); });
+    actions_->Bind(Action::DesignBasis, [this] { AboutDialogInstance()->Run(2); });
     actions_->Bind(Action::Contact, [this, &maker] { OpenMakerMail(this, maker, State().View.LanguageFlag); });
     actions_->Bind({Action::Homepage, Action::HomepageButton},
                    [this, &maker] { OpenMakerPage(this, maker, State().View.LanguageFlag); });
@@ -239,6 +243,17 @@ ProductWindow* MainWindow::ProductWindowInstance() const
         self->ApplyTextsTo(productWindow_);
     }
     return productWindow_;
+}
+
+AboutDialog* MainWindow::AboutDialogInstance() const
+{
+    if (!aboutDialog_) {
+        auto* self = const_cast<MainWindow*>(this);
+        aboutDialog_ = new AboutDialog(resources_.Texts.Maker, ResourceFolder(),
+                                       [self] { return self->State().View.LanguageFlag; }, self);
+        self->ApplyTextsTo(aboutDialog_);
+    }
+    return aboutDialog_;
 }
 
 OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const { return sketch_->OpeningCountDialogInstance(); }

@@ -23,7 +23,9 @@ class PolygonOpeningDialog;
 class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
+class AboutDialog;
 class ProductWindow;
+class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
 class Prompts;
@@ -69,6 +71,7 @@ public:
     WarningBoxDialog* WarningBoxDialogInstance() const;
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
+    AboutDialog* AboutDialogInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -151,8 +154,10 @@ private:
     SketchEditor* sketch_ = nullptr;
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
+    CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
+    mutable AboutDialog* aboutDialog_ = nullptr;
 };
