@@ -83,6 +83,9 @@ public:
     DxfDimensionPen(DxfWriter& writer, const DxfTextMetrics& metrics, const DxfDimensionStyle& style);
 
     DxfDimensionValue Measure(double value) const;
+    // The outline chains' form: the text with the panel view's decimals,
+    // only measured; the value stays unrounded.
+    DxfDimensionValue MeasureUnrounded(double value) const;
     // The text fits between its points unless W + 4 >= the value read back.
     static bool Fits(const DxfDimensionValue& value);
 
