@@ -314,8 +314,9 @@ TEST(PartsList, LongListPaginatesAndRebuildsClean)
         for (const ReportObject& o : page->Objects) {
             if (o.Band >= 0 && page->Bands[std::size_t(o.Band)].Kind == ReportBandKind::Data) {
                 EXPECT_LE(page->PlacedBounds(o).bottom(), footerTop);
-                if (o.Align == ReportAlign::Centre)
+                if (o.Align == ReportAlign::Centre) {
                     EXPECT_LT(b.measure.Width(o.Font, o.Text) + 2 * kMemoGapX, o.Bounds.width());
+                }
             }
         }
     }

@@ -6,7 +6,8 @@
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
-//              [--date YYYY-MM-DD] [--black-white] [--dxf OUT.dxf]
+//              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
+//              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf]
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
@@ -14,7 +15,10 @@
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours; --dump-before-closing leaves the closing page
+// the report without colours. --html, --rtf, --xlsx and --jpeg write the
+// exports of the report commands (the first three with the drawing as one
+// picture, as the commands build it for them; --jpeg one image per page
+// into DIR); --dump-before-closing leaves the closing page
 // of the verification pages and what follows it out of the dump.
 // --u-values writes the U-value report (with its facade chart) of the
 // positions named (all of the project table when none are): the short form
@@ -41,6 +45,7 @@
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/design_report/position_report.h"
+#include "report/export/report_export.h"
 #include "report/u_value/u_value_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
@@ -97,6 +102,10 @@ struct Options {
     QDate date = QDate::currentDate();
     bool blackWhite = false;
     QString dxf;
+    QString html;
+    QString rtf;
+    QString xlsx;
+    QString jpegDir;
     QString uValues;
     QStringList positions;
     PartsListOptions partsList;
@@ -145,6 +154,14 @@ bool ParseOptions(const QStringList& args, Options& o)
                 Complain(QStringLiteral("--date is YYYY-MM-DD"));
                 return false;
             }
+        } else if (a == QStringLiteral("--html") && hasValue) {
+            o.html = value();
+        } else if (a == QStringLiteral("--rtf") && hasValue) {
+            o.rtf = value();
+        } else if (a == QStringLiteral("--xlsx") && hasValue) {
+            o.xlsx = value();
+        } else if (a == QStringLiteral("--jpeg") && hasValue) {
+            o.jpegDir = value();
         } else if (a == QStringLiteral("--u-values") && hasValue) {
             o.uValues = value();
         } else if (a == QStringLiteral("--positions") && hasValue) {
@@ -286,7 +303,8 @@ int main(int argc, char** argv)
             Complain(written.error().ToString());
             return 1;
         }
-        if (options.pdf.isEmpty() && options.pngDir.isEmpty() && options.dump.isEmpty())
+        if (options.pdf.isEmpty() && options.pngDir.isEmpty() && options.dump.isEmpty() && options.html.isEmpty() &&
+            options.rtf.isEmpty() && options.xlsx.isEmpty() && options.jpegDir.isEmpty())
             return 0;
     }
     state->View.ReportForm = options.form == QStringLiteral("short") ? 1 : 3;
@@ -314,6 +332,17 @@ int main(int argc, char** argv)
     } else {
         state->View.ReportHasVerification = longForm ? 1 : 0;
         BuildPositionReport(toolkit, *state, *context, longForm);
+    }
+
+    // The text exports of a design report take the drawing as one picture.
+    ReportDocument textReport({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    const ReportDocument* textSource = &report;
+    if (!uValues && (!options.html.isEmpty() || !options.rtf.isEmpty() || !options.xlsx.isEmpty())) {
+        state->View.ReportTextExport = 1;
+        ReportToolkit textToolkit(textReport, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
+        BuildPositionReport(textToolkit, *state, *context, longForm);
+        state->View.ReportTextExport = 0;
+        textSource = &textReport;
     }
 
     FontMetricsMeasure measure;
@@ -352,6 +381,28 @@ int main(int argc, char** argv)
         const auto written =
             WriteReportImages(report, options.pngDir, QStringLiteral("page"), QStringLiteral("png"), options.pngDpi,
                               measure);
+        if (!written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    const std::pair<const QString*, ReportExportFormat> textExports[] = {
+        {&options.html, ReportExportFormat::Html},
+        {&options.rtf, ReportExportFormat::Rtf},
+        {&options.xlsx, ReportExportFormat::Spreadsheet},
+    };
+    for (const auto& [path, format] : textExports) {
+        if (path->isEmpty())
+            continue;
+        if (const auto written = ExportReport(*textSource, format, *path, measure); !written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    if (!options.jpegDir.isEmpty()) {
+        QDir().mkpath(options.jpegDir);
+        const auto written = ExportReport(report, ReportExportFormat::Jpeg,
+                                          QDir(options.jpegDir).filePath(QStringLiteral("page.jpg")), measure);
         if (!written) {
             Complain(written.error().ToString());
             rc = 1;

@@ -19,6 +19,7 @@
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_ring.h"
 #include "gui/main_window/undo_steps.h"
+#include "gui/storage/about_dialog.h"
 #include "gui/view/product_window.h"
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
@@ -194,6 +195,8 @@ void MainWindow::BindWindowCommands()
     actions_->Bind(Action::German, [this] { ChooseLanguage(1); });
     actions_->Bind(Action::English, [this] { ChooseLanguage(2); });
     actions_->Bind(Action::Products, [this] { ProductWindowInstance()->exec(); });
+    actions_->Bind(Action::ProgramDescription, [this] { AboutDialogInstance()->Run(1); });
+    actions_->Bind(Action::DesignBasis, [this] { AboutDialogInstance()->Run(2); });
     actions_->Bind(Action::Contact, [this, &maker] { OpenMakerMail(this, maker, State().View.LanguageFlag); });
     actions_->Bind({Action::Homepage, Action::HomepageButton},
                    [this, &maker] { OpenMakerPage(this, maker, State().View.LanguageFlag); });
@@ -240,6 +243,17 @@ ProductWindow* MainWindow::ProductWindowInstance() const
         self->ApplyTextsTo(productWindow_);
     }
     return productWindow_;
+}
+
+AboutDialog* MainWindow::AboutDialogInstance() const
+{
+    if (!aboutDialog_) {
+        auto* self = const_cast<MainWindow*>(this);
+        aboutDialog_ = new AboutDialog(resources_.Texts.Maker, ResourceFolder(),
+                                       [self] { return self->State().View.LanguageFlag; }, self);
+        self->ApplyTextsTo(aboutDialog_);
+    }
+    return aboutDialog_;
 }
 
 OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const { return sketch_->OpeningCountDialogInstance(); }

@@ -23,6 +23,7 @@ class PolygonOpeningDialog;
 class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
+class AboutDialog;
 class ProductWindow;
 class CatalogueCommands;
 class ProjectController;
@@ -70,6 +71,7 @@ public:
     WarningBoxDialog* WarningBoxDialogInstance() const;
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
+    AboutDialog* AboutDialogInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -157,4 +159,5 @@ private:
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
+    mutable AboutDialog* aboutDialog_ = nullptr;
 };

@@ -11,6 +11,8 @@ class CalculationController;
 class MainWindowShell;
 class PositionDialog;
 class PositionFileControls;
+class PiecesDialog;
+class PositionBrowser;
 class PositionPicker;
 class ProjectDataDialog;
 class ResultEditor;
@@ -42,6 +44,8 @@ public:
     ProjectDataDialog* ProjectDataDialogInstance();
     PositionDialog* PositionDialogInstance();
     PositionPicker* PositionPickerInstance();
+    PositionBrowser* PositionBrowserInstance();
+    PiecesDialog* PiecesDialogInstance();
 
 private:
     enum class PositionCommand { New, Copy, Open };
@@ -50,6 +54,8 @@ private:
     void PositionCommandFromInput(PositionCommand command);
     void PositionCommandFromResult(PositionCommand command);
     void DeletePosition();
+    void ShowPartsList();
+    void CorrectPieces();
     void ShowLoadedPosition();
     void StepUndo(bool back);
     void UnlockEditing();
@@ -84,4 +90,6 @@ private:
     ProjectDataDialog* projectDataDialog_ = nullptr;
     PositionDialog* positionDialog_ = nullptr;
     PositionPicker* positionPicker_ = nullptr;
+    PositionBrowser* positionBrowser_ = nullptr;
+    PiecesDialog* piecesDialog_ = nullptr;
 };
