@@ -13,6 +13,7 @@
 #include "gui/main_window/import_mode_controller.h"
 #include "gui/view/warning_box_dialog.h"
 #include "gui/main_window/drawing_surface.h"
+#include "gui/main_window/dxf_commands.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_toolbars.h"
@@ -132,6 +133,8 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     projects_->BindActions();
     catalogue_ = new CatalogueCommands(*this, this);
     catalogue_->BindActions();
+    dxf_ = new DxfCommands(*this, this);
+    dxf_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
 

@@ -17,6 +17,7 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class DxfCommands;
 class ImportModeController;
 class MainActions;
 class OpeningCountDialog;
@@ -106,6 +107,8 @@ public:
     void Calculate();
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
+    // The DXF export and the drawing beside the report.
+    DxfCommands& Dxf() { return *dxf_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -158,6 +161,7 @@ private:
     ImportModeController* importMode_ = nullptr;
     CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
+    DxfCommands* dxf_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
