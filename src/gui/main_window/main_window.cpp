@@ -8,6 +8,7 @@
 #include "gui/common/window_text_applier.h"
 #include "gui/input/step_width_dialog.h"
 #include "gui/main_window/calculation_controller.h"
+#include "gui/main_window/report_controller.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
@@ -113,6 +114,8 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     result_->BindActions();
     calculation_->BindActions();
     projects_->BindActions();
+    reports_ = new ReportController(*this, *calculation_);
+    reports_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
     // "Stock view" opens a dialog this window does not offer yet.

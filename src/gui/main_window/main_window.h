@@ -30,6 +30,7 @@ class Prompts;
 class QLineEdit;
 class QToolBar;
 class RectOpeningDialog;
+class ReportController;
 class ResultEditor;
 class RoundOpeningDialog;
 class SketchEditor;
@@ -100,6 +101,8 @@ public:
 
     // The calculation commands.
     void Calculate();
+    // The report, print and export commands.
+    ReportController& Reports() { return *reports_; }
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
 
@@ -152,6 +155,7 @@ private:
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
     ProjectController* projects_ = nullptr;
+    ReportController* reports_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
