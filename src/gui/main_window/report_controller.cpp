@@ -262,7 +262,9 @@ void ReportController::Preview(Form form)
         showPreview_(*preview);
         return;
     }
-    preview->showMaximized();
+    // Maximised by its state: a dialog already shown when exec() starts
+    // would not be modal.
+    preview->setWindowState(preview->windowState() | Qt::WindowMaximized);
     preview->exec();
 }
 

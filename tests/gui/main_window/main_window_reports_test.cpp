@@ -7,6 +7,7 @@
 #include "storage/position_file.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
+#include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
 
 #include <QAction>
@@ -167,6 +168,23 @@ TEST_F(MainWindowReports, ThePreviewsShowTheFormAndSaveThePdfIntoThePdfFolder)
     EXPECT_FALSE(Item("Action_Kurzform")->isChecked());
     EXPECT_EQ(Item("Action_Kurzform")->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(Item("Action_Volleform1")->shortcut(), QKeySequence(Qt::Key_F4));
+}
+
+TEST_F(MainWindowReports, F2OpensThePageViewModallyOnTheShortForm)
+{
+    ShowResultView();
+    int shownPages = -1;
+    DialogDriver driver({{QStringLiteral("Form_FR"), [&](QWidget* w) {
+                              auto* preview = qobject_cast<ReportPreview*>(w);
+                              ASSERT_TRUE(preview);
+                              shownPages = preview->PageCount();
+                              preview->reject();
+                          }}});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F2);
+    ASSERT_TRUE(driver.WaitUntilDone());
+    EXPECT_EQ(shownPages, 1);
 }
 
 TEST_F(MainWindowReports, PrintingTheShortChoicePrintsPageOneAloneAfterALongPreview)
