@@ -15,7 +15,18 @@ class OnDemandLibrary {
 public:
     // `name` as the linker knows it ("curl", not "libcurl.so.4") and the
     // major version of the library file.
-    OnDemandLibrary(const QString& name, int majorVersion) : library_(name, majorVersion) {}
+    OnDemandLibrary(const QString& name, int majorVersion) : library_(name, majorVersion)
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        // The library's own calls go to its own dependencies first, not to
+        // a like-named function the program already has: the spreadsheet
+        // writer's zip library and the zip library inside the spreadsheet
+        // reader export the same function names with different arguments.
+        // (The address sanitizer refuses this kind of loading; its builds
+        // keep the ordinary lookup.)
+        library_.setLoadHints(QLibrary::DeepBindHint);
+#endif
+    }
 
     // The function `symbol`, of the type its declaration has:
     //   Function<decltype(lxw_version)>("lxw_version")

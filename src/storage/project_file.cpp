@@ -391,3 +391,16 @@ bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows)
 {
     return rows.size() == 1 && IsUncalculatedRow(rows.front());
 }
+
+QStringList PartDesignations(PartDesignation kind)
+{
+    const RowTexts* texts = &kSleeveAnchor;
+    switch (kind) {
+        case PartDesignation::SleeveAnchor: texts = &kSleeveAnchor; break;
+        case PartDesignation::FlatAnchor: texts = &kFlatAnchor; break;
+        case PartDesignation::ConnectorPins: texts = &kConnectorPins; break;
+        case PartDesignation::ClipOnPins: texts = &kClipOnPins; break;
+        case PartDesignation::ConnectorStirrups: texts = &kConnectorStirrups; break;
+    }
+    return {QString::fromUtf16(texts->German), QString::fromUtf16(texts->English)};
+}

@@ -95,3 +95,8 @@ PositionRowsResult ReplaceRowsWithUncalculatedRow(DesignState& state, const Mess
 bool IsUncalculatedRow(const ProjectRow& row);
 // The rows of a position mark it as kept without design.
 bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows);
+
+// The designations rows of these parts are saved under, German first, then
+// English: a project may hold rows saved in either language.
+enum class PartDesignation { SleeveAnchor, FlatAnchor, ConnectorPins, ClipOnPins, ConnectorStirrups };
+QStringList PartDesignations(PartDesignation kind);

@@ -599,3 +599,96 @@ Expected<void> ProjectTable::SetPositionQuantity(const QString& position, int qu
                     {quantity, position});
     });
 }
+
+Expected<std::vector<ProjectRow>> ProjectTable::QueryRows(const RowQuery& query) const
+{
+    // A value match without values matches nothing.
+    if ((query.Match == RowMatch::ArticleIs || query.Match == RowMatch::DesignationIs ||
+         query.Match == RowMatch::DesignationStartsWith) &&
+        query.Values.isEmpty())
+        return std::vector<ProjectRow>();
+    QString where;
+    QVariantList values;
+    QStringList marks;
+    for (const QString& v : query.Values) {
+        marks << QStringLiteral("?");
+        values << v;
+    }
+    const QString list = marks.join(QStringLiteral(", "));
+    switch (query.Match) {
+    case RowMatch::All:
+        values.clear();
+        break;
+    case RowMatch::ArticleIs:
+        where = QStringLiteral(" WHERE ArtikelBez IN (%1)").arg(list);
+        break;
+    case RowMatch::DesignationIs:
+        where = QStringLiteral(" WHERE Bezeichnung IN (%1)").arg(list);
+        break;
+    case RowMatch::DesignationStartsWith: {
+        // substr, not LIKE: LIKE ignores case and reads "%" and "_" as
+        // wildcards.
+        QStringList terms;
+        values.clear();
+        for (const QString& v : query.Values) {
+            terms << QStringLiteral("substr(Bezeichnung, 1, ?) = ?");
+            values << int(v.size()) << v;
+        }
+        where = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" OR "));
+        break;
+    }
+    case RowMatch::PositionIn:
+        where = query.Values.isEmpty() ? QStringLiteral(" WHERE EBTposition = ''")
+                                       : QStringLiteral(" WHERE EBTposition = '' OR EBTposition IN (%1)").arg(list);
+        break;
+    }
+    // The column name comes from our own list, never from the caller.
+    QString order = QStringLiteral(" ORDER BY rowid");
+    if (query.OrderColumn >= 0 && query.OrderColumn < ProjectColumns().size())
+        order = QStringLiteral(" ORDER BY %1 %2, rowid")
+                    .arg(ProjectColumns().at(query.OrderColumn),
+                         query.Descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    std::vector<ProjectRow> rows;
+    const Expected<void> read = Select(path_, RowSelect() + where + order, values, CollectRows(path_, rows));
+    if (!read)
+        return Unexpected{read.error()};
+    return rows;
+}
+
+Expected<int> ProjectTable::SetFirstRunQuantity(const QString& position, int quantity)
+{
+    int changed = 0;
+    const Expected<void> done = Transaction(path_, [&](QSqlQuery& q) {
+        // The first row of the name and the first row of another name after
+        // it bound the run.
+        if (!q.prepare(QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE EBTposition = ?").arg(kTable)))
+            return q.lastError().text();
+        q.addBindValue(position);
+        if (!q.exec())
+            return q.lastError().text();
+        if (!q.next() || q.value(0).isNull())
+            return QString();
+        const qint64 first = q.value(0).toLongLong();
+        if (!q.prepare(QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE rowid > ? AND EBTposition IS NOT ?").arg(kTable)))
+            return q.lastError().text();
+        q.addBindValue(first);
+        q.addBindValue(position);
+        if (!q.exec())
+            return q.lastError().text();
+        const QVariant next = q.next() ? q.value(0) : QVariant();
+        const QString sql = next.isNull()
+                                ? QStringLiteral("UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ? AND rowid >= ?")
+                                : QStringLiteral(
+                                      "UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ? AND rowid >= ? AND rowid < ?");
+        QVariantList values{quantity, position, first};
+        if (!next.isNull())
+            values << next.toLongLong();
+        const QString error = Exec(q, sql.arg(kTable), values);
+        if (error.isEmpty())
+            changed = q.numRowsAffected();
+        return error;
+    });
+    if (!done)
+        return Unexpected{done.error()};
+    return changed;
+}

@@ -62,6 +62,26 @@ struct ProjectRow {
 // The column names in their order.
 const QStringList& ProjectColumns();
 
+// Which rows a browse of the table shows. Every value is bound as a
+// parameter and compared as a value: quotes, "%" and "_" in a name or an
+// article are plain characters.
+enum class RowMatch {
+    All,
+    ArticleIs,              // ArtikelBez equals one of Values
+    DesignationIs,          // Bezeichnung equals one of Values
+    DesignationStartsWith,  // Bezeichnung begins with one of Values (case and all)
+    PositionIn,             // EBTposition is empty or one of Values
+};
+
+// A browse of the table: the rows matching, ordered by one column
+// (ascending or descending, ties in table order) or in table order.
+struct RowQuery {
+    RowMatch Match = RowMatch::All;
+    QStringList Values;
+    int OrderColumn = -1;  // index into ProjectColumns(); -1: table order
+    bool Descending = false;
+};
+
 class ProjectTable {
 public:
     // An empty project table at `path`; a file of that name is replaced
@@ -91,6 +111,8 @@ public:
     Expected<QStringList> PositionNames() const;
     // Each article number once, in the order of its first row.
     Expected<QStringList> DistinctArticles() const;
+    // The rows a browse shows.
+    Expected<std::vector<ProjectRow>> QueryRows(const RowQuery& query) const;
 
     // Deletes the rows of `position` and appends `rows` in one transaction:
     // on an error nothing has changed. Adds the index on the position name
@@ -98,6 +120,10 @@ public:
     Expected<void> ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows);
     Expected<void> DeletePosition(const QString& position);
     Expected<void> SetPositionQuantity(const QString& position, int quantity);
+    // Sets the pieces of the first run of rows of `position` in table order
+    // (its rows lie together as they are appended); rows of the name that
+    // come after another position's are left. The number of rows changed.
+    Expected<int> SetFirstRunQuantity(const QString& position, int quantity);
 
 private:
     ProjectTable(QString path, bool readOnly) : path_(std::move(path)), readOnly_(readOnly) {}

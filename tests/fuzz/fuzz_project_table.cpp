@@ -10,6 +10,7 @@
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
+#include "report/parts_list/parts_list_query.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 
@@ -216,6 +217,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)table->DistinctArticles();
         (void)table->CountPositionRows(QStringLiteral("W1"));
         (void)table->PositionRows(QStringLiteral("W1"));
+        // The parts lists read the same file.
+        (void)ReadPartsSums(path, std::nullopt);
+        (void)ReadPartsSums(path, QStringList{QStringLiteral("W1"), QStringLiteral("W1' OR '1'='1")});
+        for (PartsFilterMode mode : {PartsFilterMode::Article, PartsFilterMode::FlatAnchors, PartsFilterMode::Pins,
+                                     PartsFilterMode::KrtAnchors, PartsFilterMode::AddedReinforcement})
+            (void)ReadFilteredParts(path, {mode, QStringLiteral("A%")});
         ProjectRow row;
         row.Position = QStringLiteral("W1");
         (void)table->ReplacePosition(QStringLiteral("W1"), {row});

@@ -6,13 +6,26 @@
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
-//              [--date YYYY-MM-DD] [--black-white]
+//              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
+//              [--xlsx OUT] [--jpeg DIR]
+//   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
+//   vrk-report --parts-list PROJECT.prj [--positions A,B]
+//              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours; --dump-before-closing leaves the closing page
+// the report without colours. --html, --rtf, --xlsx and --jpeg write the
+// exports of the report commands (the first three with the drawing as one
+// picture, as the commands build it for them; --jpeg one image per page
+// into DIR); --dump-before-closing leaves the closing page
 // of the verification pages and what follows it out of the dump.
+// --u-values writes the U-value report (with its facade chart) of the
+// positions named (all of the project table when none are): the short form
+// prints the conductivities, the long form the detailed calculation; the
+// layer build-up printed is the position's read as above.
+// --parts-list writes the parts list of a project instead (of the positions
+// named, or filtered: see vrk_report_parts_list.h).
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -31,6 +44,8 @@
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/design_report/position_report.h"
+#include "report/export/report_export.h"
+#include "report/u_value/u_value_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
@@ -38,6 +53,7 @@
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
+#include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
 
@@ -84,6 +100,13 @@ struct Options {
     bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
+    QString html;
+    QString rtf;
+    QString xlsx;
+    QString jpegDir;
+    QString uValues;
+    QStringList positions;
+    PartsListOptions partsList;
 };
 
 bool ParseOptions(const QStringList& args, Options& o)
@@ -129,6 +152,23 @@ bool ParseOptions(const QStringList& args, Options& o)
                 Complain(QStringLiteral("--date is YYYY-MM-DD"));
                 return false;
             }
+        } else if (a == QStringLiteral("--html") && hasValue) {
+            o.html = value();
+        } else if (a == QStringLiteral("--rtf") && hasValue) {
+            o.rtf = value();
+        } else if (a == QStringLiteral("--xlsx") && hasValue) {
+            o.xlsx = value();
+        } else if (a == QStringLiteral("--jpeg") && hasValue) {
+            o.jpegDir = value();
+        } else if (a == QStringLiteral("--u-values") && hasValue) {
+            o.uValues = value();
+        } else if (a == QStringLiteral("--positions") && hasValue) {
+            o.partsList.Positions = value();
+            o.positions = o.partsList.Positions.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (a == QStringLiteral("--parts-list") && hasValue) {
+            o.partsList.Project = value();
+        } else if (a == QStringLiteral("--filter") && hasValue) {
+            o.partsList.Filter = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -203,6 +243,30 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     return true;
 }
 
+// The U-value evaluation of the positions asked for, from the project table.
+bool EvaluateUValues(const Options& o, DesignState& state)
+{
+    const Expected<ProjectTable> table = ProjectTable::Open(o.uValues);
+    if (!table) {
+        Complain(table.error().ToString());
+        return false;
+    }
+    QStringList positions = o.positions;
+    if (positions.isEmpty()) {
+        const Expected<QStringList> names = table->PositionNames();
+        if (!names) {
+            Complain(names.error().ToString());
+            return false;
+        }
+        positions = *names;
+    }
+    if (const auto computed = ComputeThermalValues(state, *table, positions, UValueMethod::Addition); !computed) {
+        Complain(computed.error().ToString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -214,6 +278,16 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(app.arguments(), options))
         return 2;
+    if (!options.partsList.Project.isEmpty()) {
+        PartsListOptions& p = options.partsList;
+        p.Language = options.language;
+        p.Pdf = options.pdf;
+        p.PngDir = options.pngDir;
+        p.PngDpi = options.pngDpi;
+        p.Dump = options.dump;
+        p.Date = options.date;
+        return WritePartsList(p);
+    }
 
     auto context = std::make_unique<DesignContext>();
     auto state = std::make_unique<DesignState>();
@@ -232,11 +306,30 @@ int main(int argc, char** argv)
         Complain(maker.error().ToString());
         return 2;
     }
-    ReportDocument report({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    const bool uValues = !options.uValues.isEmpty();
+    ReportDocument report(uValues ? QStringList{QStringLiteral("Page1")}
+                                  : QStringList{QStringLiteral("Page1"), QStringLiteral("Page2")});
     ReportToolkit toolkit(report, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
     const bool longForm = options.form != QStringLiteral("short");
-    state->View.ReportHasVerification = longForm ? 1 : 0;
-    BuildPositionReport(toolkit, *state, *context, longForm);
+    if (uValues) {
+        if (!EvaluateUValues(options, *state))
+            return 2;
+        BuildUValueReport(toolkit, *state, UValueReportChoice{longForm, true});
+    } else {
+        state->View.ReportHasVerification = longForm ? 1 : 0;
+        BuildPositionReport(toolkit, *state, *context, longForm);
+    }
+
+    // The text exports of a design report take the drawing as one picture.
+    ReportDocument textReport({QStringLiteral("Page1"), QStringLiteral("Page2")});
+    const ReportDocument* textSource = &report;
+    if (!uValues && (!options.html.isEmpty() || !options.rtf.isEmpty() || !options.xlsx.isEmpty())) {
+        state->View.ReportTextExport = 1;
+        ReportToolkit textToolkit(textReport, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
+        BuildPositionReport(textToolkit, *state, *context, longForm);
+        state->View.ReportTextExport = 0;
+        textSource = &textReport;
+    }
 
     FontMetricsMeasure measure;
     int rc = 0;
@@ -274,6 +367,28 @@ int main(int argc, char** argv)
         const auto written =
             WriteReportImages(report, options.pngDir, QStringLiteral("page"), QStringLiteral("png"), options.pngDpi,
                               measure);
+        if (!written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    const std::pair<const QString*, ReportExportFormat> textExports[] = {
+        {&options.html, ReportExportFormat::Html},
+        {&options.rtf, ReportExportFormat::Rtf},
+        {&options.xlsx, ReportExportFormat::Spreadsheet},
+    };
+    for (const auto& [path, format] : textExports) {
+        if (path->isEmpty())
+            continue;
+        if (const auto written = ExportReport(*textSource, format, *path, measure); !written) {
+            Complain(written.error().ToString());
+            rc = 1;
+        }
+    }
+    if (!options.jpegDir.isEmpty()) {
+        QDir().mkpath(options.jpegDir);
+        const auto written = ExportReport(report, ReportExportFormat::Jpeg,
+                                          QDir(options.jpegDir).filePath(QStringLiteral("page.jpg")), measure);
         if (!written) {
             Complain(written.error().ToString());
             rc = 1;

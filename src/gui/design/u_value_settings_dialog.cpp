@@ -434,6 +434,7 @@ UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::func
     auto* longForm = new QRadioButton(QStringLiteral("Langform"), p5);
     longForm->setObjectName(Name(UValueControl::LongFormButton));
     g5->addWidget(longForm, 2, 0);
+    longFormButton_ = longForm;
     graphicBox_ = new QCheckBox(p5);
     graphicBox_->setObjectName(Name(UValueControl::GraphicBox));
     auto* graphicRow = new QHBoxLayout;
@@ -444,8 +445,8 @@ UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::func
     right->addWidget(p5);
     right->addStretch(1);
 
-    // The position selection needs a project; the report preview does not
-    // exist in this program yet.
+    // The position selection needs a project; the report preview shows what
+    // a selection evaluated.
     selectionButton_ = new QPushButton(QStringLiteral("Positionsauswahl"), this);
     selectionButton_->setObjectName(Name(UValueControl::SelectionButton));
     selectionButton_->setEnabled(false);
@@ -464,6 +465,7 @@ UValueSettingsDialog::UValueSettingsDialog(PositionDocument& document, std::func
     }
     connect(next, &QPushButton::clicked, this, &UValueSettingsDialog::Continue);
     connect(selectionButton_, &QPushButton::clicked, this, &UValueSettingsDialog::SelectPositions);
+    connect(previewButton_, &QPushButton::clicked, this, &UValueSettingsDialog::ShowReportPreview);
     connect(this, &QDialog::finished, this, [this] { graphicBox_->setChecked(false); });
 }
 
@@ -646,8 +648,28 @@ void UValueSettingsDialog::SelectPositions()
     const UValueMethod method = integralMethodButton_->isChecked() ? UValueMethod::Integral : UValueMethod::Addition;
     const Expected<void> computed =
         table ? ComputeThermalValues(copy_, *table, chosen, method) : Expected<void>(Unexpected{table.error()});
-    if (!computed)
+    if (!computed) {
         prompts_().Message(computed.error().ToString(), texts.ErrorCaption, PromptIcon::Error);
+        return;
+    }
+    previewButton_->setEnabled(bool(showReport_));
+}
+
+void UValueSettingsDialog::SetReportPreview(std::function<void(const DesignState&, const UValueReportChoice&)> show)
+{
+    showReport_ = std::move(show);
+}
+
+void UValueSettingsDialog::ShowReportPreview()
+{
+    if (!showReport_)
+        return;
+    UValueReportChoice choice;
+    choice.Detailed = longFormButton_->isChecked();
+    choice.Diagram = graphicBox_->isChecked();
+    showReport_(copy_, choice);
+    // Another preview needs another selection.
+    previewButton_->setEnabled(false);
 }
 
 void UValueSettingsDialog::OpenMethodDocument()

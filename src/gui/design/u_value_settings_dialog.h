@@ -4,6 +4,7 @@
 #include "document/position_document.h"
 #include "gui/common/dialog_frame.h"
 #include "model/design_state.h"
+#include "report/u_value/u_value_report.h"
 
 #include <QStringList>
 
@@ -50,6 +51,12 @@ public:
     // "Positionsauswahl": the U-values of the positions chosen in the
     // picker, into the edited copy; its inputs stay as they are.
     void SelectPositions();
+    // "Seitenansicht": the page view on the U-value report of the edited
+    // copy, in the output form chosen. It is offered after a position
+    // selection, once; without a hook it stays disabled.
+    void SetReportPreview(std::function<void(const DesignState&, const UValueReportChoice&)> show);
+    QPushButton* PreviewButton() const { return previewButton_; }
+    void ShowReportPreview();
 
     void done(int result) override;
 
@@ -77,6 +84,7 @@ private:
     PositionDocument& document_;
     std::function<Prompts&()> prompts_;
     std::function<std::optional<QStringList>()> selectPositions_;
+    std::function<void(const DesignState&, const UValueReportChoice&)> showReport_;
     std::optional<PositionDocument::Transaction> transaction_;
     DesignState copy_;
     std::array<Row, 8> rows_{};
@@ -85,6 +93,7 @@ private:
     std::array<QRadioButton*, 3> directionButtons_{};
     QRadioButton* integralMethodButton_ = nullptr;
     QCheckBox* graphicBox_ = nullptr;
+    QRadioButton* longFormButton_ = nullptr;
     QPushButton* selectionButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
     QMenu* standardMenu_ = nullptr;

@@ -2,12 +2,16 @@
 #include "gui/main_window/main_window.h"
 
 #include "base/paths.h"
+#include "catalogue/catalogue_file.h"
 #include "gui/common/dialog_frame.h"
 #include "gui/common/qt_prompts.h"
 #include "gui/common/window_language.h"
 #include "gui/common/window_text_applier.h"
 #include "gui/input/step_width_dialog.h"
 #include "gui/main_window/calculation_controller.h"
+#include "gui/main_window/catalogue_commands.h"
+#include "gui/main_window/import_mode_controller.h"
+#include "gui/view/warning_box_dialog.h"
 #include "gui/main_window/report_controller.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
@@ -18,6 +22,7 @@
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_ring.h"
 #include "gui/main_window/undo_steps.h"
+#include "gui/storage/about_dialog.h"
 #include "gui/view/product_window.h"
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
@@ -91,6 +96,12 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
                 ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
         };
     }
+    if (!services_.WriteStockList) {
+        services_.WriteStockList = [this](const DesignState& s, const QString& folder) {
+            if (const auto written = ::WriteStockList(s.View, folder); !written)
+                ShowErrorBox(UserPrompts(), resources_.Context->Messages, written.error().ToString());
+        };
+    }
     setObjectName(ControlName(MainControl::Window));
     setWindowTitle(QStringLiteral("NORVICK VRK-System"));
     resize(1280, 800);
@@ -107,19 +118,25 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
                        DroppedOpeningsText(dropped, resources_.Context->Messages, State().View.LanguageFlag));
     });
     calculation_ = new CalculationController(*this, *sketch_, *result_);
+    importMode_ = new ImportModeController(*this, *sketch_, [this] {
+        WarningBoxDialog* box = calculation_->WarningBoxDialogInstance();
+        box->SetKind(WarningKind::NothingToImport);
+        box->exec();
+    });
     projects_ = new ProjectController(*this, *sketch_, *result_, *calculation_, *loadControls_, [this] { SetLanguage(); });
     result_->SetPositionSelector([this] { return projects_->ChoosePositions(); });
     // The check marks of the menus follow the state as the user defaults left it.
     sketch_->BindActions();
     result_->BindActions();
     calculation_->BindActions();
+    importMode_->BindActions();
     projects_->BindActions();
     reports_ = new ReportController(*this, *calculation_);
     reports_->BindActions();
+    catalogue_ = new CatalogueCommands(*this, this);
+    catalogue_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
-    // "Stock view" opens a dialog this window does not offer yet.
-    actions_->MarkNotAvailable(Action::StockViewMenu);
 
     sketch_->RefreshFields();
     sketch_->ShowAdditionalLoad();
@@ -189,6 +206,8 @@ void MainWindow::BindWindowCommands()
     actions_->Bind(Action::German, [this] { ChooseLanguage(1); });
     actions_->Bind(Action::English, [this] { ChooseLanguage(2); });
     actions_->Bind(Action::Products, [this] { ProductWindowInstance()->exec(); });
+    actions_->Bind(Action::ProgramDescription, [this] { AboutDialogInstance()->Run(1); });
+    actions_->Bind(Action::DesignBasis, [this] { AboutDialogInstance()->Run(2); });
     actions_->Bind(Action::Contact, [this, &maker] { OpenMakerMail(this, maker, State().View.LanguageFlag); });
     actions_->Bind({Action::Homepage, Action::HomepageButton},
                    [this, &maker] { OpenMakerPage(this, maker, State().View.LanguageFlag); });
@@ -235,6 +254,17 @@ ProductWindow* MainWindow::ProductWindowInstance() const
         self->ApplyTextsTo(productWindow_);
     }
     return productWindow_;
+}
+
+AboutDialog* MainWindow::AboutDialogInstance() const
+{
+    if (!aboutDialog_) {
+        auto* self = const_cast<MainWindow*>(this);
+        aboutDialog_ = new AboutDialog(resources_.Texts.Maker, ResourceFolder(),
+                                       [self] { return self->State().View.LanguageFlag; }, self);
+        self->ApplyTextsTo(aboutDialog_);
+    }
+    return aboutDialog_;
 }
 
 OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const { return sketch_->OpeningCountDialogInstance(); }

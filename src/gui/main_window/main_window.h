@@ -17,13 +17,16 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class ImportModeController;
 class MainActions;
 class OpeningCountDialog;
 class PolygonOpeningDialog;
 class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
+class AboutDialog;
 class ProductWindow;
+class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
 class Prompts;
@@ -70,6 +73,7 @@ public:
     WarningBoxDialog* WarningBoxDialogInstance() const;
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
+    AboutDialog* AboutDialogInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -154,9 +158,12 @@ private:
     SketchEditor* sketch_ = nullptr;
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
+    ImportModeController* importMode_ = nullptr;
+    CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
     ReportController* reports_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
+    mutable AboutDialog* aboutDialog_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "gui/main_window/project_controller.h"
 
+#include "catalogue/catalogue_file.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
 #include "document/project_commands.h"
@@ -11,11 +12,17 @@
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_ring.h"
 #include "gui/main_window/undo_steps.h"
+#include "gui/report/parts_list_preview.h"
+#include "gui/storage/pieces_dialog.h"
+#include "gui/storage/position_browser.h"
+#include "storage/project_table.h"
 #include "gui/storage/position_dialog.h"
 #include "gui/storage/position_picker.h"
 #include "gui/storage/project_data_dialog.h"
 #include "gui/storage/welcome_dialog.h"
 #include "model/design_context.h"
+#include "report/page_head_texts.h"
+#include "texts/text_resources.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/session_settings.h"
 #include "texts/composed_texts.h"
@@ -23,10 +30,13 @@
 #include "view/tool_glyphs.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <memory>
 
 ProjectController::ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
                                      CalculationController& calculation, PositionFileControls& loadControls,
@@ -54,6 +64,8 @@ void ProjectController::BindActions()
     actions.Bind(Action::CopyPositionFromResult, [this] { PositionCommandFromResult(PositionCommand::Copy); });
     actions.Bind(Action::OpenPositionFromResult, [this] { PositionCommandFromResult(PositionCommand::Open); });
     actions.Bind(Action::DeletePosition, [this] { DeletePosition(); });
+    actions.Bind(Action::PartsList, [this] { ShowPartsList(); });
+    actions.Bind(Action::Quantity, [this] { CorrectPieces(); });
     actions.Bind(Action::Undo, [this] { StepUndo(true); });
     actions.Bind(Action::Redo, [this] { StepUndo(false); });
     actions.Bind(Action::InputLock, [this] { ToggleLockInInput(); });
@@ -175,6 +187,77 @@ PositionPicker* ProjectController::PositionPickerInstance()
         shell_.ApplyTextsTo(positionPicker_);
     }
     return positionPicker_;
+}
+
+PositionBrowser* ProjectController::PositionBrowserInstance()
+{
+    if (!positionBrowser_) {
+        PositionBrowserActions actions;
+        actions.Controls = [this]() -> PositionFileControls& { return loadControls_; };
+        actions.AfterOpen = [this] {
+            if (shell_.InResultView()) {
+                shell_.ShowInputMenus();
+                result_.HideResultPictures();
+            }
+            sketch_.Clear();
+            ShowLoadedPosition();
+            sketch_.ShowDimensionEditsAgain();
+            sketch_.SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+        };
+        actions.SetLockButtons = [this](bool) { ShowLockState(); };
+        actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
+        actions.PreviewPartsList = [this](const BrowserSearch& search, bool orderList) {
+            const DesignState& state = shell_.Document().State();
+            const PageHeadTexts head =
+                MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
+            ShowPartsListPreview(state.View.ProjectFilePath, search, orderList, head, shell_.UserPrompts(),
+                                 shell_.Context().Messages, positionBrowser_);
+        };
+        positionBrowser_ = new PositionBrowser(shell_.Document(), shell_.Context(),
+                                               [this]() -> Prompts& { return shell_.UserPrompts(); },
+                                               std::move(actions), shell_.Window());
+        shell_.ApplyTextsTo(positionBrowser_);
+    }
+    return positionBrowser_;
+}
+
+PiecesDialog* ProjectController::PiecesDialogInstance()
+{
+    if (!piecesDialog_) {
+        piecesDialog_ = new PiecesDialog(shell_.Document(), shell_.Context(),
+                                         [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        shell_.ApplyTextsTo(piecesDialog_);
+    }
+    return piecesDialog_;
+}
+
+void ProjectController::ShowPartsList()
+{
+    // The browser shows the project as it stands, this position included.
+    if (shell_.Document().State().View.InputLocked != 1)
+        calculation_.RecalculateAndSave();
+    const QString projectFile = shell_.Document().State().View.ProjectFilePath;
+    const Expected<ProjectTable> table = ProjectTable::Open(projectFile);
+    const Expected<QStringList> names =
+        table ? table->PositionNames() : Expected<QStringList>(Unexpected{table.error()});
+    if (!names) {
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, names.error().ToString());
+        return;
+    }
+    if (names->isEmpty()) {
+        ShowWarningBox(shell_.UserPrompts(), shell_.Context().Messages,
+                       shell_.Context().Messages.NoPositionsYetMessage);
+        return;
+    }
+    PositionBrowserInstance()->Run();
+}
+
+void ProjectController::CorrectPieces()
+{
+    if (shell_.Document().State().View.InputLocked == 1)
+        return;
+    PiecesDialogInstance()->exec();
+    ShowMainCaption();
 }
 
 std::optional<QStringList> ProjectController::ChoosePositions()
@@ -453,13 +536,16 @@ void ProjectController::ShowWelcomeDialog()
     actions.SetLanguage = setLanguage_;
     actions.ChooseNewProject = [this](const QString& folder) { return ChooseProjectFile(folder, true); };
     actions.ChooseExistingProject = [this](const QString& folder) { return ChooseProjectFile(folder, false); };
-    actions.ProjectChosen = [this](const QString& file, bool newProject) {
+    auto projectOpened = std::make_shared<bool>(false);
+    actions.ProjectChosen = [this, projectOpened](const QString& file, bool newProject) {
         shell_.AwaitProject(false);
+        *projectOpened = !newProject;
         if (newProject)
             StartProject(file);
         else
             OpenProjectFile(file);
     };
+    actions.LoadStockList = [this, projectOpened] { LoadStockList(*projectOpened); };
     actions.Terminate = [] { QCoreApplication::exit(0); };
     shell_.AwaitProject(true);
     auto* welcome = new WelcomeDialog(shell_.Document(), std::move(actions), shell_.Window());
@@ -502,6 +588,7 @@ void ProjectController::OpenProjectByMenu()
         calculation_.BackToInput();
     sketch_.HideDimensionEditsForDialog();
     const bool toCalculate = OpenProjectAt(file);
+    LoadStockList(true);
     sketch_.ShowDimensionEditsAgain();
     if (toCalculate) {
         ShowLockState();
@@ -510,6 +597,18 @@ void ProjectController::OpenProjectByMenu()
         LockForViewing();
     }
     ShowMainCaption();
+}
+
+void ProjectController::LoadStockList(bool projectOpened)
+{
+    std::optional<ReadError> failed;
+    shell_.Document().ApplyView([&](ViewState& v) {
+        if (auto loaded = ::LoadStockList(v, projectOpened); !loaded)
+            failed = loaded.error();
+    });
+    // An unreadable file changes nothing; the catalogue stays as it was.
+    if (failed)
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, failed->ToString());
 }
 
 void ProjectController::EditProjectData()

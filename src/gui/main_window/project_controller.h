@@ -11,6 +11,8 @@ class CalculationController;
 class MainWindowShell;
 class PositionDialog;
 class PositionFileControls;
+class PiecesDialog;
+class PositionBrowser;
 class PositionPicker;
 class ProjectDataDialog;
 class ResultEditor;
@@ -42,6 +44,8 @@ public:
     ProjectDataDialog* ProjectDataDialogInstance();
     PositionDialog* PositionDialogInstance();
     PositionPicker* PositionPickerInstance();
+    PositionBrowser* PositionBrowserInstance();
+    PiecesDialog* PiecesDialogInstance();
 
 private:
     enum class PositionCommand { New, Copy, Open };
@@ -50,6 +54,8 @@ private:
     void PositionCommandFromInput(PositionCommand command);
     void PositionCommandFromResult(PositionCommand command);
     void DeletePosition();
+    void ShowPartsList();
+    void CorrectPieces();
     void ShowLoadedPosition();
     void StepUndo(bool back);
     void UnlockEditing();
@@ -66,6 +72,9 @@ private:
     void OpenProjectFile(const QString& projectFile);
     void NewProject();
     void OpenProjectByMenu();
+    // Fills the article catalogue and the stock from the project's or the
+    // data folder's catalogue file, or the built-in catalogue.
+    void LoadStockList(bool projectOpened);
     void EditProjectData();
     void ReadSettingsFile(const QString& path, bool keepPanel);
 
@@ -81,4 +90,6 @@ private:
     ProjectDataDialog* projectDataDialog_ = nullptr;
     PositionDialog* positionDialog_ = nullptr;
     PositionPicker* positionPicker_ = nullptr;
+    PositionBrowser* positionBrowser_ = nullptr;
+    PiecesDialog* piecesDialog_ = nullptr;
 };

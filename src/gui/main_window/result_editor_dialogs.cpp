@@ -18,8 +18,13 @@
 #include "gui/main_window/main_window_shell.h"
 #include "gui/main_window/sketch_editor.h"
 #include "gui/main_window/undo_steps.h"
+#include "gui/report/u_value_preview.h"
+#include "model/design_context.h"
+#include "report/page_head_texts.h"
+#include "texts/text_resources.h"
 #include "view/panel_view.h"
 
+#include <QDate>
 #include <QToolButton>
 
 // The dialogs are built on first use: their controls would slow every
@@ -69,6 +74,12 @@ UValueSettingsDialog* ResultEditor::UValueSettingsDialogInstance()
         // "Positionsauswahl": the positions of the project to evaluate.
         uValueSettingsDialog_->SetPositionSelector([this]() -> std::optional<QStringList> {
             return positionSelector_ ? positionSelector_() : std::nullopt;
+        });
+        // "Seitenansicht": the U-value report of what the dialog evaluated.
+        uValueSettingsDialog_->SetReportPreview([this](const DesignState& state, const UValueReportChoice& choice) {
+            const PageHeadTexts head =
+                MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
+            ShowUValueReportPreview(state, choice, head, shell_.UserPrompts(), uValueSettingsDialog_);
         });
     }
     return uValueSettingsDialog_;

@@ -81,6 +81,7 @@ void SketchEditor::BindOptionActions()
     actions.SetChecked(Action::ShowAllDimensions, state.View.ShowDimensionEdits == 1);
     actions.SetChecked(Action::QuickInfo, state.View.QuickInfoOn == 1);
     actions.SetChecked(Action::StockMode, state.View.StockMode == 1);
+    actions.SetEnabled(Action::StockViewMenu, state.View.StockMode == 1);
     ShowJointCheckBoxes();
 }
 
@@ -327,6 +328,8 @@ void SketchEditor::ToggleStockMode()
             UpdateSandwichAnchorStockRows(v);
     });
     shell_.Actions().SetChecked(Action::StockMode, on);
+    // The stock dialogs are offered while stock mode is on.
+    shell_.Actions().SetEnabled(Action::StockViewMenu, on);
 }
 
 void SketchEditor::ChooseUnit(int unit)

@@ -215,14 +215,12 @@ void PositionPicker::Open()
     }
     const ChosenPosition& chosen = **found;
     if (!chosen.FileExists) {
-        // Name and pieces are the chosen row's; nothing else is loaded.
+        // Nothing of the chosen row becomes current: with its name over the
+        // state of another position, the next save would write that state
+        // into the chosen position's file and rows.
         Accepted = 0;
         PositionFileMissing = 1;
-        document_.ApplyInput(QStringLiteral("Open position"),
-                             [&chosen](DesignState& s) { TakeChosenPosition(s, chosen); });
-        ShowErrorBox(
-            prompts, messages,
-            PositionFileMissingText(document_.State().Input.PositionName[0], document_.State().View.LanguageFlag));
+        ShowErrorBox(prompts, messages, PositionFileMissingText(chosen.Name, document_.State().View.LanguageFlag));
         return;
     }
 

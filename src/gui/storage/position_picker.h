@@ -43,8 +43,8 @@ enum class PositionPickerControl { Window, PromptLabel, PositionList, OkButton, 
 // The positions of the current project, each name once: pick one to open
 // for viewing or to delete from the project table, or several for the
 // U-value evaluation. An opened position takes the place of the current
-// one; its file missing, the chosen name and pieces become current as one
-// step ("Open position").
+// one; its file missing, the current position stays as it was (name,
+// pieces and path included) and the caption names the missing file.
 // Document form TForm14.
 class PositionPicker : public VrkDialog {
     Q_OBJECT

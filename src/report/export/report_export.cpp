@@ -1,8 +1,13 @@
 #include "report/export/report_export.h"
 
+#include "base/atomic_write.h"
 #include "report/engine/page_model.h"
 #include "report/engine/report_images.h"
 #include "report/engine/report_pdf.h"
+#include "report/export/report_flow.h"
+#include "report/export/report_html.h"
+#include "report/export/report_rtf.h"
+#include "report/export/report_xlsx.h"
 
 #include <QFileInfo>
 
@@ -28,6 +33,29 @@ Expected<QStringList> ExportJpeg(const ReportDocument& report, const QString& pa
     if (stem.isEmpty())
         stem = QStringLiteral("report");
     return WriteReportImages(report, file.absolutePath(), stem, QStringLiteral("jpg"), kJpegDpi, measure);
+}
+
+// The formats that read the report as a flow of text, one file each.
+Expected<QStringList> ExportFlow(const ReportDocument& report, ReportExportFormat format, const QString& path,
+                                 const TextMeasure& measure)
+{
+    if (report.PrintedPages().empty())
+        return Fail(path, 0, QStringLiteral("The report has no page to write."));
+    const auto flow = ReadReportFlow(report, measure);
+    QByteArray bytes;
+    if (format == ReportExportFormat::Html) {
+        bytes = MakeReportHtml(flow, report.Title);
+    } else if (format == ReportExportFormat::Rtf) {
+        bytes = MakeReportRtf(flow, report.Title);
+    } else {
+        const auto xlsx = MakeReportXlsx(flow, report.Title);
+        if (!xlsx)
+            return Fail(path, 0, xlsx.error().Message);
+        bytes = *xlsx;
+    }
+    if (auto ok = WriteFileAtomically(path, bytes); !ok)
+        return Unexpected{ok.error()};
+    return QStringList{path};
 }
 
 }  // namespace
@@ -60,7 +88,7 @@ Expected<QStringList> ExportReport(const ReportDocument& report, ReportExportFor
     case ReportExportFormat::Html:
     case ReportExportFormat::Rtf:
     case ReportExportFormat::Spreadsheet:
-        break;
+        return ExportFlow(report, format, path, measure);
     }
-    return Fail(path, 0, QStringLiteral("This export format is not available yet."));
+    return Fail(path, 0, QStringLiteral("Unknown export format."));
 }

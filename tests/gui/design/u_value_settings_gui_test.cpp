@@ -2,9 +2,15 @@
 #include "base/recording_prompts.h"
 #include "gui/design/u_value_settings_dialog.h"
 #include "gui/main_window/main_window.h"
+#include "gui/report/report_preview.h"
+#include "storage/project_table.h"
 #include "support/shipped_resources.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,4 +109,65 @@ TEST(UValueSettingsGui, EscapeChangesNothing)
     });
     dialog->exec();
     EXPECT_FLOAT_EQ(window.Document().State().Input.JointConductivity[0], 20.f);
+}
+
+TEST(UValueSettingsGui, PreviewShowsTheReportOfTheSelectionOnce)
+{
+    MainWindow window(ShippedResources());
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Halle.prj"));
+    {
+        Expected<ProjectTable> table = ProjectTable::Create(project);
+        ASSERT_TRUE(table.has_value());
+        for (const char* name : {"A", "B"}) {
+            ProjectRow row;
+            row.Position = QString::fromLatin1(name);
+            row.Quantity = 2;
+            row.Article = QStringLiteral("VRZR40300");
+            row.Count = 8;
+            row.FacingArea = 10;
+            row.FacingThickness = 8;
+            row.InsulationThickness = 12;
+            row.BearingThickness = 14;
+            row.LambdaFacing = 2.3;
+            row.LambdaInsulation = 0.035;
+            row.LambdaBearing = 2.3;
+            row.LambdaAnchor = 15;
+            row.Rsi = 0.13;
+            row.Rse = 0.04;
+            ASSERT_TRUE(table->ReplacePosition(row.Position, {row}).has_value());
+        }
+    }
+    window.Document().ApplyInput(QString(), [&](DesignState& s) { s.View.ProjectFilePath = project; });
+    UValueSettingsDialog* dialog = window.UValueSettingsDialogInstance();
+    dialog->SetPositionSelector([] { return std::optional<QStringList>(QStringList{"A", "B"}); });
+
+    int shownPages = -1;
+    QString counter;
+    QTimer::singleShot(0, dialog, [&] {
+        QPushButton* preview = dialog->PreviewButton();
+        EXPECT_FALSE(preview->isEnabled());  // nothing evaluated yet
+        dialog->SelectionButton()->click();
+        ASSERT_TRUE(preview->isEnabled());
+        EXPECT_EQ(dialog->Edited().Results.UTable.size(), 2u);
+        dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->setChecked(true);
+        // The page view opens modally; it is looked at and closed.
+        QTimer::singleShot(0, [&] {
+            auto* view = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->objectName(), QStringLiteral("Form_FR"));
+            shownPages = view->PageCount();
+            counter = view->CounterText();
+            view->reject();
+        });
+        preview->click();
+        EXPECT_FALSE(preview->isEnabled());  // another preview needs another selection
+        dialog->reject();
+    });
+    dialog->exec();
+    EXPECT_EQ(shownPages, 1);
+    EXPECT_EQ(counter, QStringLiteral("1 / 1"));
+    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
 }

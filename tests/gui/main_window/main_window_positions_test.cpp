@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -447,3 +448,83 @@ TEST(WelcomeDialog, TheLanguageButtonsSwitchTextsAndBanner)
 }
 
 }  // namespace
+
+// The parts-list, pieces and information commands of the window.
+TEST_F(MainWindowPositions, PartsListPiecesAndInformationOpenTheirDialogs)
+{
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Halle.prj"));
+    {
+        Expected<ProjectTable> table = ProjectTable::Create(project);
+        ASSERT_TRUE(table.has_value());
+        ProjectRow row;
+        row.Position = QStringLiteral("Sockel");
+        row.Quantity = 3;
+        row.Article = QStringLiteral("FA-100");
+        row.Count = 4;
+        row.Designation = QStringLiteral("Flachanker");
+        row.BuildingProject = QStringLiteral("Halle 3");
+        ASSERT_TRUE(table->ReplacePosition(row.Position, {row}).has_value());
+        DesignState saved;
+        saved.View.ProjectDirectory = dir.path();
+        saved.View.PositionFilePath = QDir(dir.path()).filePath(QStringLiteral("Sockel.000"));
+        saved.View.SaveToPositionFile = 1;
+        saved.Input.ProjectHeader[1] = row.BuildingProject;
+        ASSERT_TRUE(SavePositionFile(saved, window.Context()).has_value());
+    }
+    window.Services().ChooseProjectFile = [&](const QString&, bool newProject) {
+        return newProject ? QString() : project;
+    };
+    window.findChild<QAction*>(QStringLiteral("Projektffnen1"))->trigger();
+    ASSERT_EQ(window.State().View.InputLocked, 1);
+
+    // The browser on the project, its preview of the order list, closed.
+    QString count;
+    bool previewShown = false;
+    auto click = [](QWidget* w, const char* name) {
+        w->findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    };
+    DialogDriver browse({{QStringLiteral("Form9"),
+                          [&](QWidget* w) {
+                              count = w->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+                              click(w, "RadioButton7");  // WY: the flat anchors
+                              count += QLatin1Char(' ') + w->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
+                              click(w, "BitBtn2");
+                          }},
+                         {QStringLiteral("Form_FR"),
+                          [&](QWidget* w) {
+                              previewShown = true;
+                              qobject_cast<QDialog*>(w)->reject();
+                          }},
+                         {QStringLiteral("Form9"), [&](QWidget* w) { click(w, "BitBtn1"); }}});
+    Button(window, 20)->click();
+    ASSERT_TRUE(browse.WaitUntilDone());
+    EXPECT_EQ(count, QStringLiteral("1 12"));  // one row; 3 x 4 flat anchors
+    EXPECT_TRUE(previewShown);
+
+    // Locked for viewing: no pieces dialog. Unlocked: new pieces for the
+    // current position, in the table and the state.
+    Button(window, 29)->click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    Button(window, 25)->click();
+    ASSERT_EQ(window.State().View.InputLocked, 0);
+    DialogDriver pieces({{QStringLiteral("Form15"), [&](QWidget* w) {
+                              auto* edit = w->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+                              edit->setText(QStringLiteral("7"));
+                              click(w, "BitBtn1");
+                          }}});
+    Button(window, 29)->click();
+    ASSERT_TRUE(pieces.WaitUntilDone());
+    EXPECT_EQ(window.State().Input.PositionQuantity, 7);
+    EXPECT_EQ(ProjectTable::Open(project)->PositionRows(QStringLiteral("Sockel"))->front().Quantity, 7);
+
+    QString title;
+    DialogDriver about({{QStringLiteral("Form10"), [&](QWidget* w) {
+                             title = w->windowTitle();
+                             click(w, "BitBtn1");
+                         }}});
+    window.findChild<QAction*>(QStringLiteral("Bemessungsgrundlage1"))->trigger();
+    ASSERT_TRUE(about.WaitUntilDone());
+    EXPECT_EQ(title, QStringLiteral("Bemessungsgrundlagen"));
+    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+}

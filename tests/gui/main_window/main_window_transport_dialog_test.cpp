@@ -32,12 +32,15 @@ void CheckEveryTab(QDialog* d)
                 continue;
             const std::string name = w->objectName().toStdString();
             EXPECT_TRUE(d->rect().contains(QRect(w->mapTo(d, QPoint(0, 0)), w->size()))) << name;
-            if (auto* list = qobject_cast<QComboBox*>(w); list && list->isEnabled())
+            if (auto* list = qobject_cast<QComboBox*>(w); list && list->isEnabled()) {
                 EXPECT_GT(list->count(), 0) << name;
-            if (auto* l = qobject_cast<QLabel*>(w))
+            }
+            if (auto* l = qobject_cast<QLabel*>(w)) {
                 EXPECT_GE(l->width(), l->sizeHint().width()) << name;
-            if (auto* b = qobject_cast<QAbstractButton*>(w))
+            }
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) {
                 EXPECT_GE(b->width(), b->sizeHint().width()) << name;
+            }
         }
     }
     tabs->setCurrentIndex(0);

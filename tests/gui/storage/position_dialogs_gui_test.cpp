@@ -391,12 +391,13 @@ TEST(PositionPickerGui, OpensTheChosenPositionFromItsFileLockedForViewing)
     EXPECT_EQ(s.prompts.MessageCount(), 0);
 }
 
-TEST(PositionPickerGui, AMissingFileTakesNameAndPiecesOnlyAndMarksTheCaption)
+TEST(PositionPickerGui, AMissingFileChangesNothingCurrentAndMarksTheCaption)
 {
     Session s;
     s.AddRows(QStringLiteral("W1"), 2);
     s.AddRows(QStringLiteral("W3"), 6);
     const float height = s.State().Input.HeightLeft;
+    const QString pathBefore = s.State().View.PositionFilePath;
     std::unique_ptr<PositionPicker> picker(s.Picker(false));
     QTimer::singleShot(0, picker.get(), [&] {
         QListWidget* list = picker->List();
@@ -411,8 +412,11 @@ TEST(PositionPickerGui, AMissingFileTakesNameAndPiecesOnlyAndMarksTheCaption)
               QStringLiteral("NORVICK VRK-System: Bauvorhaben - Halle 3,  Position - W3 nicht gefunden! Datei fehlt."));
     EXPECT_EQ(picker->PositionFileMissing, 0);
     const DesignState& st = s.State();
-    EXPECT_EQ(st.Input.PositionName[0], QStringLiteral("W3"));
-    EXPECT_EQ(st.Input.PositionQuantity, 6);
+    // The current position keeps its name, pieces and file: a save now
+    // must not go to W3.
+    EXPECT_EQ(st.Input.PositionName[0], QStringLiteral("W1"));
+    EXPECT_EQ(st.Input.PositionQuantity, 2);
+    EXPECT_EQ(st.View.PositionFilePath, pathBefore);
     EXPECT_EQ(st.Input.HeightLeft, height);
     EXPECT_EQ(st.View.InputLocked, 0);
     // From the input view of an editable position: its fields stay enabled.

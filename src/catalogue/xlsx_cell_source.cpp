@@ -1,0 +1,262 @@
+#include "catalogue/xlsx_cell_source.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+// The largest cell position the format allows.
+constexpr int kMaxRow = 1048576;
+constexpr int kMaxColumn = 16384;
+// A workbook part is read at most this far: an article list is a few
+// hundred kilobytes, and a crafted archive must not inflate without end.
+constexpr qint64 kMaxPartBytes = 64LL * 1024 * 1024;
+
+qint64 CellKey(int row, int column) { return (qint64(row) << 16) | column; }
+
+// Reads one part of the archive; nullopt when it is missing, unreadable or
+// too large.
+std::optional<QByteArray> ReadPart(QuaZip& zip, const QString& name)
+{
+    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
+        return std::nullopt;
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes;
+    char chunk[65536];
+    for (;;) {
+        const qint64 n = file.read(chunk, sizeof chunk);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        if (bytes.size() + n > kMaxPartBytes)
+            return std::nullopt;
+        bytes.append(chunk, qsizetype(n));
+    }
+    file.close();
+    if (file.getZipError() != UNZ_OK)
+        return std::nullopt;
+    return bytes;
+}
+
+// "A1" -> row 1, column 1; false for anything else or outside the sheet.
+bool ParseCellReference(QStringView ref, int& row, int& column)
+{
+    qsizetype i = 0;
+    long long c = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > kMaxColumn)
+            return false;
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    long long r = 0;
+    for (; i < ref.size(); ++i) {
+        if (!ref[i].isDigit() || ref[i].unicode() >= 128)
+            return false;
+        r = r * 10 + (ref[i].unicode() - '0');
+        if (r > kMaxRow)
+            return false;
+    }
+    if (r < 1)
+        return false;
+    row = int(r);
+    column = int(c);
+    return true;
+}
+
+// The text of an element with rich-text runs: every <t> inside it, phonetic
+// runs (<rPh>) left out. Leaves the reader at the element's end.
+QString ReadRichText(QXmlStreamReader& xml)
+{
+    QString text;
+    int phonetic = 0;
+    const QString outer = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("rPh"))
+                ++phonetic;
+            else if (xml.name() == QLatin1String("t") && phonetic == 0)
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("rPh"))
+                --phonetic;
+            else if (xml.name() == outer)
+                break;
+        }
+    }
+    return text;
+}
+
+QStringList ReadSharedStrings(const QByteArray& bytes)
+{
+    QStringList strings;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+            strings << ReadRichText(xml);
+    }
+    return strings;
+}
+
+// The path of the active sheet's part: the workbook's active tab (0 when it
+// names none) among its <sheet> entries, resolved through the workbook's
+// relationships. Empty when the workbook names no sheet.
+QString ActiveSheetPart(const QByteArray& workbook, const QByteArray& relations)
+{
+    int activeTab = 0;
+    QStringList sheetIds;
+    QXmlStreamReader wb(workbook);
+    while (!wb.atEnd()) {
+        wb.readNext();
+        if (!wb.isStartElement())
+            continue;
+        if (wb.name() == QLatin1String("workbookView")) {
+            bool ok = false;
+            const int tab = wb.attributes().value(QLatin1String("activeTab")).toInt(&ok);
+            if (ok && tab >= 0)
+                activeTab = tab;
+        } else if (wb.name() == QLatin1String("sheet")) {
+            // The relationship id lives in the relationships namespace; its
+            // prefix varies between writers.
+            QString id;
+            for (const QXmlStreamAttribute& a : wb.attributes()) {
+                if (a.name() == QLatin1String("id") && !a.namespaceUri().isEmpty())
+                    id = a.value().toString();
+            }
+            sheetIds << id;
+        }
+    }
+    if (sheetIds.isEmpty())
+        return QString();
+    const QString wanted = sheetIds.value(activeTab < sheetIds.size() ? activeTab : 0);
+
+    QXmlStreamReader rel(relations);
+    while (!rel.atEnd()) {
+        rel.readNext();
+        if (rel.isStartElement() && rel.name() == QLatin1String("Relationship") &&
+            rel.attributes().value(QLatin1String("Id")) == wanted) {
+            QString target = rel.attributes().value(QLatin1String("Target")).toString();
+            if (target.startsWith(QLatin1Char('/')))
+                return target.mid(1);
+            return QStringLiteral("xl/") + target;
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString XlsxCellSource::ReadCell(int row, int column) const
+{
+    if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn)
+        return QString();
+    return Cells.value(CellKey(row, column));
+}
+
+Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QString& name)
+{
+    QuaZip zip(device);
+    if (!zip.open(QuaZip::mdUnzip))
+        return Fail(name, 0, QStringLiteral("not a spreadsheet workbook (no zip archive)"));
+
+    const std::optional<QByteArray> workbook = ReadPart(zip, QStringLiteral("xl/workbook.xml"));
+    if (!workbook)
+        return Fail(name, 0, QStringLiteral("the workbook part is missing or damaged"));
+    const QByteArray relations =
+        ReadPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray());
+    QString sheetPath = ActiveSheetPart(*workbook, relations);
+    if (sheetPath.isEmpty())
+        sheetPath = QStringLiteral("xl/worksheets/sheet1.xml");
+    const std::optional<QByteArray> sheet = ReadPart(zip, sheetPath);
+    if (!sheet)
+        return Fail(name, 0, QStringLiteral("the worksheet %1 is missing or damaged").arg(sheetPath));
+    const QStringList shared = ReadSharedStrings(
+        ReadPart(zip, QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
+
+    auto cells = std::make_unique<XlsxCellSource>();
+    QXmlStreamReader xml(*sheet);
+    int row = 0;
+    int column = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("row")) {
+            bool ok = false;
+            const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
+            row = ok ? r : row + 1;
+            column = 0;
+            continue;
+        }
+        if (xml.name() != QLatin1String("c"))
+            continue;
+        // A cell without its own reference follows the one before it.
+        int r = row;
+        int c = column + 1;
+        const QStringView ref = xml.attributes().value(QLatin1String("r"));
+        if (!ref.isEmpty() && !ParseCellReference(ref, r, c))
+            return Fail(name, int(xml.lineNumber()), QStringLiteral("bad cell reference \"%1\"").arg(ref));
+        column = c;
+        const QString type = xml.attributes().value(QLatin1String("t")).toString();
+        QString value;
+        QString inlineText;
+        bool hasInline = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                break;
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("v")) {
+                value = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            } else if (xml.name() == QLatin1String("is")) {
+                inlineText = ReadRichText(xml);
+                hasInline = true;
+            }
+        }
+        QString text;
+        if (type == QLatin1String("s")) {
+            bool ok = false;
+            const int index = value.trimmed().toInt(&ok);
+            if (ok && index >= 0 && index < shared.size())
+                text = shared[index];
+        } else if (type == QLatin1String("inlineStr")) {
+            text = hasInline ? inlineText : value;
+        } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
+            text = value;
+        } else if (type == QLatin1String("b")) {
+            text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        } else if (!value.isEmpty()) {
+            bool ok = false;
+            const double number = value.trimmed().toDouble(&ok);
+            text = ok ? NumberCellText(number) : value;
+        }
+        if (r < 1 || r > kMaxRow || c > kMaxColumn)
+            return Fail(name, int(xml.lineNumber()), QStringLiteral("cell outside the sheet"));
+        if (!text.isEmpty())
+            cells->Cells.insert(CellKey(r, c), text);
+    }
+    if (xml.hasError())
+        return Fail(name, int(xml.lineNumber()), QStringLiteral("damaged worksheet: %1").arg(xml.errorString()));
+    return std::unique_ptr<CellSource>(std::move(cells));
+}
+
+Expected<std::unique_ptr<CellSource>> OpenXlsxCells(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(path, 0, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    return ReadXlsxCells(&file, path);
+}

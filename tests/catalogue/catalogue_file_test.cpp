@@ -1,0 +1,174 @@
+#include "catalogue/catalogue_file.h"
+
+#include "base/text_codec.h"
+#include "catalogue/article_catalogue.h"
+#include "model/design_state.h"
+#include "support/shipped_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<DesignState> Started()
+{
+    auto s = StartedState();
+    s->View.ArticlePrefix = QStringLiteral("VR");
+    s->View.EbtNameLength = 8;
+    return s;
+}
+
+QByteArray FileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(CatalogueFile, RoundTripKeepsRowsStockAndNamesWithBlanks)
+{
+    QTemporaryDir dir;
+    auto s = Started();
+    CatalogueState& c = s->View;
+    LoadDefaultCatalogue(c);
+    c.BqStock[5][5] = 0;          // VRBQ15260153, row 45
+    c.WyStock[3][9][9] = 0;       // VRWY30360400, row 303
+    c.KrtStock1[2][3] = 0;        // 7 mm, 200 mm: both types
+    c.CatalogueEbtName[304] = QStringLiteral("Pin 4 mm");  // an inner blank
+    c.CatalogueEbtName[305].clear();
+    ASSERT_TRUE(WriteStockList(c, dir.path()));
+
+    const QByteArray text = FileText(dir.filePath(QStringLiteral("EBTFile.ini")));
+    EXPECT_TRUE(text.startsWith("[Einbauteile]\r\njVRBQ15150051=N1.1\r\n"));
+    EXPECT_TRUE(text.contains("\r\nVRBQ15260153=N1.45\r\n"));
+    EXPECT_TRUE(text.contains("\r\nVRWY30360400=N2.243\r\n"));
+    EXPECT_TRUE(text.contains("\r\nVREQ40160=Pin 4 mm\r\nVREQ40180=\r\n"));  // pins carry no mark
+    EXPECT_TRUE(text.contains("\r\nVRKRT1070200=N6.15\r\n"));
+    EXPECT_TRUE(text.contains("\r\nVRKRT2070200=N6.24\r\n"));
+    EXPECT_TRUE(text.contains("\r\njVRKRT2100520=N6.86\r\n"));
+    EXPECT_EQ(text.count('\n'), 570);
+
+    auto t = Started();
+    CatalogueState& back = t->View;
+    back.KrtStock1[2][3] = 1;
+    ASSERT_TRUE(ReadStockList(back, dir.filePath(QStringLiteral("EBTFile.ini")), 8));
+    EXPECT_EQ(back.CatalogueArticleNo, c.CatalogueArticleNo);
+    EXPECT_EQ(back.CatalogueEbtName, c.CatalogueEbtName);
+    EXPECT_EQ(back.BqStock, c.BqStock);
+    EXPECT_EQ(back.WyStock, c.WyStock);
+    EXPECT_EQ(back.KrtStock1, c.KrtStock1);
+}
+
+TEST(CatalogueFile, ShortLongAndMarkedFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EBTFile.ini"));
+    auto s = Started();
+    CatalogueState& c = s->View;
+    LoadDefaultCatalogue(c);
+
+    // Three entries (LF ends, a trailing blank line): rows 1..3 only; a
+    // later row still answers lookups. "ja" is removed but means no stock;
+    // a prefix at character 5 keeps everything in the article number.
+    Write(path, "[Einbauteile]\njVRBQ15150051=Anchor  twelve\njaVRBQ15150076=B\nabcdVRBQ15150102=C\n\n");
+    ASSERT_TRUE(ReadStockList(c, path, 8));
+    EXPECT_EQ(c.CatalogueArticleNo[1], QStringLiteral("VRBQ15150051"));
+    EXPECT_EQ(c.CatalogueEbtName[1], QStringLiteral("Anchor"));  // cut to 8, the cut blanks trimmed
+    EXPECT_EQ(c.BqStock[1][1], 1);
+    EXPECT_EQ(c.CatalogueArticleNo[2], QStringLiteral("VRBQ15150076"));
+    EXPECT_EQ(c.BqStock[2][1], 0);
+    EXPECT_EQ(c.CatalogueArticleNo[3], QStringLiteral("abcdVRBQ15150102"));
+    EXPECT_EQ(c.CatalogueArticleNo[4], QStringLiteral("VRBQ15150127"));
+    EXPECT_EQ(LookupEbtName(c, QStringLiteral("VRKRT2100520")), QStringLiteral("N6.86"));
+
+    ASSERT_TRUE(ReadStockList(c, path, 256));
+    EXPECT_EQ(c.CatalogueEbtName[1], QStringLiteral("Anchor  twelve"));
+
+    // More entries than rows: 569 read, the rest ignored.
+    QByteArray longFile = "[Einbauteile]\r\n";
+    for (int i = 1; i <= 600; ++i)
+        longFile += "X" + QByteArray::number(i) + "=n" + QByteArray::number(i) + "\r\n";
+    Write(path, longFile);
+    ASSERT_TRUE(ReadStockList(c, path, 8));
+    EXPECT_EQ(c.CatalogueArticleNo[569], QStringLiteral("X569"));
+    EXPECT_TRUE(c.CatalogueArticleNo[570].isEmpty());
+}
+
+TEST(CatalogueFile, EmptyCatalogueNeverReplacesAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EBTFile.ini"));
+    Write(path, "[Einbauteile]\r\nVRZR40160=kept\r\n");
+    auto s = Started();  // rows never filled
+    ASSERT_TRUE(WriteStockList(s->View, dir.path()));
+    EXPECT_EQ(FileText(path), QByteArray("[Einbauteile]\r\nVRZR40160=kept\r\n"));
+}
+
+TEST(CatalogueFile, WriteFailsCleanlyWhereTheFolderIsMissing)
+{
+    QTemporaryDir dir;
+    auto s = Started();
+    LoadDefaultCatalogue(s->View);
+    const auto written = WriteStockList(s->View, dir.filePath(QStringLiteral("missing/folder")));
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().File.contains(QStringLiteral("EBTFile.ini")));
+}
+
+TEST(CatalogueFile, LoadFallsBackFromProjectToDataFolderToDefault)
+{
+    QTemporaryDir project;
+    QTemporaryDir data;
+    const QString dataFile = data.filePath(QStringLiteral("EBTFile.ini"));
+    const QString projectFile = project.filePath(QStringLiteral("EBTFile.ini"));
+
+    const auto load = [&](bool projectOpened) {
+        auto s = Started();
+        s->View.ProjectDirectory = project.path();
+        s->View.StartDirectory = data.path();
+        const auto source = LoadStockList(s->View, projectOpened);
+        EXPECT_TRUE(source);
+        return std::make_pair(source ? *source : CatalogueSource::Default, s->View.CatalogueEbtName[1]);
+    };
+    // Nothing anywhere: the built-in catalogue.
+    EXPECT_EQ(load(true), std::make_pair(CatalogueSource::Default, QStringLiteral("N1.1")));
+    // An empty data-folder file counts as missing.
+    Write(dataFile, "[Einbauteile]\r\n");
+    EXPECT_EQ(load(false), std::make_pair(CatalogueSource::Default, QStringLiteral("N1.1")));
+    Write(dataFile, "[Einbauteile]\r\nVRZR40160=data\r\n");
+    EXPECT_EQ(load(true), std::make_pair(CatalogueSource::StartFile, QStringLiteral("data")));
+    Write(projectFile, "[Einbauteile]\r\nVRZR40160=project\r\n");
+    EXPECT_EQ(load(true), std::make_pair(CatalogueSource::ProjectFile, QStringLiteral("project")));
+    // A new project reads the data folder's file.
+    EXPECT_EQ(load(false), std::make_pair(CatalogueSource::StartFile, QStringLiteral("data")));
+}
+
+TEST(CatalogueFile, ListFilesKeepMarksAndSkipHalfRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.ebt"));
+    const std::vector<CatalogueEntry> rows{
+        {QStringLiteral("jVRBQ15150051"), QStringLiteral("  Ä name  ")},
+        {QStringLiteral("VRZR40160"), QString()},
+        {QString(), QStringLiteral("orphan")},
+        {QStringLiteral("VRZR40180"), QStringLiteral("abcdefghij")},
+    };
+    ASSERT_TRUE(SaveEbtTable(path, rows, 8));
+    EXPECT_EQ(FileText(path), EncodeCp1252(QStringLiteral(
+                                  "[Einbauteile]\r\njVRBQ15150051=Ä name\r\nVRZR40180=abcdefgh\r\n")));
+    const auto back = LoadEbtTable(path, 8);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, (std::vector<CatalogueEntry>{{QStringLiteral("jVRBQ15150051"), QStringLiteral("Ä name")},
+                                                  {QStringLiteral("VRZR40180"), QStringLiteral("abcdefgh")}}));
+    EXPECT_FALSE(LoadEbtTable(dir.filePath(QStringLiteral("none.ebt")), 8));
+}
+
+}  // namespace
