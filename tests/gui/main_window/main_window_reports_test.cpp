@@ -221,6 +221,13 @@ TEST_F(MainWindowReports, TheExportsWriteTheChosenFileAndACancelWritesNothing)
     EXPECT_TRUE(IsPdf(chosen + QStringLiteral(".pdf")));
     Item("JPEGFormat1")->trigger();
     EXPECT_TRUE(QImage(Folder().filePath(QStringLiteral("Bericht-1.jpg"))).width() > 0);
+    // The text exports take the drawing as a picture; the switches are back afterwards.
+    Item("HTMLFormat1")->trigger();
+    QFile html(chosen + QStringLiteral(".html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("12.00 cm")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<img")));
     EXPECT_EQ(window.State().View.ReportGraphics, 1);
     EXPECT_EQ(window.State().View.ReportTextExport, 0);
 }
