@@ -7,7 +7,7 @@
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
-//              [--xlsx OUT] [--jpeg DIR]
+//              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf]
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
@@ -33,6 +33,7 @@
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "document/calculation_command.h"
+#include "dxf/dxf_export.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
@@ -56,6 +57,7 @@
 #include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+#include "view/anchor_markers.h"
 
 #include <vector>
 
@@ -104,6 +106,7 @@ struct Options {
     QString rtf;
     QString xlsx;
     QString jpegDir;
+    QString dxf;
     QString uValues;
     QStringList positions;
     PartsListOptions partsList;
@@ -169,6 +172,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.partsList.Project = value();
         } else if (a == QStringLiteral("--filter") && hasValue) {
             o.partsList.Filter = value();
+        } else if (a == QStringLiteral("--dxf") && hasValue) {
+            o.dxf = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -293,6 +298,18 @@ int main(int argc, char** argv)
     auto state = std::make_unique<DesignState>();
     if (!LoadPosition(options, *state, *context))
         return 2;
+    if (!options.dxf.isEmpty()) {
+        // The position's drawing, as the report writes it beside the PDF.
+        // The chains dimension the anchors where the panel view draws them.
+        PlaceAnchorMarkers(*state);
+        if (const auto written = ExportDxf(*state, *context, options.dxf); !written) {
+            Complain(written.error().ToString());
+            return 1;
+        }
+        if (options.pdf.isEmpty() && options.pngDir.isEmpty() && options.dump.isEmpty() && options.html.isEmpty() &&
+            options.rtf.isEmpty() && options.xlsx.isEmpty() && options.jpegDir.isEmpty())
+            return 0;
+    }
     state->View.ReportForm = options.form == QStringLiteral("short") ? 1 : 3;
     state->View.ReportFullForm = options.form == QStringLiteral("full") ? 1 : 0;
     // As for a PDF of the page view: vector drawing, frame lines.
