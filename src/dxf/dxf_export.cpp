@@ -11,6 +11,7 @@
 #include "dxf/dxf_pins.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
+#include "storage/file_names.h"
 
 #include <QDir>
 
@@ -90,8 +91,10 @@ QString DxfPathForReport(const QString& folder, const QString& positionName)
     if (positionName.isEmpty())
         return {};
     QString name = positionName;
+    // As the PDF beside it: every character no file name may hold
+    // (separators, control characters, < > : " | * ? ') becomes "_".
     for (QChar& c : name)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+        if (IsForbiddenInFileName(c))
             c = u'_';
     return QDir(folder).filePath(name + QStringLiteral(".dxf"));
 }
