@@ -9,6 +9,8 @@
 #include "dxf/dxf_panel_outline.h"
 #include "dxf/dxf_pin_grid_dimensions.h"
 #include "dxf/dxf_pins.h"
+#include "dxf/dxf_result_legend.h"
+#include "dxf/dxf_symbol_key.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
 
@@ -67,13 +69,19 @@ QByteArray BuildDxfDrawing(DesignState& state, const DesignContext&, const DxfTe
         WriteErrorText(w, state, metrics);
     } else {
         CountActivePins(state);
-        WriteDxfPins(w, state);
+        DxfSymbolKeyInput key;
+        key.MarkedPinArea = WriteDxfPins(w, state);
         // The anchor symbols follow here.
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, frame);
         const DxfChainOffsets offsets = WriteAnchorChains(pen, state, frame);
         WriteOutlineChains(pen, state, frame, offsets);
+        // The legend starts 30 below the last chain line and takes the
+        // height of the last dimension text as its base.
+        const double h = pen.LastTextHeight();
+        const double y = WriteResultLegend(w, ResultLegendLines(state), frame.Bottom - offsets.Horizontal - 30.0, h);
+        WriteSymbolKey(w, state, key, y, h);
     }
     w.Finish();
     return w.Bytes();
