@@ -3,6 +3,7 @@
 #include "base/text_codec.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
+#include "model/length_units.h"
 
 namespace {
 
@@ -113,13 +114,15 @@ double WriteSymbolKey(DxfWriter& writer, const DesignState& state, const DxfSymb
         cursor = WriteSample(writer, PinAnchorSample(), note, cursor, h);
         break;
     case DxfFramedSymbol::SandwichAnchor: {
-        // The KRT symbol hangs from the cursor by half its length and 10.
-        const float x = state.Input.AnchorStripWidth;
-        const float centreY = float(cursor - state.Results.KrtLength / 2 - 10);
+        // The KRT symbol hangs from the cursor by half its length and 10;
+        // its sizes are lengths of the position, in the drawing's unit.
+        const float x = ToDisplay(state.Input, state.Input.AnchorStripWidth);
+        const float length = ToDisplay(state.Input, state.Results.KrtLength);
+        const float centreY = float(cursor - length / 2 - 10);
         if (key.KrtSample)
             key.KrtSample(writer, {x, centreY}, state.Results.KrtKind == 2 ? 2 : 1);
         WriteNote(writer, note, {2.0 * x + 5, centreY}, 0.6 * h);
-        cursor = float(cursor - state.Results.KrtLength - 20);
+        cursor = float(cursor - length - 20);
         break;
     }
     }

@@ -35,6 +35,7 @@ DesignState KeyState()
     s.Input.AnchorStripWidth = 8;
     s.Results.KrtLength = 40;
     s.Results.KrtKind = 2;
+    s.Input.LengthUnit = LengthUnitCode::Cm;
     return s;
 }
 
@@ -130,4 +131,20 @@ TEST(DxfSymbolKey, KrtSampleDrawnByTheSymbolWriterThenTheNoteInEachLanguage)
             EXPECT_EQ(items[3].Value(20), "-172");  // the top edge of the square
         }
     }
+}
+
+TEST(DxfSymbolKey, KrtSampleSizesFollowTheDisplayUnit)
+{
+    // In mm the strip width is 80 and the KRT 400 long: centre 200 + 10
+    // below the cursor, note at 2 x 80 + 5, cursor 400 + 20 lower.
+    DesignState s = KeyState();
+    s.Input.LengthUnit = LengthUnitCode::Mm;
+    DxfWriter w = DxfWriter::Fragment(0);
+    DxfSymbolKeyInput key;
+    key.LastFramed = DxfFramedSymbol::SandwichAnchor;
+    QPointF centre;
+    key.KrtSample = [&](DxfWriter&, QPointF at, int) { centre = at; };
+    EXPECT_DOUBLE_EQ(WriteSymbolKey(w, s, key, -100, 10), -520);
+    EXPECT_EQ(centre, QPointF(80, -310));
+    EXPECT_EQ(Dump(Entities(w)), std::vector<std::string>{"TEXT 1 165 -310 6"});
 }
