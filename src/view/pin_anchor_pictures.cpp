@@ -15,10 +15,6 @@ namespace {
 // across them.
 constexpr float kStrip = 8;
 
-int T(float v)
-{
-    return TruncateToInt(v);
-}
 
 struct DlxPicture {
     bool Wide = false;  // the pins run along x
