@@ -38,7 +38,8 @@ bool WriteDxfPins(DxfWriter& w, const DesignState& state)
     const PinGrid& grid = state.Results.Pins;
     const int rows = state.Input.PinGridSize[0];
     const int columns = state.Input.PinGridSize[1];
-    const float pairOffset = state.View.PinDrawSize;
+    // The spacing of a doubled pin is a length of the position.
+    const float pairOffset = DxfLength(state.Input, state.View.PinDrawSize);
     bool marked = false;
     for (int r = 1; r <= rows && r <= kMaxPinRows; ++r) {
         for (int c = 1; c <= columns && c <= kMaxPinColumns; ++c) {

@@ -73,6 +73,9 @@ TEST_F(PositionDxf, OnePanelInMillimetresCentimetresAndMetres)
         ASSERT_EQ(other.size(), cm.size());
         const double k = c.Scale;
         int lines = 0, pins = 0, markers = 0, texts = 0;
+        // The groups in their order: outlines (up to the first pin), pins,
+        // the anchor symbols (up to the first chain), chains, legend.
+        bool pinsBegun = false, chainsBegun = false;
         for (size_t i = 0; i < cm.size(); ++i) {
             const DxfItem& a = cm[i];
             const DxfItem& b = other[i];
@@ -80,8 +83,12 @@ TEST_F(PositionDxf, OnePanelInMillimetresCentimetresAndMetres)
             ASSERT_EQ(b.Name, a.Name);
             ASSERT_EQ(b.Value(62), a.Value(62));
             const int colour = a.Value(62).toInt();
-            if (a.Name == "LINE" && colour != dxf_colour::Red && colour != dxf_colour::White) {
-                // Outlines, openings and strengthenings; no marked areas here.
+            pinsBegun = pinsBegun || colour == dxf_colour::White;
+            // A chain begins with a tick across its line and a marker on it.
+            chainsBegun = chainsBegun || (a.Name == "CIRCLE" && colour == dxf_colour::Red && a.Value(40) == "2");
+            if (!pinsBegun) {
+                // Outlines and openings.
+                ASSERT_EQ(a.Name, "LINE");
                 for (int code : {10, 20, 11, 21})
                     EXPECT_TRUE(Near(b.Number(code), k * a.Number(code))) << code << " " << b.Number(code);
                 ++lines;
@@ -95,7 +102,7 @@ TEST_F(PositionDxf, OnePanelInMillimetresCentimetresAndMetres)
                 EXPECT_TRUE(Near(b.Number(11) - b.Number(10), 2.5));
                 EXPECT_TRUE(Near(b.Number(21) - b.Number(20), 2.5));
                 ++pins;
-            } else if (a.Name == "CIRCLE") {
+            } else if (chainsBegun && a.Name == "CIRCLE") {
                 // A point of a chain: along the chain scaled; across it the
                 // fixed offset from the frame (the frame's left and bottom at 0).
                 const double ax = a.Number(10), ay = a.Number(20), bx = b.Number(10), by = b.Number(20);
@@ -104,8 +111,9 @@ TEST_F(PositionDxf, OnePanelInMillimetresCentimetresAndMetres)
                 EXPECT_TRUE(horizontal || vertical) << ax << "," << ay << " -> " << bx << "," << by;
                 EXPECT_EQ(b.Value(40), "2");
                 ++markers;
-            } else if (a.Name == "TEXT") {
-                // The value in the unit, rounded to its decimals; the same height.
+            } else if (chainsBegun && a.Name == "TEXT" && a.Value(7) == "ROMAND" && a.Has(1) &&
+                       QString::fromLatin1(a.Value(1)).toDouble() != 0) {
+                // A dimension value in the unit, rounded to its decimals; the same height.
                 EXPECT_NEAR(b.Number(1), k * a.Number(1), c.Rounding + k * 0.05) << a.Value(1).toStdString();
                 EXPECT_EQ(b.Value(40), a.Value(40));
                 ++texts;
@@ -116,6 +124,39 @@ TEST_F(PositionDxf, OnePanelInMillimetresCentimetresAndMetres)
         EXPECT_GE(markers, 10);
         EXPECT_GE(texts, 8);
     }
+}
+
+// The anchor symbols stand at their anchors' places in the unit: a number's
+// place is the anchor's place (scaled) plus an offset that is the same in
+// every unit, so from mm to cm it moves 9 times what it moves from cm to m
+// over 0.99.
+TEST_F(PositionDxf, AnchorSymbolsStandAtTheirPlacesInTheUnit)
+{
+    const auto designed = DesignedPanel();
+    const std::vector<DxfItem> mm = DrawingIn(*designed, LengthUnitCode::Mm);
+    const std::vector<DxfItem> cm = DrawingIn(*designed, LengthUnitCode::Cm);
+    const std::vector<DxfItem> m = DrawingIn(*designed, LengthUnitCode::M);
+    ASSERT_EQ(mm.size(), cm.size());
+    ASSERT_EQ(m.size(), cm.size());
+    int numbers = 0;
+    bool pins = false;
+    for (size_t i = 0; i < cm.size(); ++i) {
+        const int colour = cm[i].Value(62).toInt();
+        pins = pins || colour == dxf_colour::White;
+        if (pins && cm[i].Name == "CIRCLE" && colour == dxf_colour::Red)
+            break;  // the chains begin
+        if (!pins || cm[i].Name != "TEXT")
+            continue;
+        SCOPED_TRACE(cm[i].Value(1).toStdString());
+        for (int code : {10, 20}) {
+            const double toCm = cm[i].Number(code) - mm[i].Number(code);
+            const double toM = m[i].Number(code) - cm[i].Number(code);
+            EXPECT_NE(toCm, 0) << code;
+            EXPECT_NEAR(toCm * 0.99, 9 * toM, 1e-3 * std::max(1.0, std::fabs(toCm))) << code;
+        }
+        ++numbers;
+    }
+    EXPECT_GE(numbers, 2);
 }
 
 TEST_F(PositionDxf, WrittenBesideTheReportOnlyForTheProgramsOwnPanelWithTheSwitchOn)
