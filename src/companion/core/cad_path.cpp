@@ -1,0 +1,1 @@
+#include "companion/core/cad_path.h"

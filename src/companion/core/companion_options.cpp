@@ -1,0 +1,1 @@
+#include "companion/core/companion_options.h"

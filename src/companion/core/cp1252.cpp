@@ -1,0 +1,1 @@
+#include "companion/core/cp1252.h"

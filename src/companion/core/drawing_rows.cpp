@@ -1,0 +1,1 @@
+#include "companion/core/drawing_rows.h"

@@ -1,0 +1,1 @@
+#include "companion/core/exchange_drawing.h"

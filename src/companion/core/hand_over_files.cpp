@@ -1,0 +1,1 @@
+#include "companion/core/hand_over_files.h"

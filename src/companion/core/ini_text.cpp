@@ -1,0 +1,1 @@
+#include "companion/core/ini_text.h"

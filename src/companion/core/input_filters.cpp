@@ -1,0 +1,1 @@
+#include "companion/core/input_filters.h"
