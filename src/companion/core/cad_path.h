@@ -15,7 +15,7 @@ namespace brelt {
 // or `notFound` when the root holds no system file.
 QString LookUpActiveCadPath(const QString& root, const QString& notFound);
 // The same on the file's bytes (the file exists).
-QString LookUpActiveCadPath(QByteArrayView telsysBytes, const QString& root);
+QString ActiveCadPathFromSystemFile(QByteArrayView telsysBytes, const QString& root);
 
 // The active path when it is a path (drive letter or absolute), else the
 // start directory.

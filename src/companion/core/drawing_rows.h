@@ -48,6 +48,10 @@ struct DrawingRows {
     int pinSlot = 1;  // slot after the last designation read
     int groupCount = 0;  // KRT only
     std::array<DrawingRow, kPinRow + 1> rows;  // 1..5 anchor rows, 6 the pin row
+    // The EBT number the file states for each designation 1..10 (trimmed,
+    // "P0" when blank or missing): a designation no row serves keeps it.
+    // Cleared with the row assignments.
+    std::array<QString, kMaxDesignations + 1> fileEbtNumbers;
 };
 
 struct DrawingImport {

@@ -4,6 +4,7 @@
 // "ImpDatei1.vor" (what to place) and "ImpDatei2.vor" (reinforcement).
 
 #include "companion/core/companion_options.h"
+#include "companion/core/exchange_drawing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,6 +24,9 @@ struct PlacementHandOver {
     // text of its EBT edit.
     std::array<QString, 7> served;
     std::array<QString, 7> ebtTexts;
+    // Per designation 1..10: its number in the drawing, for a designation
+    // no row serves (blank: "P0").
+    std::array<QString, kMaxDesignations + 1> fileEbtNumbers;
 };
 
 QByteArray FormatPlacementFile(const PlacementHandOver& handOver);  // ImpDatei1.vor
