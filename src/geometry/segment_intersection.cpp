@@ -82,3 +82,17 @@ SegmentCrossing IntersectSegments(SegmentTouchMode mode, Point2F a1, Point2F a2,
         out.Kind = atEnd ? SegmentCrossingKind::AtEnd : SegmentCrossingKind::Inside;
     return out;
 }
+
+PointOnSegment IsPointOnSegment(Point2F p, Point2F a, Point2F b)
+{
+    if (a.x > b.x)
+        std::swap(a, b);
+    const float cross = (p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x);
+    PointOnSegment result = PointOnSegment::Off;
+    if (std::fabs(cross) < kTolerance && a.x <= p.x && p.x <= b.x && std::min(a.y, b.y) <= p.y &&
+        p.y <= std::max(a.y, b.y))
+        result = PointOnSegment::On;
+    if (Near(p, a) || Near(p, b))
+        result = PointOnSegment::AtEnd;
+    return result;
+}

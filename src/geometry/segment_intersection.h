@@ -32,3 +32,15 @@ struct SegmentCrossing {
 // Two segments count as parallel when both are vertical or their slopes
 // differ by less than 0.1.
 SegmentCrossing IntersectSegments(SegmentTouchMode mode, Point2F a1, Point2F a2, Point2F b1, Point2F b2);
+
+enum class PointOnSegment : int {
+    Off = 0,
+    On = 1,     // on the segment between its ends
+    AtEnd = 2,  // within 0.1 in x and in y of an end point
+};
+
+// Where p lies on the segment a-b: on it when the cross product of a->p and
+// a->b is below 0.1 (not divided by the length: a long edge is strict, a
+// short one lenient) and p lies in the segment's box; at an end point when
+// it is within 0.1 of one in both directions, wherever else it lies.
+PointOnSegment IsPointOnSegment(Point2F p, Point2F a, Point2F b);

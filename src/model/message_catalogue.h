@@ -40,6 +40,9 @@ struct MessageCatalogue {
     QString PinCapacityExceededMessage;
     QString SystemChangedForSpaceMessage;
     QString ImportTooManyLayersMessage;
+    QString ImportPartLimitMessage;
+    QString CadPathUnknownMessage;
+    QString ConcreteGradeUnknownMessage;
 
     // Changes of the load-bearing system
     QString SystemChangeBqToBqWyMessage;

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct DesignState;
+struct DesignTables;
 
 // The 3D scene of the current position as a plain description, built
 // without a window: the facing and load-bearing layers as flat faces (an
@@ -45,7 +46,10 @@ struct SceneMesh {
 };
 
 // A pin or anchor model placed in the scene. Orientation in degrees: pitch
-// about the model's x axis, turn about its y axis, roll about its z axis.
+// about the model's x axis, roll about its z axis, turn about its y axis,
+// applied in this order, each about the axes the former left (ModelMatrix).
+// The meshes lie so: pins and pin anchors run along -y from their point,
+// flat and sleeve anchors along +y, sandwich anchors rise along +x.
 struct SceneModelInstance {
     enum class Role { GridPin, SinglePin, Anchor };
     Role Kind = Role::Anchor;
@@ -83,10 +87,11 @@ struct PanelScene {
 // Builds the scene from the design state: the layers shown by View3DToggles
 // [0] and View3DShowBearingLayer, and, with withModels (the result view is
 // shown), the pins and anchors of the design.
-PanelScene BuildPanelScene(const DesignState& state, bool withModels);
+PanelScene BuildPanelScene(const DesignState& state, const DesignTables& tables, bool withModels);
 
-// Model matrix of an instance or cylinder: translation to the position (cm)
-// and the rotation by pitch, turn and roll; mesh units are mm, so it also
+// Model matrix of an instance or cylinder (a cylinder's axis is its y
+// axis, centred on the position): translation to the position (cm) and
+// the rotation by pitch, roll and turn; mesh units are mm, so it also
 // scales by kModelMmToCm.
 QMatrix4x4 ModelMatrix(const QVector3D& positionCm, float pitch, float roll, float turn);
 

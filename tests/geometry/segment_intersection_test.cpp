@@ -56,4 +56,33 @@ TEST(IntersectSegments, TableOfSegmentPairs)
     }
 }
 
+struct OnSegmentCase {
+    std::string name;
+    Point2F p, a, b;
+    PointOnSegment where;
+};
+
+const OnSegmentCase kOnSegmentCases[] = {
+    {"middle of a descending segment", {5, 5}, {0, 10}, {10, 0}, PointOnSegment::On},
+    {"near the upper end", {0.05f, 9.95f}, {0, 10}, {10, 0}, PointOnSegment::AtEnd},
+    {"beyond the end on the line", {12, -2}, {0, 10}, {10, 0}, PointOnSegment::Off},
+    {"beside the line", {5, 5.5f}, {0, 10}, {10, 0}, PointOnSegment::Off},
+    {"on a vertical", {0, 3}, {0, 0}, {0, 10}, PointOnSegment::On},
+    // The cross product is not divided by the length: 0.05 above a 10 cm
+    // diagonal is too far (0.5), 0.05 above a 1 cm one close enough (0.05).
+    {"0.05 off a long diagonal", {5, 5.05f}, {0, 0}, {10, 10}, PointOnSegment::Off},
+    {"0.05 off a short diagonal", {0.5f, 0.55f}, {0, 0}, {1, 1}, PointOnSegment::On},
+    // At an end counts even off the segment's box.
+    {"just before the start", {-0.05f, 0}, {0, 0}, {10, 0}, PointOnSegment::AtEnd},
+};
+
+TEST(IsPointOnSegment, TableOfPoints)
+{
+    for (const OnSegmentCase& c : kOnSegmentCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsPointOnSegment(c.p, c.a, c.b), c.where);
+        EXPECT_EQ(IsPointOnSegment(c.p, c.b, c.a), c.where);  // either direction
+    }
+}
+
 }  // namespace

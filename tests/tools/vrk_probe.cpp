@@ -9,6 +9,9 @@
 //
 //   vrk-probe [file]      (standard input without a file)
 //   vrk-probe --position FILE   (a position file in place of the lines)
+//   vrk-probe --import-2d FILE  (the CAD program's 2D exchange file: every
+//                         element of it designed in turn, its lines
+//                         printed with the prefix "E<n>.")
 //   vrk-probe --after OTHER FILE
 //                         (OTHER's lines calculated first, then FILE's lines
 //                         on a new position in the same process, as when the
@@ -22,6 +25,9 @@
 // shipped design tables (from the resource folder).
 
 #include "base/prompts.h"
+#include "cad/import_2d.h"
+#include "cad/import_mode_state.h"
+#include "design/imported_weight.h"
 #include "catalogue/article_catalogue.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
@@ -42,6 +48,7 @@
 #include "texts/text_resources.h"
 #include "texts/transport_anchor_texts.h"
 #include "transport/transport_anchor_step.h"
+#include "view/window_layout.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -120,6 +127,57 @@ void Calculate(DesignState& state, const DesignContext& context, Prompts& prompt
         ComputePositionThermalValues(state, BuildPositionParts(state));
 }
 
+// The position as sorted name=value lines, each after `prefix`.
+void PrintState(const DesignState& state, const QString& prefix)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    FieldRegistry::Instance().ForEachElement(state, true, [&](const FieldElement& e) {
+        if (e.Spec->Kind != FieldKind::View)
+            lines.emplace_back(e.Name(), FieldValueText(e.Get(state)));
+    });
+    std::sort(lines.begin(), lines.end());
+    QTextStream out(stdout);
+    for (const auto& [name, value] : lines)
+        out << prefix << name << '=' << value << '\n';
+}
+
+// Imports the 2D exchange file as the 2D import mode does and designs
+// every element of it in turn, as the user picks one after another.
+int DesignImported2D(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path)
+{
+    const auto file = ReadExchange2DFile(path);
+    if (!file) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(file.error().ToString()));
+        return 2;
+    }
+    const Imported2DElement element = BuildImported2DElement(*file);
+    if (element.PartCount < 1 || element.PartCount > kImportMaxParts) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(context.Messages.ImportPartLimitMessage));
+        return 2;
+    }
+    if (!element.ConcreteGradeKnown)
+        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption,
+                        PromptIcon::Error);
+    ApplyImported2DValues(element, state.Input);
+    state.Derived.Import = element.Model;
+    EnterImportModeFlags(state.View, ImportMode::TwoD);
+    // The element's size becomes the panel's through its sketch, as in the
+    // program's window.
+    LayOutDrawingArea(state.View, 1280, 762);
+    const QString name = state.Input.PositionName[0];
+    for (int part = 0; part < element.PartCount; ++part) {
+        state.View.CadImportState[1] = part;
+        if (element.PartCount > 1)
+            state.Input.PositionName[0] = name + QLatin1Char('-') + QString::number(part + 1);
+        state.Input.ExtraLoad[0] = 0;
+        RebuildDerivedGeometry(state);
+        UpdateImportedWeight2D(state, true);
+        Calculate(state, context, prompts);
+        PrintState(state, QStringLiteral("E%1.").arg(part + 1));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -130,7 +188,10 @@ int main(int argc, char** argv)
     QString positionFile;
     QByteArray before;  // the lines of the position calculated first (--after)
     QString beforeSource;
-    if (argc > 2 && qstrcmp(argv[1], "--position") == 0) {
+    QString import2d;
+    if (argc > 2 && qstrcmp(argv[1], "--import-2d") == 0) {
+        import2d = QString::fromLocal8Bit(argv[2]);
+    } else if (argc > 2 && qstrcmp(argv[1], "--position") == 0) {
         positionFile = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
         if (!QFileInfo(positionFile).isFile()) {
             std::fprintf(stderr, "vrk-probe: cannot read %s\n", argv[2]);
@@ -191,6 +252,10 @@ int main(int argc, char** argv)
         BackToInputCommand(*state, *context, prompts, frame);
         StartNewPosition(*state);
     }
+    if (!import2d.isEmpty()) {
+        SwitchCatalogueLanguage(context->Messages, 2);
+        return DesignImported2D(*state, *context, prompts, import2d);
+    }
     if (!positionFile.isEmpty()) {
         // The file is read as the program opens a position of its project.
         state->View.ProjectDirectory = QFileInfo(positionFile).absolutePath();
@@ -214,14 +279,6 @@ int main(int argc, char** argv)
         TellTransportAnchorOutcome(UpdateTransportAnchors(*state, *context), context->Messages, prompts);
     }
 
-    std::vector<std::pair<QString, QString>> lines;
-    FieldRegistry::Instance().ForEachElement(*state, true, [&](const FieldElement& e) {
-        if (e.Spec->Kind != FieldKind::View)
-            lines.emplace_back(e.Name(), FieldValueText(e.Get(*state)));
-    });
-    std::sort(lines.begin(), lines.end());
-    QTextStream out(stdout);
-    for (const auto& [name, value] : lines)
-        out << name << '=' << value << '\n';
+    PrintState(*state, QString());
     return 0;
 }

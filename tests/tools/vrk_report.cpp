@@ -6,6 +6,7 @@
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
+//              [--scene OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
 //              [--xlsx OUT] [--jpeg DIR]
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
@@ -34,6 +35,7 @@
 #include "design/design_run.h"
 #include "document/calculation_command.h"
 #include "model/design_context.h"
+#include "view3d/panel_scene.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "report/engine/page_dump.h"
@@ -97,6 +99,7 @@ struct Options {
     QString pngDir;
     double pngDpi = 150;
     QString dump;
+    QString scene;
     bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
@@ -144,6 +147,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--scene") && hasValue) {
+            o.scene = value();
         } else if (a == QStringLiteral("--dump-before-closing")) {
             o.dumpBeforeClosing = true;
         } else if (a == QStringLiteral("--date") && hasValue) {
@@ -293,6 +298,16 @@ int main(int argc, char** argv)
     auto state = std::make_unique<DesignState>();
     if (!LoadPosition(options, *state, *context))
         return 2;
+    if (!options.scene.isEmpty()) {
+        // The 3D scene as the result view shows it, and nothing else.
+        QFile f(options.scene);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            Complain(QStringLiteral("cannot write %1").arg(options.scene));
+            return 2;
+        }
+        f.write(DumpPanelScene(BuildPanelScene(*state, context->Tables, true)).toUtf8());
+        return 0;
+    }
     state->View.ReportForm = options.form == QStringLiteral("short") ? 1 : 3;
     state->View.ReportFullForm = options.form == QStringLiteral("full") ? 1 : 0;
     // As for a PDF of the page view: vector drawing, frame lines.

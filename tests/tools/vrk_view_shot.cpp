@@ -18,6 +18,7 @@
 //   --select N           a click on the picture of anchor slot N (1..4, 5 the added anchor)
 //   --input              no calculation: the input view
 //   --transport          the "TA" button: the input view in transport-anchor mode
+//   --import-2d FILE     the 2D import button with FILE as the CAD program's exchange file
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //
@@ -37,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -69,6 +71,7 @@ struct Options {
     QString LinesFile;
     QString Lines;  // --set and the shortcut flags, after the file
     bool Transport = false;
+    QString Import2D;
     QString DialogItem;
     int Tab = 1;
     int Language = 1;
@@ -86,7 +89,8 @@ int Usage(const char* why)
                  "vrk-view-shot: %s\n"
                  "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
                  "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
-                 "       [--result-texts] [--select SLOT] [--input] [--transport] [--dialog ITEM [--tab N]] OUT.png\n",
+                 "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE] [--dialog ITEM [--tab N]]\n"
+                 "       OUT.png\n",
                  why);
     return 2;
 }
@@ -137,6 +141,8 @@ std::optional<Options> ParseOptions(const QStringList& args)
         } else if (a == QLatin1String("--transport")) {
             o.Transport = true;
             o.Calculate = false;
+        } else if (a == QLatin1String("--import-2d") && i + 1 < args.size()) {
+            o.Import2D = args[++i];
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
         } else if (a == QLatin1String("--tab")) {
@@ -275,6 +281,20 @@ int main(int argc, char** argv)
         return 2;
     Settle();
 
+    // The CAD program's data folder holds the exchange file.
+    QTemporaryDir cad;
+    if (!o.Import2D.isEmpty()) {
+        if (!QFile::copy(o.Import2D, QDir(cad.path()).filePath(QStringLiteral("kznwerte.vor"))))
+            return Usage("cannot read the exchange file");
+        window->Document().ApplyView([&cad](ViewState& v) {
+            v.CadProgramFound = 1;
+            v.CadProgramPath = cad.path();
+            v.CadDataPath = cad.path();
+        });
+        if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton42")))
+            button->click();
+        Settle();
+    }
     if (o.Calculate) {
         window->Calculate();
         Settle();

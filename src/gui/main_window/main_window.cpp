@@ -10,6 +10,8 @@
 #include "gui/input/step_width_dialog.h"
 #include "gui/main_window/calculation_controller.h"
 #include "gui/main_window/catalogue_commands.h"
+#include "gui/main_window/import_mode_controller.h"
+#include "gui/view/warning_box_dialog.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
@@ -116,12 +118,18 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
                        DroppedOpeningsText(dropped, resources_.Context->Messages, State().View.LanguageFlag));
     });
     calculation_ = new CalculationController(*this, *sketch_, *result_);
+    importMode_ = new ImportModeController(*this, *sketch_, [this] {
+        WarningBoxDialog* box = calculation_->WarningBoxDialogInstance();
+        box->SetKind(WarningKind::NothingToImport);
+        box->exec();
+    });
     projects_ = new ProjectController(*this, *sketch_, *result_, *calculation_, *loadControls_, [this] { SetLanguage(); });
     result_->SetPositionSelector([this] { return projects_->ChoosePositions(); });
     // The check marks of the menus follow the state as the user defaults left it.
     sketch_->BindActions();
     result_->BindActions();
     calculation_->BindActions();
+    importMode_->BindActions();
     projects_->BindActions();
     catalogue_ = new CatalogueCommands(*this, this);
     catalogue_->BindActions();

@@ -17,6 +17,7 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class ImportModeController;
 class MainActions;
 class OpeningCountDialog;
 class PolygonOpeningDialog;
@@ -156,6 +157,7 @@ private:
     SketchEditor* sketch_ = nullptr;
     ResultEditor* result_ = nullptr;
     CalculationController* calculation_ = nullptr;
+    ImportModeController* importMode_ = nullptr;
     CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
 

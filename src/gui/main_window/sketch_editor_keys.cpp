@@ -4,13 +4,16 @@
 
 #include "gui/main_window/sketch_editor.h"
 
+#include "cad/imported_element_pick.h"
 #include "document/position_document.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_window_shell.h"
 #include "input/geometry_edits.h"
+#include "input/imported_sketch.h"
 #include "input/sketch_moves.h"
 #include "model/design_context.h"
+#include "texts/composed_texts.h"
 #include "texts/ordinal_words.h"
 
 #include <QAction>
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <array>
 
@@ -127,10 +131,21 @@ void SketchEditor::MouseReleased(QPointF position, Qt::MouseButton button)
         if (!TransportAnchorClicked(position, button) && wasSelected)
             EndTransportAnchorSelection();
     }
-    // The elements of an imported panel are picked by commands this window
-    // does not offer yet.
-    if (state.View.CadImportState[0] != 0)
+    // On an imported panel a click picks the element to design; openings
+    // are not picked there.
+    if (state.View.CadImportState[0] != 0) {
+        const ImportedSketchTransform t = ComputeImportedSketchTransform(state.Derived.Import.Extent, state.View);
+        const int element =
+            ImportedElementAtPixel(state.Derived.Import, t, {float(position.x()), float(position.y())});
+        if (element < 0)
+            return;
+        document.ApplyInput(QStringLiteral("Pick element"),
+                            [element](DesignState& s) { SelectImportedElement(s, element); });
+        shell_.Window()->setWindowTitle(MainWindowCaption(document.State().Input, shell_.Context().Messages));
+        Clear();
+        Redraw();
         return;
+    }
     const OpeningHit hit = HitOpeningAt(state.Input, state.Derived, FrontViewMappingOf(state.View),
                                         {float(position.x()), float(position.y())});
     SketchOpeningKind selected = SketchOpeningKind::None;

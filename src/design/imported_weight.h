@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/derived_data.h"
+#include "model/design_results.h"
+#include "model/position_input.h"
+
+struct DesignState;
+
+// Weights of a 2D-imported element: for every part, its facing outline
+// (thickness and underside of the part) less its strengthening and opening
+// contours (each with its own thickness and underside), as volume, centroid
+// and weight; these overwrite each part's weight (kN) and centroid in the
+// import model. The current part's weight and centre (relative to the part's
+// least x and y, then combined with the additional load) are returned as
+// the facing-layer weight. In transport-anchor mode the whole element
+// (with the load-bearing layer) goes to `whole`.
+struct ImportedWeight2D {
+    WeightResults Weight;
+    bool HasWhole = false;
+    float WholeWeight = 0;
+    std::array<float, 3> WholeCentroid{};
+};
+ImportedWeight2D ComputeImportedWeight2D(const PositionInput& input, ImportModel& model, int currentPart,
+                                         bool transportMode, const WeightResults& previous);
+
+// Runs the above on the design state; with `firstRun` (the calculation
+// commands and the import) it marks the next design run as a first run.
+void UpdateImportedWeight2D(DesignState& state, bool firstRun);

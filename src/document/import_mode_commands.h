@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cad/import_mode_state.h"
+
+#include <QString>
+
+#include <optional>
+
+class PositionDocument;
+class Prompts;
+struct DesignContext;
+struct PositionInput;
+
+// What the 2D import needs of the window: the thickness check dialog and
+// the warning box that says there is nothing to import.
+class ImportModeFrame {
+public:
+    virtual ~ImportModeFrame() = default;
+    // Shown when a thickness lies outside what the design covers; may
+    // correct the thicknesses in `input`. False when the user cancels.
+    virtual bool ConfirmThicknesses(PositionInput& input) = 0;
+    virtual void ShowNoImportData() = 0;
+};
+
+enum class ImportModeOutcome {
+    Ignored,          // input locked or the other import mode on: nothing changes
+    NoCadProgram,     // the CAD program's folder is not known
+    NoData,           // no exchange file in the CAD data folder
+    ReadFailed,       // the exchange file could not be read
+    TooManyParts,     // more than six facing parts
+    Refused,          // the thickness check was cancelled
+    Started,          // the imported element is shown
+    Left,             // the hand-entered panel is back
+};
+
+// The 2D import mode of the main window. A start reads the CAD program's
+// "kznwerte.vor" into an element built apart from the position; only when
+// every check has passed does one transaction of the document put the
+// element, its values and the mode flags in place. A refused or failed
+// start leaves the position and the flags as they were. Leaving the mode
+// writes the saved hand-entered values back and clears the additional load.
+class ImportModeCommands {
+public:
+    // The 2D button: starts the mode, or ends it when it is on.
+    ImportModeOutcome Toggle2D(PositionDocument& document, const DesignContext& context, Prompts& prompts,
+                               ImportModeFrame& frame);
+    // Ends whichever import mode is on (nothing when none is).
+    void Leave(PositionDocument& document);
+
+    // The exchange file of the CAD data folder.
+    static QString ExchangeFilePath(const QString& cadDataPath);
+
+private:
+    ImportModeOutcome Start2D(PositionDocument& document, const DesignContext& context, Prompts& prompts,
+                              ImportModeFrame& frame);
+
+    std::optional<ImportSavedInput> saved_;
+    float savedCover_ = 0;
+};
+
+// True when the thicknesses lie outside what an imported element may have
+// without the check dialog: facing layer 7..12 cm, insulation 3..40 cm,
+// load-bearing layer at least 10 cm.
+bool ImportThicknessesNeedCheck(const PositionInput& input);
