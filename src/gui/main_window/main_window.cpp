@@ -260,7 +260,7 @@ GlViewer* MainWindow::GlViewerInstance() const
 {
     if (!glViewer_) {
         auto* self = const_cast<MainWindow*>(this);
-        glViewer_ = new GlViewer(*document_, [self](QWidget* form) { self->ApplyTextsTo(form); }, self);
+        glViewer_ = new GlViewer(*document_, *resources_.Context, [self](QWidget* form) { self->ApplyTextsTo(form); }, self);
         self->ApplyTextsTo(glViewer_);
     }
     return glViewer_;

@@ -2,6 +2,7 @@
 
 #include "base/colour_value.h"
 #include "document/position_document.h"
+#include "model/design_context.h"
 #include "gui/common/control_names.h"
 #include "gui/view3d/scene_gl_widget.h"
 #include "view3d/forms/viewer_controls.h"
@@ -43,8 +44,9 @@ static_assert(kNames.FollowsEnumOrder());
 
 }  // namespace
 
-GlViewer::GlViewer(PositionDocument& document, TextApplier applyTexts, QWidget* parent, OpenGlProbe openGlAvailable)
-    : QDialog(parent), document_(document), applyTexts_(std::move(applyTexts))
+GlViewer::GlViewer(PositionDocument& document, const DesignContext& context, TextApplier applyTexts, QWidget* parent,
+                   OpenGlProbe openGlAvailable)
+    : QDialog(parent), document_(document), context_(context), applyTexts_(std::move(applyTexts))
 {
     kNames.Named(this, C::Window);
     setWindowTitle(QStringLiteral("3D-Ansicht"));
@@ -174,7 +176,7 @@ void GlViewer::BuildScene()
 {
     if (!viewer_)
         return;
-    viewer_->SetScene(TriangulateScene(BuildPanelScene(document_.State(), resultView_)));
+    viewer_->SetScene(TriangulateScene(BuildPanelScene(document_.State(), context_.Tables, resultView_)));
     // A new root starts unturned; the camera stays where it is.
     viewer_->SetRootRotation(0, 0);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class PositionDocument;
+struct DesignContext;
 class QLabel;
 class QToolBar;
 class QToolButton;
@@ -44,7 +45,7 @@ public:
     using TextApplier = std::function<void(QWidget*)>;
     using OpenGlProbe = std::function<bool()>;
 
-    GlViewer(PositionDocument& document, TextApplier applyTexts, QWidget* parent,
+    GlViewer(PositionDocument& document, const DesignContext& context, TextApplier applyTexts, QWidget* parent,
              OpenGlProbe openGlAvailable = {});
 
     // Shows the window modally; with `resultView` the design's pins and
@@ -80,6 +81,7 @@ private:
     void RefreshTexts();
 
     PositionDocument& document_;
+    const DesignContext& context_;
     TextApplier applyTexts_;
     bool resultView_ = false;
     QVBoxLayout* layout_ = nullptr;

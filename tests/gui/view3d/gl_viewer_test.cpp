@@ -105,7 +105,7 @@ TEST(SceneGlWidget, CameraCirclesItsTargetOneDegreePerStep)
 TEST(GlViewer, WithoutOpenGlShowsAMessageAndTheSwitchesStillWork)
 {
     MainWindow window(ShippedResources());
-    GlViewer viewer(window.Document(), {}, &window, [] { return false; });
+    GlViewer viewer(window.Document(), window.Context(), {}, &window, [] { return false; });
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
     EXPECT_EQ(viewer.Viewer(), nullptr);
