@@ -209,7 +209,9 @@ void SceneGlWidget::paintGL()
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The picture stays opaque: a see-through layer blends its colour but
+    // leaves the frame's alpha at 1, or the window behind would show.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     program_->bind();
     program_->setUniformValue("projectionView", projectionView);
     program_->setUniformValue("model", model);

@@ -78,6 +78,19 @@ TEST(SceneGlWidget, DrawsTheFaceAndLeavesItsHoleOpen)
     const QImage back = widget.grabFramebuffer();
     EXPECT_TRUE(Reddish(back.pixel(centre + QPoint(0, 125))));
     EXPECT_EQ(back.pixel(centre) & 0xFFFFFF, 0u);
+
+    // At opacity 0.5 the lit red (clamped to full) is blended half over the
+    // black background; the window around the widget (light grey) must not
+    // show through the picture.
+    PanelScene halfSeen = FaceWithWindow();
+    halfSeen.FacingColour.setAlphaF(0.5);
+    widget.ResetCamera();
+    widget.SetScene(TriangulateScene(halfSeen));
+    QTest::qWait(50);
+    const QImage blended = widget.grab().toImage();
+    const QRgb solid = blended.pixel(centre + QPoint(0, 125));
+    EXPECT_NEAR(qRed(solid), 128, 6);
+    EXPECT_LT(qGreen(solid), 10);  // only the faint emission
 }
 
 TEST(SceneGlWidget, CameraCirclesItsTargetOneDegreePerStep)
