@@ -4,6 +4,7 @@
 #include "design/anchor_heights.h"
 #include "design/anchor_spacing.h"
 #include "design/design_lookups.h"
+#include "design/flat_anchor_slots.h"
 #include "design/pin_check.h"
 #include "model/design_state.h"
 #include "settings/bq_tables.h"
@@ -313,21 +314,15 @@ void StoreGoverningCheck(FlatAnchorResultRows& rows, size_t s, bool lightweight)
 
 // ---- The slots -------------------------------------------------------------
 
-// Slot 1..4 to the element of AnchorDesignFailed (and of the reinforcement
-// rows) and of SlotSpacingStep.
-constexpr std::array<size_t, 5> kAnchorOfSlot{0, 2, 1, 3, 4};
-constexpr std::array<size_t, 5> kStepOfSlot{0, 1, 0, 2, 3};
-// Slot 1..4 to the element of FlatAnchorLengthPreset (WY, WY1, WY2, WY3).
-constexpr std::array<size_t, 5> kPresetOfSlot{0, 1, 0, 2, 3};
-
-float SlotLoad(const DesignResults& r, int slot)
+// Slot 1..4 to the elements of the arrays kept in anchor order.
+size_t AnchorOfSlot(int slot)
 {
-    switch (slot) {
-    case 1: return r.FlatAnchorShare[1];
-    case 2: return r.FlatAnchorShare[0];
-    case 3: return r.FlatAnchorShare[2];
-    default: return r.FlatAnchor3Share;
-    }
+    return FlatAnchorSlotElementsOf(slot).Anchor;
+}
+
+size_t StepOfSlot(int slot)
+{
+    return FlatAnchorSlotElementsOf(slot).Step;
 }
 
 float& SlotLength(DesignResults& r, int slot)
@@ -353,12 +348,7 @@ bool SlotDue(const PositionInput& in, int slot)
 
 int& SlotLengthIndex(DesignResults& r, int slot)
 {
-    return r.FlatAnchorLengthIndex[size_t(slot - 1)];
-}
-
-float SlotLoadPerAnchor(const DesignResults& r, int slot)
-{
-    return SlotLoad(r, slot) / std::max(1.0f, r.AnchorGroupSize[size_t(slot)]);
+    return r.FlatAnchorLengthIndex[FlatAnchorSlotElementsOf(slot).Length];
 }
 
 int SheetClassOf(float thickness)
@@ -372,10 +362,10 @@ bool SizeSlot(DesignState& s, const DesignTables& tables, int slot, int sheetCla
 {
     DesignResults& r = s.Results;
     const PositionInput& in = s.Input;
-    const int step = r.SlotSpacingStep[kStepOfSlot[size_t(slot)]];
+    const int step = r.SlotSpacingStep[StepOfSlot(slot)];
     const int start =
-        std::clamp(TruncateToInt(in.FlatAnchorLengthPreset[kPresetOfSlot[size_t(slot)]] * 0.25f), 1, kFlatLengthCount);
-    const size_t anchor = kAnchorOfSlot[size_t(slot)];
+        std::clamp(TruncateToInt(in.FlatAnchorLengthPreset[StepOfSlot(slot)] * 0.25f), 1, kFlatLengthCount);
+    const size_t anchor = AnchorOfSlot(slot);
     r.AnchorDesignFailed[anchor] = 0;
     for (int group = 1; group <= 2; ++group) {
         r.AnchorGroupSize[size_t(slot)] = float(group);
@@ -383,7 +373,7 @@ bool SizeSlot(DesignState& s, const DesignTables& tables, int slot, int sheetCla
         // the shortest tabulated length.
         const bool torsionPair = group == 2 && slot == 3 && in.TurnPanel == 0;
         r.BqWyDesignState = {torsionPair ? kFlatAnchorFirstLength : start, 0};
-        if (SizeFlatAnchor(s, tables, slot, step, sheetClass, SlotLoad(r, slot) / float(group))) {
+        if (SizeFlatAnchor(s, tables, slot, step, sheetClass, FlatAnchorSlotShare(r, slot) / float(group))) {
             SlotLengthIndex(r, slot) = r.BqWyDesignState[0];
             return true;
         }
@@ -428,12 +418,12 @@ void FinalChecks(DesignState& s, const DesignTables& tables, SleeveFlatWalk& wal
     for (int sheetClass = 0; sheetClass != r.DesignClasses[2];) {
         sheetClass = r.DesignClasses[2];
         for (int slot = 1; slot <= 4; ++slot) {
-            const size_t anchor = kAnchorOfSlot[size_t(slot)];
+            const size_t anchor = AnchorOfSlot(slot);
             if (!walk.Sized[anchor])
                 continue;
             r.BqWyDesignState = {SlotLengthIndex(r, slot), 0};
-            const int step = r.SlotSpacingStep[kStepOfSlot[size_t(slot)]];
-            if (SizeFlatAnchor(s, tables, slot, step, sheetClass, SlotLoadPerAnchor(r, slot))) {
+            const int step = r.SlotSpacingStep[StepOfSlot(slot)];
+            if (SizeFlatAnchor(s, tables, slot, step, sheetClass, FlatAnchorSlotLoadPerAnchor(r, slot))) {
                 SlotLengthIndex(r, slot) = r.BqWyDesignState[0];
                 SlotLength(r, slot) = 4.0f * float(r.BqWyDesignState[0]);
             } else {
@@ -461,7 +451,7 @@ void AddReinforcement(DesignState& s, const DesignTables& tables, const SleeveFl
         r.RebarDiameterAndCount[0][1] = tables.SleeveAnchorRebarCount[d];
     }
     for (int slot = 1; slot <= 4; ++slot) {
-        const size_t anchor = kAnchorOfSlot[size_t(slot)];
+        const size_t anchor = AnchorOfSlot(slot);
         if (!walk.Sized[anchor])
             continue;
         const size_t j = size_t(std::clamp(SlotLengthIndex(r, slot), 1, kFlatLengthCount));
@@ -587,7 +577,7 @@ void StartSleeveFlatSizes(DesignState& s)
     r.SleeveAnchorDiameter = stock ? kSleeveDiameters[1] : in.SleeveAnchorDiameterPreset;
     r.FlatAnchorThickness = stock ? kSheetThicknesses[1] : in.FlatAnchorThicknessPreset;
     for (int slot = 1; slot <= 4; ++slot)
-        SlotLength(r, slot) = in.FlatAnchorLengthPreset[kPresetOfSlot[size_t(slot)]];
+        SlotLength(r, slot) = in.FlatAnchorLengthPreset[StepOfSlot(slot)];
 }
 
 SleeveFlatWalk SizeSleeveFlatAnchors(DesignState& s, const DesignTables& tables)
@@ -617,12 +607,12 @@ SleeveFlatWalk SizeSleeveFlatAnchors(DesignState& s, const DesignTables& tables)
         if (!SlotDue(in, slot) || sizedWith[size_t(slot)] == sheetClass)
             continue;
         if (!SizeSlot(s, tables, slot, sheetClass)) {
-            walk.Sized[kAnchorOfSlot[size_t(slot)]] = false;
+            walk.Sized[AnchorOfSlot(slot)] = false;
             walk.Complete = false;
             return walk;
         }
         sizedWith[size_t(slot)] = sheetClass;
-        walk.Sized[kAnchorOfSlot[size_t(slot)]] = true;
+        walk.Sized[AnchorOfSlot(slot)] = true;
         if (r.DesignClasses[2] != sheetClass) {
             sheetClass = r.DesignClasses[2];
             slot = 0;

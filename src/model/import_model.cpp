@@ -16,7 +16,12 @@ Point2F ComputeMainInsertionPoint(const ImportModel& model)
 
 ImportExtentValues ExtentFromOverallView(const ImportModel& model)
 {
-    ImportExtentValues e{100000000.0f, 100000000.0f, 0.000001f, 0.000001f};
+    // From the first line's start: lines at negative coordinates give
+    // their true extent, not one clamped at a small constant.
+    if (model.OverallView.empty())
+        return {};
+    const ImportOverallViewLine& first = model.OverallView.front();
+    ImportExtentValues e{first.X1, first.Y1, first.X1, first.Y1};
     for (const ImportOverallViewLine& l : model.OverallView) {
         e.MinX = std::min({e.MinX, l.X1, l.X2});
         e.MinY = std::min({e.MinY, l.Y1, l.Y2});

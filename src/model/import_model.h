@@ -122,7 +122,7 @@ struct ImportModel {
 // leftmost ones; kNoInsertionPoint without points.
 Point2F ComputeMainInsertionPoint(const ImportModel& model);
 
-// The extent of the overall-view lines (starting at 1e8 / 1e-6).
+// The extent of the overall-view lines; all 0 without lines.
 ImportExtentValues ExtentFromOverallView(const ImportModel& model);
 
 // The facing openings of a part become these contours; more than the

@@ -3,6 +3,7 @@
 #include "report/engine/report_units.h"
 #include "report/engine/text_measure.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -228,9 +229,9 @@ void ReportToolkit::AddPageFooter()
     version.WordWrap = false;
 }
 
-bool ReportToolkit::CheckPageBreak()
+bool ReportToolkit::CheckPageBreak(int keepWithNext)
 {
-    if (CursorY < kPageBreakY)
+    if (CursorY + std::max(0, keepWithNext) < kPageBreakY)
         return false;
     NewReportPage();
     return true;

@@ -131,7 +131,10 @@ public:
     void AddPageFooter();
 
     // A new page when CursorY has reached the break; true when it made one.
-    bool CheckPageBreak();
+    // A heading passes the distance to its first line as `keepWithNext`: it
+    // is never left alone at the foot of a page, but goes to the new page
+    // with that line.
+    bool CheckPageBreak(int keepWithNext = 0);
 
     // Adds the next page "Page<n>" with its head, the column band that takes
     // the cells and its footer, and makes it current; CursorY starts at 18.

@@ -16,10 +16,6 @@ namespace {
 constexpr float kStrip = 8;
 constexpr int kLargestStep = 5;
 
-int T(float v)
-{
-    return TruncateToInt(v);
-}
 
 // The spacing steps are kept per anchor point in the order WY, WY1, WY2,
 // WY3, the anchors of slots 2, 1, 3 and 4.

@@ -145,6 +145,14 @@ TEST(ComputeIntersectionContours, Fixtures)
          {Outline({{0, 0}, {100, 0}, {100, 40}, {40, 40}, {40, 100}, {0, 100}})},
          rect(20, 20, 120, 120),
          {{{20, 20}, {20, 100}, {40, 40}, {40, 100}, {100, 20}, {100, 40}}}},
+        {"L-shaped overlap, both outlines listed the other way round",
+         {Outline({{0, 100}, {40, 100}, {40, 40}, {100, 40}, {100, 0}, {0, 0}})},
+         Outline({{20, 120}, {120, 120}, {120, 20}, {20, 20}}),
+         {{{20, 20}, {20, 100}, {40, 40}, {40, 100}, {100, 20}, {100, 40}}}},
+        {"gable facing part overhanging a flat-topped layer",
+         {Outline({{0, 0}, {1000, 0}, {1000, 300}, {500, 400}, {0, 300}})},
+         rect(100, -50, 900, 350),
+         {{{100, 0}, {100, 320}, {250, 350}, {750, 350}, {900, 320}, {900, 0}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,7 +138,7 @@ TEST(SpreadsheetFiles, LibreOfficeWorkbooksReadAsTheirCsvAndStayUnchanged)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray csv = "jVRBQ15150051,N1.1\nVREQ40160,Name x\n,\n80,2.5\n";
-    for (const QString format : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+    for (const QString& format : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
         const QString path = Convert(dir, csv, format);
         if (path.isEmpty())
             GTEST_SKIP() << "LibreOffice (soffice) is not installed";

@@ -34,8 +34,9 @@ TEST(SketchFieldTable, EverySketchFieldHasOneRowByItsNumber)
         const bool field = (n >= 1 && n <= 26) || (n >= 28 && n <= 67) || (n >= 71 && n <= 120);
         const SketchFieldRow* row = SketchFieldRowOf(n);
         ASSERT_EQ(row != nullptr, field) << n;
-        if (row)
+        if (row) {
             EXPECT_EQ(row->Edit, n);
+        }
     }
     struct Case {
         int edit;

@@ -22,15 +22,16 @@ TEST(ImportModel, InsertionPointIsTheLowestOfTheLeftmost)
     EXPECT_EQ(ComputeMainInsertionPoint(m).x, 1e11f);
 }
 
-TEST(ImportModel, ExtentOfNegativeOverallViewKeepsTheStartMaxima)
+TEST(ImportModel, ExtentOfNegativeOverallViewIsTheTrueOne)
 {
     ImportModel m;
     m.OverallView = {{1, -5, -2, -3, -1}};
     const ImportExtentValues e = ExtentFromOverallView(m);
     EXPECT_EQ(e.MinX, -5.0f);
     EXPECT_EQ(e.MinY, -3.0f);
-    EXPECT_EQ(e.MaxX, 0.000001f);
-    EXPECT_EQ(e.MaxY, 0.000001f);
+    EXPECT_EQ(e.MaxX, -2.0f);
+    EXPECT_EQ(e.MaxY, -1.0f);
+    EXPECT_EQ(ExtentFromOverallView(ImportModel{}).MaxX, 0.0f);
 }
 
 TEST(ImportModel, HandEnteredPanelIsPartZero)

@@ -6,6 +6,8 @@
 #include "report/layout_toolkit.h"
 #include "report/verification/bearing_point_headers.h"
 #include "report/verification/sleeve_section.h"
+#include "report/verification/flat_anchor_blocks.h"
+#include "support/report_headings.h"
 #include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
@@ -435,6 +437,37 @@ TEST(BqWyVerification, NoLineAtOrBelowTheBreak)
                 }
             EXPECT_GE(labels, 3) << name;
         }
+    }
+}
+
+// A heading never stands alone at the foot of a page: started at every
+// place above the break, the group header, a point header with its blocks
+// and the sleeve section leave no heading as the last line of a page.
+TEST(BqWyVerification, HeadingGoesToTheNextPageWithItsFirstLine)
+{
+    using Writer = std::function<void(Fixture&)>;
+    const std::pair<const char*, Writer> sections[] = {
+        {"sleeve", [](Fixture& f) { WriteSleeveAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+        {"group and point",
+         [](Fixture& f) {
+             WriteAnchorGroupHeader(*f.toolkit, *f.state, *f.context, 0);
+             WriteBearingPointHeader(*f.toolkit, *f.state, *f.context, 2);
+             WriteConeFailureCheck(*f.toolkit, *f.state, *f.context, 2);
+             WriteSteelStabilityCheck(*f.toolkit, *f.state, *f.context, 2);
+         }},
+    };
+    for (const auto& [name, write] : sections) {
+        int broken = 0;
+        for (int start = 700; start < ReportToolkit::kPageBreakY; ++start) {
+            Fixture f;
+            f.state->View.ReportFullForm = 1;
+            f.toolkit->CursorY = start;
+            write(f);
+            broken += f.report.PageCount() > 2 ? 1 : 0;
+            EXPECT_EQ(HeadingsAloneAtPageFoot(f.report).join(QStringLiteral("; ")).toStdString(), "")
+                << name << " from " << start;
+        }
+        EXPECT_GT(broken, 100) << name;
     }
 }
 

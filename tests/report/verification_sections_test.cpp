@@ -10,6 +10,7 @@
 #include "report/verification/verification_pages.h"
 #include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
+#include "support/report_headings.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,40 @@ TEST(VerificationSectionBreaks, NoLineAtOrBelowTheBreak)
                 }
             EXPECT_GE(labels, 6) << name;
         }
+    }
+}
+
+// A heading never stands alone at the foot of a page: started at every
+// place above the break, no KRT or DLX section leaves a heading as the last
+// line of a page.
+TEST(VerificationSectionBreaks, HeadingGoesToTheNextPageWithItsFirstLine)
+{
+    using Writer = std::function<void(Fixture&)>;
+    const std::pair<const char*, Writer> sections[] = {
+        {"KRT bearing", [](Fixture& f) { WriteBearingAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+        {"KRT torsion", [](Fixture& f) { WriteTorsionAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+        {"DLX header and point",
+         [](Fixture& f) {
+             WritePinAnchorHeader(*f.toolkit, *f.state, *f.context);
+             WritePinAnchorPointHeader(*f.toolkit, *f.state, *f.context, 1);
+             WritePinAnchorInteraction(*f.toolkit, *f.state, *f.context, 1);
+         }},
+        {"DLX torsion", [](Fixture& f) { WritePinTorsionAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+    };
+    for (const auto& [name, write] : sections) {
+        int broken = 0;
+        for (int start = 700; start < ReportToolkit::kPageBreakY; ++start) {
+            Fixture f;
+            f.state->Results.KrtType = 1;
+            f.state->Results.KrtKind = 1;
+            f.state->Results.KrtTorsionKind = 1;
+            f.toolkit->CursorY = start;
+            write(f);
+            broken += f.report.PageCount() > 2 ? 1 : 0;
+            EXPECT_EQ(HeadingsAloneAtPageFoot(f.report).join(QStringLiteral("; ")).toStdString(), "")
+                << name << " from " << start;
+        }
+        EXPECT_GT(broken, 50) << name;
     }
 }
 

@@ -8,7 +8,7 @@
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
 //              [--scene OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
-//              [--xlsx OUT] [--jpeg DIR]
+//              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf]
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
@@ -34,6 +34,7 @@
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "document/calculation_command.h"
+#include "dxf/dxf_export.h"
 #include "model/design_context.h"
 #include "view3d/panel_scene.h"
 #include "model/design_state.h"
@@ -58,6 +59,7 @@
 #include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+#include "view/anchor_markers.h"
 
 #include <vector>
 
@@ -107,6 +109,7 @@ struct Options {
     QString rtf;
     QString xlsx;
     QString jpegDir;
+    QString dxf;
     QString uValues;
     QStringList positions;
     PartsListOptions partsList;
@@ -174,6 +177,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.partsList.Project = value();
         } else if (a == QStringLiteral("--filter") && hasValue) {
             o.partsList.Filter = value();
+        } else if (a == QStringLiteral("--dxf") && hasValue) {
+            o.dxf = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -298,6 +303,18 @@ int main(int argc, char** argv)
     auto state = std::make_unique<DesignState>();
     if (!LoadPosition(options, *state, *context))
         return 2;
+    if (!options.dxf.isEmpty()) {
+        // The position's drawing, as the report writes it beside the PDF.
+        // The chains dimension the anchors where the panel view draws them.
+        PlaceAnchorMarkers(*state);
+        if (const auto written = ExportDxf(*state, *context, options.dxf); !written) {
+            Complain(written.error().ToString());
+            return 1;
+        }
+        if (options.pdf.isEmpty() && options.pngDir.isEmpty() && options.dump.isEmpty() && options.html.isEmpty() &&
+            options.rtf.isEmpty() && options.xlsx.isEmpty() && options.jpegDir.isEmpty())
+            return 0;
+    }
     if (!options.scene.isEmpty()) {
         // The 3D scene as the result view shows it, and nothing else.
         QFile f(options.scene);

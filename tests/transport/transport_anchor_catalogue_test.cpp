@@ -19,8 +19,9 @@ TEST(TransportAnchorCatalogue, ShippedRowsAndLengths)
     for (const Case c : {Case{11, 8, 20}, Case{12, 9, 20}, Case{21, 0, 0}, Case{22, 7, 15}, Case{31, 0, 0},
                          Case{32, 10, 12.5f}, Case{33, 10, 12.5f}, Case{41, 5, 17}}) {
         EXPECT_EQ(TransportRowCount(t, c.variant), c.rows) << c.variant;
-        if (c.rows > 0)
+        if (c.rows > 0) {
             EXPECT_FLOAT_EQ(TransportRow(t, c.variant, c.rows)->LoadClass, c.lastClass) << c.variant;
+        }
     }
     // The default length of a row is its longest: the count of its lengths.
     const int v12[] = {2, 3, 2, 4, 3, 3, 2, 2, 2};

@@ -257,8 +257,9 @@ TEST(AnchorPictureFrame, ResultPairWholeAboveTheDrawing)
             if (&d == written ||
                 (d.kind == DrawnPrimitive::Rect && d.brush == QColor(Qt::white) && d.style == Qt::NoPen))
                 continue;  // the white grounds
-            if (d.kind != DrawnPrimitive::Text)
+            if (d.kind != DrawnPrimitive::Text) {
                 EXPECT_TRUE(Inside(drawing, d.bounds)) << int(d.kind);
+            }
             EXPECT_FALSE(d.bounds.intersects(written->bounds)) << int(d.kind) << " " << d.text.toStdString();
         }
 
@@ -571,8 +572,9 @@ TEST(AddedAnchorPicture, SandwichKindsOneAndTwo)
     EXPECT_EQ(OfKind(drawn, DrawnPrimitive::Line).size(), 2u);
     EXPECT_EQ(OfKind(drawn, DrawnPrimitive::Path).size(), 4u);  // two half circles and the two ends
     for (const DrawnPrimitive& d : drawn)
-        if (d.kind != DrawnPrimitive::Rect && d.kind != DrawnPrimitive::Text)
+        if (d.kind != DrawnPrimitive::Rect && d.kind != DrawnPrimitive::Text) {
             EXPECT_EQ(d.width, 1);
+        }
 }
 
 }  // namespace

@@ -138,8 +138,9 @@ TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
         for (const QRectF& m : marks)
             EXPECT_FALSE(l.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(m));
         for (const DrawnPrimitive& other : labels)
-            if (&other != &l)
+            if (&other != &l) {
                 EXPECT_FALSE(l.bounds.adjusted(0.5, 0.5, -0.5, -0.5).intersects(other.bounds));
+            }
     }
     EXPECT_EQ(first, 1);
 }

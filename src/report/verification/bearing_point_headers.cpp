@@ -156,7 +156,7 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
     const AnchorGroupValues v = ComputeAnchorGroupValues(state, context.Tables, mode);
 
     toolkit.BaseFontSize = 10;
-    lines.Advance(kFirstLineStep);
+    lines.Advance(kFirstLineStep, kLineStep);
     lines.Bold(13, mode == 1 ? lines.Pick("Torsionsanker:", "Torsion anchor:") : lines.Pick("Traganker:", "Bearing anchor:"),
                10);
     toolkit.BaseFontSize = 9;
@@ -178,7 +178,8 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
     lines.Advance(kLineStep);
     WriteDistanceLine(lines, v);
 
-    lines.Advance(kLineStep);
+    // With the first bearing point's label and its first line.
+    lines.Advance(kLineStep, kFirstLineStep + kLineStep);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
 }
 
@@ -195,7 +196,7 @@ void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, c
                               ? lines.Pick("Punkt ", "Point ")
                               : lines.Pick("Tragpunkt ", "Bearing point ");
     toolkit.BaseFontSize = 10;
-    lines.Advance(kFirstLineStep);
+    lines.Advance(kFirstLineStep, kLineStep);
     lines.Plain(13, label + QString::number(p) + QStringLiteral(":"), 10);
     const QString heading = CheckHeading(r.FlatAnchorResults.WYBerFall[slot], lines.German());
     if (state.View.ReportFullForm == 0 && !heading.isEmpty())

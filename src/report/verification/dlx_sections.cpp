@@ -180,7 +180,7 @@ void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, cons
 {
     VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
     toolkit.BaseFontSize = 10;
-    lines.Advance(10 + 2 * 10);
+    lines.Advance(10 + 2 * 10, 19);
     lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), toolkit.BaseFontSize);
     toolkit.BaseFontSize = 9;
     const int n = PinAnchorPointCount(state.Input);
@@ -192,7 +192,8 @@ void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, cons
     lines.Advance(19);
     WriteSpacingLine(lines, state, context, PinAnchorHeaderSteps(state.Input, state.Results),
                      state.Results.AnchorMaxDistanceBearing, false);
-    lines.Advance(19);
+    // With the first bearing point's line and the one after it.
+    lines.Advance(19, 10 + 2 * 10 + 19);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
 }
 
@@ -200,7 +201,7 @@ void WritePinAnchorPointHeader(ReportToolkit& toolkit, const DesignState& state,
 {
     VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
     toolkit.BaseFontSize = 10;
-    lines.Advance(10 + 2 * 10);
+    lines.Advance(10 + 2 * 10, 19);
     const int size = toolkit.BaseFontSize;
     lines.Plain(13, lines.Pick("Tragpunkt ", "Bearing point ") + QString::number(point) + QStringLiteral(":"), size);
     lines.Plain(194, lines.Pick("Nachweis gegen Stahl- und Betonversagen", "Verification of steel and concrete failure"),
@@ -234,7 +235,7 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
     const int q = PinTorsionPoint(state.Input);
     const int steps = PinAnchorPointStep(state.Results, q);
     toolkit.BaseFontSize = 10;
-    lines.Advance(10 + 2 * 10);
+    lines.Advance(10 + 2 * 10, 19);
     lines.Bold(13, lines.Pick("Torsionsanker:", "Torsion anchor"), 10);
     toolkit.BaseFontSize = 9;
     lines.Plain(194, lines.Pick("n = 1 Stück", "n = 1 pieces"));
@@ -249,9 +250,9 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
     WriteEmbedmentLine(lines, state);
     lines.Advance(19);
     WriteSpacingLine(lines, state, context, steps, state.Results.AnchorMaxDistanceTorsion, true);
-    lines.Advance(19);
+    lines.Advance(19, 2 * 19);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
-    lines.Advance(19);
+    lines.Advance(19, 19);
     lines.Plain(13, lines.German() ? QStringLiteral("Punkt:%1").arg(q) : QStringLiteral("Point:"));
     lines.Plain(194, lines.Pick("Nachweis gegen Stahl- und Betonversagen", "Verification of steel and concrete failure"));
     lines.Advance(19);

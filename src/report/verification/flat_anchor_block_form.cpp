@@ -1,5 +1,6 @@
 #include "report/verification/flat_anchor_block_form.h"
 
+#include "design/flat_anchor_slots.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/layout_toolkit.h"
@@ -38,26 +39,6 @@ bool Wide(std::optional<float> value)
 
 }  // namespace
 
-FlatAnchorPointSlots FlatAnchorSlotsOf(int point)
-{
-    switch (point) {
-    case 1: return {0, 1};
-    case 2: return {1, 0};
-    case 3: return {2, 2};
-    default: return {3, 3};
-    }
-}
-
-float FlatAnchorPointShare(const DesignResults& r, int point)
-{
-    switch (point) {
-    case 1: return r.FlatAnchorShare[1];
-    case 2: return r.FlatAnchorShare[0];
-    case 3: return r.FlatAnchorShare[2];
-    default: return r.FlatAnchor3Share;
-    }
-}
-
 int FlatAnchorTableRow(int insulationClass, int step, int maxInsulation)
 {
     return std::min(insulationClass + step, maxInsulation);
@@ -71,14 +52,13 @@ FlatAnchorPoint GatherFlatAnchorPoint(const DesignState& state, const DesignCont
     FlatAnchorPoint p;
     p.Point = std::clamp(point, 1, 4);
     const std::size_t e = std::size_t(p.Point);
-    const FlatAnchorPointSlots where = FlatAnchorSlotsOf(p.Point);
-    p.LengthIndex = r.FlatAnchorLengthIndex[where.LengthElement];
-    p.Step = r.SlotSpacingStep[where.StepElement];
+    const FlatAnchorSlotElements where = FlatAnchorSlotElementsOf(p.Point);
+    p.LengthIndex = r.FlatAnchorLengthIndex[where.Length];
+    p.Step = r.SlotSpacingStep[where.Step];
     p.Row = FlatAnchorTableRow(r.DesignClasses[0], p.Step, state.Input.MaxInsulationBqWy);
     p.Thickness = r.DesignClasses[2];
-    p.Share = FlatAnchorPointShare(r, p.Point);
-    // As the design shares the point's load among its anchors.
-    p.VEd = p.Share / std::max(1.0f, r.AnchorGroupSize[e]);
+    p.Share = FlatAnchorSlotShare(r, p.Point);
+    p.VEd = FlatAnchorSlotLoadPerAnchor(r, p.Point);
     p.NEdD = std::fabs(r.BearingDesignForce[e][0]);
     p.NEdZ = r.BearingDesignForce[e][1];
     p.NEdZD = r.FlatAnchorResults.MFNEdZD[e];
@@ -143,17 +123,17 @@ QString FlatAnchorBlockWriter::Pick(const char* german, const char* english) con
     return QString::fromUtf8(german_ ? german : english);
 }
 
-void FlatAnchorBlockWriter::NextLine()
+void FlatAnchorBlockWriter::NextLine(int keepWithNext)
 {
     cells_.CursorY() += kLineStep;
-    cells_.Toolkit().CheckPageBreak();
+    cells_.Toolkit().CheckPageBreak(keepWithNext);
 }
 
 void FlatAnchorBlockWriter::Heading(const char* german, const char* english)
 {
     if (!fullForm_)
         return;
-    NextLine();
+    NextLine(kLineStep);
     Text(194, Pick(german, english));
 }
 

@@ -16,17 +16,6 @@ struct DesignContext;
 // values of the point gathered from the design run and the tables, and the
 // lines that several blocks print alike.
 
-// Where bearing point 1..4 (WY1, WY, WY2, WY3) keeps its values in the
-// arrays kept in anchor order: the element of FlatAnchorLengthIndex (WY1,
-// WY, WY2, WY3) and of SlotSpacingStep (WY, WY1, WY2, WY3), and its shear
-// share.
-struct FlatAnchorPointSlots {
-    std::size_t LengthElement = 0;
-    std::size_t StepElement = 0;
-};
-FlatAnchorPointSlots FlatAnchorSlotsOf(int point);
-float FlatAnchorPointShare(const DesignResults& r, int point);
-
 // The row of the flat-anchor tables: the insulation class raised by the
 // spacing step, never above the last row the system designs for.
 int FlatAnchorTableRow(int insulationClass, int step, int maxInsulation);
@@ -78,7 +67,9 @@ public:
 
     QString Pick(const char* german, const char* english) const;
 
-    void NextLine();
+    // The next line; a heading passes the distance to its first line (see
+    // VerificationLines::Advance).
+    void NextLine(int keepWithNext = 0);
     // The heading of the block, on its own line in the full form only.
     void Heading(const char* german, const char* english);
     // "Interaction anchor:" at the start of the first check line.

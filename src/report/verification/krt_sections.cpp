@@ -254,11 +254,11 @@ void WriteVerticalCheck(VerificationLines& lines, const DesignState& state, floa
                    QStringLiteral(" = ") + Kn(GuardedRatio(shear, vrdc)));
 }
 
-void WriteHeading(VerificationLines& lines, ReportToolkit& toolkit, int step, const QString& title,
+void WriteHeading(VerificationLines& lines, ReportToolkit& toolkit, int step, int firstLine, const QString& title,
                   const QString& count)
 {
     toolkit.BaseFontSize = 10;
-    lines.Advance(step);
+    lines.Advance(step, firstLine);
     lines.Bold(13, title, 10);
     toolkit.BaseFontSize = 9;
     lines.Plain(194, count);
@@ -286,20 +286,21 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const bool kind1 = r.KrtKind == 1;
     const int g = (t == 1 && kind1 && in.FourthAnchorActive == 1) ? 8 : 10;
     const int n = KrtBearingAnchorCount(in, r, int(t));
-    WriteHeading(lines, toolkit, 10 + 2 * g, lines.Pick("Traganker:", "Bearing anchor:"),
+    WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Pick("Traganker:", "Bearing anchor:"),
                  lines.German() ? QStringLiteral("n = %1 Stück").arg(n) : QStringLiteral("n = %1 pieces").arg(n));
     if (WriteFailure(lines, state, 9 + g))
         return;
     WriteAnchorAndEmbedment(lines, state, 9 + g, false);
     WriteDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
-    lines.Advance(9 + g);
+    // With the first bearing point's label and its first line.
+    lines.Advance(9 + g, 2 * (9 + g));
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
 
     const int points = in.TurnPanel == 1 ? (in.FourthAnchorActive == 1 ? 4 : 3) : 2;
     for (int i = 1; i <= points; ++i) {
         const auto slot = std::size_t(i);
         const std::size_t image = kImage[slot];
-        lines.Advance(i == 1 ? 9 + g : 9 + 2 * g);
+        lines.Advance(i == 1 ? 9 + g : 9 + 2 * g, 9 + g);
         lines.Plain(13, lines.Pick("Tragpunkt ", "Bearing point ") + QString::number(i) + QStringLiteral(":"));
         lines.Advance(9 + g);
         WriteTemperatureWind(lines, r.BearingTemperatureForce[slot], r.WindActionPerSlot[slot][1],
@@ -351,13 +352,13 @@ void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const std::size_t t = TypeOf(r);
     VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
     const bool kind1 = r.KrtTorsionKind == 1;
-    WriteHeading(lines, toolkit, 30, lines.Pick("Torsionsanker:", "Torsion anchor"),
+    WriteHeading(lines, toolkit, 30, 19, lines.Pick("Torsionsanker:", "Torsion anchor"),
                  lines.Pick("n = 1 Stück", "n = 1 pieces"));
     if (WriteFailure(lines, state, 19))
         return;
     WriteAnchorAndEmbedment(lines, state, 19, true);
     WriteDistanceLine(lines, state, context, 19, r.KrtCapacityIndex.Torsion[t], r.AnchorMaxDistanceTorsion);
-    lines.Advance(19);
+    lines.Advance(19, 19);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
     lines.Advance(19);
     WriteTemperatureWind(lines, r.TemperatureForces[1], r.TorsionWindAction[1], r.TorsionWindAction[0]);

@@ -253,7 +253,7 @@ void WriteSleeveAnchorVerification(ReportToolkit& toolkit, const DesignState& st
                             std::fabs(r.FlatAnchorResults.MFNEdZD[1]), std::fabs(r.SleeveAnchorShare)};
 
     toolkit.BaseFontSize = 10;
-    lines.Advance(kFirstLineStep);
+    lines.Advance(kFirstLineStep, kLineStep);
     lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), 10);
     toolkit.BaseFontSize = 9;
     lines.Plain(194, QStringLiteral("n = 1") + lines.Pick(" Stück", " pieces"));
@@ -272,10 +272,11 @@ void WriteSleeveAnchorVerification(ReportToolkit& toolkit, const DesignState& st
     lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
     lines.Plain(560, depth);
 
-    lines.Advance(kLineStep);
+    // With the bearing point's label and its first line.
+    lines.Advance(kLineStep, 2 * kLineStep);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
 
-    lines.Advance(kLineStep);
+    lines.Advance(kLineStep, kLineStep);
     lines.Plain(13, lines.Pick("Tragpunkt 1:", "Bearing point 1:"));
     const QString governing = CheckHeading(r.SleeveAnchorCase, lines);
     if (!full && !governing.isEmpty())
@@ -288,7 +289,7 @@ void WriteSleeveAnchorVerification(ReportToolkit& toolkit, const DesignState& st
         if (!full && r.SleeveAnchorCase != block)
             continue;
         if (full) {
-            lines.Advance(kLineStep);
+            lines.Advance(kLineStep, kLineStep);
             lines.Plain(194, CheckHeading(block, lines));
         }
         if (block == 1)

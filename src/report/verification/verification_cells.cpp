@@ -51,10 +51,10 @@ void VerificationLines::GreaterEqual(int left, int size, int dy)
     Write(left, dy, size, QString(QChar(0x2265)), false, QStringLiteral("Arial"));
 }
 
-void VerificationLines::Advance(int step)
+void VerificationLines::Advance(int step, int keepWithNext)
 {
     toolkit_.CursorY += step;
-    toolkit_.CheckPageBreak();
+    toolkit_.CheckPageBreak(keepWithNext);
 }
 
 void VerificationLines::Write(int left, int dy, int size, const QString& text, bool bold, const QString& font)

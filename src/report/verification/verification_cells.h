@@ -36,8 +36,11 @@ public:
     void GreaterEqual(int left, int size, int dy);
 
     // CursorY moves down by `step`, then a new page is begun when the cursor
-    // has reached the break: every line tests before its first cell.
-    void Advance(int step);
+    // has reached the break: every line tests before its first cell. A
+    // heading passes the distance down to its first line as `keepWithNext`,
+    // so that it goes to the new page with that line rather than stand alone
+    // at the foot of a page.
+    void Advance(int step, int keepWithNext = 0);
 
 private:
     void Write(int left, int dy, int size, const QString& text, bool bold, const QString& font);

@@ -1,0 +1,66 @@
+#include "dxf/dxf_pin_grid_dimensions.h"
+
+#include "dxf/dxf_dimensions.h"
+#include "model/design_state.h"
+
+namespace {
+
+constexpr int kHorizontalOffset = 21;
+constexpr int kVerticalOffset = 20;
+// Gap between a text that does not fit and the point it stands beside.
+constexpr double kOutsideGap = 3;
+
+}  // namespace
+
+void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, const DxfDimensionFrame& frame)
+{
+    const PinGrid& grid = state.Results.Pins;
+    const int rows = state.Input.PinGridSize[0];
+    const int columns = state.Input.PinGridSize[1];
+    const double tick = pen.TickLength();
+
+    const DxfChainLine below = HorizontalChainBelow(double(frame.Bottom) - kHorizontalOffset);
+    if (columns >= 1) {
+        const double x1 = grid.X[1][1];
+        pen.Tick(below, 0);
+        pen.Tick(below, x1);
+        pen.DimensionLine(below, 0 - tick, x1);
+        pen.Marker(below, 0);
+        pen.Marker(below, x1);
+        const DxfDimensionValue edge = pen.Measure(x1);
+        if (DxfDimensionPen::Fits(edge))
+            pen.CentredText(below, edge, x1 / 2);
+        else
+            pen.ValueText(below, edge, 0 - edge.Width - kOutsideGap);
+        if (columns >= 2) {
+            const double x2 = grid.X[1][2];
+            pen.Tick(below, x2);
+            pen.DimensionLine(below, x1, x2 + tick);
+            pen.Marker(below, x2);
+            const DxfDimensionValue spacing = pen.Measure(x2 - x1);
+            if (DxfDimensionPen::Fits(spacing))
+                pen.CentredText(below, spacing, (x1 + x2) / 2);
+            else
+                pen.ValueText(below, spacing, x2 + kOutsideGap);
+        }
+    }
+
+    // The vertical texts always stand centred, however short the distance.
+    const DxfChainLine left = VerticalChainLeft(double(frame.Left) - kVerticalOffset);
+    if (rows >= 1) {
+        const double y1 = grid.Y[1][1];
+        pen.Tick(left, 0);
+        pen.Tick(left, y1);
+        pen.DimensionLine(left, 0 - tick, y1);
+        pen.Marker(left, 0);
+        pen.Marker(left, y1);
+        pen.CentredText(left, pen.Measure(y1), y1 / 2);
+        if (rows >= 2) {
+            const double y2 = grid.Y[2][1];
+            pen.Tick(left, y2);
+            pen.DimensionLine(left, y1, y2 + tick);
+            pen.Marker(left, y2);
+            pen.CentredText(left, pen.Measure(y2 - y1), (y1 + y2) / 2);
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#include "dxf/dxf_pins.h"
+
+#include "dxf/dxf_writer.h"
+#include "model/design_state.h"
+
+namespace {
+
+constexpr float kHalfMark = 2.5f;        // half the marker size 5
+constexpr float kSquareBase = 3.75f;     // 0.75 x the marker size
+constexpr float kFirstSquareGap = 2.0f;  // the first square lies 2 outside it
+
+void Mark(DxfWriter& w, float x, float y)
+{
+    w.Line(dxf_colour::White, {x - kHalfMark, y - kHalfMark}, {x, y});
+    w.Line(dxf_colour::White, {x, y}, {x + kHalfMark, y + kHalfMark});
+}
+
+// `widen` stretches the squares to the right over both marks of a pair.
+void Squares(DxfWriter& w, float x, float y, int count, float widen)
+{
+    for (int i = 0; i < count; ++i) {
+        const float h = kSquareBase + float(i) + kFirstSquareGap;
+        const float left = x - h, right = x + h + widen, bottom = y - h, top = y + h;
+        w.Line(dxf_colour::Magenta, {left, bottom}, {left, top});
+        w.Line(dxf_colour::Magenta, {left, top}, {right, top});
+        w.Line(dxf_colour::Magenta, {right, top}, {right, bottom});
+        w.Line(dxf_colour::Magenta, {right, bottom}, {left, bottom});
+    }
+}
+
+}  // namespace
+
+bool WriteDxfPins(DxfWriter& w, const DesignState& state)
+{
+    const PinGrid& grid = state.Results.Pins;
+    const int rows = state.Input.PinGridSize[0];
+    const int columns = state.Input.PinGridSize[1];
+    const float pairOffset = state.View.PinDrawSize;
+    bool marked = false;
+    for (int r = 1; r <= rows && r <= kMaxPinRows; ++r) {
+        for (int c = 1; c <= columns && c <= kMaxPinColumns; ++c) {
+            const int pins = grid.State[r][c];
+            if (pins <= 0)
+                continue;
+            const float x = grid.X[r][c], y = grid.Y[r][c];
+            Mark(w, x, y);
+            if (pins == kTwoPins)
+                Mark(w, x + pairOffset, y);
+            const int steps = grid.StiffnessSteps[r][c];
+            if (steps >= 1) {
+                marked = true;
+                Squares(w, x, y, steps, pins == kTwoPins ? pairOffset : 0.0f);
+            }
+        }
+    }
+    const SinglePins& singles = state.Results.Singles;
+    for (int k = 1; k <= singles.SinglePinCount && k <= kMaxSinglePins; ++k) {
+        if (singles.State[k] <= 0)
+            continue;
+        Mark(w, singles.X[k], singles.Y[k]);
+        Squares(w, singles.X[k], singles.Y[k], singles.StiffnessSteps[k], 0.0f);
+    }
+    // Additional pins are drawn even where an anchor covers them.
+    const auto& extra = state.Results;
+    for (int i = 1; i <= extra.ExtraPinCount && i <= 20; ++i)
+        Mark(w, extra.ExtraPinX[i], extra.ExtraPinY[i]);
+    return marked;
+}

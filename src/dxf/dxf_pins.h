@@ -1,0 +1,11 @@
+#pragma once
+
+class DxfWriter;
+struct DesignState;
+
+// The pins of a complete design: a rising stroke in two halves per active
+// grid, single and additional pin (a second one beside a doubled grid pin),
+// and one square per reduction step round a pin whose stiffness is reduced.
+// Returns true when a grid pin got such squares (the legend then explains
+// the marked areas). Reads the pin states as the active-pin count left them.
+bool WriteDxfPins(DxfWriter& writer, const DesignState& state);

@@ -1,0 +1,95 @@
+// Timing of the DXF drawing of the largest panel, calculated once: the
+// drawing built in memory and written to a file. Held to 50 ms on the
+// median wall time; over budget, the program ends with exit code 1.
+
+#include "base/prompts.h"
+#include "design/design_run.h"
+#include "dxf/dxf_export.h"
+#include "model/design_context.h"
+#include "model/design_state.h"
+#include "model/field_values.h"
+#include "settings/table_loader.h"
+#include "texts/language_switch.h"
+#include "bench_panels.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class SilentPrompts : public Prompts {
+public:
+    void Message(const QString&, const QString&, PromptIcon) override {}
+    PromptAnswer Question(const QString&, const QString&, PromptButtons) override { return PromptAnswer::No; }
+};
+
+QString DrawingPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("largest-panel.dxf"));
+}
+
+void LargestPanelDxf(benchmark::State& st)
+{
+    auto context = std::make_unique<DesignContext>();
+    if (const auto loaded = LoadDesignTables(context->Tables); !loaded) {
+        st.SkipWithError("no tables");
+        return;
+    }
+    SwitchCatalogueLanguage(context->Messages, 1);
+    auto s = std::make_unique<DesignState>();
+    ApplyTableStartValues(*s, context->Tables);
+    if (!ReadFieldLines(*s, LargestPanel(), QStringLiteral("bench"))) {
+        st.SkipWithError("the panel could not be read");
+        return;
+    }
+    SilentPrompts prompts;
+    CalculatePosition(*s, *context, prompts);
+    for (auto _ : st) {
+        if (!ExportDxf(*s, *context, DrawingPath())) {
+            st.SkipWithError("the drawing could not be written");
+            break;
+        }
+    }
+}
+BENCHMARK(LargestPanelDxf)->Name("Dxf/largest_panel")->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Repetitions(5)->ReportAggregatesOnly(false);
+
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    double medianMs = -1;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.aggregate_name == "median")
+                medianMs = run.GetAdjustedRealTime();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double budgetMs = 50;
+    if (reporter.medianMs < 0) {
+        std::printf("Dxf/largest_panel: not measured (budget %.0f ms)\n", budgetMs);
+        return 1;
+    }
+    const bool ok = reporter.medianMs <= budgetMs;
+    std::printf("Dxf/largest_panel: median %.2f ms (budget %.0f ms)%s\n", reporter.medianMs, budgetMs,
+                ok ? "" : ", over budget");
+    return ok ? 0 : 1;
+}
