@@ -42,12 +42,13 @@ fuzz:
 bench:
 	@scripts/install-deps bench
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVRK_BENCH=ON
-	cmake --build build-bench -j $(JOBS) --target vrk-bench vrk-startup-bench vrk-sketch-bench vrk-project-bench vrk-report-bench vrk-parts-list-bench vrk-dxf-bench
+	cmake --build build-bench -j $(JOBS) --target vrk-bench vrk-startup-bench vrk-sketch-bench vrk-project-bench vrk-report-bench vrk-batch-bench vrk-parts-list-bench vrk-dxf-bench
 	build-bench/tests/bench/vrk-bench
 	build-bench/tests/bench/vrk-sketch-bench
 	build-bench/tests/bench/vrk-startup-bench
 	build-bench/tests/bench/vrk-project-bench
 	build-bench/tests/bench/vrk-report-bench
+	build-bench/tests/bench/vrk-batch-bench
 	build-bench/tests/bench/vrk-parts-list-bench
 	build-bench/tests/bench/vrk-dxf-bench
 

@@ -16,6 +16,14 @@ constexpr const char* kExchangeFileName = "kznwerte.vor";
 
 }  // namespace
 
+void TakeCheckedThickness(DesignState& state)
+{
+    auto& parts = state.Derived.Import.Parts;
+    const int part = state.View.CadImportState[1];
+    if (part >= 0 && size_t(part) < parts.size())
+        parts[size_t(part)].Thickness = state.Input.VsThickness;
+}
+
 bool ImportThicknessesNeedCheck(const PositionInput& input)
 {
     return input.VsThickness < 7 || input.VsThickness > 12 || input.TsThickness < 10 ||
@@ -72,12 +80,16 @@ ImportModeOutcome ImportModeCommands::Start2D(PositionDocument& document, const 
     auto tx = document.Begin(QStringLiteral("2D import"));
     DesignState& t = tx.State();
     ApplyImported2DValues(element, t.Input);
-    if (ImportThicknessesNeedCheck(t.Input) && !frame.ConfirmThicknesses(t.Input)) {
+    const bool checked = ImportThicknessesNeedCheck(t.Input);
+    if (checked && !frame.ConfirmThicknesses(t.Input)) {
         tx.Abort();
         return ImportModeOutcome::Refused;
     }
     t.Derived.Import = element.Model;
     EnterImportModeFlags(t.View, ImportMode::TwoD);
+    // The corrected facing layer is the current part's thickness.
+    if (checked)
+        TakeCheckedThickness(t);
     if (element.PartCount > 1)
         t.Input.PositionName[0] += QStringLiteral("-1");
     t.Input.ExtraLoad[0] = 0;

@@ -9,6 +9,7 @@
 class PositionDocument;
 class Prompts;
 struct DesignContext;
+struct DesignState;
 struct PositionInput;
 
 // What the 2D import needs of the window: the thickness check dialog and
@@ -62,3 +63,7 @@ private:
 // without the check dialog: facing layer 7..12 cm, insulation 3..40 cm,
 // load-bearing layer at least 10 cm.
 bool ImportThicknessesNeedCheck(const PositionInput& input);
+
+// After the thickness check took corrected values over: the current part
+// of the imported element takes the facing layer's thickness.
+void TakeCheckedThickness(DesignState& state);

@@ -4,12 +4,14 @@
 #include "base/text_codec.h"
 #include "design/active_pins.h"
 #include "dxf/dxf_anchor_chains.h"
+#include "dxf/dxf_anchor_symbols.h"
 #include "dxf/dxf_dimensions.h"
 #include "dxf/dxf_outline_chains.h"
 #include "dxf/dxf_panel_outline.h"
 #include "dxf/dxf_pin_grid_dimensions.h"
 #include "dxf/dxf_pins.h"
 #include "dxf/dxf_writer.h"
+#include "model/design_context.h"
 #include "model/design_state.h"
 
 #include <QDir>
@@ -59,7 +61,7 @@ bool DxfDesignComplete(const DesignState& state)
     return false;
 }
 
-QByteArray BuildDxfDrawing(DesignState& state, const DesignContext&, const DxfTextMetrics& metrics)
+QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics)
 {
     DxfWriter w = DxfWriter::Drawing();
     WriteDxfPanelOutline(w, state);
@@ -68,7 +70,7 @@ QByteArray BuildDxfDrawing(DesignState& state, const DesignContext&, const DxfTe
     } else {
         CountActivePins(state);
         WriteDxfPins(w, state);
-        // The anchor symbols follow here.
+        WriteDxfAnchorSymbols(w, state, context.Tables);
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, frame);

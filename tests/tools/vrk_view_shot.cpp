@@ -19,6 +19,7 @@
 //   --input              no calculation: the input view
 //   --transport          the "TA" button: the input view in transport-anchor mode
 //   --import-2d FILE     the 2D import button with FILE as the CAD program's exchange file
+//   --import-dialog PNG  the dialog the import opens (the layer-thickness check) is shot into PNG
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //
@@ -72,6 +73,7 @@ struct Options {
     QString Lines;  // --set and the shortcut flags, after the file
     bool Transport = false;
     QString Import2D;
+    QString ImportDialogOut;
     QString DialogItem;
     int Tab = 1;
     int Language = 1;
@@ -85,13 +87,14 @@ struct Options {
 
 int Usage(const char* why)
 {
-    std::fprintf(stderr,
-                 "vrk-view-shot: %s\n"
-                 "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
-                 "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
-                 "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE] [--dialog ITEM [--tab N]]\n"
-                 "       OUT.png\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "vrk-view-shot: %s\n"
+        "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
+        "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
+        "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
+        "       [--import-dialog PNG] [--dialog ITEM [--tab N]] OUT.png\n",
+        why);
     return 2;
 }
 
@@ -143,6 +146,8 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Calculate = false;
         } else if (a == QLatin1String("--import-2d") && i + 1 < args.size()) {
             o.Import2D = args[++i];
+        } else if (a == QLatin1String("--import-dialog") && i + 1 < args.size()) {
+            o.ImportDialogOut = args[++i];
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
         } else if (a == QLatin1String("--tab")) {
@@ -257,8 +262,14 @@ int main(int argc, char** argv)
     // user; it is closed at once.
     QTimer closer;
     bool dialogShot = false;
-    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot] {
+    bool importDialogShot = false;
+    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot, &importDialogShot] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (!o.ImportDialogOut.isEmpty() && !importDialogShot && !dialog->inherits("QMessageBox")) {
+                importDialogShot = dialog->grab().toImage().save(o.ImportDialogOut, "PNG");
+                std::printf("%s: the dialog \"%s\"\n", qPrintable(o.ImportDialogOut),
+                            qPrintable(dialog->windowTitle()));
+            }
             // The dialog asked for is shot before it closes.
             if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox")) {
                 if (auto* tabs = dialog->findChild<QTabWidget*>(); tabs && o.Tab <= tabs->count()) {

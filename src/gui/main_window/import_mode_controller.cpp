@@ -5,10 +5,11 @@
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_window_shell.h"
 #include "gui/main_window/sketch_editor.h"
+#include "gui/view/layer_thickness_dialog.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "texts/composed_texts.h"
-#include "texts/message_boxes.h"
+#include "texts/text_resources.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -52,20 +53,14 @@ void ImportModeController::AfterChange()
 }
 
 // The element's thicknesses lie outside what the design covers: the user
-// decides whether to design it with them.
+// corrects them in the layer-thickness check or refuses the element.
 bool ImportModeController::ConfirmThicknesses(PositionInput& input)
 {
-    const bool english = shell_.Document().State().View.LanguageFlag == 2;
-    const QString text =
-        (english ? QStringLiteral("The layer thicknesses of the element (facing layer %1 cm, insulation %2 cm, "
-                                  "load-bearing layer %3 cm) lie outside 7..12, 3..40 and at least 10 cm. Import it?")
-                 : QStringLiteral("Die Schichtdicken des Elements (Vorsatzschicht %1 cm, Dämmung %2 cm, Tragschicht "
-                                  "%3 cm) liegen außerhalb von 7..12, 3..40 und mindestens 10 cm. Trotzdem importieren?"))
-            .arg(input.VsThickness)
-            .arg(input.InsulationThickness)
-            .arg(input.TsThickness);
-    return AskNoteQuestion(shell_.UserPrompts(), shell_.Context().Messages, text, PromptButtons::YesNo) ==
-           PromptAnswer::Yes;
+    LayerThicknessDialog dialog(input, shell_.Context().Messages, shell_.UserPrompts(), shell_.Texts().Maker,
+                                shell_.Document().State().View.LanguageFlag, shell_.Window());
+    shell_.ApplyTextsTo(&dialog);
+    dialog.exec();
+    return dialog.Applied();
 }
 
 void ImportModeController::ShowMode()

@@ -31,6 +31,11 @@ constexpr ActionRow Check(Action a, const char* name, V views = V::Both)
 {
     return {a, name, K::Item, views, true};
 }
+// A command with a key of its own.
+constexpr ActionRow Keyed(Action a, const char* name, const char* shortcut)
+{
+    return {a, name, K::Item, V::Both, false, G::Lock, nullptr, shortcut};
+}
 constexpr ActionRow Title(Action a, const char* name)
 {
     return {a, name, K::Title};
@@ -193,8 +198,10 @@ constexpr ActionRow kRows[] = {
     Item(A::PolygonOpeningStep, "SchrittderVerschiebung4"),
 
     Menu(A::PrintPopup, "PopupMenu_Print"),
-    Item(A::PrintShortForm, "Action_Kurzform"),
-    Item(A::PrintLongForm, "Action_Langform"),
+    Keyed(A::PrintShortForm, "Action_Kurzform", "F2"),
+    Keyed(A::PrintLongForm, "Action_Langform", "F3"),
+    // In no menu: the key alone opens the full form.
+    Keyed(A::PreviewFullForm, "Action_Volleform1", "F4"),
     Menu(A::TransportAnchorPopup, "PopupMenu6"),
     Item(A::TransportAnchorSettings, "Einstellungen2"),
     Check(A::ShowExtraReinforcement, "Zulagebewehrungdarstellen1"),

@@ -58,7 +58,7 @@ enum class Action {
     PolygonOpeningPopup, PolygonOpeningTitle, MovePolygonOpening, CorrectPolygonOpening, DeletePolygonOpening,
     PolygonOpeningFunctionsOff, PolygonOpeningHj, PolygonOpeningDims, PolygonOpeningStep,
     // The choice of the report form, the transport anchors, the CAD import
-    PrintPopup, PrintShortForm, PrintLongForm,
+    PrintPopup, PrintShortForm, PrintLongForm, PreviewFullForm,
     TransportAnchorPopup, TransportAnchorSettings, ShowExtraReinforcement, TransportAnchorDimensions,
     TransportAnchorStep, TransportAnchorCoordinates, TransportAnchorLinking, TransportAnchorEdgeCheck,
     ImportPopup, Load3dSettings,
@@ -92,7 +92,7 @@ struct ActionRow {
     bool checkable = false;
     ToolGlyph glyph = ToolGlyph::Lock;  // a tool button's picture...
     const char* buttonText = nullptr;   // ...or its bold caption
-    const char* shortcut = nullptr;     // none of the commands has one yet
+    const char* shortcut = nullptr;     // the key of a command (the report previews)
 };
 
 // The row of an action.

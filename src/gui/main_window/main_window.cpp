@@ -12,6 +12,7 @@
 #include "gui/main_window/catalogue_commands.h"
 #include "gui/main_window/import_mode_controller.h"
 #include "gui/view/warning_box_dialog.h"
+#include "gui/main_window/report_controller.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
@@ -131,6 +132,8 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     calculation_->BindActions();
     importMode_->BindActions();
     projects_->BindActions();
+    reports_ = new ReportController(*this, *calculation_);
+    reports_->BindActions();
     catalogue_ = new CatalogueCommands(*this, this);
     catalogue_->BindActions();
     BindWindowCommands();

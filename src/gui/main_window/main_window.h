@@ -34,6 +34,7 @@ class Prompts;
 class QLineEdit;
 class QToolBar;
 class RectOpeningDialog;
+class ReportController;
 class ResultEditor;
 class RoundOpeningDialog;
 class SketchEditor;
@@ -106,6 +107,8 @@ public:
 
     // The calculation commands.
     void Calculate();
+    // The report, print and export commands.
+    ReportController& Reports() { return *reports_; }
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
 
@@ -160,6 +163,7 @@ private:
     ImportModeController* importMode_ = nullptr;
     CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
+    ReportController* reports_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;

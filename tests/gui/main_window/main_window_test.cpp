@@ -178,8 +178,11 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_FALSE(krt->isChecked());
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
-    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
-    EXPECT_FALSE(Item(window, "drucken1")->isEnabled());
+    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton37")->isEnabled());
+    EXPECT_FALSE(Item(window, "SuchenachSoftwareUpdate1")->isEnabled());
+    // The report commands are offered.
+    EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
+    EXPECT_TRUE(Item(window, "drucken1")->isEnabled());
     EXPECT_TRUE(Item(window, "UnsereProdukte1")->isEnabled());
     // The title items of the three opening popups look alike.
     for (const char* title : {"NumerAussparung", "NumerAussparung1", "NumerAussparung2"})

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "report/export/report_export.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class CalculationController;
+class MainWindowShell;
+class QPrinter;
+class ReportDocument;
+class ReportPreview;
+class TextMeasure;
+
+// The report commands of the main window: the page view in the short, long
+// and full form (F2, F3, F4, the print popup and the preview button),
+// printing with the printer chosen in the printer set-up, the PDF button,
+// the exports of the Export menu and the output of all positions of the
+// project. What a report holds, which pages print, where files go and how
+// the positions are walked is the core's; this drives it.
+class ReportController : public QObject {
+    Q_OBJECT
+public:
+    enum class Form { Short, Long, Full };
+    // How the batch outputs each report.
+    enum class BatchKind { Print, Jpeg, Pdf };
+
+    ReportController(MainWindowShell& shell, CalculationController& calculation);
+    ~ReportController() override;
+
+    void BindActions();
+
+    void Preview(Form form);
+    // The preview button: the form of the report-form choice.
+    void PreviewChosenForm();
+    void Print();
+    void SavePdf();
+    void PrinterSetup();
+    void Export(ReportExportFormat format);
+    void OutputAllPositions(bool longForm, BatchKind kind);
+    // "Kurzform F2" / "Langform F3" of the page-view menu.
+    void ChooseForm(bool longForm);
+
+    // The file a command writes: the save dialog of the format, or the
+    // chooser given (tests). Empty cancels.
+    using FileChooser = std::function<QString(ReportExportFormat format, const QString& folder)>;
+    void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // The printer the print commands print on, as the set-up left it.
+    QPrinter& Printer();
+    // Built on first use; shown modally by the preview commands.
+    ReportPreview* PreviewInstance();
+    // Shown modally unless set (tests look at the page view instead).
+    void SetPreviewShower(std::function<void(ReportPreview&)> shower) { showPreview_ = std::move(shower); }
+
+private:
+    // Recalculates and saves unless the position is locked.
+    void RecalculateUnlessLocked();
+    // Builds the current position's report as its ReportForm says.
+    void BuildCurrent(bool textExport);
+    QString ChooseFile(ReportExportFormat format, const QString& folder);
+    bool PrintReport(const ReportDocument& report);
+    void ShowOutcomeError(const QString& text);
+
+    MainWindowShell& shell_;
+    CalculationController& calculation_;
+    std::unique_ptr<TextMeasure> measure_;
+    std::unique_ptr<ReportDocument> report_;
+    std::unique_ptr<QPrinter> printer_;
+    ReportPreview* preview_ = nullptr;
+    FileChooser chooseFile_;
+    std::function<void(ReportPreview&)> showPreview_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class MakerContact;
+class ReportDocument;
+struct DesignContext;
+struct DesignState;
+
+// The design pages every design report is made with.
+QStringList DesignReportPages();
+
+// Builds the design report of `state` for printing or a file: in the long
+// form (with its verification pages; the full form as ReportFullForm says)
+// when ReportForm is 3, else in the short form, with the page head of
+// `today`, and chooses the pages that print (SelectReportPages). The report
+// (made with DesignReportPages) is cleared first. The switches of the
+// state (ReportGraphics, ReportTextExport, colour) are taken as they are.
+void BuildReportForOutput(ReportDocument& report, const DesignState& state, const DesignContext& context,
+                          const MakerContact& maker, const QDate& today);
