@@ -27,6 +27,7 @@ class PositionFileControls;
 class PositionPicker;
 class AboutDialog;
 class ProductWindow;
+class GlViewer;
 class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
@@ -75,6 +76,7 @@ public:
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
     AboutDialog* AboutDialogInstance() const;
+    GlViewer* GlViewerInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -170,4 +172,5 @@ private:
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
+    mutable GlViewer* glViewer_ = nullptr;
 };
