@@ -1,12 +1,11 @@
 #include "document/report_side_files.h"
 
 #include "cad/exchange_drawing_file.h"
-#include "dxf/dxf_export.h"
+#include "document/position_dxf.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/output/report_file_names.h"
 #include "storage/file_names.h"
-#include "view/anchor_markers.h"
 
 #include <QDir>
 
@@ -34,11 +33,7 @@ Expected<void> SaveReportSideFiles(DesignState& state, const DesignContext& cont
             !written)
             return written;
     }
-    const bool importMode = state.View.CadImportState[0] != 0;
-    if (state.View.AutoExportFlags[1] == 1 && !importMode && partCount == 1) {
-        // The drawing dimensions the anchors where the panel view draws them.
-        PlaceAnchorMarkers(state);
-        return ExportDxf(state, context, PositionReportFile(folder, state.Input.PositionName[0], QStringLiteral("dxf")));
-    }
+    if (Expected<QString> drawing = WriteDxfBesideReport(state, context); !drawing)
+        return Unexpected{drawing.error()};
     return {};
 }

@@ -11,6 +11,7 @@
 #include "view/anchor_dimensions.h"
 #include "view/anchor_picture.h"
 #include "view/auxiliary_circles.h"
+#include "view/imported_panel_view.h"
 #include "view/panel_dimensions.h"
 #include "view/panel_view_transform.h"
 #include "view/pin_marks.h"
@@ -42,16 +43,36 @@ int OpeningCount(int count)
     return std::clamp(count, 0, kMaxOpeningsPerKind);
 }
 
+int CurrentImportedPart(const DesignState& s)
+{
+    return s.View.CadImportState[1];
+}
+
+// The centroid of the facing layer: of an imported element it is held from
+// the current part's minimum corner and placed with the element origin.
+QPoint CentroidPixel(const DesignState& s, const PanelTransform& t)
+{
+    const auto& c = s.Results.FacingLayerCentroid;
+    if (!ImportedPanel(s))
+        return t.Facing(c[0], c[1]);
+    const auto& parts = s.Derived.Import.Parts;
+    const int k = CurrentImportedPart(s);
+    const ImportPart none;
+    const ImportPart& part = k >= 0 && size_t(k) < parts.size() ? parts[size_t(k)] : none;
+    return t.Bearing(part.MinX + c[0], part.MinY + c[1]);
+}
+
 }  // namespace
 
 std::vector<AnchorMarker> PreparePanelView(DesignState& s)
 {
     s.View.OverlayPenWidth = 3;
-    if (!ImportedPanel(s)) {
-        const PanelViewLayout layout = ComputePanelViewTransform(s.Input, s.Derived, s.View);
-        s.View.PanelViewTransform = layout.Transform.ToArray();
-        s.View.DlxSymbolPixels = layout.DlxSymbolPixels;
-    }
+    const PanelViewLayout layout = ImportedPanel(s)
+                                       ? ComputeImportedPanelViewTransform(s.Derived.Import, CurrentImportedPart(s),
+                                                                           s.Input.DlxSymbolWidth, s.View)
+                                       : ComputePanelViewTransform(s.Input, s.Derived, s.View);
+    s.View.PanelViewTransform = layout.Transform.ToArray();
+    s.View.DlxSymbolPixels = layout.DlxSymbolPixels;
     ClassifyPins(s);
     std::vector<AnchorMarker> markers = PlaceAnchorMarkers(s);
     // Slots 1 and 2 are always shown, and each draws the auxiliary circles
@@ -71,7 +92,7 @@ std::vector<AnchorMarker> PreparePanelView(DesignState& s)
 
 void DrawCentroidCross(QPainter& p, const DesignState& s, const PanelTransform& t)
 {
-    const QPoint c = t.Facing(s.Results.FacingLayerCentroid[0], s.Results.FacingLayerCentroid[1]);
+    const QPoint c = CentroidPixel(s, t);
     const QFont font = PanelFont(16);
     const QString xText = PanelLength(s.Input, s.Results.FacingLayerCentroid[0]);
     const QString yText = PanelLength(s.Input, s.Results.FacingLayerCentroid[1]);
@@ -94,7 +115,7 @@ void DrawThicknessLabel(QPainter& p, const DesignState& s, const PanelTransform&
     if (!(s.Input.VsThickness > 12))
         return;
     const float value = s.Input.DesignVsFixed == 1 ? 12.0f : s.Input.VsThickness;
-    const QPoint c = t.Facing(s.Results.FacingLayerCentroid[0], s.Results.FacingLayerCentroid[1]);
+    const QPoint c = CentroidPixel(s, t);
     // The thickness is held in cm and labelled so in every display unit.
     const QString text =
         QStringLiteral("VS=") + FormatFixed(value, s.Input.DisplayPrecision, 1).trimmed() + QStringLiteral(" cm");
@@ -369,41 +390,45 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PanelTransform t = PanelTransform::FromArray(s.View.PanelViewTransform);
 
-    // An imported element is drawn from its own contours by the import;
-    // here it gets its result strip only.
-    if (!ImportedPanel(s)) {
-        DrawCentroidCross(p, s, t);
-        DrawThicknessLabel(p, s, t);
+    const auto chainStyle = [&s](int colour) {
+        return DimensionStyle{colour, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius};
+    };
+    DrawCentroidCross(p, s, t);
+    DrawThicknessLabel(p, s, t);
+    if (ImportedPanel(s)) {
+        // An imported element brings its own contours; the outlines,
+        // openings and panel chains of a hand-entered panel do not apply.
+        DrawImportedContours(p, s, t);
+    } else {
         DrawStrengthenings(p, s, t);
         DrawFacingOutlineAndAxes(p, s, t);
-        const auto chainStyle = [&s](int colour) {
-            return DimensionStyle{colour, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius};
-        };
         if (chains != PanelChains::Wiped)
             DrawPanelDimensionChains(p, s, t, chainStyle(s.View.VsColour));
         DrawBearingOutline(p, s, t);
         DrawOpenings(p, s, t);
-
-        // The pin labels take the picture's font as the strip leaves it.
-        p.setFont(PanelFont(16));
-        DrawPins(p, s, t, kBlack);
-        if (chains != PanelChains::Wiped)
-            DrawPinGridDimensions(p, s, t, chainStyle(chains == PanelChains::Shown ? kBlack : s.View.VsColour));
-        if (s.View.ViewToggles[0] == 1) {
-            // Large circles stay in the drawing: the strip's texts stay readable.
-            const ResultsStripMeasures strip = MeasureResultsStrip(context.Messages.UtilisationLabel);
-            const int top = strip.Top + strip.Height;
-            p.save();
-            p.setClipRect(QRect(0, top + 1, size.width(), std::max(0, size.height() - top - 1)));
-            DrawAuxiliaryCircleSet(p, s, context, t);
-            p.restore();
-        }
-        if (chains != PanelChains::Wiped)
-            DrawAnchorDimensionChains(p, s, t, chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
     }
+
+    // The pin labels take the picture's font as the strip leaves it.
+    p.setFont(PanelFont(16));
+    DrawPins(p, s, t, kBlack);
+    if (chains != PanelChains::Wiped)
+        DrawPinGridDimensions(p, s, t, chainStyle(chains == PanelChains::Shown ? kBlack : s.View.VsColour));
+    if (s.View.ViewToggles[0] == 1) {
+        // Large circles stay in the drawing: the strip's texts stay readable.
+        const ResultsStripMeasures strip = MeasureResultsStrip(context.Messages.UtilisationLabel);
+        const int top = strip.Top + strip.Height;
+        p.save();
+        p.setClipRect(QRect(0, top + 1, size.width(), std::max(0, size.height() - top - 1)));
+        DrawAuxiliaryCircleSet(p, s, context, t);
+        p.restore();
+    }
+    if (chains != PanelChains::Wiped)
+        DrawAnchorDimensionChains(p, s, t, chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
     DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width(),
                      SlotsWithoutPicture(s, context.Tables));
-    if (!ImportedPanel(s) && s.View.ResultTextFlag == 1)
+    // The pin labels of an imported element follow the pins, which are
+    // placed from the current part's corner.
+    if (s.View.ResultTextFlag == 1)
         DrawInfoTexts(p, s, t);
     p.restore();
 }

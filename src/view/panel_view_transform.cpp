@@ -2,6 +2,7 @@
 
 #include "base/truncate.h"
 #include "model/derived_data.h"
+#include "model/import_model.h"
 #include "model/position_input.h"
 #include "model/view_state.h"
 
@@ -14,6 +15,19 @@ float ScaleFor(float available, float extent)
     if (!(extent > 0) || !(available > 0))
         return 1.0f;
     return available / extent;
+}
+
+// Both axes share the scale where the width limits; a drawing limited by
+// its height is stretched in x by 1.2 as far as the width allows.
+void ApplyAspectRule(float& sx, float& sy, float availableWidth, float width)
+{
+    if (sy > sx) {
+        sy = sx;
+    } else {
+        sx = 1.2f * sy;
+        if (availableWidth < width * sx)
+            sx = ScaleFor(availableWidth, width);
+    }
 }
 
 }  // namespace
@@ -37,13 +51,7 @@ PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const Derived
 
     float sx = ScaleFor(aw, w);
     float sy = ScaleFor(ah, below + above);
-    if (sy > sx) {
-        sy = sx;
-    } else {
-        sx = 1.2f * sy;
-        if (aw < w * sx)
-            sx = ScaleFor(aw, w);
-    }
+    ApplyAspectRule(sx, sy, aw, w);
 
     PanelViewLayout out;
     PanelTransform& t = out.Transform;
@@ -58,5 +66,40 @@ PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const Derived
     t.FacingLeftHeight = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
     const float lowerRight = t.FacingOriginY - d.TotalLength * d.EdgeSlopes[1] * sy;
     t.DimBaseY = std::max({t.BearingOriginY, t.FacingOriginY, lowerRight});
+    return out;
+}
+
+PanelViewLayout ComputeImportedPanelViewTransform(const ImportModel& model, int part, float dlxSymbolWidth,
+                                                  const ViewState& v)
+{
+    const auto& area = v.DrawArea;  // left, top, right, bottom
+    const auto& m = v.ViewMargins;
+    const float aw = float(area[2] - area[0] - m[0] - m[1]);
+    // The upper margin counts twice.
+    const float ah = float(area[3] - area[1] - m[2] - 2 * m[3]);
+    const ImportExtentValues& e = model.Extent;
+    const float w = e.MaxX - e.MinX;
+    const float h = e.MaxY - e.MinY;
+
+    float sx = ScaleFor(aw, w);
+    float sy = ScaleFor(ah, h);
+    ApplyAspectRule(sx, sy, aw, w);
+
+    static const ImportPart kNoPart;
+    const ImportPart& p = part >= 0 && size_t(part) < model.Parts.size() ? model.Parts[size_t(part)] : kNoPart;
+
+    PanelViewLayout out;
+    PanelTransform& t = out.Transform;
+    t.ScaleX = sx;
+    t.ScaleY = sy;
+    out.DlxSymbolPixels = TruncateToInt(dlxSymbolWidth * std::max(sx, sy));
+    const float x0 = float(area[0] + m[0]);
+    const float y0 = float(area[3] - v.DrawAreaInsets[0] - m[2]);
+    t.BearingOriginX = x0 + e.MinX * sx;
+    t.BearingOriginY = y0 - e.MinY * sy;
+    t.FacingOriginX = x0 + p.MinX * sx;
+    t.FacingOriginY = y0 - p.MinY * sy;
+    t.DimBaseY = t.BearingOriginY;
+    t.FacingLeftHeight = p.MaxY - p.MinY;
     return out;
 }

@@ -3,6 +3,7 @@
 #include "view/panel_canvas.h"
 
 struct DerivedData;
+struct ImportModel;
 struct PositionInput;
 struct ViewState;
 
@@ -19,3 +20,11 @@ struct PanelViewLayout {
 // at 1 px/cm in that direction rather than dividing by zero.
 PanelViewLayout ComputePanelViewTransform(const PositionInput& input, const DerivedData& derived,
                                           const ViewState& view);
+
+// The element taken over from the CAD program: the scale comes from its
+// extent with twice the upper margin left free above it. The load-bearing
+// origin is the element's (its contours, lines and labels), the facing
+// origin the current part's minimum corner (pins and anchors), and the
+// pin-grid chains run up to the current part's height.
+PanelViewLayout ComputeImportedPanelViewTransform(const ImportModel& model, int part, float dlxSymbolWidth,
+                                                  const ViewState& view);

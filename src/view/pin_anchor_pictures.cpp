@@ -1,7 +1,7 @@
 #include "view/pin_anchor_pictures.h"
 
 #include "base/truncate.h"
-#include "design/pin_anchor_design.h"
+#include "design/anchor_symbols.h"
 #include "model/design_state.h"
 #include "view/picture_lines.h"
 
@@ -14,20 +14,7 @@ namespace {
 // The picture reaches 8 cm beyond the pins' ends and 2.5 times that
 // across them.
 constexpr float kStrip = 8;
-constexpr int kLargestStep = 5;
 
-
-// The spacing steps are kept per anchor point in the order WY, WY1, WY2,
-// WY3, the anchors of slots 2, 1, 3 and 4.
-size_t StepElementOfSlot(int slot)
-{
-    switch (slot) {
-    case 1: return 1;
-    case 2: return 0;
-    case 3: return 2;
-    default: return 3;
-    }
-}
 
 struct DlxPicture {
     bool Wide = false;  // the pins run along x
@@ -46,13 +33,13 @@ DlxPicture Layout(const AnchorPictureCall& call, int slot)
     slot = std::clamp(slot, 1, 4);
 
     DlxPicture d;
-    const bool rotated = in.SlotRotated[size_t(slot)] == 1;
-    d.Wide = slot <= 2 ? rotated : !rotated;
-    d.Steps = std::clamp(s.Results.DlxSlotSpacingStep[StepElementOfSlot(slot)], 0, kLargestStep);
+    const PinAnchorSymbol symbol = DescribePinAnchor(s, slot);
+    d.Wide = symbol.AlongX;
+    d.Steps = symbol.Frames;
     d.Sx = call.Transform.ScaleX;
     d.Sy = call.Transform.ScaleY;
     d.NoSize = !(s.Results.DlxLength > 0);
-    d.ProjectedLength = kDlxProjectionFactor * 0.1f * s.Results.DlxLength;
+    d.ProjectedLength = 2 * symbol.HalfProjectedLength;
 
     // Along the pins and across them, cm: the area the anchor needs while
     // the auxiliary lines are shown, else the symbol with its strip.
@@ -79,7 +66,7 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     const float a = float(s.View.DlxSymbolPixels) / 4;
     // Half the projected pin length along the pins, the steps' reach
     // across them.
-    const float q = kDlxProjectionFactor * 0.05f * s.Results.DlxLength * (d.Wide ? d.Sx : d.Sy);
+    const float q = d.ProjectedLength / 2 * (d.Wide ? d.Sx : d.Sy);
     const float f = (float(d.Steps) + s.Input.AnchorStripWidth) * (d.Wide ? d.Sy : d.Sx);
 
     p.save();

@@ -3,6 +3,7 @@
 #include "base/colour_value.h"
 #include "base/number_format.h"
 #include "base/truncate.h"
+#include "design/anchor_symbols.h"
 #include "model/design_state.h"
 #include "model/design_tables.h"
 #include "model/length_units.h"
@@ -16,18 +17,10 @@
 namespace {
 
 constexpr int kBlack = 0x000000;
-constexpr int kLargestDistanceClass = 5;
 
 int T(float v)
 {
     return TruncateToInt(v);
-}
-
-// The image of the slot's anchors in the per-image tables (KrtCountInImage):
-// slots 1..4 are images 2, 3, 4 and 6.
-size_t ImageOfSlot(int slot)
-{
-    return slot == 4 ? 6 : size_t(slot + 1);
 }
 
 // What a slot's picture is made of, from the design state and the scale.
@@ -62,16 +55,14 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
 
     KrtPicture k;
     k.Slot = std::clamp(slot, 1, 4);
-    const auto i = size_t(k.Slot);
-    const bool rotated = in.SlotRotated[i] == 1;
-    k.AlongX = k.Slot <= 2 ? rotated : !rotated;
-    k.PairSized = typeValid && r.KrtCountInImage[ImageOfSlot(k.Slot)][t] == 2;
-    k.Torsion = k.Slot == 3 && in.TurnPanel == 0;
-    k.PairDrawn = k.PairSized && !k.Torsion;
+    const SandwichAnchorSymbol d = DescribeSandwichAnchor(s, k.Slot);
+    k.AlongX = d.AlongX;
+    k.PairSized = d.PairSized;
+    k.Torsion = d.Torsion;
+    k.PairDrawn = d.PairDrawn;
     k.ShowLabels = !k.Torsion;
-    k.Kind = k.Torsion ? r.KrtTorsionKind : r.KrtKind;
-    if (typeValid && r.KrtSlotActive[i] == 1)
-        k.DistanceClass = std::clamp(r.KrtDistanceClass[i][t], 0, kLargestDistanceClass);
+    k.Kind = d.Kind;
+    k.DistanceClass = d.Frames;
 
     k.Sx = call.Transform.ScaleX;
     k.Sy = call.Transform.ScaleY;
@@ -80,7 +71,7 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
     // gives the tables, else the copy the design keeps of it.
     k.Width = call.Tables != nullptr && typeValid ? call.Tables->KrtTypeDimensions.N[t] : r.KrtSelected.N;
     k.NoSize = !typeValid || !(k.Length > 0) || !(k.Width > 0);
-    k.HalfSpacing = k.PairDrawn ? in.KrtSpacing / 2 : 0;
+    k.HalfSpacing = d.HalfSpacing;
     k.Strip = in.AnchorStripWidth + (k.Slot == 3 ? 2.0f : 0.0f);
 
     // The zone: the layout distance of the kind across the anchor, or half

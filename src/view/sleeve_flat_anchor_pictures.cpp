@@ -1,6 +1,6 @@
 #include "view/sleeve_flat_anchor_pictures.h"
 
-#include "design/overlay_pins.h"
+#include "design/anchor_symbols.h"
 #include "geometry/angles.h"
 #include "model/design_state.h"
 #include "model/design_tables.h"
@@ -10,12 +10,6 @@
 #include <cmath>
 
 namespace {
-
-// The anchors of the reinforcement lists: 0 sleeve anchor, 1 WY, 2 WY1,
-// 3 WY2, 4 WY3; slot 1 holds WY1, slot 2 WY, slots 3 and 4 WY2 and WY3.
-constexpr std::array<size_t, 5> kAnchorOfSlot = {0, 2, 1, 3, 4};
-// More frames than the insulation classes have steps are a broken value.
-constexpr int kMostSteps = 12;
 
 int SizeIndex(int index)
 {
@@ -43,23 +37,21 @@ struct FlatValues {
 FlatValues FlatAnchor(const AnchorPictureCall& call, int slot)
 {
     const DesignState& s = *call.State;
-    const DesignResults& r = s.Results;
-    const size_t anchor = kAnchorOfSlot[size_t(slot)];
+    const FlatAnchorSymbol f = DescribeFlatAnchor(s, slot);
     FlatValues v;
-    const float lengths[] = {0, r.FlatAnchor1Length, r.FlatAnchorLength, r.FlatAnchor2Length, r.FlatAnchor3Length};
-    v.L = lengths[slot];
-    v.R = r.RebarLength[anchor];
-    v.a = r.AnchorInclination[anchor];
-    v.n = r.RebarDiameterAndCount[anchor][1];
-    v.g = r.AnchorGroupSize[size_t(slot)] == 2.0f ? 2 : 1;
-    v.steps = std::clamp(r.SlotSpacingStep[anchor - 1], 0, kMostSteps);
-    v.o = v.g == 2 ? s.Input.AnchorPairSpacing / 2 : 0.0f;
+    v.L = f.Length;
+    v.R = f.BarLength;
+    v.a = f.Inclination;
+    v.n = f.Bars;
+    v.g = f.Group;
+    v.steps = f.Frames;
+    v.o = f.HalfPairSpacing;
     if (call.Tables != nullptr) {
-        const size_t k = size_t(SizeIndex(r.FlatAnchorLengthIndex[size_t(slot - 1)]));
+        const size_t k = size_t(SizeIndex(s.Results.FlatAnchorLengthIndex[size_t(slot - 1)]));
         v.B = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[k];
         v.Q = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[k];
     }
-    v.alongX = AnchorAlongX(s, slot);
+    v.alongX = f.AlongX;
     return v;
 }
 
@@ -232,16 +224,9 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         line(-A1, d, -A1 - A2, d + bar);
         line(A1, d, A1 + A2, d - bar);
         line(A1, d, A1 + A2, d + bar);
-        // The straight bars run evenly from one bar point to the other; the
-        // tables give 4 to 7 bars. Three have no spacing: their one
-        // straight bar stands in the middle.
-        if (v.n >= 3) {
-            const float q = v.n > 3 ? (v.L - 3) / float(v.n - 3) * sAlong : 0.0f;
-            const float first = v.n == 3 ? 0.0f : -A1;
-            for (int j = 1; j <= v.n - 2; ++j) {
-                const float u = first + float(j - 1) * q;
-                line(u, d - bar, u, d + bar);
-            }
+        for (const float at : FlatAnchorStraightBars(v.L, v.n)) {
+            const float u = at * sAlong;
+            line(u, d - bar, u, d + bar);
         }
     }
     p.restore();

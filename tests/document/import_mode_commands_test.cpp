@@ -17,11 +17,14 @@ namespace {
 class ScriptedFrame : public ImportModeFrame {
 public:
     bool accept = true;
+    float correctedVs = 0;  // 0: the check leaves the thickness
     int thicknessChecks = 0;
     int noDataBoxes = 0;
-    bool ConfirmThicknesses(PositionInput&) override
+    bool ConfirmThicknesses(PositionInput& input) override
     {
         ++thicknessChecks;
+        if (correctedVs > 0)
+            input.VsThickness = correctedVs;
         return accept;
     }
     void ShowNoImportData() override { ++noDataBoxes; }
@@ -160,6 +163,26 @@ TEST(ImportModeCommands, StartAndLeave)
     ExpectHandEntered(f.S());
     EXPECT_FLOAT_EQ(f.S().Input.ExtraLoad[0], 0);
     EXPECT_EQ(f.S().Input.ExtraLoadPointCount, 0);
+}
+
+TEST(ImportModeCommands, CorrectedThicknessIsTheCurrentPartsThickness)
+{
+    // Both parts 13 cm thick: the check corrects the facing layer to 10 cm,
+    // which the first part (the one designed) takes, and its weight with
+    // it: 3 x 3 m x 0.10 m x 25 kN/m3 = 22.5 kN. The second part keeps 13.
+    Fixture f;
+    Exchange2DText thick = TwoParts();
+    thick.Vs = QStringLiteral("13");
+    thick.Parts[0].Thickness = thick.Parts[1].Thickness = 13;
+    f.Write(thick.Text());
+    f.frame.correctedVs = 10;
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Started);
+    const DesignState& s = f.S();
+    EXPECT_EQ(f.frame.thicknessChecks, 1);
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 10);
+    EXPECT_FLOAT_EQ(s.Derived.Import.Parts[0].Thickness, 10);
+    EXPECT_FLOAT_EQ(s.Derived.Import.Parts[1].Thickness, 13);
+    EXPECT_NEAR(s.Results.FacingLayerWeight[0], 22.5f, 1e-3f);
 }
 
 }  // namespace

@@ -110,3 +110,67 @@ TEST(PanelViewTransform, MapsDesignPointsByTruncation)
 }
 
 }  // namespace
+
+namespace {
+
+// An imported element of `width` x `height` cm (its extent starts at 0, as
+// both imports leave it) in the drawing area of Panel(): room for 790 px
+// across and 700 - 100 - 2 x 90 = 420 px up, the upper margin counted
+// twice. Part 1 sits at (50, 100) .. (150, 300).
+DesignState ImportedElement(float width, float height)
+{
+    DesignState s = Panel(100, 100);
+    ImportModel& m = s.Derived.Import;
+    m.Extent = {0, 0, width, height};
+    SetImportPartCount(m, 2);
+    m.Parts[1].MinX = 50;
+    m.Parts[1].MinY = 100;
+    m.Parts[1].MaxX = 150;
+    m.Parts[1].MaxY = 300;
+    return s;
+}
+
+}  // namespace
+
+TEST(PanelViewTransform, ImportedElementLeavesTwiceTheUpperMargin)
+{
+    struct Case {
+        const char* name;
+        float width, height;
+        float scaleX, scaleY;
+    };
+    const Case cases[] = {
+        // 200 x 400: 420 / 400 = 1.05 limits; x stretched to 1.26.
+        {"tall", 200, 400, 1.26f, 1.05f},
+        // 600 x 100: 790 / 600 limits and y takes it.
+        {"wide", 600, 100, 790.0f / 600, 790.0f / 600},
+        // 600 x 400: y 1.05, x 1.26 would need 756 px, fits in 790.
+        {"large", 600, 400, 1.26f, 1.05f},
+        // 700 x 400: 1.26 x 700 = 882 px overruns; x fills the width.
+        {"too wide to stretch", 700, 400, 790.0f / 700, 1.05f},
+    };
+    for (const Case& c : cases) {
+        const DesignState s = ImportedElement(c.width, c.height);
+        const PanelTransform t = ComputeImportedPanelViewTransform(s.Derived.Import, 1, 10, s.View).Transform;
+        EXPECT_FLOAT_EQ(t.ScaleX, c.scaleX) << c.name;
+        EXPECT_FLOAT_EQ(t.ScaleY, c.scaleY) << c.name;
+        // The element's corner at 123 px, 600 px; the current part's at
+        // its minimum corner; the chains below the element.
+        EXPECT_FLOAT_EQ(t.BearingOriginX, 123) << c.name;
+        EXPECT_FLOAT_EQ(t.BearingOriginY, 600) << c.name;
+        EXPECT_FLOAT_EQ(t.FacingOriginX, 123 + 50 * c.scaleX) << c.name;
+        EXPECT_FLOAT_EQ(t.FacingOriginY, 600 - 100 * c.scaleY) << c.name;
+        EXPECT_FLOAT_EQ(t.DimBaseY, 600) << c.name;
+        EXPECT_FLOAT_EQ(t.FacingLeftHeight, 200) << c.name;
+    }
+    // A tall element's top lies at 180 px: the area's top (40) plus twice
+    // the upper margin (180) less the top inset (40).
+    const DesignState tall = ImportedElement(200, 400);
+    const PanelTransform t = ComputeImportedPanelViewTransform(tall.Derived.Import, 0, 10, tall.View).Transform;
+    EXPECT_EQ(t.Bearing(0, 400).y(), 180);
+    // Part 0 starts at the element's corner.
+    EXPECT_FLOAT_EQ(t.FacingOriginX, 123);
+    EXPECT_FLOAT_EQ(t.FacingOriginY, 600);
+    // The pin-anchor symbol: trunc(10 x 1.26).
+    EXPECT_EQ(ComputeImportedPanelViewTransform(tall.Derived.Import, 0, 10, tall.View).DlxSymbolPixels, 12);
+}

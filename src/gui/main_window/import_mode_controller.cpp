@@ -5,10 +5,11 @@
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_window_shell.h"
 #include "gui/main_window/sketch_editor.h"
+#include "gui/view/layer_thickness_dialog.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "texts/composed_texts.h"
-#include "texts/message_boxes.h"
+#include "texts/text_resources.h"
 
 #include <QToolButton>
 #include <QWidget>
@@ -21,6 +22,7 @@ ImportModeController::ImportModeController(MainWindowShell& shell, SketchEditor&
 void ImportModeController::BindActions()
 {
     shell_.Actions().Bind(Action::Import2d, [this] { Toggle2D(); });
+    shell_.Actions().Bind(Action::Import3d, [this] { Toggle3D(); });
     ShowMode();
 }
 
@@ -32,6 +34,12 @@ void ImportModeController::Toggle2D()
     if (v.InputLocked == 0 && v.Cad3DImportActive == 0 && v.CadImportState[4] == 0 && v.CadProgramFound == 1)
         document.ApplyView([&](ViewState& view) { ReadCadPenColours(view.CadProgramPath, view); });
     commands_.Toggle2D(document, shell_.Context(), shell_.UserPrompts(), *this);
+    AfterChange();
+}
+
+void ImportModeController::Toggle3D()
+{
+    commands_.Toggle3D(shell_.Document(), shell_.Context(), shell_.UserPrompts(), *this);
     AfterChange();
 }
 
@@ -52,20 +60,14 @@ void ImportModeController::AfterChange()
 }
 
 // The element's thicknesses lie outside what the design covers: the user
-// decides whether to design it with them.
+// corrects them in the layer-thickness check or refuses the element.
 bool ImportModeController::ConfirmThicknesses(PositionInput& input)
 {
-    const bool english = shell_.Document().State().View.LanguageFlag == 2;
-    const QString text =
-        (english ? QStringLiteral("The layer thicknesses of the element (facing layer %1 cm, insulation %2 cm, "
-                                  "load-bearing layer %3 cm) lie outside 7..12, 3..40 and at least 10 cm. Import it?")
-                 : QStringLiteral("Die Schichtdicken des Elements (Vorsatzschicht %1 cm, Dämmung %2 cm, Tragschicht "
-                                  "%3 cm) liegen außerhalb von 7..12, 3..40 und mindestens 10 cm. Trotzdem importieren?"))
-            .arg(input.VsThickness)
-            .arg(input.InsulationThickness)
-            .arg(input.TsThickness);
-    return AskNoteQuestion(shell_.UserPrompts(), shell_.Context().Messages, text, PromptButtons::YesNo) ==
-           PromptAnswer::Yes;
+    LayerThicknessDialog dialog(input, shell_.Context().Messages, shell_.UserPrompts(), shell_.Texts().Maker,
+                                shell_.Document().State().View.LanguageFlag, shell_.Window());
+    shell_.ApplyTextsTo(&dialog);
+    dialog.exec();
+    return dialog.Applied();
 }
 
 void ImportModeController::ShowMode()
@@ -81,6 +83,13 @@ void ImportModeController::ShowMode()
                                            : QStringLiteral("2D-Import/Export beenden"))
                                 : (english ? QStringLiteral("2D-import from Telvoro")
                                            : QStringLiteral("2D-Import aus Telvoro")));
+    }
+    actions.SetChecked(Action::Import3d, on3d);
+    if (QToolButton* button = actions.Button(Action::Import3d)) {
+        button->setToolTip(on3d ? (english ? QStringLiteral("Exit 3D-import/export")
+                                           : QStringLiteral("3D-Import/Export beenden"))
+                                : (english ? QStringLiteral("3D-import from Telvoro")
+                                           : QStringLiteral("3D-Import aus Telvoro")));
     }
     const bool imported = v.CadImportState[0] == 1;
     // The CAD export and the results into the exchange XML are for a 2D

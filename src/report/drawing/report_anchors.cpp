@@ -2,6 +2,7 @@
 
 #include "base/colour_value.h"
 #include "base/truncate.h"
+#include "design/anchor_symbols.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
@@ -48,14 +49,6 @@ bool SlotAlongX(const DesignState& s, int slot)
         return s.Input.AddedAnchorAngle == 90;
     const bool rotated = s.Input.SlotRotated[size_t(slot)] == 1;
     return slot <= 2 ? rotated : !rotated;
-}
-
-// The number of the anchor added by hand follows the anchors of the layout.
-int AddedAnchorNumber(const PositionInput& in)
-{
-    if (in.AnchorArrangement != ArrangementCode::WyWy)
-        return 3;
-    return in.FourthAnchorActive == 1 ? 5 : 4;
 }
 
 bool Hidden(const PositionInput& in, int slot)

@@ -1,0 +1,104 @@
+#include "design/anchor_symbols.h"
+
+#include "design/overlay_pins.h"
+#include "design/pin_anchor_design.h"
+#include "model/design_state.h"
+#include "model/design_tables.h"
+
+#include <algorithm>
+
+namespace {
+
+// The reinforcement lists run: 0 sleeve anchor, 1 WY, 2 WY1, 3 WY2, 4 WY3,
+// 5 the added WY; slot 1 holds WY1, slot 2 WY, slots 3 and 4 WY2 and WY3.
+constexpr std::array<size_t, 6> kAnchorOfSlot = {0, 2, 1, 3, 4, 5};
+// The per-anchor step tables run WY, WY1, WY2, WY3.
+constexpr std::array<size_t, 5> kStepOfSlot = {0, 1, 0, 2, 3};
+// More frames than the insulation classes have steps are a broken value.
+constexpr int kMostFlatSteps = 12;
+constexpr int kMostPinSteps = 5;
+constexpr int kLargestDistanceClass = 5;
+
+// The image of a KRT slot in the per-image tables: slots 1..4 are 2, 3, 4, 6.
+size_t ImageOfSlot(int slot)
+{
+    return slot == 4 ? 6 : size_t(slot + 1);
+}
+
+}  // namespace
+
+std::vector<float> FlatAnchorStraightBars(float length, int bars)
+{
+    std::vector<float> at;
+    if (bars == 3) {
+        at.push_back(0);
+    } else if (bars > 3) {
+        const float q = (length - 3) / float(bars - 3);
+        for (int i = 1; i <= bars - 2; ++i)
+            at.push_back(-(length / 2 - 1.5f) + float(i - 1) * q);
+    }
+    return at;
+}
+
+FlatAnchorSymbol DescribeFlatAnchor(const DesignState& s, int slot)
+{
+    const DesignResults& r = s.Results;
+    const PositionInput& in = s.Input;
+    FlatAnchorSymbol f;
+    if (slot == 5) {
+        f.Length = in.AddedAnchorLength;
+        f.AlongX = in.AddedAnchorAngle == 90;
+    } else {
+        slot = std::clamp(slot, 1, 4);
+        const float lengths[] = {0, r.FlatAnchor1Length, r.FlatAnchorLength, r.FlatAnchor2Length, r.FlatAnchor3Length};
+        f.Length = lengths[slot];
+        f.Group = r.AnchorGroupSize[size_t(slot)] == 2.0f ? 2 : 1;
+        f.HalfPairSpacing = f.Group == 2 ? in.AnchorPairSpacing / 2 : 0.0f;
+        f.Frames = std::clamp(r.SlotSpacingStep[kStepOfSlot[size_t(slot)]], 0, kMostFlatSteps);
+        f.AlongX = AnchorAlongX(s, slot);
+    }
+    const size_t anchor = kAnchorOfSlot[size_t(slot)];
+    f.BarLength = r.RebarLength[anchor];
+    f.Inclination = r.AnchorInclination[anchor];
+    f.Bars = r.RebarDiameterAndCount[anchor][1];
+    return f;
+}
+
+PinAnchorSymbol DescribePinAnchor(const DesignState& s, int slot)
+{
+    slot = std::clamp(slot, 1, 4);
+    PinAnchorSymbol p;
+    // DlxLength is in mm.
+    p.HalfProjectedLength = kDlxProjectionFactor * 0.05f * s.Results.DlxLength;
+    p.Frames = std::clamp(s.Results.DlxSlotSpacingStep[kStepOfSlot[size_t(slot)]], 0, kMostPinSteps);
+    p.AlongX = AnchorAlongX(s, slot);
+    return p;
+}
+
+SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, int slot)
+{
+    const PositionInput& in = s.Input;
+    const DesignResults& r = s.Results;
+    slot = std::clamp(slot, 1, 4);
+    SandwichAnchorSymbol k;
+    k.Type = r.KrtType;
+    k.TypeValid = k.Type >= 1 && k.Type <= kKrtTypeCount;
+    const size_t t = k.TypeValid ? size_t(k.Type) : 0;
+    const auto i = size_t(slot);
+    k.AlongX = AnchorAlongX(s, slot);
+    k.PairSized = k.TypeValid && r.KrtCountInImage[ImageOfSlot(slot)][t] == 2;
+    k.Torsion = slot == 3 && in.TurnPanel == 0;
+    k.PairDrawn = k.PairSized && !k.Torsion;
+    k.Kind = k.Torsion ? r.KrtTorsionKind : r.KrtKind;
+    if (k.TypeValid && r.KrtSlotActive[i] == 1)
+        k.Frames = std::clamp(r.KrtDistanceClass[i][t], 0, kLargestDistanceClass);
+    k.HalfSpacing = k.PairDrawn ? in.KrtSpacing / 2 : 0;
+    return k;
+}
+
+int AddedAnchorNumber(const PositionInput& in)
+{
+    if (in.AnchorArrangement != ArrangementCode::WyWy)
+        return 3;
+    return in.FourthAnchorActive == 1 ? 5 : 4;
+}
