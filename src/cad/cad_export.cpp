@@ -5,10 +5,13 @@
 #include "base/text_codec.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
+#include "model/part_results.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 Expected<QByteArray> HandOverFileBytes(const QStringList& lines, const QString& path)
 {
@@ -40,6 +43,24 @@ QStringList VrkPathFileLines(bool direct, const DesignState& s)
 QString HandOverNumber(const QString& number)
 {
     return number.trimmed().isEmpty() ? QStringLiteral("P0") : number;
+}
+
+std::optional<HandOverPart> SelectHandOverPart(PartResultTables& tables, int partCount, const QString& pinNumber)
+{
+    for (int p = 1; p <= std::min(partCount, int(tables.Rows.size()) - 1); ++p) {
+        PartResultRow& row = tables.Rows[size_t(p)];
+        if (row.Anchors.Entries.empty())
+            continue;
+        HandOverPart part;
+        for (AnchorEntry& e : row.Anchors.Entries) {
+            e.EbtNumber = HandOverNumber(e.EbtNumber);
+            part.AnchorNumbers.push_back(e.EbtNumber);
+        }
+        row.Pins.EbtNumber = HandOverNumber(pinNumber);
+        part.PinNumber = row.Pins.EbtNumber;
+        return part;
+    }
+    return std::nullopt;
 }
 
 QStringList ImportHandOverLines(const DesignState& s, const std::optional<HandOverPart>& part)

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct DesignState;
+struct PartResultTables;
 class Prompts;
 struct MessageCatalogue;
 
@@ -43,6 +44,11 @@ struct HandOverPart {
 
 // An embedded-part number as handed over: "P0" for one that is blank.
 QString HandOverNumber(const QString& number);
+
+// The first part (1 .. the element's parts) with anchor results. Its blank
+// anchor numbers become "P0" in the table, and `pinNumber` (the design's
+// pin embedded-part number, "P0" when blank) becomes its pin number.
+std::optional<HandOverPart> SelectHandOverPart(PartResultTables& tables, int partCount, const QString& pinNumber);
 
 // Lines of "ImpDatei1.vor": valid (1), the exchange file, pens kept (0),
 // the language, then the part's numbers. Without a part nothing follows

@@ -4,6 +4,7 @@
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
+#include "model/part_results.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,24 @@ TEST_F(CadExport, AFailureLeavesTheHandOverFilesAsTheyWere)
     choices_ = {dir_.filePath("a.tlv")};
     EXPECT_FALSE(Run());
     EXPECT_EQ(Read(ImpPath()), "old import\r\n");
+}
+
+TEST(HandOverPart, FirstPartWithAnchorResultsWithBlankNumbersStoredAsP0)
+{
+    PartResultTables t;
+    t.Rows[2].Anchors.Entries.resize(2);
+    t.Rows[2].Anchors.Entries[0].EbtNumber = " A1";
+    t.Rows[3].Anchors.Entries.resize(1);
+    t.Rows[3].Anchors.Entries[0].EbtNumber = "B1";
+    const std::optional<HandOverPart> part = SelectHandOverPart(t, 3, " ");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->AnchorNumbers, (std::vector<QString>{" A1", "P0"}));
+    EXPECT_EQ(part->PinNumber, "P0");
+    EXPECT_EQ(t.Rows[2].Anchors.Entries[1].EbtNumber, "P0");
+    EXPECT_EQ(t.Rows[2].Pins.EbtNumber, "P0");
+    EXPECT_TRUE(t.Rows[3].Pins.EbtNumber.isEmpty());
+    // Parts beyond the element's count do not count.
+    EXPECT_FALSE(SelectHandOverPart(t, 1, "N1"));
 }
 
 TEST(HandOverFile, Windows1252AndCrLf)
