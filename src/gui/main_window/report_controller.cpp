@@ -263,6 +263,8 @@ void ReportController::Preview(Form form)
                     ShowOutcomeError(side.error().ToString());
             }
         }
+        if (writeBesideReport_)
+            writeBesideReport_();
     }
     ReportPreview* preview = PreviewInstance();
     PdfDocumentInfo info;
