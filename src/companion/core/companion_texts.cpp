@@ -111,8 +111,8 @@ QString AboutCaption(int infoMode, int language)
                          : Pick(language, "Bemessungsgrundlagen", "Design fundamentals");
 }
 
-std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(const DesignationSlots& held, int pinSlot,
-                                                                      int language)
+std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(
+    const DesignationSlots& held, int pinSlot, const std::array<QString, kPinRow + 1>& rowArticles, int language)
 {
     std::array<std::optional<QString>, kPinRow + 1> labels;
     if (language != 1 && language != 2)
@@ -140,6 +140,11 @@ std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(const Desig
         labels[2] = anchorLabel(kindOf(2), false);
         for (int row = 3; row <= kAnchorRows; ++row)
             labels[row] = Pick(language, "Flachanker:", "Flat Anchors:");
+    } else {
+        for (int row = 2; row <= kAnchorRows; ++row) {
+            if (KindOfArticle(rowArticles[row]) == ArticleKind::ConnectorPin)
+                labels[row] = anchorLabel(ArticleKind::ConnectorPin, false);
+        }
     }
     // The slot the pin article was read into.
     switch (kindOf(pinSlot)) {

@@ -471,12 +471,15 @@ void CompanionWindow::ApplyLanguage()
             label->setText(value);
         } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
             button->setText(value);
-        } else if (auto* edit = dynamic_cast<LabelledEdit*>(target)) {
+        } else if (auto* edit = qobject_cast<LabelledEdit*>(target)) {
             edit->SetCaption(value);
         }
     }
     cadPathLabel_->setText(activeCadPath_);
-    const auto labels = RowLabelsForLanguage(slots_, pinSlot_, language);
+    std::array<QString, kPinRow + 1> rowArticles;
+    for (int k = 1; k <= kPinRow; ++k)
+        rowArticles[k] = rows_[k].article->text();
+    const auto labels = RowLabelsForLanguage(slots_, pinSlot_, rowArticles, language);
     for (int k = 1; k <= kPinRow; ++k) {
         if (labels[k])
             rows_[k].label->setText(*labels[k]);

@@ -11,6 +11,8 @@ class QLineEdit;
 namespace brelt {
 
 class LabelledEdit final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit LabelledEdit(QWidget* parent = nullptr);
 
