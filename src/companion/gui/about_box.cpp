@@ -37,6 +37,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     logoEnglish_->setObjectName(QStringLiteral("Image6"));
     logoGerman_->setPixmap(Logo(1));
     logoEnglish_->setPixmap(Logo(2));
+    logoEnglish_->hide();
 
     for (int i = 1; i <= 6; ++i) {
         texts_[i - 1] = new QLabel(frame_);

@@ -114,14 +114,17 @@ QPixmap AboutPicture(QSize size, bool fundamentals, int language)
     if (fundamentals) {
         // Dead load down, wind across.
         p.setPen(QPen(QColor(170, 20, 20), 2));
-        p.drawLine(QPointF(facing.center().x(), h * 0.02), QPointF(facing.center().x(), h * 0.16));
+        const double x = facing.center().x();
+        p.drawLine(QPointF(x, h * 0.02), QPointF(x, h * 0.16));
+        p.drawLine(QPointF(x, h * 0.16), QPointF(x - 5, h * 0.16 - 6));
+        p.drawLine(QPointF(x, h * 0.16), QPointF(x + 5, h * 0.16 - 6));
         p.drawLine(QPointF(w * 0.12, y), QPointF(facing.left() - 4, y));
         p.drawLine(QPointF(facing.left() - 4, y), QPointF(facing.left() - 10, y - 5));
         p.drawLine(QPointF(facing.left() - 4, y), QPointF(facing.left() - 10, y + 5));
         p.setPen(Qt::black);
         p.drawText(notes, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                   de ? QStringLiteral("Eigengewicht, Wind und Temperatur\nder Vorsatzschale")
-                      : QStringLiteral("Dead load, wind and temperature\nof the facing layer"));
+                   de ? QStringLiteral("Eigengewicht, Wind und Temperatur der Vorsatzschale")
+                      : QStringLiteral("Dead load, wind and temperature of the facing layer"));
     } else {
         p.drawText(notes, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                    de ? QStringLiteral("Vorsatzschale – Dämmung – Tragschale")

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -307,6 +308,8 @@ void CompanionWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!activated_) {
         activated_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
         Activate();
     }
 }
