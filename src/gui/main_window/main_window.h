@@ -26,6 +26,7 @@ class PositionFileControls;
 class PositionPicker;
 class AboutDialog;
 class ProductWindow;
+class GlViewer;
 class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
@@ -74,6 +75,7 @@ public:
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
     AboutDialog* AboutDialogInstance() const;
+    GlViewer* GlViewerInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -166,4 +168,5 @@ private:
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
+    mutable GlViewer* glViewer_ = nullptr;
 };

@@ -178,7 +178,7 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_FALSE(krt->isChecked());
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
-    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton37")->isEnabled());
+    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton39")->isEnabled());
     EXPECT_FALSE(Item(window, "SuchenachSoftwareUpdate1")->isEnabled());
     // The report commands are offered.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
