@@ -144,8 +144,9 @@ TEST(ImportMode3D, RefusedOrFailedStartsLeaveThePosition)
         EXPECT_EQ(f.frame.noDataBoxes, c.noDataBoxes);
         EXPECT_EQ(f.frame.thicknessChecks, c.thicknessChecks);
         EXPECT_EQ(f.prompts.MessageCount(), c.message.isEmpty() ? 0 : 1);
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_TRUE(f.prompts.LastText().contains(c.message)) << f.prompts.LastText().toStdString();
+        }
     }
 }
 

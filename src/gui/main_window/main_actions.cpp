@@ -122,7 +122,7 @@ constexpr ActionRow kRows[] = {
     Item(A::TelvoroExportDirect, "direkt1"),
     Item(A::TelvoroExportSaveAs, "berSpeichernunter1"),
     Item(A::TelvoroSaveData, "DatenfrTELVOROspeichern1"),
-    Item(A::AutomaticDxf, "AutomdxfDateierzeugen1"),
+    Check(A::AutomaticDxf, "AutomdxfDateierzeugen1"),
 
     Menu(A::FunctionsMenu, "Funktionen1"),
     Item(A::ToggleFacingContour, "VorsatzschichtTasteV1"),

@@ -14,6 +14,7 @@
 #include "gui/view/warning_box_dialog.h"
 #include "gui/main_window/report_controller.h"
 #include "gui/main_window/drawing_surface.h"
+#include "gui/main_window/dxf_commands.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_toolbars.h"
@@ -136,6 +137,9 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     reports_->BindActions();
     catalogue_ = new CatalogueCommands(*this, this);
     catalogue_->BindActions();
+    dxf_ = new DxfCommands(*this, this);
+    dxf_->BindActions();
+    reports_->SetBesideReportWriter([this] { dxf_->WriteBesideReport(); });
     BindWindowCommands();
     actions_->GreyUnboundCommands();
 

@@ -17,6 +17,7 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class DxfCommands;
 class ImportModeController;
 class MainActions;
 class OpeningCountDialog;
@@ -111,6 +112,8 @@ public:
     ReportController& Reports() { return *reports_; }
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
+    // The DXF export and the drawing beside the report.
+    DxfCommands& Dxf() { return *dxf_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -164,6 +167,7 @@ private:
     CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
     ReportController* reports_ = nullptr;
+    DxfCommands* dxf_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
