@@ -19,6 +19,7 @@
 //   --input              no calculation: the input view
 //   --transport          the "TA" button: the input view in transport-anchor mode
 //   --import-2d FILE     the 2D import button with FILE as the CAD program's exchange file
+//   --element N          after the import, a click on element N (1 the first) of the sketch
 //   --import-dialog PNG  the dialog the import opens (the layer-thickness check) is shot into PNG
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
@@ -29,7 +30,9 @@
 
 #include "base/prompts.h"
 #include "gui/common/program_resources.h"
+#include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_window.h"
+#include "input/imported_sketch.h"
 #include "gui/main_window/main_window_controls.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
@@ -73,6 +76,7 @@ struct Options {
     QString Lines;  // --set and the shortcut flags, after the file
     bool Transport = false;
     QString Import2D;
+    int Element = 0;
     QString ImportDialogOut;
     QString DialogItem;
     int Tab = 1;
@@ -92,7 +96,7 @@ int Usage(const char* why)
         "vrk-view-shot: %s\n"
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
-        "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
+        "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE [--element N]]\n"
         "       [--import-dialog PNG] [--dialog ITEM [--tab N]] OUT.png\n",
         why);
     return 2;
@@ -146,6 +150,10 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Calculate = false;
         } else if (a == QLatin1String("--import-2d") && i + 1 < args.size()) {
             o.Import2D = args[++i];
+        } else if (a == QLatin1String("--element")) {
+            o.Element = value().toInt();
+            if (o.Element < 1)
+                return std::nullopt;
         } else if (a == QLatin1String("--import-dialog") && i + 1 < args.size()) {
             o.ImportDialogOut = args[++i];
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
@@ -305,6 +313,15 @@ int main(int argc, char** argv)
         if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton42")))
             button->click();
         Settle();
+        const ImportModel& model = window->State().Derived.Import;
+        if (o.Element > 0 && size_t(o.Element) <= model.Parts.size()) {
+            // A click on the element's centre of gravity in the sketch.
+            const ImportPart& part = model.Parts[size_t(o.Element - 1)];
+            const ImportedSketchTransform t = ComputeImportedSketchTransform(model.Extent, window->State().View);
+            if (auto* surface = window->findChild<DrawingSurface*>())
+                QTest::mouseClick(surface, Qt::LeftButton, {}, ImportedSketchPixel(t, part.CentroidX, part.CentroidY));
+            Settle();
+        }
     }
     if (o.Calculate) {
         window->Calculate();
