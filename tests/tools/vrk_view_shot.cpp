@@ -37,6 +37,7 @@
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "settings/krt_tables.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
 
 #include <QAction>
@@ -193,22 +194,27 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 bool LoadPosition(MainWindow& window, const Options& o)
 {
     if (!o.PositionFile.isEmpty()) {
-        const QString path = QFileInfo(o.PositionFile).absoluteFilePath();
-        bool read = false;
-        window.Document().Replace(
-            [&](DesignState& s) {
-                s.View.ProjectDirectory = QFileInfo(path).absolutePath();
-                s.View.PositionFilePath = path;
-                s.View.SaveToPositionFile = 0;
-                PositionFileControls controls;
-                const auto loaded = LoadPositionFile(s, window.Context(), controls);
-                if (!loaded)
-                    std::fprintf(stderr, "vrk-view-shot: %s\n", qPrintable(loaded.error().ToString()));
-                read = bool(loaded);
-            },
-            true);
-        if (!read)
+        // Opened as the position picker opens a position of its project
+        // (the file's folder), as one kept without design: the window
+        // calculates it.
+        const QFileInfo file(o.PositionFile);
+        ChosenPosition chosen;
+        chosen.Name = file.completeBaseName();
+        chosen.Quantity = 1;
+        chosen.FilePath = file.absoluteFilePath();
+        chosen.FileExists = file.isFile();
+        chosen.Calculated = false;
+        DesignState loaded = window.State();
+        loaded.View.ProjectDirectory = file.absolutePath();
+        PositionFileControls controls;
+        const auto opened = OpenChosenPosition(loaded, window.Context(), controls, chosen);
+        if (!opened || !opened->Read) {
+            std::fprintf(stderr, "vrk-view-shot: %s\n",
+                         opened ? qPrintable(QStringLiteral("cannot read ") + chosen.FilePath)
+                                : qPrintable(opened.error().ToString()));
             return false;
+        }
+        window.Document().Replace([&loaded](DesignState& s) { s = std::move(loaded); }, true);
     }
     QString lines;
     if (!o.LinesFile.isEmpty()) {
