@@ -28,9 +28,22 @@ ImportedWeight2D ComputeImportedWeight2D(const PositionInput& input, ImportModel
 // commands and the import) it marks the next design run as a first run.
 void UpdateImportedWeight2D(DesignState& state, bool firstRun);
 
+// The weight of the current part of a 3D-imported element: ten times the
+// part's weight from the file (kN) at the part's centroid, combined with
+// the additional load; x, y, z rounded as the display shows them. A part
+// that does not exist keeps the previous values.
+WeightResults ComputeImportedWeight3D(const PositionInput& input, const ImportModel& model, int currentPart,
+                                      const WeightResults& previous);
+
+// Runs the above on the design state.
+void UpdateImportedWeight3D(DesignState& state);
+
+// The weight routine of the import mode that is on (3D or 2D).
+void UpdateImportedWeight(DesignState& state, bool firstRun);
+
 // The design places everything of an imported element (pins, anchors, the
 // result view) from the current part's least x and y. The calculation takes
-// the weight anew (a 2D import: the above as a first run) and holds the
+// the 2D weights anew (as a first run; a 3D import keeps its own) and holds the
 // facing-layer centroid from that corner. Back in the input view it is in
 // element coordinates again: the settings dialog's way back adds the corner
 // to the design's centroid; the input command, which may come before any

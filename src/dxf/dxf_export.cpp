@@ -10,9 +10,14 @@
 #include "dxf/dxf_panel_outline.h"
 #include "dxf/dxf_pin_grid_dimensions.h"
 #include "dxf/dxf_pins.h"
+#include "dxf/dxf_result_legend.h"
+#include "dxf/dxf_symbol_key.h"
+#include "dxf/dxf_symbol_writers.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "dxf/dxf_units.h"
+#include "storage/file_names.h"
 
 #include <QDir>
 
@@ -42,6 +47,28 @@ void WriteErrorText(DxfWriter& w, const DesignState& state, const DxfTextMetrics
     w.Text(t);
 }
 
+// The KRT symbol of the symbol key: the chosen type's width, one frame,
+// bars of length 0, no number; sizes in the drawing's unit.
+DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& tables)
+{
+    return [&state, &tables](DxfWriter& writer, QPointF centre, int kind) {
+        const DesignResults& r = state.Results;
+        const bool valid = r.KrtType >= 1 && r.KrtType <= kKrtTypeCount;
+        const auto unit = [&](float cm) { return DxfLength(state.Input, cm); };
+        DxfSymbolPlace place;
+        place.At = centre;
+        place.Angle = 0;
+        place.StripWidth = unit(state.Input.AnchorStripWidth);
+        SandwichSymbolSize size;
+        size.Kind = kind;
+        size.Frames = 1;
+        size.BarLength = 0;
+        size.Width = unit(valid ? tables.KrtTypeDimensions.N[std::size_t(r.KrtType)] : r.KrtSelected.N);
+        size.Length = unit(r.KrtLength);
+        WriteSandwichAnchorSymbol(writer, place, size);
+    };
+}
+
 }  // namespace
 
 bool DxfDesignComplete(const DesignState& state)
@@ -69,13 +96,21 @@ QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, con
         WriteErrorText(w, state, metrics);
     } else {
         CountActivePins(state);
-        WriteDxfPins(w, state);
-        WriteDxfAnchorSymbols(w, state, context.Tables);
+        DxfSymbolKeyInput key;
+        key.MarkedPinArea = WriteDxfPins(w, state);
+        const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables);
+        key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
+        key.KrtSample = KrtKeySample(state, context.Tables);
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, frame);
         const DxfChainOffsets offsets = WriteAnchorChains(pen, state, frame);
         WriteOutlineChains(pen, state, frame, offsets);
+        // The legend starts 30 below the last chain line and takes the
+        // height of the last dimension text as its base.
+        const double h = pen.LastTextHeight();
+        const double y = WriteResultLegend(w, ResultLegendLines(state), frame.Bottom - offsets.Horizontal - 30.0, h);
+        WriteSymbolKey(w, state, key, y, h);
     }
     w.Finish();
     return w.Bytes();
@@ -92,8 +127,10 @@ QString DxfPathForReport(const QString& folder, const QString& positionName)
     if (positionName.isEmpty())
         return {};
     QString name = positionName;
+    // As the PDF beside it: every character no file name may hold
+    // (separators, control characters, < > : " | * ? ') becomes "_".
     for (QChar& c : name)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+        if (IsForbiddenInFileName(c))
             c = u'_';
     return QDir(folder).filePath(name + QStringLiteral(".dxf"));
 }

@@ -124,7 +124,11 @@ void DxfWriter::Text(const DxfText& text)
     Record(20, text.At.y());
     Record(30, "0");
     Record(40, text.Height);
-    Record(1, text.Text);
+    // A line break inside the value would end the record early and turn the
+    // rest of the text into records of its own.
+    QByteArray value = text.Text;
+    value.replace('\r', ' ').replace('\n', ' ');
+    Record(1, value);
     if (text.Rotation)
         Record(50, *text.Rotation);
     Record(7, text.Style);

@@ -61,7 +61,22 @@ def main(argv):
         handles = [int(e.dxf.handle) for e in entities]
         kinds = {e.dxftype() for e in entities}
         with open(out, "rb") as f:
-            tail = f.read().split(b"\r\n")[-4:]
+            raw = f.read()
+        tail = raw.split(b"\r\n")[-4:]
+        texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
+        if "CIRCLE" in kinds:
+            # A complete design ends with the legend: its title and the pins.
+            titles = ("Ergebnisse der Bemessung nach Tragsystem: ", "Sizing results based on supporting system: ")
+            if not any(t.startswith(titles) for t in texts):
+                print(f"{name}: no legend title")
+                failures += 1
+            if not any(t.endswith((" Stück", " pieces")) for t in texts):
+                print(f"{name}: no pin line in the legend")
+                failures += 1
+        # Texts are Windows-1252: no UTF-8 diameter sign or umlaut.
+        if any(seq in raw for seq in (b"\xc3\x98", b"\xc3\xbc", b"\xc3\xa4", b"\xc3\xb6")):
+            print(f"{name}: UTF-8 bytes in a text")
+            failures += 1
         if problems:
             print(f"{name}: audit errors: {problems}")
             failures += 1

@@ -34,7 +34,7 @@
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "document/calculation_command.h"
-#include "dxf/dxf_export.h"
+#include "document/position_dxf.h"
 #include "model/design_context.h"
 #include "view3d/panel_scene.h"
 #include "model/design_state.h"
@@ -59,7 +59,6 @@
 #include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
-#include "view/anchor_markers.h"
 
 #include <vector>
 
@@ -304,10 +303,8 @@ int main(int argc, char** argv)
     if (!LoadPosition(options, *state, *context))
         return 2;
     if (!options.dxf.isEmpty()) {
-        // The position's drawing, as the report writes it beside the PDF.
-        // The chains dimension the anchors where the panel view draws them.
-        PlaceAnchorMarkers(*state);
-        if (const auto written = ExportDxf(*state, *context, options.dxf); !written) {
+        // The position's drawing, as the commands write it.
+        if (const auto written = WritePositionDxf(*state, *context, options.dxf); !written) {
             Complain(written.error().ToString());
             return 1;
         }

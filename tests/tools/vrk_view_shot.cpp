@@ -19,8 +19,9 @@
 //   --input              no calculation: the input view
 //   --transport          the "TA" button: the input view in transport-anchor mode
 //   --import-2d FILE     the 2D import button with FILE as the CAD program's exchange file
-//   --element N          after the import, a click on element N (1 the first) of the sketch
 //   --import-dialog PNG  the dialog the import opens (the layer-thickness check) is shot into PNG
+//   --import-3d FILE     the 3D import button with FILE as the exchange XML named in temp/vrk.txt
+//   --element N          after the import, a click on element N (1 the first) of the sketch
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //
@@ -79,6 +80,7 @@ struct Options {
     QString Import2D;
     int Element = 0;
     QString ImportDialogOut;
+    QString Import3D;
     QString DialogItem;
     int Tab = 1;
     int Language = 1;
@@ -97,8 +99,8 @@ int Usage(const char* why)
         "vrk-view-shot: %s\n"
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
-        "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE [--element N]]\n"
-        "       [--import-dialog PNG] [--dialog ITEM [--tab N]] OUT.png\n",
+        "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
+        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N]] OUT.png\n",
         why);
     return 2;
 }
@@ -157,6 +159,8 @@ std::optional<Options> ParseOptions(const QStringList& args)
                 return std::nullopt;
         } else if (a == QLatin1String("--import-dialog") && i + 1 < args.size()) {
             o.ImportDialogOut = args[++i];
+        } else if (a == QLatin1String("--import-3d") && i + 1 < args.size()) {
+            o.Import3D = QFileInfo(args[++i]).absoluteFilePath();
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
         } else if (a == QLatin1String("--tab")) {
@@ -319,15 +323,30 @@ int main(int argc, char** argv)
         if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton42")))
             button->click();
         Settle();
-        const ImportModel& model = window->State().Derived.Import;
-        if (o.Element > 0 && size_t(o.Element) <= model.Parts.size()) {
-            // A click on the element's centre of gravity in the sketch.
-            const ImportPart& part = model.Parts[size_t(o.Element - 1)];
-            const ImportedSketchTransform t = ComputeImportedSketchTransform(model.Extent, window->State().View);
-            if (auto* surface = window->findChild<DrawingSurface*>())
-                QTest::mouseClick(surface, Qt::LeftButton, {}, ImportedSketchPixel(t, part.CentroidX, part.CentroidY));
-            Settle();
-        }
+    }
+    if (!o.Import3D.isEmpty()) {
+        QDir(cad.path()).mkpath(QStringLiteral("temp"));
+        QFile handOver(QDir(cad.path()).filePath(QStringLiteral("temp/vrk.txt")));
+        if (!handOver.open(QIODevice::WriteOnly))
+            return Usage("cannot write the hand-over file");
+        handOver.write(o.Import3D.toLocal8Bit() + "\r\n");
+        handOver.close();
+        window->Document().ApplyView([&cad](ViewState& v) {
+            v.CadProgramFound = 1;
+            v.CadProgramPath = cad.path();
+        });
+        if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton39")))
+            button->click();
+        Settle();
+    }
+    const ImportModel& model = window->State().Derived.Import;
+    if (o.Element > 0 && window->State().View.CadImportState[0] != 0 && size_t(o.Element) <= model.Parts.size()) {
+        // A click on the element's centre of gravity in the sketch.
+        const ImportPart& part = model.Parts[size_t(o.Element - 1)];
+        const ImportedSketchTransform t = ComputeImportedSketchTransform(model.Extent, window->State().View);
+        if (auto* surface = window->findChild<DrawingSurface*>())
+            QTest::mouseClick(surface, Qt::LeftButton, {}, ImportedSketchPixel(t, part.CentroidX, part.CentroidY));
+        Settle();
     }
     if (o.Calculate) {
         window->Calculate();

@@ -17,6 +17,7 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class DxfCommands;
 class ImportModeController;
 class MainActions;
 class OpeningCountDialog;
@@ -26,6 +27,7 @@ class PositionFileControls;
 class PositionPicker;
 class AboutDialog;
 class ProductWindow;
+class GlViewer;
 class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
@@ -74,6 +76,7 @@ public:
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
     AboutDialog* AboutDialogInstance() const;
+    GlViewer* GlViewerInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -109,6 +112,8 @@ public:
     ReportController& Reports() { return *reports_; }
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
+    // The DXF export and the drawing beside the report.
+    DxfCommands& Dxf() { return *dxf_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -162,8 +167,10 @@ private:
     CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
     ReportController* reports_ = nullptr;
+    DxfCommands* dxf_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
+    mutable GlViewer* glViewer_ = nullptr;
 };

@@ -253,6 +253,8 @@ void ReportController::Preview(Form form)
             if (const Expected<void> written = WriteReportPdf(*report_, path, *measure_, info); !written)
                 ShowOutcomeError(written.error().ToString());
         }
+        if (writeBesideReport_)
+            writeBesideReport_();
     }
     ReportPreview* preview = PreviewInstance();
     PdfDocumentInfo info;

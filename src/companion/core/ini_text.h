@@ -1,0 +1,45 @@
+#pragma once
+
+// The INI text of the exchange drawing and of the settings file: sections
+// and "key=value" lines in file order, read whatever the line ends.
+// Section and key names compare without regard to ASCII case, as the
+// Windows profile functions do.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace brelt {
+
+class IniText {
+public:
+    struct Section {
+        QString name;
+        std::vector<std::pair<QString, QString>> entries;
+    };
+
+    // Bytes in Windows-1252.
+    static IniText Parse(QByteArrayView bytes);
+
+    bool HasSection(const QString& section) const;
+    // The first entry of the key; nullopt when the section or key is missing.
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+
+    // Replaces the section's entries (the section goes at the end when new).
+    void SetSection(const QString& section, std::vector<std::pair<QString, QString>> entries);
+
+    // Windows-1252, CR LF.
+    QByteArray Serialize() const;
+
+    const std::vector<Section>& Sections() const { return sections_; }
+
+private:
+    const Section* Find(const QString& section) const;
+    std::vector<Section> sections_;
+};
+
+}  // namespace brelt
