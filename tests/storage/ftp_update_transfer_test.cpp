@@ -1,4 +1,5 @@
 #include "storage/ftp_update_transfer.h"
+#include "support/local_ftp_server.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -17,54 +18,9 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("vrk");
-const QString kPassword = QStringLiteral("Geheim-4711");
-
-QString Python() { return QStringLiteral(VRK_SYSTEM_PYTHON); }
-
-// An FTP server on 127.0.0.1 and a free port, serving a folder to one
-// account; stopped when the object goes.
-class LocalFtpServer {
-public:
-    explicit LocalFtpServer(const QString& root)
-    {
-        static const char* const script = R"(
-import sys
-from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
-import logging
-logging.basicConfig(level=logging.WARNING)
-accounts = DummyAuthorizer()
-accounts.add_user(sys.argv[2], sys.argv[3], sys.argv[1], perm="elr")
-FTPHandler.authorizer = accounts
-server = FTPServer(("127.0.0.1", 0), FTPHandler)
-print(server.socket.getsockname()[1], flush=True)
-server.serve_forever()
-)";
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(Python(), {QStringLiteral("-c"), QString::fromLatin1(script), root, kUser, kPassword});
-        if (process_.waitForStarted(5000) && process_.waitForReadyRead(10000))
-            port_ = process_.readLine().trimmed().toInt();
-    }
-    ~LocalFtpServer()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    int Port() const { return port_; }
-
-    static bool Available()
-    {
-        QProcess probe;
-        probe.start(Python(), {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-        return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-    }
-
-private:
-    QProcess process_;
-    int port_ = 0;
-};
+using local_ftp::kPassword;
+using local_ftp::kUser;
+using local_ftp::LocalFtpServer;
 
 // A socket on 127.0.0.1 that takes connections and never says a word, or,
 // with `listening` false, a port where nothing listens.
@@ -91,13 +47,6 @@ private:
     int port_ = 0;
 };
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 UpdateSettings Local(int port)
 {
     UpdateSettings s;
@@ -115,22 +64,7 @@ protected:
     {
         if (!LocalFtpServer::Available())
             GTEST_SKIP() << "python3-pyftpdlib is not installed";
-        const QString folder = QDir(root_.path()).filePath(QStringLiteral("NORVICK"));
-        QDir().mkpath(folder);
-        const QDir d(folder);
-        WriteFile(d.filePath(QStringLiteral("setup.ID")), "3.31.07\r\nNORVICK VRK\r\n33107\r\n");
-        // Large enough for several progress reports.
-        for (int i = 0; i < 300000; ++i)
-            installer_.append(char(i * 7 % 251));
-        WriteFile(d.filePath(QStringLiteral("setup_VRK_de.exe")), installer_);
-        WriteFile(d.filePath(QStringLiteral("setup_VRK_de.exe.sha256")),
-                  QCryptographicHash::hash(installer_, QCryptographicHash::Sha256).toHex() + "  setup_VRK_de.exe\n");
-        // The English installer was damaged on the way to the server.
-        QByteArray damaged = installer_;
-        damaged[1000] = char(damaged[1000] ^ 1);
-        WriteFile(d.filePath(QStringLiteral("setup_VRK_en.exe")), damaged);
-        WriteFile(d.filePath(QStringLiteral("setup_VRK_en.exe.sha256")),
-                  QCryptographicHash::hash(installer_, QCryptographicHash::Sha256).toHex() + "  setup_VRK_en.exe\n");
+        installer_ = local_ftp::FillUpdateServer(root_.path());
         server_ = std::make_unique<LocalFtpServer>(root_.path());
         ASSERT_GT(server_->Port(), 0) << "the local FTP server did not start";
     }

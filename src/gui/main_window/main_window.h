@@ -25,6 +25,8 @@ class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
 class AboutDialog;
+class BackgroundUpdate;
+class ProgramUpdateDialog;
 class ProductWindow;
 class CatalogueCommands;
 class ProjectController;
@@ -74,6 +76,7 @@ public:
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
     AboutDialog* AboutDialogInstance() const;
+    ProgramUpdateDialog* UpdateDialogInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -134,6 +137,8 @@ private:
     void ChooseLanguage(int language);
     void OpenDocument(int document);
     void FirstShow();
+    // Asks the update server in the background when the user wants it at start.
+    void CheckForUpdateAtStart();
     void WindowResized();
     // What every change of the document brings in line with the state.
     void SyncWithState();
@@ -166,4 +171,6 @@ private:
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
+    mutable ProgramUpdateDialog* updateDialog_ = nullptr;
+    BackgroundUpdate* startUpdateCheck_ = nullptr;
 };

@@ -179,7 +179,7 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
     EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton37")->isEnabled());
-    EXPECT_FALSE(Item(window, "SuchenachSoftwareUpdate1")->isEnabled());
+    EXPECT_FALSE(Item(window, "VRKzusinstallieren1")->isEnabled());
     // The report commands are offered.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
     EXPECT_TRUE(Item(window, "drucken1")->isEnabled());
