@@ -91,18 +91,48 @@ TEST_F(UpdateDialogGui, InstallsOnlyAVerifiedDownload)
     }
 }
 
+// "Update.ini" of the data folder naming the test's server, removed again
+// when the object goes.
+class UpdateIni {
+public:
+    explicit UpdateIni(const UpdateSettings& s) : path_(UpdateSettingsPath())
+    {
+        QDir().mkpath(QFileInfo(path_).path());
+        QFile f(path_);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QStringLiteral("[Update]\r\nHost=127.0.0.1\r\nPort=%1\r\nUser=%2\r\nPassword=%3\r\n")
+                        .arg(s.Port)
+                        .arg(s.User, s.Password)
+                        .toLatin1());
+    }
+    ~UpdateIni() { QFile::remove(path_); }
+
+private:
+    QString path_;
+};
+
+TEST_F(UpdateDialogGui, TheCheckAtStartOffersTheNewerVersionWithoutHoldingUpTheStart)
+{
+    const UpdateIni ini(settings_);
+    MainWindow window(ShippedResources());
+    ASSERT_EQ(window.State().View.UpdateCheckAtStart, 1);
+    window.show();
+    // The window is up before the server has been asked; the offer follows.
+    ProgramUpdateDialog* offer = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ProgramUpdateDialog*>(QApplication::activeModalWidget())) {
+            offer = dialog;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    EXPECT_TRUE(WaitFor([&] { return offer != nullptr; }));
+}
+
 TEST_F(UpdateDialogGui, TheMenuItemFindsTheNewerVersionOfTheServerSet)
 {
-    const QString ini = UpdateSettingsPath();
-    QDir().mkpath(QFileInfo(ini).path());
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("[Update]\r\nHost=127.0.0.1\r\nPort=%1\r\nUser=%2\r\nPassword=%3\r\n")
-                    .arg(settings_.Port)
-                    .arg(settings_.User, settings_.Password)
-                    .toLatin1());
-    }
+    const UpdateIni ini(settings_);
     MainWindow window(ShippedResources());
     bool offered = false;
     QString shownVersion;
@@ -118,7 +148,6 @@ TEST_F(UpdateDialogGui, TheMenuItemFindsTheNewerVersionOfTheServerSet)
         dialog->reject();
     });
     window.findChild<QAction*>(QStringLiteral("SuchenachSoftwareUpdate1"))->trigger();
-    QFile::remove(ini);
     EXPECT_TRUE(offered);
     EXPECT_EQ(shownVersion, QStringLiteral("3.31.07"));
 }
