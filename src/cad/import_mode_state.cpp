@@ -12,6 +12,7 @@ ImportSavedInput SaveImportInput(const PositionInput& input)
     saved.PositionName = input.PositionName[0];
     saved.ConcreteGrade = input.ConcreteGrade;
     saved.ConcreteClassIndex = input.ConcreteClassIndex;
+    saved.ConcreteCover = input.ConcreteCover;
     return saved;
 }
 
@@ -26,6 +27,7 @@ void RestoreImportInput(const ImportSavedInput& saved, PositionInput& input)
     input.PositionName[0] = saved.PositionName;
     input.ConcreteGrade = saved.ConcreteGrade;
     input.ConcreteClassIndex = saved.ConcreteClassIndex;
+    input.ConcreteCover = saved.ConcreteCover;
 }
 
 // CadImportState: [0] imported panel shown, [1] current part, [2] round

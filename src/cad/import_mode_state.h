@@ -17,6 +17,7 @@ struct ImportSavedInput {
     QString PositionName;
     QString ConcreteGrade;
     int ConcreteClassIndex = 0;
+    float ConcreteCover = 0;  // the 2D file sets it
 };
 
 ImportSavedInput SaveImportInput(const PositionInput& input);

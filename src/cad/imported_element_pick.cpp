@@ -38,5 +38,5 @@ void SelectImportedElement(DesignState& state, int element)
     in.VsThickness = part.Thickness;
     in.ExtraLoad[1] = part.CentroidX;
     in.ExtraLoad[2] = part.CentroidY;
-    UpdateImportedWeight2D(state, true);
+    UpdateImportedWeight(state, true);
 }

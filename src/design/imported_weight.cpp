@@ -134,3 +134,40 @@ void UpdateImportedWeight2D(DesignState& state, bool firstRun)
         state.Results.FacingLayerWeight[1] = state.Results.FacingLayerWeight[0];
     }
 }
+
+WeightResults ComputeImportedWeight3D(const PositionInput& input, const ImportModel& model, int currentPart,
+                                      const WeightResults& previous)
+{
+    WeightResults out = previous;
+    if (currentPart < 0 || currentPart >= int(model.Parts.size()))
+        return out;
+    const ImportPart& part = model.Parts[size_t(currentPart)];
+    const float g = part.Weight * 10;
+    float x = part.CentroidX;
+    float y = part.CentroidY;
+    const float f = input.ExtraLoad[0];
+    // The reader refuses parts without weight; a load that cancels the
+    // weight leaves the centre at the part's.
+    if (g + f != 0) {
+        x = (x * g + f * input.ExtraLoad[1]) / (g + f);
+        y = (y * g + f * input.ExtraLoad[2]) / (g + f);
+    }
+    out.FacingLayerWeight[0] = g + f;
+    out.FacingLayerCentroid = {RoundToDisplay(input, x), RoundToDisplay(input, y),
+                               RoundToDisplay(input, part.CentroidZ)};
+    return out;
+}
+
+void UpdateImportedWeight3D(DesignState& state)
+{
+    static_cast<WeightResults&>(state.Results) =
+        ComputeImportedWeight3D(state.Input, state.Derived.Import, state.View.CadImportState[1], state.Results);
+}
+
+void UpdateImportedWeight(DesignState& state, bool firstRun)
+{
+    if (state.View.Cad3DImportActive == 1)
+        UpdateImportedWeight3D(state);
+    else
+        UpdateImportedWeight2D(state, firstRun);
+}

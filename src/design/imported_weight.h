@@ -26,3 +26,16 @@ ImportedWeight2D ComputeImportedWeight2D(const PositionInput& input, ImportModel
 // Runs the above on the design state; with `firstRun` (the calculation
 // commands and the import) it marks the next design run as a first run.
 void UpdateImportedWeight2D(DesignState& state, bool firstRun);
+
+// The weight of the current part of a 3D-imported element: ten times the
+// part's weight from the file (kN) at the part's centroid, combined with
+// the additional load; x, y, z rounded as the display shows them. A part
+// that does not exist keeps the previous values.
+WeightResults ComputeImportedWeight3D(const PositionInput& input, const ImportModel& model, int currentPart,
+                                      const WeightResults& previous);
+
+// Runs the above on the design state.
+void UpdateImportedWeight3D(DesignState& state);
+
+// The weight routine of the import mode that is on (3D or 2D).
+void UpdateImportedWeight(DesignState& state, bool firstRun);

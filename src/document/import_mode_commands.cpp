@@ -1,6 +1,7 @@
 #include "document/import_mode_commands.h"
 
 #include "cad/import_2d.h"
+#include "cad/import_3d.h"
 #include "design/imported_weight.h"
 #include "document/position_document.h"
 #include "model/design_context.h"
@@ -8,11 +9,14 @@
 #include "texts/message_boxes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 constexpr const char* kExchangeFileName = "kznwerte.vor";
+// The hand-over file in which the CAD program names its exchange XML.
+constexpr const char* kHandOverFileName = "temp/vrk.txt";
 
 }  // namespace
 
@@ -33,6 +37,89 @@ bool ImportThicknessesNeedCheck(const PositionInput& input)
 QString ImportModeCommands::ExchangeFilePath(const QString& cadDataPath)
 {
     return QDir(cadDataPath).filePath(QString::fromLatin1(kExchangeFileName));
+}
+
+QString ImportModeCommands::HandOverFilePath(const QString& cadProgramPath)
+{
+    return QDir(cadProgramPath).filePath(QString::fromLatin1(kHandOverFileName));
+}
+
+QString ImportModeCommands::ExchangeXmlPathOf(const QString& handOverFile)
+{
+    QFile file(handOverFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Only the first line counts; it is a path, at most a few KB long.
+    return QString::fromLocal8Bit(file.readLine(32 * 1024)).trimmed();
+}
+
+ImportModeOutcome ImportModeCommands::Toggle3D(PositionDocument& document, const DesignContext& context,
+                                               Prompts& prompts, ImportModeFrame& frame)
+{
+    const ViewState& v = document.State().View;
+    if (v.InputLocked == 1 || v.CadImportState[4] == 1)
+        return ImportModeOutcome::Ignored;
+    if (v.CadProgramFound == 0) {
+        ShowNoteCaptionBox(prompts, context.Messages, context.Messages.CadPathUnknownMessage, PromptIcon::Error);
+        return ImportModeOutcome::NoCadProgram;
+    }
+    if (v.CadImportState[0] == 1) {
+        Leave(document);
+        return ImportModeOutcome::Left;
+    }
+    return Start3D(document, context, prompts, frame);
+}
+
+ImportModeOutcome ImportModeCommands::Start3D(PositionDocument& document, const DesignContext& context,
+                                              Prompts& prompts, ImportModeFrame& frame)
+{
+    const MessageCatalogue& messages = context.Messages;
+    const DesignState& s = document.State();
+    const QString xmlPath = ExchangeXmlPathOf(HandOverFilePath(s.View.CadProgramPath));
+    if (xmlPath.isEmpty() || !QFileInfo(xmlPath).isFile()) {
+        frame.ShowNoImportData();
+        return ImportModeOutcome::NoData;
+    }
+    const auto file = ReadExchangeXmlFile(xmlPath);
+    if (!file) {
+        ShowErrorBox(prompts, messages, file.error().ToString());
+        return ImportModeOutcome::ReadFailed;
+    }
+    if (file->PartCount > kImportMaxParts) {
+        ShowErrorBox(prompts, messages, messages.ImportTooManyLayersMessage);
+        return ImportModeOutcome::TooManyParts;
+    }
+    const auto element = BuildImported3DElement(*file, s.Input.LightweightConcrete == ConcreteKind::Lightweight,
+                                                QFileInfo(xmlPath).fileName());
+    if (!element) {
+        ShowErrorBox(prompts, messages, element.error().ToString());
+        return ImportModeOutcome::ReadFailed;
+    }
+    if (!element->ConcreteGradeKnown)
+        ShowErrorBox(prompts, messages, messages.ConcreteGradeUnknownMessage);
+
+    const ImportSavedInput saved = SaveImportInput(s.Input);
+    auto tx = document.Begin(QStringLiteral("3D import"));
+    DesignState& t = tx.State();
+    ApplyImported3DValues(*element, t.Input);
+    if (ImportThicknessesNeedCheck(t.Input) && !frame.ConfirmThicknesses(t.Input)) {
+        tx.Abort();
+        return ImportModeOutcome::Refused;
+    }
+    t.View.CadImportXmlPath[1] = t.View.CadImportXmlPath[0];
+    t.View.CadImportXmlPath[0] = xmlPath;
+    t.Derived.Import = element->Model;
+    t.Derived.TransportAnchor.Weight = element->WholeWeight;
+    t.Derived.TransportAnchor.Centroid = element->WholeCentroid;
+    EnterImportModeFlags(t.View, ImportMode::ThreeD);
+    t.Input.PositionName[0] = PositionNameOfExchangeXml(xmlPath);
+    if (element->PartCount > 1)
+        t.Input.PositionName[0] += QStringLiteral("-1");
+    t.Input.ExtraLoad[0] = 0;
+    UpdateImportedWeight3D(t);
+    tx.Commit();
+    saved_ = saved;
+    return ImportModeOutcome::Started;
 }
 
 ImportModeOutcome ImportModeCommands::Toggle2D(PositionDocument& document, const DesignContext& context,
@@ -76,7 +163,6 @@ ImportModeOutcome ImportModeCommands::Start2D(PositionDocument& document, const 
         ShowErrorBox(prompts, messages, messages.ConcreteGradeUnknownMessage);
 
     const ImportSavedInput saved = SaveImportInput(s.Input);
-    const float savedCover = s.Input.ConcreteCover;
     auto tx = document.Begin(QStringLiteral("2D import"));
     DesignState& t = tx.State();
     ApplyImported2DValues(element, t.Input);
@@ -96,7 +182,6 @@ ImportModeOutcome ImportModeCommands::Start2D(PositionDocument& document, const 
     UpdateImportedWeight2D(t, true);
     tx.Commit();
     saved_ = saved;
-    savedCover_ = savedCover;
     return ImportModeOutcome::Started;
 }
 
@@ -108,10 +193,8 @@ void ImportModeCommands::Leave(PositionDocument& document)
     DesignState& t = tx.State();
     LeaveImportModeFlags(t.View);
     SetImportPartCount(t.Derived.Import, 1);
-    if (saved_) {
+    if (saved_)
         RestoreImportInput(*saved_, t.Input);
-        t.Input.ConcreteCover = savedCover_;
-    }
     t.Input.ExtraLoad[0] = 0;
     t.Input.ExtraLoadPointCount = 0;
     tx.Commit();

@@ -12,7 +12,7 @@ struct DesignContext;
 struct DesignState;
 struct PositionInput;
 
-// What the 2D import needs of the window: the thickness check dialog and
+// What the import modes need of the window: the thickness check dialog and
 // the warning box that says there is nothing to import.
 class ImportModeFrame {
 public:
@@ -26,16 +26,18 @@ public:
 enum class ImportModeOutcome {
     Ignored,          // input locked or the other import mode on: nothing changes
     NoCadProgram,     // the CAD program's folder is not known
-    NoData,           // no exchange file in the CAD data folder
-    ReadFailed,       // the exchange file could not be read
+    NoData,           // no exchange file (2D: in the CAD data folder; 3D: named by the hand-over file)
+    ReadFailed,       // the exchange file could not be read or cannot be used
     TooManyParts,     // more than six facing parts
     Refused,          // the thickness check was cancelled
     Started,          // the imported element is shown
     Left,             // the hand-entered panel is back
 };
 
-// The 2D import mode of the main window. A start reads the CAD program's
-// "kznwerte.vor" into an element built apart from the position; only when
+// The import modes of the main window. A 3D start reads the exchange XML
+// that the CAD program names in "temp/vrk.txt" under its root, a 2D start
+// the CAD program's "kznwerte.vor"; either builds the element apart from
+// the position; only when
 // every check has passed does one transaction of the document put the
 // element, its values and the mode flags in place. A refused or failed
 // start leaves the position and the flags as they were. Leaving the mode
@@ -45,18 +47,28 @@ public:
     // The 2D button: starts the mode, or ends it when it is on.
     ImportModeOutcome Toggle2D(PositionDocument& document, const DesignContext& context, Prompts& prompts,
                                ImportModeFrame& frame);
+    // The 3D button: starts the mode, or ends it when it is on.
+    ImportModeOutcome Toggle3D(PositionDocument& document, const DesignContext& context, Prompts& prompts,
+                               ImportModeFrame& frame);
     // Ends whichever import mode is on (nothing when none is).
     void Leave(PositionDocument& document);
 
     // The exchange file of the CAD data folder.
     static QString ExchangeFilePath(const QString& cadDataPath);
+    // The hand-over file under the CAD program's root.
+    static QString HandOverFilePath(const QString& cadProgramPath);
+    // The exchange XML a hand-over file names on its first line (without
+    // surrounding blanks); empty when the file is missing or names none.
+    static QString ExchangeXmlPathOf(const QString& handOverFile);
 
 private:
     ImportModeOutcome Start2D(PositionDocument& document, const DesignContext& context, Prompts& prompts,
                               ImportModeFrame& frame);
 
+    ImportModeOutcome Start3D(PositionDocument& document, const DesignContext& context, Prompts& prompts,
+                              ImportModeFrame& frame);
+
     std::optional<ImportSavedInput> saved_;
-    float savedCover_ = 0;
 };
 
 // True when the thicknesses lie outside what an imported element may have

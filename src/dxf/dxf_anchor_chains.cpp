@@ -1,8 +1,8 @@
 #include "dxf/dxf_anchor_chains.h"
 
 #include "design/anchor_slot.h"
+#include "dxf/dxf_units.h"
 #include "model/design_state.h"
-#include "model/length_units.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace {
 
 float Length(const DesignState& s, float cm)
 {
-    return ToDisplay(s.Input, cm);
+    return DxfLength(s.Input, cm);
 }
 
 ChainAnchorPoint AnchorPoint(const DesignState& s, int slot)

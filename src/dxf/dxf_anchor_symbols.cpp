@@ -2,6 +2,7 @@
 
 #include "design/anchor_symbols.h"
 #include "dxf/dxf_symbol_writers.h"
+#include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
 #include "model/design_tables.h"
@@ -12,9 +13,10 @@ constexpr int kFramesWy = 1;
 constexpr int kFramesDlx = 2;
 constexpr int kFramesKrt = 3;
 
-QPointF At(const std::array<float, 2>& xy)
+// An anchor's place in drawing units.
+QPointF At(const DesignState& s, const std::array<float, 2>& xy)
 {
-    return {xy[0], xy[1]};
+    return DxfPoint(s.Input, xy[0], xy[1]);
 }
 
 double SlotAngle(bool alongX)
@@ -49,9 +51,10 @@ public:
         const FlatAnchorSymbol f = DescribeFlatAnchor(s_, slot);
         const double angle = SlotAngle(f.AlongX);
         const FlatSymbolSize size{f.Length, f.Frames, f.BarLength, f.Bars, f.Inclination};
+        const QPointF centre = At(s_, xy);
         for (int i = 1; i <= f.Group; ++i) {
-            const float g = i == 1 ? -f.HalfPairSpacing : f.HalfPairSpacing;
-            const QPointF at = f.AlongX ? QPointF(xy[0], xy[1] + g) : QPointF(xy[0] + g, xy[1]);
+            const double g = DxfLength(s_.Input, i == 1 ? -f.HalfPairSpacing : f.HalfPairSpacing);
+            const QPointF at = centre + (f.AlongX ? QPointF(0, g) : QPointF(g, 0));
             Framed(WriteFlatAnchorSymbol(w_, Place(at, angle, true), size), kFramesWy);
         }
     }
@@ -59,7 +62,7 @@ public:
     void Pin(int slot, const std::array<float, 2>& xy)
     {
         const PinAnchorSymbol p = DescribePinAnchor(s_, slot);
-        Framed(WritePinAnchorSymbol(w_, Place(At(xy), SlotAngle(p.AlongX), true), {p.HalfProjectedLength, p.Frames}),
+        Framed(WritePinAnchorSymbol(w_, Place(At(s_, xy), SlotAngle(p.AlongX), true), {p.HalfProjectedLength, p.Frames}),
                kFramesDlx);
     }
 
@@ -68,7 +71,7 @@ public:
         const DesignResults& r = s_.Results;
         const SleeveSymbolSize size{r.SleeveAnchorDiameter, r.RebarLength[0], r.AnchorInclination[0],
                                     r.RebarDiameterAndCount[0][1]};
-        WriteSleeveAnchorSymbol(w_, Place(At(r.SleeveAnchorXY), 0, true), size);
+        WriteSleeveAnchorSymbol(w_, Place(At(s_, r.SleeveAnchorXY), 0, true), size);
     }
 
     void Sandwich(const DesignTables& tables, int slot, const std::array<float, 2>& xy)
@@ -77,11 +80,12 @@ public:
         SandwichSymbolSize size = SandwichSize(tables, k.Kind);
         size.Frames = k.Frames;
         const double angle = SlotAngle(k.AlongX);
-        const float h = k.HalfSpacing;
-        const QPointF first = k.AlongX ? QPointF(xy[0], xy[1] + h) : QPointF(xy[0] - h, xy[1]);
+        const QPointF centre = At(s_, xy);
+        const double h = DxfLength(s_.Input, k.HalfSpacing);
+        const QPointF first = centre + (k.AlongX ? QPointF(0, h) : QPointF(-h, 0));
         Framed(WriteSandwichAnchorSymbol(w_, Place(first, angle, true), size), kFramesKrt);
         if (k.PairDrawn) {
-            const QPointF second = k.AlongX ? QPointF(xy[0], xy[1] - h) : QPointF(xy[0] + h, xy[1]);
+            const QPointF second = centre + (k.AlongX ? QPointF(0, -h) : QPointF(h, 0));
             Framed(WriteSandwichAnchorSymbol(w_, Place(second, angle, false), size), kFramesKrt);
         }
     }
@@ -91,14 +95,14 @@ public:
     {
         const PositionInput& in = s_.Input;
         const SandwichSymbolSize size = SandwichSize(tables, in.AddedAnchorKind);
-        WriteSandwichAnchorSymbol(w_, Place(At(in.AddedAnchorXY), in.AddedAnchorAngle != 0 ? 90 : 0, true), size);
+        WriteSandwichAnchorSymbol(w_, Place(At(s_, in.AddedAnchorXY), in.AddedAnchorAngle != 0 ? 90 : 0, true), size);
     }
 
     void AddedFlat()
     {
         const FlatAnchorSymbol f = DescribeFlatAnchor(s_, 5);
         const FlatSymbolSize size{f.Length, 0, f.BarLength, f.Bars, f.Inclination};
-        WriteFlatAnchorSymbol(w_, Place(At(s_.Input.AddedAnchorXY), s_.Input.AddedAnchorAngle, true), size);
+        WriteFlatAnchorSymbol(w_, Place(At(s_, s_.Input.AddedAnchorXY), s_.Input.AddedAnchorAngle, true), size);
     }
 
     DxfAnchorSymbols Result() const { return result_; }

@@ -1,6 +1,7 @@
 #include "dxf/dxf_dimensions.h"
 
 #include "base/number_format.h"
+#include "dxf/dxf_units.h"
 #include "model/design_state.h"
 
 #include <QFontMetricsF>
@@ -21,11 +22,12 @@ DxfDimensionFrame ComputeDimensionFrame(const DesignState& state)
 {
     const auto& in = state.Input;
     const auto& d = state.Derived;
+    auto u = [&](float cm) { return DxfLength(in, cm); };
     DxfDimensionFrame f;
-    f.Left = std::min(0.0f, in.VsOffsetLeft);
-    f.Right = std::max(d.TotalLength, std::max(in.VsOffsetLeft, 0.0f) + in.PanelLength);
-    const float slopeDrop = d.TotalLength * d.EdgeSlopes[1];
-    f.Bottom = std::min({0.0f, slopeDrop, in.VsOffsetBottomLeft});
+    f.Left = std::min(0.0f, u(in.VsOffsetLeft));
+    f.Right = std::max(u(d.TotalLength), std::max(u(in.VsOffsetLeft), 0.0f) + u(in.PanelLength));
+    const float slopeDrop = u(d.TotalLength) * d.EdgeSlopes[1];
+    f.Bottom = std::min({0.0f, slopeDrop, u(in.VsOffsetBottomLeft)});
     return f;
 }
 

@@ -12,7 +12,8 @@ struct DesignState;
 // The chain groups (pin grid, anchors, outlines) say which of these they
 // write for each dimension and in which order.
 
-// The frame every chain is placed against, computed once per drawing.
+// The frame every chain is placed against, computed once per drawing, in
+// drawing units.
 struct DxfDimensionFrame {
     float Left = 0;    // min(0, VsOffsetLeft)
     float Right = 0;   // max(TotalLength, max(VsOffsetLeft, 0) + PanelLength)

@@ -16,7 +16,8 @@
 #include "dxf/dxf_writer.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "model/length_units.h"
+#include "dxf/dxf_units.h"
+#include "storage/file_names.h"
 
 #include <QDir>
 
@@ -53,7 +54,7 @@ DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& ta
     return [&state, &tables](DxfWriter& writer, QPointF centre, int kind) {
         const DesignResults& r = state.Results;
         const bool valid = r.KrtType >= 1 && r.KrtType <= kKrtTypeCount;
-        const auto unit = [&](float cm) { return ToDisplay(state.Input, cm); };
+        const auto unit = [&](float cm) { return DxfLength(state.Input, cm); };
         DxfSymbolPlace place;
         place.At = centre;
         place.Angle = 0;
@@ -126,8 +127,10 @@ QString DxfPathForReport(const QString& folder, const QString& positionName)
     if (positionName.isEmpty())
         return {};
     QString name = positionName;
+    // As the PDF beside it: every character no file name may hold
+    // (separators, control characters, < > : " | * ? ') becomes "_".
     for (QChar& c : name)
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20)
+        if (IsForbiddenInFileName(c))
             c = u'_';
     return QDir(folder).filePath(name + QStringLiteral(".dxf"));
 }

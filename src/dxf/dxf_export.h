@@ -25,6 +25,7 @@ QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, con
 Expected<void> ExportDxf(DesignState& state, const DesignContext& context, const QString& path);
 
 // The drawing a report writes beside its PDF: "<position name>.dxf" in
-// `folder`. Separators in the name are replaced, so the file stays in the
-// folder whatever the name holds; empty when there is no name.
+// `folder`. Separators and the other characters no file name may hold are
+// replaced as in the PDF's name, so the file stays in the folder whatever
+// the name holds; empty when there is no name.
 QString DxfPathForReport(const QString& folder, const QString& positionName);

@@ -1,8 +1,8 @@
 #include "dxf/dxf_outline_chains.h"
 
 #include "base/number_format.h"
+#include "dxf/dxf_units.h"
 #include "model/design_state.h"
-#include "model/length_units.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ struct OutlineLevels {
 OutlineLevels LevelsOf(const DesignState& s)
 {
     const PositionInput& in = s.Input;
-    auto u = [&](float cm) { return ToDisplay(in, cm); };
+    auto u = [&](float cm) { return DxfLength(in, cm); };
     OutlineLevels l;
     l.Total = u(s.Derived.TotalLength);
     l.LeftTop = u(in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft);

@@ -1,6 +1,7 @@
 #include "dxf/dxf_pin_grid_dimensions.h"
 
 #include "dxf/dxf_dimensions.h"
+#include "dxf/dxf_units.h"
 #include "model/design_state.h"
 
 namespace {
@@ -18,10 +19,12 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
     const int rows = state.Input.PinGridSize[0];
     const int columns = state.Input.PinGridSize[1];
     const double tick = pen.TickLength();
+    auto x = [&](int r, int c) { return double(DxfLength(state.Input, grid.X[r][c])); };
+    auto y = [&](int r, int c) { return double(DxfLength(state.Input, grid.Y[r][c])); };
 
     const DxfChainLine below = HorizontalChainBelow(double(frame.Bottom) - kHorizontalOffset);
     if (columns >= 1) {
-        const double x1 = grid.X[1][1];
+        const double x1 = x(1, 1);
         pen.Tick(below, 0);
         pen.Tick(below, x1);
         pen.DimensionLine(below, 0 - tick, x1);
@@ -33,7 +36,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
         else
             pen.ValueText(below, edge, 0 - edge.Width - kOutsideGap);
         if (columns >= 2) {
-            const double x2 = grid.X[1][2];
+            const double x2 = x(1, 2);
             pen.Tick(below, x2);
             pen.DimensionLine(below, x1, x2 + tick);
             pen.Marker(below, x2);
@@ -48,7 +51,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
     // The vertical texts always stand centred, however short the distance.
     const DxfChainLine left = VerticalChainLeft(double(frame.Left) - kVerticalOffset);
     if (rows >= 1) {
-        const double y1 = grid.Y[1][1];
+        const double y1 = y(1, 1);
         pen.Tick(left, 0);
         pen.Tick(left, y1);
         pen.DimensionLine(left, 0 - tick, y1);
@@ -56,7 +59,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
         pen.Marker(left, y1);
         pen.CentredText(left, pen.Measure(y1), y1 / 2);
         if (rows >= 2) {
-            const double y2 = grid.Y[2][1];
+            const double y2 = y(2, 1);
             pen.Tick(left, y2);
             pen.DimensionLine(left, y1, y2 + tick);
             pen.Marker(left, y2);

@@ -1,5 +1,6 @@
 #include "dxf/dxf_pins.h"
 
+#include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
 
@@ -9,6 +10,8 @@ constexpr float kHalfMark = 2.5f;        // half the marker size 5
 constexpr float kSquareBase = 3.75f;     // 0.75 x the marker size
 constexpr float kFirstSquareGap = 2.0f;  // the first square lies 2 outside it
 
+// At a pin's place in drawing units; marks and squares keep their size in
+// every unit.
 void Mark(DxfWriter& w, float x, float y)
 {
     w.Line(dxf_colour::White, {x - kHalfMark, y - kHalfMark}, {x, y});
@@ -35,14 +38,15 @@ bool WriteDxfPins(DxfWriter& w, const DesignState& state)
     const PinGrid& grid = state.Results.Pins;
     const int rows = state.Input.PinGridSize[0];
     const int columns = state.Input.PinGridSize[1];
-    const float pairOffset = state.View.PinDrawSize;
+    // The spacing of a doubled pin is a length of the position.
+    const float pairOffset = DxfLength(state.Input, state.View.PinDrawSize);
     bool marked = false;
     for (int r = 1; r <= rows && r <= kMaxPinRows; ++r) {
         for (int c = 1; c <= columns && c <= kMaxPinColumns; ++c) {
             const int pins = grid.State[r][c];
             if (pins <= 0)
                 continue;
-            const float x = grid.X[r][c], y = grid.Y[r][c];
+            const float x = DxfLength(state.Input, grid.X[r][c]), y = DxfLength(state.Input, grid.Y[r][c]);
             Mark(w, x, y);
             if (pins == kTwoPins)
                 Mark(w, x + pairOffset, y);
@@ -57,12 +61,13 @@ bool WriteDxfPins(DxfWriter& w, const DesignState& state)
     for (int k = 1; k <= singles.SinglePinCount && k <= kMaxSinglePins; ++k) {
         if (singles.State[k] <= 0)
             continue;
-        Mark(w, singles.X[k], singles.Y[k]);
-        Squares(w, singles.X[k], singles.Y[k], singles.StiffnessSteps[k], 0.0f);
+        const float x = DxfLength(state.Input, singles.X[k]), y = DxfLength(state.Input, singles.Y[k]);
+        Mark(w, x, y);
+        Squares(w, x, y, singles.StiffnessSteps[k], 0.0f);
     }
     // Additional pins are drawn even where an anchor covers them.
     const auto& extra = state.Results;
     for (int i = 1; i <= extra.ExtraPinCount && i <= 20; ++i)
-        Mark(w, extra.ExtraPinX[i], extra.ExtraPinY[i]);
+        Mark(w, DxfLength(state.Input, extra.ExtraPinX[i]), DxfLength(state.Input, extra.ExtraPinY[i]));
     return marked;
 }

@@ -3,7 +3,7 @@
 #include "base/text_codec.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
-#include "model/length_units.h"
+#include "dxf/dxf_units.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ double WriteSymbolKey(DxfWriter& writer, const DesignState& state, const DxfSymb
     case DxfFramedSymbol::SandwichAnchor: {
         // The KRT symbol hangs from the cursor by half its length and 10;
         // its sizes are lengths of the position, in the drawing's unit.
-        const float x = ToDisplay(state.Input, state.Input.AnchorStripWidth);
-        const float length = ToDisplay(state.Input, state.Results.KrtLength);
+        const float x = DxfLength(state.Input, state.Input.AnchorStripWidth);
+        const float length = DxfLength(state.Input, state.Results.KrtLength);
         const float centreY = float(cursor - length / 2 - 10);
         if (key.KrtSample)
             key.KrtSample(writer, {x, centreY}, state.Results.KrtKind == 2 ? 2 : 1);

@@ -86,4 +86,38 @@ TEST(ImportedWeight2D, WholeElementInTransportMode)
     EXPECT_NEAR(s->Derived.TransportAnchor.Centroid[2], 17.13f, 0.006f);
 }
 
+// A 3D part carries its weight (tens of kN) and centre from the file; the
+// additional load moves the centre toward its point.
+TEST(ImportedWeight3D, PartWeightTimesTenWithTheAdditionalLoad)
+{
+    const struct {
+        float load;
+        float weight, x, y, z;
+    } cases[] = {
+        {0, 18, 455, 150, 4},
+        // 18 kN at (455, 150) and 10 kN at (0, 0): 28 kN at
+        // (455 x 18 / 28, 150 x 18 / 28) = (292.5, 96.43).
+        {10, 28, 292.5f, 96.43f, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load);
+        auto s = TwoParts();
+        s->View.Cad3DImportActive = 1;
+        s->View.CadImportState[1] = 1;
+        ImportPart& p = s->Derived.Import.Parts[1];
+        p.Weight = 1.8f;
+        p.CentroidX = 455;
+        p.CentroidY = 150;
+        p.CentroidZ = 4;
+        s->Input.ExtraLoad = {c.load, 0, 0};
+        UpdateImportedWeight(*s, true);
+        EXPECT_FLOAT_EQ(s->Results.FacingLayerWeight[0], c.weight);
+        EXPECT_FLOAT_EQ(s->Results.FacingLayerCentroid[0], c.x);
+        EXPECT_FLOAT_EQ(s->Results.FacingLayerCentroid[1], c.y);
+        EXPECT_FLOAT_EQ(s->Results.FacingLayerCentroid[2], c.z);
+        // The file's weights stay as they are (a 2D import would compute them).
+        EXPECT_FLOAT_EQ(s->Derived.Import.Parts[1].Weight, 1.8f);
+    }
+}
+
 }  // namespace

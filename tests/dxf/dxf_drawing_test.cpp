@@ -379,5 +379,6 @@ TEST(DxfExport, ReportPathStaysInItsFolder)
     EXPECT_EQ(DxfPathForReport(folder, QStringLiteral("Pos 1")), QStringLiteral("/p/PDF/Pos 1.dxf"));
     EXPECT_EQ(DxfPathForReport(folder, QStringLiteral("../../etc/x")), QStringLiteral("/p/PDF/.._.._etc_x.dxf"));
     EXPECT_EQ(DxfPathForReport(folder, QStringLiteral("..\\a")), QStringLiteral("/p/PDF/.._a.dxf"));
+    EXPECT_EQ(DxfPathForReport(folder, QStringLiteral("A:B*C")), QStringLiteral("/p/PDF/A_B_C.dxf"));
     EXPECT_EQ(DxfPathForReport(folder, QString()), QString());
 }

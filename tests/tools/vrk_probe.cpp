@@ -12,6 +12,8 @@
 //   vrk-probe --import-2d FILE  (the CAD program's 2D exchange file: every
 //                         element of it designed in turn, its lines
 //                         printed with the prefix "E<n>.")
+//   vrk-probe --import-3d FILE  (the CAD program's 3D exchange XML: every
+//                         part designed in turn, as with --import-2d)
 //   vrk-probe --after OTHER FILE
 //                         (OTHER's lines calculated first, then FILE's lines
 //                         on a new position in the same process, as when the
@@ -26,7 +28,9 @@
 
 #include "base/prompts.h"
 #include "cad/import_2d.h"
+#include "cad/import_3d.h"
 #include "cad/import_mode_state.h"
+#include "cad/imported_element_pick.h"
 #include "design/imported_weight.h"
 #include "catalogue/article_catalogue.h"
 #include "design/design_run.h"
@@ -178,6 +182,49 @@ int DesignImported2D(DesignState& state, const DesignContext& context, Prompts& 
     return 0;
 }
 
+// Imports the 3D exchange XML as the 3D import mode does and designs every
+// part of it in turn, as the user picks one after another.
+int DesignImported3D(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path)
+{
+    const auto file = ReadExchangeXmlFile(path);
+    if (!file) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(file.error().ToString()));
+        return 2;
+    }
+    if (file->PartCount > kImportMaxParts) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(context.Messages.ImportTooManyLayersMessage));
+        return 2;
+    }
+    const auto element = BuildImported3DElement(*file, state.Input.LightweightConcrete == ConcreteKind::Lightweight,
+                                                QFileInfo(path).fileName());
+    if (!element) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(element.error().ToString()));
+        return 2;
+    }
+    if (!element->ConcreteGradeKnown)
+        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption,
+                        PromptIcon::Error);
+    ApplyImported3DValues(*element, state.Input);
+    state.Derived.Import = element->Model;
+    state.Derived.TransportAnchor.Weight = element->WholeWeight;
+    state.Derived.TransportAnchor.Centroid = element->WholeCentroid;
+    EnterImportModeFlags(state.View, ImportMode::ThreeD);
+    state.View.CadImportXmlPath[0] = path;
+    LayOutDrawingArea(state.View, 1280, 762);
+    state.Input.PositionName[0] = PositionNameOfExchangeXml(path);
+    for (int part = 0; part < element->PartCount; ++part) {
+        // As the element pick of the input sketch: the part's name, its
+        // thickness and its centre as the point of the additional load.
+        state.Input.ExtraLoad[0] = 0;
+        SelectImportedElement(state, part);
+        RebuildDerivedGeometry(state);
+        UpdateImportedWeight3D(state);
+        Calculate(state, context, prompts);
+        PrintState(state, QStringLiteral("E%1.").arg(part + 1));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -189,8 +236,11 @@ int main(int argc, char** argv)
     QByteArray before;  // the lines of the position calculated first (--after)
     QString beforeSource;
     QString import2d;
+    QString import3d;
     if (argc > 2 && qstrcmp(argv[1], "--import-2d") == 0) {
         import2d = QString::fromLocal8Bit(argv[2]);
+    } else if (argc > 2 && qstrcmp(argv[1], "--import-3d") == 0) {
+        import3d = QString::fromLocal8Bit(argv[2]);
     } else if (argc > 2 && qstrcmp(argv[1], "--position") == 0) {
         positionFile = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
         if (!QFileInfo(positionFile).isFile()) {
@@ -255,6 +305,10 @@ int main(int argc, char** argv)
     if (!import2d.isEmpty()) {
         SwitchCatalogueLanguage(context->Messages, 2);
         return DesignImported2D(*state, *context, prompts, import2d);
+    }
+    if (!import3d.isEmpty()) {
+        SwitchCatalogueLanguage(context->Messages, 2);
+        return DesignImported3D(*state, *context, prompts, import3d);
     }
     if (!positionFile.isEmpty()) {
         // The file is read as the program opens a position of its project.

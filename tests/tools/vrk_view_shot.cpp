@@ -20,6 +20,7 @@
 //   --transport          the "TA" button: the input view in transport-anchor mode
 //   --import-2d FILE     the 2D import button with FILE as the CAD program's exchange file
 //   --import-dialog PNG  the dialog the import opens (the layer-thickness check) is shot into PNG
+//   --import-3d FILE     the 3D import button with FILE as the exchange XML named in temp/vrk.txt
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //   --dialog-wait MS     the dialog is shot after it has been open MS milliseconds
@@ -77,6 +78,7 @@ struct Options {
     bool Transport = false;
     QString Import2D;
     QString ImportDialogOut;
+    QString Import3D;
     QString DialogItem;
     int Tab = 1;
     int DialogWait = 0;
@@ -97,7 +99,7 @@ int Usage(const char* why)
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
         "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
-        "       [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]] OUT.png\n",
+        "       [--import-3d FILE] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]] OUT.png\n",
         why);
     return 2;
 }
@@ -152,6 +154,8 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Import2D = args[++i];
         } else if (a == QLatin1String("--import-dialog") && i + 1 < args.size()) {
             o.ImportDialogOut = args[++i];
+        } else if (a == QLatin1String("--import-3d") && i + 1 < args.size()) {
+            o.Import3D = QFileInfo(args[++i]).absoluteFilePath();
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
         } else if (a == QLatin1String("--dialog-wait")) {
@@ -316,6 +320,21 @@ int main(int argc, char** argv)
             v.CadDataPath = cad.path();
         });
         if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton42")))
+            button->click();
+        Settle();
+    }
+    if (!o.Import3D.isEmpty()) {
+        QDir(cad.path()).mkpath(QStringLiteral("temp"));
+        QFile handOver(QDir(cad.path()).filePath(QStringLiteral("temp/vrk.txt")));
+        if (!handOver.open(QIODevice::WriteOnly))
+            return Usage("cannot write the hand-over file");
+        handOver.write(o.Import3D.toLocal8Bit() + "\r\n");
+        handOver.close();
+        window->Document().ApplyView([&cad](ViewState& v) {
+            v.CadProgramFound = 1;
+            v.CadProgramPath = cad.path();
+        });
+        if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton39")))
             button->click();
         Settle();
     }

@@ -22,6 +22,7 @@ ImportModeController::ImportModeController(MainWindowShell& shell, SketchEditor&
 void ImportModeController::BindActions()
 {
     shell_.Actions().Bind(Action::Import2d, [this] { Toggle2D(); });
+    shell_.Actions().Bind(Action::Import3d, [this] { Toggle3D(); });
     ShowMode();
 }
 
@@ -33,6 +34,12 @@ void ImportModeController::Toggle2D()
     if (v.InputLocked == 0 && v.Cad3DImportActive == 0 && v.CadImportState[4] == 0 && v.CadProgramFound == 1)
         document.ApplyView([&](ViewState& view) { ReadCadPenColours(view.CadProgramPath, view); });
     commands_.Toggle2D(document, shell_.Context(), shell_.UserPrompts(), *this);
+    AfterChange();
+}
+
+void ImportModeController::Toggle3D()
+{
+    commands_.Toggle3D(shell_.Document(), shell_.Context(), shell_.UserPrompts(), *this);
     AfterChange();
 }
 
@@ -76,6 +83,13 @@ void ImportModeController::ShowMode()
                                            : QStringLiteral("2D-Import/Export beenden"))
                                 : (english ? QStringLiteral("2D-import from Telvoro")
                                            : QStringLiteral("2D-Import aus Telvoro")));
+    }
+    actions.SetChecked(Action::Import3d, on3d);
+    if (QToolButton* button = actions.Button(Action::Import3d)) {
+        button->setToolTip(on3d ? (english ? QStringLiteral("Exit 3D-import/export")
+                                           : QStringLiteral("3D-Import/Export beenden"))
+                                : (english ? QStringLiteral("3D-import from Telvoro")
+                                           : QStringLiteral("3D-Import aus Telvoro")));
     }
     const bool imported = v.CadImportState[0] == 1;
     // The CAD export and the results into the exchange XML are for a 2D

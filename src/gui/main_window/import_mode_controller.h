@@ -9,7 +9,8 @@
 class MainWindowShell;
 class SketchEditor;
 
-// The 2D import mode of the main window ("SpeedButton42"): runs the import
+// The 2D and 3D import modes of the main window ("SpeedButton42",
+// "SpeedButton39"): runs the import
 // commands of the document and shows the mode: the pressed button with its
 // hint, the menu items that change with it, the caption and the redrawn
 // sketch. The button's state always follows the mode flags, so a refused
@@ -23,6 +24,7 @@ public:
     void BindActions();
 
     void Toggle2D();
+    void Toggle3D();
     // Ends the import mode (the geometry input of an element sent back).
     void Leave();
     // Buttons, hints and menu items as the flags say.

@@ -122,7 +122,7 @@ constexpr ActionRow kRows[] = {
     Item(A::TelvoroExportDirect, "direkt1"),
     Item(A::TelvoroExportSaveAs, "berSpeichernunter1"),
     Item(A::TelvoroSaveData, "DatenfrTELVOROspeichern1"),
-    Item(A::AutomaticDxf, "AutomdxfDateierzeugen1"),
+    Check(A::AutomaticDxf, "AutomdxfDateierzeugen1"),
 
     Menu(A::FunctionsMenu, "Funktionen1"),
     Item(A::ToggleFacingContour, "VorsatzschichtTasteV1"),
@@ -220,7 +220,7 @@ constexpr ActionRow kRows[] = {
     Button(A::Undo, "SpeedButton21", G::Undo),
     Button(A::Redo, "SpeedButton22", G::Redo),
     Button(A::Import2d, "SpeedButton42", G::Import2D, true),
-    Button(A::Import3d, "SpeedButton39", G::Import3D),
+    Button(A::Import3d, "SpeedButton39", G::Import3D, true),
     Button(A::View3dFromInput, "SpeedButton37", G::View3D),
     Button(A::BearingRidge, "SpeedButton1", G::RidgeInBearingLayer, true),
     Button(A::FacingRidge, "SpeedButton2", G::RidgeInFacingLayer, true),

@@ -14,6 +14,7 @@
 #include "gui/view/warning_box_dialog.h"
 #include "gui/main_window/report_controller.h"
 #include "gui/main_window/drawing_surface.h"
+#include "gui/main_window/dxf_commands.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_toolbars.h"
@@ -25,6 +26,7 @@
 #include "gui/main_window/undo_steps.h"
 #include "gui/storage/about_dialog.h"
 #include "gui/view/product_window.h"
+#include "gui/view3d/gl_viewer.h"
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
 #include "settings/table_loader.h"
@@ -138,6 +140,9 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     reports_->BindActions();
     catalogue_ = new CatalogueCommands(*this, this);
     catalogue_->BindActions();
+    dxf_ = new DxfCommands(*this, this);
+    dxf_->BindActions();
+    reports_->SetBesideReportWriter([this] { dxf_->WriteBesideReport(); });
     BindWindowCommands();
     actions_->GreyUnboundCommands();
 
@@ -209,6 +214,8 @@ void MainWindow::BindWindowCommands()
     actions_->Bind(Action::German, [this] { ChooseLanguage(1); });
     actions_->Bind(Action::English, [this] { ChooseLanguage(2); });
     actions_->Bind(Action::Products, [this] { ProductWindowInstance()->exec(); });
+    actions_->Bind({Action::View3dFromInput, Action::View3dFromResult},
+                   [this] { GlViewerInstance()->Run(InResultView()); });
     actions_->Bind(Action::ProgramDescription, [this] { AboutDialogInstance()->Run(1); });
     actions_->Bind(Action::DesignBasis, [this] { AboutDialogInstance()->Run(2); });
     actions_->Bind(Action::Contact, [this, &maker] { OpenMakerMail(this, maker, State().View.LanguageFlag); });
@@ -258,6 +265,16 @@ ProductWindow* MainWindow::ProductWindowInstance() const
         self->ApplyTextsTo(productWindow_);
     }
     return productWindow_;
+}
+
+GlViewer* MainWindow::GlViewerInstance() const
+{
+    if (!glViewer_) {
+        auto* self = const_cast<MainWindow*>(this);
+        glViewer_ = new GlViewer(*document_, *resources_.Context, [self](QWidget* form) { self->ApplyTextsTo(form); }, self);
+        self->ApplyTextsTo(glViewer_);
+    }
+    return glViewer_;
 }
 
 AboutDialog* MainWindow::AboutDialogInstance() const

@@ -17,6 +17,7 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class DxfCommands;
 class ImportModeController;
 class MainActions;
 class OpeningCountDialog;
@@ -28,6 +29,7 @@ class AboutDialog;
 class BackgroundUpdate;
 class ProgramUpdateDialog;
 class ProductWindow;
+class GlViewer;
 class CatalogueCommands;
 class ProjectController;
 class ProjectDataDialog;
@@ -77,6 +79,7 @@ public:
     ProductWindow* ProductWindowInstance() const;
     AboutDialog* AboutDialogInstance() const;
     ProgramUpdateDialog* UpdateDialogInstance() const;
+    GlViewer* GlViewerInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
     ConcreteSettingsDialog* ConcreteSettingsDialogInstance() const;
@@ -112,6 +115,8 @@ public:
     ReportController& Reports() { return *reports_; }
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
+    // The DXF export and the drawing beside the report.
+    DxfCommands& Dxf() { return *dxf_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -167,10 +172,12 @@ private:
     CatalogueCommands* catalogue_ = nullptr;
     ProjectController* projects_ = nullptr;
     ReportController* reports_ = nullptr;
+    DxfCommands* dxf_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
     mutable ProgramUpdateDialog* updateDialog_ = nullptr;
     BackgroundUpdate* startUpdateCheck_ = nullptr;
+    mutable GlViewer* glViewer_ = nullptr;
 };

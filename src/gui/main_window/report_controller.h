@@ -53,6 +53,9 @@ public:
     ReportPreview* PreviewInstance();
     // Shown modally unless set (tests look at the page view instead).
     void SetPreviewShower(std::function<void(ReportPreview&)> shower) { showPreview_ = std::move(shower); }
+    // What the previews write beside the position's PDF (the DXF drawing,
+    // when its switch is on).
+    void SetBesideReportWriter(std::function<void()> writer) { writeBesideReport_ = std::move(writer); }
 
 private:
     // Recalculates and saves unless the position is locked.
@@ -71,4 +74,5 @@ private:
     ReportPreview* preview_ = nullptr;
     FileChooser chooseFile_;
     std::function<void(ReportPreview&)> showPreview_;
+    std::function<void()> writeBesideReport_;
 };

@@ -160,6 +160,14 @@ TEST_F(MainWindowReports, ThePreviewsShowTheFormAndSaveThePdfIntoThePdfFolder)
     EXPECT_TRUE(IsPdf(Folder().filePath(QStringLiteral("PDF/W3.pdf"))));
     EXPECT_EQ(window.State().View.ReportForm, 1);
     EXPECT_TRUE(Item("Action_Kurzform")->isChecked());
+    // The DXF beside it only with its switch on.
+    const QString dxf = Folder().filePath(QStringLiteral("PDF/W3.dxf"));
+    EXPECT_FALSE(QFileInfo::exists(dxf));
+    Item("AutomdxfDateierzeugen1")->trigger();
+    Item("Action_Kurzform")->trigger();
+    QFile drawing(dxf);
+    ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(drawing.readAll().endsWith("ENDSEC\r\n0\r\nEOF\r\n"));
 
     Item("Action_Langform")->trigger();
     EXPECT_GT(shownPages, 1);
@@ -232,7 +240,7 @@ TEST_F(MainWindowReports, TheExportsWriteTheChosenFileAndACancelWritesNothing)
     EXPECT_EQ(window.State().View.ReportTextExport, 0);
 }
 
-TEST_F(MainWindowReports, NoReportPrintOrExportCommandIsGreyedButTheDxf)
+TEST_F(MainWindowReports, NoReportPrintOrExportCommandIsGreyed)
 {
     for (const char* name : {"drucken1", "alsJPEGspeichern1", "alsPDFspeichern1", "drucken2", "alsJPEGspeichern2",
                              "alsPDFspeichern2"})
@@ -241,9 +249,8 @@ TEST_F(MainWindowReports, NoReportPrintOrExportCommandIsGreyedButTheDxf)
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
     ShowResultView();
     for (const char* name : {"JPEGFormat1", "PDFFormat1", "HTMLFormat1", "RTFFormat1", "ExelFormat1", "Action_Kurzform",
-                             "Action_Langform", "KurzformF21", "LangformF31"})
+                             "Action_Langform", "KurzformF21", "LangformF31", "DXFFormat2", "AutomdxfDateierzeugen1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     for (const char* name : {"SpeedButton30", "SpeedButton31", "SpeedButton45"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
-    EXPECT_FALSE(Item("DXFFormat2")->isEnabled());
 }

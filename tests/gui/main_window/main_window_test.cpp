@@ -178,8 +178,10 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_FALSE(krt->isChecked());
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
-    EXPECT_FALSE(window.findChild<QToolButton*>("SpeedButton37")->isEnabled());
     EXPECT_FALSE(Item(window, "VRKzusinstallieren1")->isEnabled());
+    // The 2D and 3D imports are offered.
+    EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton42")->isEnabled());
+    EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton39")->isEnabled());
     // The report commands are offered.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton46")->isEnabled());
     EXPECT_TRUE(Item(window, "drucken1")->isEnabled());

@@ -1,0 +1,207 @@
+#include "cad/exchange_xml_file.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace {
+
+QByteArray FixtureBytes()
+{
+    QFile f(QStringLiteral(VRK_TEST_FIXTURES "/cad/two_parts.xml"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The fixture with the first occurrence of `from` (from the given start
+// text on) cut out or replaced.
+QByteArray Edited(const QByteArray& from, const QByteArray& to, qsizetype after = 0)
+{
+    QByteArray b = FixtureBytes();
+    const qsizetype at = b.indexOf(from, after);
+    EXPECT_GE(at, 0) << from.constData();
+    return b.replace(at, from.size(), to);
+}
+
+// The fixture without the block from the n-th (0-based) `open` to its `close`.
+QByteArray Without(const QByteArray& open, const QByteArray& close, int n)
+{
+    QByteArray b = FixtureBytes();
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = b.indexOf(open, at + 1);
+    const qsizetype end = b.indexOf(close, at) + close.size();
+    EXPECT_GE(at, 0);
+    return b.remove(at, end - at);
+}
+
+TEST(ExchangeXmlFile, ReadsTwoPartsWithTheirListsAndLayers)
+{
+    const auto f = ParseExchangeXml(FixtureBytes(), QStringLiteral("two_parts.xml"));
+    ASSERT_TRUE(f) << f.error().ToString().toStdString();
+    EXPECT_FLOAT_EQ(f->MaterialIndex, 7);
+    EXPECT_FLOAT_EQ(f->Interior.Thickness, 8);
+    EXPECT_FLOAT_EQ(f->Interior.Weight, 3.36f);
+    EXPECT_FLOAT_EQ(f->Interior.Centroid[0], 313.39f);
+    EXPECT_FLOAT_EQ(f->Exterior.Thickness, 14);
+    EXPECT_FLOAT_EQ(f->Exterior.Weight, 5.9325f);
+    // The exterior centroid is written Z, Y, X.
+    EXPECT_FLOAT_EQ(f->Exterior.Centroid[0], 304.81f);
+    EXPECT_FLOAT_EQ(f->Exterior.Centroid[2], 27);
+    ASSERT_EQ(f->PartCount, 2);
+    const ImportModel& m = f->Model;
+    ASSERT_EQ(m.Parts.size(), 2u);
+    const ImportPart& p1 = m.Parts[0];
+    EXPECT_FLOAT_EQ(p1.Weight, 1.56f);
+    EXPECT_FLOAT_EQ(p1.CentroidY, 151.54f);
+    EXPECT_FLOAT_EQ(p1.CentroidZ, 4);
+    EXPECT_EQ(p1.Contour.size(), 4u);
+    ASSERT_EQ(p1.Openings.size(), 1u);
+    EXPECT_FLOAT_EQ(p1.Openings[0].Points[2].X, 200);
+    ASSERT_EQ(p1.Strengthenings.size(), 1u);
+    EXPECT_FLOAT_EQ(p1.Strengthenings[0].Thickness, 6);
+    EXPECT_TRUE(p1.Strengthenings[0].Openings.empty());  // an "Openings" without an "Opening"
+    const ImportPart& p2 = m.Parts[1];
+    EXPECT_FLOAT_EQ(p2.CentroidX, 455);
+    EXPECT_TRUE(p2.Openings.empty());
+    ASSERT_EQ(p2.Strengthenings.size(), 1u);
+    EXPECT_FLOAT_EQ(p2.Strengthenings[0].Thickness, 5.5f);
+    ASSERT_EQ(p2.Strengthenings[0].Openings.size(), 1u);
+    EXPECT_FLOAT_EQ(p2.Strengthenings[0].Openings[0].Bottom, 8);
+    EXPECT_FLOAT_EQ(p2.Strengthenings[0].Openings[0].Points[1].x, 470);
+    EXPECT_EQ(m.Bearing.ContourCount, 1);
+    EXPECT_FLOAT_EQ(m.Bearing.Bottom, 20);
+    EXPECT_EQ(m.Bearing.Contour.size(), 4u);
+    EXPECT_EQ(m.Bearing.Openings.size(), 1u);
+    EXPECT_TRUE(m.Bearing.Strengthenings.empty());
+    ASSERT_EQ(m.Intersections.size(), 2u);
+    EXPECT_FLOAT_EQ(m.Intersections[0].Points[0].x, 305);
+    EXPECT_TRUE(m.Intersections[0].Openings.empty());
+    EXPECT_EQ(m.Intersections[1].Openings.size(), 1u);
+    ASSERT_EQ(m.OverallView.size(), 5u);
+    EXPECT_FLOAT_EQ(m.OverallView[4].LineStyle, 2);
+    EXPECT_FLOAT_EQ(m.OverallView[1].X1, 605);
+    EXPECT_FLOAT_EQ(m.OverallView[1].Y2, 300);
+}
+
+// Which part's list decides: the last part's strengthenings, the first
+// part's openings, the last intersection contour's openings.
+TEST(ExchangeXmlFile, OptionalListsFollowTheirTestedEntry)
+{
+    {
+        // Part 2 without strengthenings: part 1 loses its own too.
+        const auto f = ParseExchangeXml(Without("<Strengthenings>", "</Strengthenings>", 1), QStringLiteral("x"));
+        ASSERT_TRUE(f) << f.error().ToString().toStdString();
+        EXPECT_TRUE(f->Model.Parts[0].Strengthenings.empty());
+        EXPECT_TRUE(f->Model.Parts[1].Strengthenings.empty());
+        EXPECT_EQ(f->Model.Parts[0].Openings.size(), 1u);
+    }
+    {
+        // Part 1 without strengthenings: part 2 keeps its own.
+        const auto f = ParseExchangeXml(Without("<Strengthenings>", "</Strengthenings>", 0), QStringLiteral("x"));
+        ASSERT_TRUE(f) << f.error().ToString().toStdString();
+        EXPECT_TRUE(f->Model.Parts[0].Strengthenings.empty());
+        EXPECT_EQ(f->Model.Parts[1].Strengthenings.size(), 1u);
+    }
+    {
+        // The first "<Openings>" of the file is part 1's facing openings
+        // (its strengthening's list is written "<Openings/>").
+        const auto f = ParseExchangeXml(Without("<Openings>", "</Openings>", 0), QStringLiteral("x"));
+        ASSERT_TRUE(f) << f.error().ToString().toStdString();
+        EXPECT_TRUE(f->Model.Parts[0].Openings.empty());
+        EXPECT_EQ(f->Model.Bearing.Openings.size(), 1u);
+    }
+    {
+        const auto f = ParseExchangeXml(Without("<Intersection>", "</Intersection>", 0)
+                                            .replace("<OverallView>", "<Intersection/><OverallView>"),
+                                        QStringLiteral("x"));
+        ASSERT_TRUE(f) << f.error().ToString().toStdString();
+        EXPECT_TRUE(f->Model.Intersections.empty());
+    }
+}
+
+TEST(ExchangeXmlFile, SevenPartsStopAfterTheInteriorLayer)
+{
+    QByteArray parts;
+    for (int i = 0; i < 7; ++i)
+        parts += "<Contour/>";
+    const QByteArray xml = "<?xml version=\"1.0\"?>\n<TransferData><Geometries>"
+                           "<InteriorLayer MaterialIndex=\"6\" Thickness=\"9\" Weight=\"2\">"
+                           "<Centroid X=\"1\" Y=\"2\" Z=\"3\"/><Contours>" +
+                           parts + "</Contours></InteriorLayer></Geometries></TransferData>";
+    const auto f = ParseExchangeXml(xml, QStringLiteral("seven.xml"));
+    ASSERT_TRUE(f) << f.error().ToString().toStdString();
+    EXPECT_EQ(f->PartCount, 7);
+    EXPECT_FLOAT_EQ(f->Interior.Thickness, 9);
+    EXPECT_TRUE(f->Model.Parts.empty());
+}
+
+TEST(ExchangeXmlFile, DamagedFilesAreErrorsWithTheirLine)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;  // part of the error text
+        int line;             // 0: any
+    } cases[] = {
+        {"cut off", FixtureBytes().left(600), "", 0},
+        {"not XML", "Thickness=8\r\n", "", 0},
+        {"no exterior layer", Without("<ExteriorLayer", "</ExteriorLayer>", 0), "has no <ExteriorLayer>", 11},
+        {"missing attribute", Edited(" Bottom=\"0\"", ""), "has no attribute Bottom", 15},
+        {"no number", Edited("Thickness=\"8\" Weight=\"1.56\"", "Thickness=\"8cm\" Weight=\"1.56\""),
+         "Thickness=\"8cm\" of <Contour> is not a number", 15},
+        {"no points", Edited("<Point X=\"0\" Y=\"0\"/>\n            <Point X=\"605\" Y=\"0\"/>\n            <Point X=\"605\" Y=\"300\"/>\n            <Point X=\"0\" Y=\"300\"/>", ""),
+         "<Points> has no entries", 0},
+        {"no lines", Edited("<Lines>", "<Lines/><Old>").replace("</Lines>", "</Old>"),
+         "<Lines> has no entries", 0},
+        {"empty facing openings", Edited("<Openings>\n            <Opening Thickness=\"8\"", "<Openings/><X><Opening Thickness=\"8\"").replace("</Openings>\n        </Contour>\n        <Contour Thickness", "</X>\n        </Contour>\n        <Contour Thickness"),
+         "<Openings> has no entries", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto f = ParseExchangeXml(c.bytes, QStringLiteral("bad.xml"));
+        ASSERT_FALSE(f);
+        EXPECT_EQ(f.error().File, QStringLiteral("bad.xml"));
+        EXPECT_TRUE(f.error().Message.contains(QLatin1StringView(c.message))) << f.error().ToString().toStdString();
+        if (c.line) {
+            EXPECT_EQ(f.error().Line, c.line);
+        }
+    }
+}
+
+TEST(ExchangeXmlFile, NumbersReadTheSameInEveryLocale)
+{
+    const struct {
+        const char* text;
+        bool ok;
+        float value;
+    } numbers[] = {
+        {"12.5", true, 12.5f}, {" 3 ", true, 3},  {"12,5", true, 12.5f}, {"-0.25", true, -0.25f}, {"1e2", true, 100},
+        {"", false, 0},        {"8cm", false, 0}, {"nan", false, 0},     {"inf", false, 0},       {"1e39", false, 0},
+    };
+    const QLocale before;
+    for (const char* locale : {"de_DE", "en_US"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        std::setlocale(LC_NUMERIC, (std::string(locale) + ".UTF-8").c_str());
+        for (const auto& n : numbers) {
+            SCOPED_TRACE(n.text);
+            float v = -1;
+            EXPECT_EQ(ParseExchangeNumber(QString::fromLatin1(n.text), v), n.ok);
+            if (n.ok) {
+                EXPECT_FLOAT_EQ(v, n.value);
+            }
+        }
+        const auto f = ParseExchangeXml(FixtureBytes(), QStringLiteral("two_parts.xml"));
+        ASSERT_TRUE(f);
+        EXPECT_FLOAT_EQ(f->Model.Parts[0].Weight, 1.56f);
+        EXPECT_FLOAT_EQ(f->Exterior.Weight, 5.9325f);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(before);
+}
+
+}  // namespace

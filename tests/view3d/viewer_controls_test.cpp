@@ -1,0 +1,39 @@
+#include "view3d/forms/viewer_controls.h"
+
+#include <gtest/gtest.h>
+
+TEST(ViewerControls, FitTakesTheTighterDirection)
+{
+    // Default margins (left 120, right 90, top 100, bottom 90), 600 x 300 cm
+    // panel in the 792 x 566 client area: 792 / 810 against 566 / 490.
+    const std::array<int, 4> margins{120, 90, 100, 90};
+    EXPECT_FLOAT_EQ(FitSceneScale(792, 566, margins, 600, 300), 792.0f / 810.0f);
+    // A tall panel: the height decides, 566 / (100 + 800 + 90).
+    EXPECT_FLOAT_EQ(FitSceneScale(792, 566, margins, 300, 800), 566.0f / 990.0f);
+}
+
+TEST(ViewerControls, ZoomStaysInsideItsRange)
+{
+    const struct {
+        float from;
+        bool wheelDown;
+        float to;
+    } cases[] = {
+        {1.0f, true, 1.1f},  {1.0f, false, 0.9f},  {4.95f, true, 4.95f},  // 5.05 is taken back
+        {4.85f, true, 4.95f}, {0.28f, false, 0.28f},                     // 0.18 is taken back
+        {0.31f, false, 0.21f},
+    };
+    for (const auto& c : cases) {
+        const float to = c.wheelDown ? ZoomWheelDown(c.from) : ZoomWheelUp(c.from);
+        EXPECT_NEAR(to, c.to, 1e-5f) << c.from << (c.wheelDown ? " down" : " up");
+    }
+}
+
+TEST(ViewerControls, OpacityCycles)
+{
+    float opacity = 1.0f;
+    std::vector<float> seen;
+    for (int i = 0; i < 5; ++i)
+        seen.push_back(opacity = NextOpacity(opacity));
+    EXPECT_EQ(seen, (std::vector<float>{0.75f, 0.5f, 0.25f, 1.0f, 0.75f}));
+}
