@@ -24,6 +24,8 @@
 //   --element N          after the import, a click on element N (1 the first) of the sketch
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
+//   --dialog-wait MS     the dialog is shot after it has been open MS milliseconds
+//                        (for one that fills itself in the background)
 //
 // Message boxes go to standard error, questions answer No, and a dialog the
 // calculation opens (the anchor warning) is closed. The data folder is a
@@ -43,6 +45,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -83,6 +86,7 @@ struct Options {
     QString Import3D;
     QString DialogItem;
     int Tab = 1;
+    int DialogWait = 0;
     int Language = 1;
     QSize Size{1280, 800};
     bool KeyH = false;
@@ -100,7 +104,10 @@ int Usage(const char* why)
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
         "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
-        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N]] OUT.png\n",
+        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]]
+"
+        "       OUT.png
+",
         why);
     return 2;
 }
@@ -163,6 +170,8 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Import3D = QFileInfo(args[++i]).absoluteFilePath();
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
+        } else if (a == QLatin1String("--dialog-wait")) {
+            o.DialogWait = qMax(0, value().toInt());
         } else if (a == QLatin1String("--tab")) {
             o.Tab = value().toInt();
             if (o.Tab < 1)
@@ -281,8 +290,15 @@ int main(int argc, char** argv)
     QTimer closer;
     bool dialogShot = false;
     bool importDialogShot = false;
-    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot, &importDialogShot] {
+    QElapsedTimer dialogOpen;
+    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot, &importDialogShot, &dialogOpen] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox") && o.DialogWait > 0) {
+                if (!dialogOpen.isValid())
+                    dialogOpen.start();
+                if (dialogOpen.elapsed() < o.DialogWait)
+                    return;
+            }
             if (!o.ImportDialogOut.isEmpty() && !importDialogShot && !dialog->inherits("QMessageBox")) {
                 importDialogShot = dialog->grab().toImage().save(o.ImportDialogOut, "PNG");
                 std::printf("%s: the dialog \"%s\"\n", qPrintable(o.ImportDialogOut),
