@@ -104,10 +104,8 @@ int Usage(const char* why)
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
         "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
-        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]]
-"
-        "       OUT.png
-",
+        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]]\n"
+        "       OUT.png\n",
         why);
     return 2;
 }

@@ -296,8 +296,10 @@ ProgramUpdateDialog* MainWindow::UpdateDialogInstance() const
         hooks.CheckAtStartChanged = [self](bool on) {
             self->document_->ApplyView([on](ViewState& v) { v.UpdateCheckAtStart = on ? 1 : 0; });
         };
-        // The installer replaces the program: it ends without its closing
-        // steps, as the installer expects.
+        // The installer replaces the program, which ends through its usual
+        // close: a result not yet saved is asked for and the settings are
+        // written, so nothing is lost on the way.
+        hooks.EndProgram = [self] { self->close(); };
         updateDialog_ = new ProgramUpdateDialog(
             resources_.Context->Constants.VersionText, resources_.Context->Constants.VersionNumber,
             [self] { return self->State().View.LanguageFlag; },
