@@ -83,6 +83,10 @@ SceneGlWidget::SceneGlWidget(QWidget* parent) : QOpenGLWidget(parent)
 
 SceneGlWidget::~SceneGlWidget()
 {
+    // The base class destroys the context after this object has stopped
+    // being a SceneGlWidget: release now and take the slot off the signal.
+    if (context())
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SceneGlWidget::ReleaseGl);
     ReleaseGl();
 }
 
