@@ -1,6 +1,7 @@
 #include "design/part_result_tables.h"
 
 #include "design/active_pins.h"
+#include "design/pin_classes.h"
 #include "model/design_state.h"
 
 #include <algorithm>
@@ -32,6 +33,9 @@ int CurrentResultPart(const DesignState& state)
 PartPinResults CollectPartPinResults(DesignState& state)
 {
     PartPinResults out;
+    // The spacing limits and the pins' classes follow from the design's
+    // admissible spacings, whether or not a view has drawn the pins.
+    ClassifyPins(state);
     const DesignResults& r = state.Results;
     out.SpacingLimit = r.PinLabelValues[0];
     out.SpacingLimitStrip = r.PinLabelValues[1];

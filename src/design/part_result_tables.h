@@ -12,8 +12,9 @@ int CurrentResultPart(const DesignState& state);
 
 // The pins of the current design: grid pins row by row (a double pin gives
 // two entries PinDrawSize apart, leftwards in the last column), the active
-// single pins, the extra pins; and the two pin chains. Runs the pin count
-// first, which marks the pins covered by an anchor inactive.
+// single pins, the extra pins; and the two pin chains. Classifies the pins
+// (spacing limits and marks) and runs the pin count first, which marks the
+// pins covered by an anchor inactive.
 PartPinResults CollectPartPinResults(DesignState& state);
 
 // Refreshes the current part's row of state.Derived.PartResults from the

@@ -15,14 +15,14 @@
 
 struct AnchorEntry {
     QString Designation;
-    float Utilisation = 0;  // 1.0 = 100 %; -1 = anchor added by hand
+    float Utilisation = 0;  // 1.0 = 100 %; -1 = anchor added by hand; no number = no resistance
     float X = 0;
     float Y = 0;
     float Turn = 0;  // degrees, 0 or 90
     // Slot 1..4, or 5 for the anchor added by hand: the entries of one slot
     // share one column of the strip.
     int Slot = 0;
-    // What the CAD program takes along (empty or 0 until collected).
+    // What the CAD program takes along.
     QString Article;
     QString EbtNumber;
     float Step = 0;  // step value of the slot, a whole number
@@ -30,10 +30,13 @@ struct AnchorEntry {
     float EmbedmentTs = 0;
     float LoadShare = 0;
     float Resistance = 0;  // KRT only
+    // BQ-WY and DLX: the additional bars (count, diameter in mm, length) and
+    // the inclination in degrees. KRT: the R-bar diameter, the R-bar length
+    // truncated, the S-bar diameter and the S-bar length of the type.
     int RebarCount = 0;
     int RebarDiameter = 0;
     float RebarLength = 0;
-    double Inclination = 0;  // degrees
+    double Inclination = 0;
 };
 
 struct PartAnchorResults {

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -21,8 +22,11 @@ constexpr int kGerman = 1;
 constexpr int kNoteHeight = 14;
 constexpr int kNoteColour = 0x0000FF;  // red, 0xBBGGRR
 
+// A ratio without a resistance to divide by (no number) shows "n/a".
 QString Percent(float ratio)
 {
+    if (std::isnan(ratio))
+        return QStringLiteral("n/a");
     return FormatFixed(ratio * 100.0f, 15, 0) + QStringLiteral("%");
 }
 

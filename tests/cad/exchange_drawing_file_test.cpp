@@ -125,3 +125,24 @@ TEST_F(ExchangeDrawingFileWrite, FullPinGridIsListedWhole)
     EXPECT_EQ(ini.ReadString(QStringLiteral("Nadelinformation"), QStringLiteral("01064x"), {}),
               QStringLiteral("13200000"));
 }
+
+// The pin spacing limits are the design's admissible spacings (compression
+// row, without and with the chosen strip), whether or not a view drew the
+// pins before: 95.5 cm and, with a 2 cm strip, 110 cm.
+TEST_F(ExchangeDrawingFileWrite, PinSpacingLimitsComeFromTheDesign)
+{
+    state->Results.PinMaxSpacing[1][0] = 95.5f;
+    state->Results.PinMaxSpacing[1][2] = 110;
+    state->Results.InsulationStripWidth = 2;
+    state->Results.PinLabelValues = {0, 0};
+    state->Input.PinGridSize = {1, 1};
+    state->Results.Pins.State[1][1] = 1;
+    state->Results.Pins.X[1][1] = 1000;
+    ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, '.'));
+    IniFile ini;
+    ASSERT_TRUE(ini.Load(path));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Nadelinformation"), QStringLiteral("01N_Wert"), {}),
+              QStringLiteral("955000"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Nadelinformation"), QStringLiteral("01N_Wertm"), {}),
+              QStringLiteral("1100000"));
+}

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+
 namespace {
 
 const DesignContext& Context()
@@ -182,7 +187,8 @@ TEST(PartAnchorResults, KrtTorsionAnchorAndAddedAnchor)
         {"kind 1", 1, 6, 0, 2, 0.5f},
         {"kind 2, two anchors", 2, 0, 1.5f, 2, 1.0f},
         {"kind 2, not counted", 2, 0, 4, 0, 0.75f},
-        {"no resistance", 1, 0, 4, 2, 0},
+        // No resistance: no number to show ("n/a"), never a division.
+        {"no resistance", 1, 0, 4, 2, std::numeric_limits<float>::quiet_NaN()},
     };
     for (const Case& c : cases) {
         DesignState s = KrtPanel();
@@ -202,7 +208,10 @@ TEST(PartAnchorResults, KrtTorsionAnchorAndAddedAnchor)
         const AnchorEntry& torsion = r.Entries[3];
         EXPECT_EQ(torsion.Slot, 3) << c.name;
         EXPECT_EQ(torsion.Designation, QStringLiteral("KRT-1-12-200")) << c.name;
-        EXPECT_FLOAT_EQ(torsion.Utilisation, c.utilisation) << c.name;
+        if (std::isnan(c.utilisation))
+            EXPECT_TRUE(std::isnan(torsion.Utilisation)) << c.name;
+        else
+            EXPECT_FLOAT_EQ(torsion.Utilisation, c.utilisation) << c.name;
         EXPECT_EQ(r.Entries[4].Designation, QStringLiteral("KRT-Z2")) << c.name;
         EXPECT_FLOAT_EQ(r.Entries[4].Utilisation, -1) << c.name;
     }
@@ -243,6 +252,148 @@ TEST(PartAnchorResults, ImportedElementNamesItsPart)
     EXPECT_EQ(CollectPartAnchorResults(s, Context()).Part, 3);
     s.View.Cad3DImportActive = 0;
     EXPECT_EQ(CollectPartAnchorResults(s, Context()).Part, 1);
+}
+
+// What the CAD program takes of a BQ-WY design: each slot its own
+// elements of the per-anchor arrays (WY1 is slot 1, WY slot 2, WY2 slot 3),
+// the sleeve anchor and the DLX pin theirs.
+TEST(PartAnchorResults, BqWyEntriesCarryTheirSlotsValues)
+{
+    DesignState s = FlatAnchors();
+    s.Input.FlatAnchorEmbedmentPreset = 5.5f;
+    s.Results.AnchorEValue = {80, 95};
+    for (size_t a = 0; a < 6; ++a) {
+        s.Results.ArticleNumbers[a + 1] = QStringLiteral("ART%1").arg(a);
+        s.Results.PartNumbers[a + 1] = QStringLiteral("EBT%1").arg(a);
+        s.Results.RebarDiameterAndCount[a][0] = int(8 + a);
+        s.Results.RebarDiameterAndCount[a][1] = int(a + 1);
+        s.Results.RebarLength[a] = 40 + float(a);
+        s.Results.AnchorInclination[a] = double(a + 1) * std::numbers::pi / 36;  // 5 degrees a step
+    }
+    s.Results.SlotSpacingStep = {2, 1, 3, 4};          // WY, WY1, WY2, WY3
+    s.Results.FlatAnchorShare = {7.5f, 6.25f, 4.0f};   // WY, WY1, WY2
+    s.Results.SleeveAnchorShare = 9;
+    s.Results.DlxTexts = {QStringLiteral("DLX-ART"), QStringLiteral("DLX-EBT"), QStringLiteral("ZR-05")};
+    s.Results.DlxEmbedment = {6, 7};
+    s.Results.DlxSlotSpacingStep = {3, 2, 1, 0, 3};     // WY, WY1, WY2, WY3 order
+
+    struct Want {
+        int slot;
+        const char* article;
+        const char* ebt;
+        float step, embedmentVs, share;
+        int count, diameter;
+        float length;
+        double degrees;
+    };
+    // Rows of the arrays: 0 sleeve, 1 WY, 2 WY1, 3 WY2, 4 WY3, 5 added WY.
+    const Want wyWy[] = {
+        {1, "ART2", "EBT2", 1, 5.5f, 6.25f, 3, 10, 42, 15},
+        {2, "ART1", "EBT1", 2, 5.5f, 7.5f, 2, 9, 41, 10},
+        {3, "ART3", "EBT3", 3, 5.5f, 4.0f, 4, 11, 43, 20},
+    };
+    // The sleeve anchor, step 0; the DLX pin at slot 2 with its own texts,
+    // the added-WY bars and inclination, and no load-bearing embedment.
+    const Want sleeveAndPin[] = {
+        {1, "ART0", "EBT0", 0, 5.5f, 9, 1, 8, 40, 5},
+        {2, "DLX-ART", "DLX-EBT", 3, 6, 7.5f, 6, 13, 45, 30},
+    };
+    auto check = [](const PartAnchorResults& r, const Want* want, size_t n, const char* name) {
+        ASSERT_EQ(r.Entries.size(), n) << name;
+        EXPECT_FLOAT_EQ(r.LimitValue, 80) << name;
+        EXPECT_FLOAT_EQ(r.LimitValueNext, 95) << name;
+        for (size_t k = 0; k < n; ++k) {
+            const AnchorEntry& e = r.Entries[k];
+            const Want& w = want[k];
+            EXPECT_EQ(e.Slot, w.slot) << name << k;
+            EXPECT_EQ(e.Article, QLatin1String(w.article)) << name << k;
+            EXPECT_EQ(e.EbtNumber, QLatin1String(w.ebt)) << name << k;
+            EXPECT_FLOAT_EQ(e.Step, w.step) << name << k;
+            EXPECT_FLOAT_EQ(e.EmbedmentVs, w.embedmentVs) << name << k;
+            EXPECT_FLOAT_EQ(e.EmbedmentTs, 0) << name << k;
+            EXPECT_FLOAT_EQ(e.LoadShare, w.share) << name << k;
+            EXPECT_FLOAT_EQ(e.Resistance, 0) << name << k;
+            EXPECT_EQ(e.RebarCount, w.count) << name << k;
+            EXPECT_EQ(e.RebarDiameter, w.diameter) << name << k;
+            EXPECT_FLOAT_EQ(e.RebarLength, w.length) << name << k;
+            EXPECT_NEAR(e.Inclination, w.degrees, 1e-12) << name << k;
+        }
+    };
+    check(CollectPartAnchorResults(s, Context()), wyWy, 3, "WY-WY");
+    s.Input.AnchorArrangement = ArrangementCode::Bq;
+    s.Input.TorsionAnchorMode = 2;
+    check(CollectPartAnchorResults(s, Context()), sleeveAndPin, 2, "BQ with a DLX pin");
+}
+
+// KRT entries: embedments and R and S bars of the type, the resistance of
+// a double point counting both anchors, the added anchor's resistance and
+// the limit values from the tables at the insulation class.
+TEST(PartAnchorResults, KrtEntriesCarryTypeValuesAndResistances)
+{
+    auto owned = std::make_unique<DesignContext>();
+    DesignContext& context = *owned;
+    context.Tables.KrtFTable[2][3] = 110;
+    context.Tables.KrtFTable[2][4] = 125;
+    context.Tables.KrtTypeDimensions.N[2] = 7;
+    context.Tables.KrtVTable1[2][3] = 11.5f;
+    DesignState s = KrtPanel();
+    s.Results.DesignClasses[0] = 3;
+    s.Results.KrtLength = 48;
+    s.Input.KrtEmbedmentVs[2] = 4.5f;
+    s.Input.KrtEmbedmentTs[2] = 6.5f;
+    s.Derived.KrtTypes.Rds[2] = 6;
+    s.Derived.KrtTypes.Rlg[2] = 34.9f;
+    s.Derived.KrtTypes.Sds[2] = 8;
+    s.Derived.KrtTypes.Slg[2] = 52.5f;
+    s.Results.KrtTexts.BearingArticle = QStringLiteral("KRT-ART");
+    s.Results.KrtTexts.BearingPartName = QStringLiteral("KRT-EBT");
+    s.Results.KrtTexts.AddedArticle[1] = QStringLiteral("Z1-ART");
+    s.Results.KrtKind = 2;
+    s.Results.KrtBearingShear.Kind2[2] = 4.25f;
+    s.Results.KrtDistanceClass[1][2] = 2;
+    s.Results.KrtDistanceClass[2][2] = 1;
+    s.Input.AddedAnchorActive = 1;
+    s.Input.AddedAnchorKind = 1;
+
+    const PartAnchorResults r = CollectPartAnchorResults(s, context);
+    EXPECT_FLOAT_EQ(r.LimitValue, 110);
+    EXPECT_FLOAT_EQ(r.LimitValueNext, 125);
+    EXPECT_FLOAT_EQ(r.AnchorSpacing, 15);
+    EXPECT_FLOAT_EQ(r.AnchorWidth, 7);
+    EXPECT_FLOAT_EQ(r.AnchorLength, 48);
+    ASSERT_EQ(r.Entries.size(), 6u);  // slot 1 double, slot 2, slot 3 double, added
+    for (const AnchorEntry& e : r.Entries) {
+        EXPECT_FLOAT_EQ(e.EmbedmentVs, 4.5f);
+        EXPECT_FLOAT_EQ(e.EmbedmentTs, 6.5f);
+        EXPECT_EQ(e.RebarCount, 6);     // R-bar diameter
+        EXPECT_EQ(e.RebarDiameter, 34);  // R-bar length 34.9, truncated
+        EXPECT_FLOAT_EQ(e.RebarLength, 8);  // S-bar diameter
+        EXPECT_DOUBLE_EQ(e.Inclination, double(52.5f));  // S-bar length
+    }
+    // Slot 1 holds two anchors: 2 x 4.25 kN; slot 2 one: 4.25 kN.
+    EXPECT_FLOAT_EQ(r.Entries[0].Resistance, 8.5f);
+    EXPECT_FLOAT_EQ(r.Entries[0].Step, 2);
+    EXPECT_FLOAT_EQ(r.Entries[0].LoadShare, s.Results.FlatAnchorShare[1]);
+    EXPECT_EQ(r.Entries[0].Article, QStringLiteral("KRT-ART"));
+    EXPECT_EQ(r.Entries[0].EbtNumber, QStringLiteral("KRT-EBT"));
+    EXPECT_FLOAT_EQ(r.Entries[2].Resistance, 4.25f);
+    EXPECT_FLOAT_EQ(r.Entries[2].Step, 1);
+    const AnchorEntry& added = r.Entries[5];
+    EXPECT_EQ(added.Article, QStringLiteral("Z1-ART"));
+    EXPECT_FLOAT_EQ(added.Resistance, 11.5f);
+    EXPECT_FLOAT_EQ(added.Step, 0);
+    EXPECT_FLOAT_EQ(added.LoadShare, 0);
+}
+
+TEST(PartAnchorResults, ImportedElementShiftsItsPositionsByTheMainInsertionPoint)
+{
+    DesignState s = FlatAnchors();
+    s.View.CadImportState[4] = 1;
+    s.Derived.Import.MainInsertionPoint = {30, -20};
+    const PartAnchorResults r = CollectPartAnchorResults(s, Context());
+    ASSERT_FALSE(r.Entries.empty());
+    EXPECT_FLOAT_EQ(r.Entries[0].X, 20);   // 50 - 30
+    EXPECT_FLOAT_EQ(r.Entries[0].Y, 120);  // 100 + 20
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
+#include "catalogue/article_catalogue.h"
 #include "base/paths.h"
 #include "base/prompts.h"
 #include "design/design_run.h"
@@ -212,6 +213,9 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     }
     ApplyTableStartValues(state, context.Tables);
     ApplyArticlePrefixes(state.View, *prefixes);
+    // As a start without a catalogue file in the data folder: the
+    // embedded-part names of the articles come from it.
+    LoadDefaultCatalogue(state.View);
     if (!o.positionFile.isEmpty()) {
         const QString path = QFileInfo(o.positionFile).absoluteFilePath();
         if (!QFileInfo(path).isFile()) {

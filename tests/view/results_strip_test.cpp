@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const DesignContext& English()
@@ -87,16 +89,19 @@ TEST(ResultsStrip, AnchorColumnTexts)
     PartAnchorResults anchors;
     anchors.System = AnchorSystemCode::BqWy;
     // A pair in slot 1 shares its column; 87.5 % rounds away from zero.
+    // A torsion anchor without resistance has no utilisation: "n/a".
     anchors.Entries = {Entry("BQ-1,5-18-D20", 0.875f, 1), Entry("BQ-1,5-18-D20", 0.875f, 1),
-                       Entry("WY-2", 0.004f, 2), Entry("WY-Z", -1, 5)};
+                       Entry("WY-2", 0.004f, 2), Entry("KRT-1-05-200", std::numeric_limits<float>::quiet_NaN(), 3),
+                       Entry("WY-Z", -1, 5)};
     const ResultsStripTexts texts = BuildResultsStripTexts(s, English(), anchors);
-    ASSERT_EQ(texts.Anchors.size(), 3u);
+    ASSERT_EQ(texts.Anchors.size(), 4u);
     EXPECT_EQ(texts.Anchors[0].Texts.Line1, QStringLiteral("BQ-1,5-18-D20"));
     EXPECT_EQ(texts.Anchors[0].Texts.Line2, QStringLiteral("Utilization: 88%"));
     EXPECT_TRUE(texts.Anchors[0].SmallDesignation);
     EXPECT_EQ(texts.Anchors[1].Texts.Line2, QStringLiteral("Utilization: 0%"));
     EXPECT_FALSE(texts.Anchors[1].SmallDesignation);
-    EXPECT_EQ(texts.Anchors[2].Texts.Line2, QStringLiteral("Add. anchor"));
+    EXPECT_EQ(texts.Anchors[2].Texts.Line2, QStringLiteral("Utilization: n/a"));
+    EXPECT_EQ(texts.Anchors[3].Texts.Line2, QStringLiteral("Add. anchor"));
 
     s.View.LanguageFlag = 1;  // the German BQ designation fits at the regular height
     EXPECT_FALSE(BuildResultsStripTexts(s, English(), anchors).Anchors[0].SmallDesignation);

@@ -1,0 +1,107 @@
+#include "design/pin_classes.h"
+
+#include "base/truncate.h"
+#include "model/design_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The spacing rows hold e_max without a strip and for strips of 1..6 cm;
+// a class never exceeds the last column, whatever a file says.
+constexpr int kLastSpacingColumn = 6;
+
+int GridRows(const DesignState& state)
+{
+    return std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
+}
+
+int GridColumns(const DesignState& state)
+{
+    return std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
+}
+
+int SingleCount(const DesignState& state)
+{
+    return std::clamp(state.Results.Singles.SinglePinCount, 0, kMaxSinglePins);
+}
+
+bool IsDoubled(int pinState)
+{
+    return pinState == kTwoPins || pinState == -kTwoPins;
+}
+
+float Distance(float x, float y, Point2F reference)
+{
+    const float dx = x - reference.x;
+    const float dy = y - reference.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The walk over the spacing columns that gives a pin beyond the governing
+// e_max its zone class. `zone` is the class found last; it stays when no
+// column decides.
+int ZoneClass(float d, DesignResults& r, int strip, int& zone)
+{
+    if (!(d > r.PinLabelValues[0]))
+        return 0;
+    const auto& tension = r.PinMaxSpacing[0];
+    const auto& compression = r.PinMaxSpacing[1];
+    for (int i = 0; i <= 5; ++i) {
+        if (d <= compression[i] && d <= tension[i]) {
+            zone = i;
+            break;
+        }
+        if (d > compression[strip] && d > tension[strip]) {
+            zone = strip;
+            break;
+        }
+        r.PinDrawFlags[1] = std::max(r.PinDrawFlags[1], zone);
+    }
+    return zone;
+}
+
+}  // namespace
+
+Point2F PinReferencePoint(const DesignState& state)
+{
+    const auto& r = state.Results;
+    if (state.Input.AnchorArrangement == ArrangementCode::WyWy)
+        return {r.FlatAnchor2XY[0], r.FlatAnchor1XY[1]};
+    return {r.SleeveAnchorXY[0], r.SleeveAnchorXY[1]};
+}
+
+void ClassifyPins(DesignState& state)
+{
+    auto& r = state.Results;
+    const Point2F reference = PinReferencePoint(state);
+    const int strip = std::clamp(r.InsulationStripWidth, 0, kLastSpacingColumn);
+    r.PinMaxDistance = 0;
+    r.PinDrawFlags = {0, 0};
+    r.PinLabelValues = {r.PinMaxSpacing[1][0], r.PinMaxSpacing[1][size_t(strip)]};
+    int zone = 0;
+
+    for (int i = 1; i <= GridRows(state); ++i) {
+        for (int j = 1; j <= GridColumns(state); ++j) {
+            r.Pins.StiffnessSteps[i][j] = 0;
+            const int pinState = r.Pins.State[i][j];
+            const float d = Distance(r.Pins.X[i][j], r.Pins.Y[i][j], reference);
+            if (pinState > 0 && d > float(r.PinMaxDistance))
+                r.PinMaxDistance = TruncateToInt(d);
+            if (pinState == kNoPin)
+                continue;
+            if (IsDoubled(pinState))
+                r.PinDrawFlags[0] = 1;
+            r.Pins.StiffnessSteps[i][j] = ZoneClass(d, r, strip, zone);
+        }
+    }
+
+    auto& singles = r.Singles;
+    for (int k = 1; k <= SingleCount(state); ++k) {
+        singles.StiffnessSteps[k] = 0;
+        if (singles.State[k] == kNoPin)
+            continue;
+        singles.StiffnessSteps[k] = ZoneClass(Distance(singles.X[k], singles.Y[k], reference), r, strip, zone);
+    }
+}
