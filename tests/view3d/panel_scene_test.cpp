@@ -85,8 +85,9 @@ TEST(PanelScene, OpeningAtTheEdgeGetsAHoleAndWallsOnlyInsideTheLayer)
     EXPECT_EQ(Count(scene, SceneSurface::Kind::Wall, SceneLayer::Bearing), 5);
     ASSERT_EQ(Count(scene, SceneSurface::Kind::Face, SceneLayer::Facing), 2);
     for (const SceneSurface& s : scene.Surfaces) {
-        if (s.Type == SceneSurface::Kind::Face)
+        if (s.Type == SceneSurface::Kind::Face) {
             EXPECT_EQ(s.Contours.size(), s.Layer == SceneLayer::Facing ? 2u : 1u);
+        }
     }
 }
 
