@@ -79,3 +79,16 @@ AnchorSlot GetAnchorSlot(const DesignState& s, int slot)
     }
     return a;
 }
+
+int KrtSlotPicture(int slot)
+{
+    return slot == 4 ? 6 : slot + 1;
+}
+
+bool KrtDoublePoint(const DesignResults& r, int slot)
+{
+    const int type = r.KrtType;
+    if (type < 1 || type > kKrtTypeCount)
+        return false;
+    return r.KrtCountInImage[size_t(KrtSlotPicture(slot))][size_t(type)] == 2;
+}

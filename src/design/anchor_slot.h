@@ -2,6 +2,7 @@
 
 #include <array>
 
+struct DesignResults;
 struct DesignState;
 
 // One anchor position of the panel. The state keeps the slots as parallel
@@ -44,3 +45,11 @@ const std::array<float, 2>* AnchorDesignXY(const DesignState& state, int slot);
 // the results (positions, loads) and the view (overlay position,
 // selection); Slot stays 0 for an unknown slot number.
 AnchorSlot GetAnchorSlot(const DesignState& state, int slot);
+
+// The picture of KRT slot 1..4 in the per-picture tables (KrtCountInImage):
+// 2, 3, 4 and 6.
+int KrtSlotPicture(int slot);
+
+// Whether the chosen KRT type puts two sandwich anchors, KrtSpacing apart,
+// at slot 1..4; false while no type is chosen.
+bool KrtDoublePoint(const DesignResults& results, int slot);

@@ -1,5 +1,6 @@
 #include "design/anchor_symbols.h"
 
+#include "design/anchor_slot.h"
 #include "design/overlay_pins.h"
 #include "design/pin_anchor_design.h"
 #include "model/design_state.h"
@@ -18,12 +19,6 @@ constexpr std::array<size_t, 5> kStepOfSlot = {0, 1, 0, 2, 3};
 constexpr int kMostFlatSteps = 12;
 constexpr int kMostPinSteps = 5;
 constexpr int kLargestDistanceClass = 5;
-
-// The image of a KRT slot in the per-image tables: slots 1..4 are 2, 3, 4, 6.
-size_t ImageOfSlot(int slot)
-{
-    return slot == 4 ? 6 : size_t(slot + 1);
-}
 
 }  // namespace
 
@@ -86,7 +81,7 @@ SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, int slot)
     const size_t t = k.TypeValid ? size_t(k.Type) : 0;
     const auto i = size_t(slot);
     k.AlongX = AnchorAlongX(s, slot);
-    k.PairSized = k.TypeValid && r.KrtCountInImage[ImageOfSlot(slot)][t] == 2;
+    k.PairSized = KrtDoublePoint(r, slot);
     k.Torsion = slot == 3 && in.TurnPanel == 0;
     k.PairDrawn = k.PairSized && !k.Torsion;
     k.Kind = k.Torsion ? r.KrtTorsionKind : r.KrtKind;

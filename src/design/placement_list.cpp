@@ -1,5 +1,6 @@
 #include "design/placement_list.h"
 
+#include "design/anchor_slot.h"
 #include "model/design_state.h"
 
 #include <algorithm>
@@ -102,12 +103,10 @@ private:
     // A KRT slot: two anchors KrtSpacing apart when its picture holds two.
     void KrtSlot(int slot, const QString& name)
     {
-        static constexpr std::array<int, 5> kPicture{0, 2, 3, 4, 6};
-        const int t = std::clamp(s_.Results.KrtType, 0, 4);
         const auto& xy = SlotXY(slot);
         const float angle = SlotAngle(slot);
         const float z = KrtZ();
-        if (s_.Results.KrtCountInImage[size_t(kPicture[size_t(slot)])][size_t(t)] == 2) {
+        if (KrtDoublePoint(s_.Results, slot)) {
             const float h = s_.Input.KrtSpacing / 2;
             if (slot <= 2) {
                 Add(name, xy[0] - h, xy[1], z, angle);
