@@ -3,6 +3,7 @@
 #include "model/design_tables.h"
 #include "model/import_model.h"
 #include "model/opening_records.h"
+#include "model/part_results.h"
 #include "model/transport_anchors.h"
 
 #include <array>
@@ -108,4 +109,7 @@ struct DerivedData : SketchGeometry, PanelOutline, OpeningGeometry, PinCoefficie
     // Weight, loads and choice of the transport anchors (transport-anchor
     // mode only).
     TransportAnchorResults TransportAnchor;
+    // Anchor and pin results of each part of the element, collected when
+    // they are handed to the CAD program; cleared for a new position.
+    PartResultTables PartResults;
 };

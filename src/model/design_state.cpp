@@ -19,6 +19,7 @@ DesignState::DesignState() : DesignState(ConstructionDefaults()) {}
 void ResetDesignDefaults(DesignState& state)
 {
     FieldRegistry::Instance().ApplyDefaults(state, FieldReset::NewPosition);
+    state.Derived.PartResults = {};
 }
 
 void ResetDisplayDefaults(DesignState& state)

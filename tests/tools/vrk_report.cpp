@@ -8,7 +8,7 @@
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
 //              [--scene OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
-//              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf]
+//              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf] [--tlv OUT.tlv]
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
@@ -34,6 +34,7 @@
 #include "base/prompts.h"
 #include "design/design_run.h"
 #include "document/calculation_command.h"
+#include "cad/exchange_drawing_file.h"
 #include "document/position_dxf.h"
 #include "model/design_context.h"
 #include "view3d/panel_scene.h"
@@ -109,6 +110,7 @@ struct Options {
     QString xlsx;
     QString jpegDir;
     QString dxf;
+    QString tlv;
     QString uValues;
     QStringList positions;
     PartsListOptions partsList;
@@ -178,6 +180,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.partsList.Filter = value();
         } else if (a == QStringLiteral("--dxf") && hasValue) {
             o.dxf = value();
+        } else if (a == QStringLiteral("--tlv") && hasValue) {
+            o.tlv = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -302,6 +306,16 @@ int main(int argc, char** argv)
     auto state = std::make_unique<DesignState>();
     if (!LoadPosition(options, *state, *context))
         return 2;
+    if (!options.tlv.isEmpty()) {
+        // The exchange drawing file alone, with "." as the decimal mark so
+        // that the kept files compare whatever the locale.
+        if (const auto written = WriteExchangeDrawingFile(options.tlv, *state, *context, QLatin1Char('.'));
+            !written) {
+            Complain(written.error().ToString());
+            return 1;
+        }
+        return 0;
+    }
     if (!options.dxf.isEmpty()) {
         // The position's drawing, as the commands write it.
         if (const auto written = WritePositionDxf(*state, *context, options.dxf); !written) {

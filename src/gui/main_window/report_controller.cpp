@@ -2,7 +2,9 @@
 
 #include "base/prompts.h"
 #include "document/all_positions_output.h"
+#include "base/number_format.h"
 #include "document/position_document.h"
+#include "document/report_side_files.h"
 #include "gui/main_window/calculation_controller.h"
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_window_shell.h"
@@ -252,6 +254,14 @@ void ReportController::Preview(Form form)
                                                     QStringLiteral("pdf"));
             if (const Expected<void> written = WriteReportPdf(*report_, path, *measure_, info); !written)
                 ShowOutcomeError(written.error().ToString());
+            // The exchange drawing and the DXF beside it, when the settings
+            // ask for them; written from a copy, as the writers run the pin count.
+            if (state.View.AutoExportFlags[0] == 1 || state.View.AutoExportFlags[1] == 1) {
+                auto copy = std::make_unique<DesignState>(state);
+                if (const Expected<void> side = SaveReportSideFiles(*copy, shell_.Context(), DecimalSeparator());
+                    !side)
+                    ShowOutcomeError(side.error().ToString());
+            }
         }
         if (writeBesideReport_)
             writeBesideReport_();

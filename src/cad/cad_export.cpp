@@ -1,0 +1,195 @@
+#include "cad/cad_export.h"
+
+#include "base/atomic_write.h"
+#include "base/prompts.h"
+#include "base/text_codec.h"
+#include "model/design_state.h"
+#include "model/message_catalogue.h"
+#include "model/part_results.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+Expected<QByteArray> HandOverFileBytes(const QStringList& lines, const QString& path)
+{
+    QByteArray bytes;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
+            return Fail(path, i + 1, QStringLiteral("a value holds a line break: %1").arg(line));
+        if (!IsCp1252Encodable(line))
+            return Fail(path, i + 1, QStringLiteral("a value holds characters of no Windows-1252 code: %1").arg(line));
+        bytes += EncodeCp1252(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QStringList VrkPathFileLines(bool direct, const DesignState& s)
+{
+    if (!direct)
+        return {QStringLiteral("-"), QString::number(s.View.CadExportMode)};
+    int mode = s.View.CadExportMode;
+    if (s.View.Cad3DImportActive == 1)
+        mode = 3;
+    else if (s.View.CadImportState[4] == 1)
+        mode = 2;
+    return {s.View.ExchangeFilePath, QString::number(mode)};
+}
+
+QString HandOverNumber(const QString& number)
+{
+    return number.trimmed().isEmpty() ? QStringLiteral("P0") : number;
+}
+
+std::optional<HandOverPart> SelectHandOverPart(PartResultTables& tables, int partCount, const QString& pinNumber)
+{
+    for (int p = 1; p <= std::min(partCount, int(tables.Rows.size()) - 1); ++p) {
+        PartResultRow& row = tables.Rows[size_t(p)];
+        if (row.Anchors.Entries.empty())
+            continue;
+        HandOverPart part;
+        for (AnchorEntry& e : row.Anchors.Entries) {
+            e.EbtNumber = HandOverNumber(e.EbtNumber);
+            part.AnchorNumbers.push_back(e.EbtNumber);
+        }
+        row.Pins.EbtNumber = HandOverNumber(pinNumber);
+        part.PinNumber = row.Pins.EbtNumber;
+        return part;
+    }
+    return std::nullopt;
+}
+
+QStringList ImportHandOverLines(const DesignState& s, const std::optional<HandOverPart>& part)
+{
+    QStringList lines{QStringLiteral("1"), s.View.ExchangeFilePath, QStringLiteral("0"),
+                      QString::number(s.View.LanguageFlag)};
+    if (part) {
+        for (const QString& n : part->AnchorNumbers)
+            lines << HandOverNumber(n);
+        lines << HandOverNumber(part->PinNumber);
+    }
+    return lines;
+}
+
+Expected<void> CopyFileReplacing(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return Fail(source, 0, QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return Fail(source, 0, QStringLiteral("cannot be read: %1").arg(in.errorString()));
+    in.close();
+    if (Expected<void> written = WriteFileAtomically(target, bytes); !written)
+        return written;
+    if (!QFile::setPermissions(target, QFile::permissions(source)))
+        return Fail(target, 0, QStringLiteral("its permissions cannot be set"));
+    return {};
+}
+
+namespace {
+
+// A file as it was before the export touched it, to put back.
+struct Kept {
+    QString Path;
+    bool Existed = false;
+    QByteArray Bytes;
+};
+
+Kept Keep(const QString& path)
+{
+    Kept k{path, false, {}};
+    QFile f(path);
+    if (f.exists() && f.open(QIODevice::ReadOnly)) {
+        k.Existed = true;
+        k.Bytes = f.readAll();
+    }
+    return k;
+}
+
+void Restore(const Kept& k)
+{
+    if (k.Existed)
+        (void)WriteFileAtomically(k.Path, k.Bytes);
+    else
+        QFile::remove(k.Path);
+}
+
+Expected<void> WriteLines(const QString& path, const QStringList& lines)
+{
+    Expected<QByteArray> bytes = HandOverFileBytes(lines, path);
+    if (!bytes)
+        return Unexpected{bytes.error()};
+    return WriteFileAtomically(path, *bytes);
+}
+
+QString InFolder(const QString& folder, const char* name)
+{
+    return QDir(folder).filePath(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+Expected<CadExportOutcome> RunCadExport(DesignState& s, bool with3D, const CadExportHooks& hooks, Prompts& prompts,
+                                        const MessageCatalogue& messages)
+{
+    const QString vrkPath = InFolder(s.View.CadDataPathDirect, kVrkPathFileName);
+    const QString impPath = InFolder(s.View.CadDataPath, kImportHandOverFileName);
+    const QString directTarget = InFolder(s.View.CadDataPathDirect, kDirectExchangeFileName);
+    const bool direct = s.View.CadExportMode > 0 || with3D;
+
+    if (direct) {
+        s.View.ExchangeFilePath = directTarget;
+        if (Expected<void> w = hooks.WriteExchangeFile(s.View.ExchangeFilePath); !w)
+            return Unexpected{w.error()};
+    } else {
+        QString folder = s.View.ExchangeFileDirectory;
+        if (folder.isEmpty() || !QFileInfo(folder).isDir())
+            folder = QDir::currentPath();
+        std::optional<QString> chosen;
+        for (;;) {
+            chosen = hooks.ChooseExchangeFile(folder);
+            if (!chosen) {
+                // The macro finds "-": no file to take over.
+                if (Expected<void> w = WriteLines(vrkPath, VrkPathFileLines(false, s)); !w)
+                    return Unexpected{w.error()};
+                return CadExportOutcome::Cancelled;
+            }
+            if (!chosen->contains(QLatin1Char(' ')))
+                break;
+            prompts.Message(messages.BlanksInPathMessage, messages.ErrorCaption, PromptIcon::Error);
+        }
+        QString file = *chosen;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".tlv");
+        s.View.ExchangeFilePath = file;
+        s.View.ExchangeFileDirectory = QFileInfo(file).absolutePath();
+        if (Expected<void> w = hooks.WriteExchangeFile(file); !w)
+            return Unexpected{w.error()};
+        if (QFileInfo(file).absoluteFilePath() != QFileInfo(directTarget).absoluteFilePath()) {
+            if (Expected<void> c = CopyFileReplacing(file, directTarget); !c)
+                return Unexpected{c.error()};
+        }
+    }
+
+    const std::optional<HandOverPart> part = hooks.HandOverPartNumbers ? hooks.HandOverPartNumbers() : std::nullopt;
+    // Both hand-over files checked before either is written.
+    Expected<QByteArray> vrkBytes = HandOverFileBytes(VrkPathFileLines(direct, s), vrkPath);
+    if (!vrkBytes)
+        return Unexpected{vrkBytes.error()};
+    Expected<QByteArray> impBytes = HandOverFileBytes(ImportHandOverLines(s, part), impPath);
+    if (!impBytes)
+        return Unexpected{impBytes.error()};
+    const Kept before = Keep(vrkPath);
+    if (Expected<void> w = WriteFileAtomically(vrkPath, *vrkBytes); !w)
+        return Unexpected{w.error()};
+    if (Expected<void> w = WriteFileAtomically(impPath, *impBytes); !w) {
+        Restore(before);
+        return Unexpected{w.error()};
+    }
+    return CadExportOutcome::Exported;
+}

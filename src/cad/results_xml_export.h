@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/result.h"
+
+#include <QString>
+
+struct DesignState;
+struct DesignTables;
+
+// The design's pins, anchors and transport anchors written back into the
+// CAD program's exchange XML, under TransferData / CalculationResults /
+// Needles and Anchors, so that the CAD program can place the embedded
+// parts in its 3D model.
+
+// "X", "Y", "Z": at most five significant digits and three decimals,
+// written with exactly three decimals and "." (1234.5678 -> "1234.600").
+// From 100000 cm on the value is written in whole cm.
+QString XmlCoordinate(double value);
+// "Angle", "TiltAngle": whole degrees with their sign, no decimal mark.
+QString XmlAngle(double degrees);
+
+// Writes the results of the current part into the XML file at `path` and
+// saves it in place (atomically). The "Part" elements a former export left
+// under Needles and Anchors are replaced, so exporting twice never places
+// an embedded part twice. A file that cannot be read, is not well formed,
+// has no root "TransferData" or cannot be saved is an error and keeps its
+// content.
+Expected<void> ExportResultsXml(const QString& path, const DesignState& state, const DesignTables& tables);
+
+// The origin of a hand-entered panel in the exchange XML: the lower-left
+// corner of the facing layer measured from that of the whole panel, i.e.
+// (max(0, -VsOffsetLeft), max(0, -VsOffsetBottomLeft)); the part's
+// underside at 0. Sets it on the current part of the import model.
+void PrepareHandEnteredXmlOrigin(DesignState& state);
