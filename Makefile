@@ -1,4 +1,4 @@
-# make build | make run | make test   (make test SANITIZE=1 for ASan/UBSan)
+# make build | make run | make run-companion | make test   (make test SANITIZE=1 for ASan/UBSan)
 # make fuzz [FUZZ_SECONDS=60]         (libFuzzer, clang)
 # make bench                          (speed budgets, Google Benchmark)
 BUILD_DIR ?= build
@@ -12,7 +12,7 @@ endif
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test fuzz bench clean
+.PHONY: all deps configure build run run-companion test fuzz bench clean
 
 all: build
 
@@ -31,6 +31,11 @@ build: configure
 run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target norvick
 	$(BUILD_DIR)/norvick
+
+# The companion program, started in the current folder (its start folder).
+run-companion: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target brelt-vrk
+	$(BUILD_DIR)/brelt-vrk
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

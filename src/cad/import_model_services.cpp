@@ -13,7 +13,7 @@ void ResetImportModel(ImportModel& model)
         part.Strengthenings.clear();
         part.Openings.clear();
         part.Bottom = 0;
-        part.MinX = part.MinY = part.MaxX = part.MaxY = 0;
+        part.MinX = part.MinY = part.MaxX = part.MaxY = part.TopHeight = 0;
         part.AnchorPoints = ImportExtremePoints{};
     }
     ImportBearingLayer& b = model.Bearing;

@@ -64,6 +64,33 @@ Extent Normalize(std::vector<P>& points)
     return e;
 }
 
+// The lowest point of the outline's top edge, above its least y: the
+// highest crossing of each vertical through a corner, the lowest of those.
+// (The top edge is straight between corners, so its lowest point is at one.)
+float LowestTop(const std::vector<ImportContourPoint>& points, float minY)
+{
+    const size_t n = points.size();
+    if (n < 2)
+        return 0;
+    float lowest = 0;
+    bool any = false;
+    for (const ImportContourPoint& corner : points) {
+        const float x = corner.X;
+        float top = corner.Y;
+        for (size_t i = 0; i < n; ++i) {
+            const ImportContourPoint& a = points[i];
+            const ImportContourPoint& b = points[(i + 1) % n];
+            if (x < std::min(a.X, b.X) || x > std::max(a.X, b.X))
+                continue;
+            const float y = a.X == b.X ? std::max(a.Y, b.Y) : a.Y + (b.Y - a.Y) * (x - a.X) / (b.X - a.X);
+            top = std::max(top, y);
+        }
+        lowest = any ? std::min(lowest, top) : top;
+        any = true;
+    }
+    return lowest - minY;
+}
+
 ImportExtremePoints ExtremePoints(const std::vector<ImportContourPoint>& points)
 {
     ImportExtremePoints e;
@@ -319,6 +346,7 @@ void NormalizeFacingContour(ImportModel& model, int part)
     const Extent e = Normalize(p.Contour);
     p.MinX = e.MinX, p.MinY = e.MinY, p.MaxX = e.MaxX, p.MaxY = e.MaxY;
     p.AnchorPoints = ExtremePoints(p.Contour);
+    p.TopHeight = LowestTop(p.Contour, e.MinY);
 }
 
 void NormalizeBearingContour(ImportModel& model)

@@ -6,7 +6,8 @@
 // read it: the list starts at the lowest-left corner (level within 0.001
 // counts as level) and runs in the opposite direction to the file; the
 // extent is taken over all its points. For a facing part also the four
-// extreme points. Parts or contours that do not exist are left alone.
+// extreme points and the lowest point of its top edge above its least y
+// (where the upper anchors are placed from). Parts or contours that do not exist are left alone.
 void NormalizeFacingContour(ImportModel& model, int part);
 void NormalizeBearingContour(ImportModel& model);
 void NormalizeIntersectionContour(ImportModel& model, int contour);

@@ -1,13 +1,16 @@
+#include "companion/gui/companion_environment.h"
+#include "companion/gui/companion_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Main_F"));
-    window.setWindowTitle(QStringLiteral("VRK"));
-    window.resize(480, 360);
+    // The CAD program starts the companion in its add-on folder; that folder
+    // stays the start directory for the whole run.
+    brelt::DesktopEnvironment environment;
+    brelt::CompanionWindow window(environment, QDir::currentPath());
     window.show();
     return app.exec();
 }

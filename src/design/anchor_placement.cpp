@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -129,15 +130,62 @@ struct OpeningEdges {
     std::optional<float> Right;
 };
 
+// The openings an anchor of an imported element keeps clear of: those the
+// pins of the current part keep clear of (its own openings and the
+// load-bearing openings within it), each as its box, held from the part's
+// least x and y as the design places everything of the part.
+struct ImportedOpening {
+    float Left = 0, Right = 0, Bottom = 0, Top = 0;
+};
+
+std::vector<ImportedOpening> ImportedOpenings(const DesignState& s)
+{
+    std::vector<ImportedOpening> boxes;
+    const ImportModel& m = s.Derived.Import;
+    const int e = s.View.CadImportState[1];
+    if (e < 0 || size_t(e) >= m.Parts.size() || size_t(e) >= m.Intersections.size())
+        return boxes;
+    const ImportPart& part = m.Parts[size_t(e)];
+    for (const std::vector<Point2F>& o : m.Intersections[size_t(e)].Openings) {
+        if (o.empty())
+            continue;
+        ImportedOpening b{o[0].x, o[0].x, o[0].y, o[0].y};
+        for (const Point2F& p : o) {
+            b.Left = std::min(b.Left, p.x);
+            b.Right = std::max(b.Right, p.x);
+            b.Bottom = std::min(b.Bottom, p.y);
+            b.Top = std::max(b.Top, p.y);
+        }
+        boxes.push_back({b.Left - part.MinX, b.Right - part.MinX, b.Bottom - part.MinY, b.Top - part.MinY});
+    }
+    return boxes;
+}
+
+// The lowest top of the current imported part above its least y.
+float ImportedTop(const DesignState& s)
+{
+    const auto& parts = s.Derived.Import.Parts;
+    const int e = s.View.CadImportState[1];
+    return e >= 0 && size_t(e) < parts.size() ? parts[size_t(e)].TopHeight : 0.0f;
+}
+
 // The search of MoveAnchorsOutOfOpenings. The last x and y tried and the
-// current margin carry over from opening to opening.
+// current margin carry over from opening to opening. An imported element
+// has no opening records: its openings are boxes, numbered from 1 in the
+// place of the rectangular openings, and its outline runs from 0 to its
+// lowest top.
 class OpeningEscapeSearch {
 public:
     OpeningEscapeSearch(const DesignState& s, const OpeningClearance& clearance, AnchorSide side, float x, float y,
                         float margin)
         : input_(s.Input), derived_(s.Derived), clearance_(clearance), ends_(EndsOf(s)),
-          cx_(s.Results.FacingLayerCentroid[0]), side_(side), x_(x), y_(y), lastY_(y), margin_(margin)
+          cx_(s.Results.FacingLayerCentroid[0]), side_(side), x_(x), y_(y), lastY_(y), margin_(margin),
+          imported_(IsImported(s))
     {
+        if (imported_) {
+            importedOpenings_ = ImportedOpenings(s);
+            importedTop_ = ImportedTop(s);
+        }
         escape_.Position = {x, y};
         escape_.LastTriedX = x;
     }
@@ -148,6 +196,15 @@ public:
     // place.
     void Run()
     {
+        if (imported_) {
+            for (size_t k = 0; k < importedOpenings_.size(); ++k) {
+                const ImportedOpening& b = importedOpenings_[k];
+                if (InBox(x_, y_, b.Left, b.Right, b.Bottom, b.Top, margin_) &&
+                    Escape({b.Bottom, b.Top, b.Left, b.Right}, int(k) + 1, 0))
+                    return;
+            }
+            return;
+        }
         for (int i = 1; i <= UsedRectOpenings(input_); ++i) {
             const RectOpeningOutline& o = derived_.RectOpeningCuts[size_t(i)].VsOutline;
             if (!InBox(x_, y_, o.X[1], o.X[5], o.Y[1], o.Y[2], margin_))
@@ -180,8 +237,20 @@ public:
 private:
     bool Free(int skipRect, int skipRound, float margin) const
     {
+        if (imported_) {
+            for (size_t k = 0; k < importedOpenings_.size(); ++k) {
+                const ImportedOpening& b = importedOpenings_[k];
+                if (int(k) + 1 != skipRect &&
+                    InBox(escape_.LastTriedX, lastY_, b.Left, b.Right, b.Bottom, b.Top, margin))
+                    return false;
+            }
+            return true;
+        }
         return !AnchorNearOpening(input_, derived_, skipRect, skipRound, escape_.LastTriedX, lastY_, margin);
     }
+
+    float BottomAt(float x) const { return imported_ ? 0.0f : OutlineBottomAt(derived_, x); }
+    float TopAt(float x) const { return imported_ ? importedTop_ : OutlineTopAt(derived_, x); }
 
     // Below, above, then beside the opening. A place is tried only where
     // the facing layer leaves twice the clearance (below, above) or where
@@ -191,14 +260,14 @@ private:
     {
         const float E = clearance_.Vertical;
         margin_ = E;
-        if (e.Bottom && 2 * E <= *e.Bottom - OutlineBottomAt(derived_, x_)) {
+        if (e.Bottom && 2 * E <= *e.Bottom - BottomAt(x_)) {
             lastY_ = *e.Bottom - E;
             if (Free(skipRect, skipRound, E)) {
                 escape_.Position[1] = lastY_;
                 return true;
             }
         }
-        if (e.Top && 2 * E <= OutlineTopAt(derived_, x_) - *e.Top) {
+        if (e.Top && 2 * E <= TopAt(x_) - *e.Top) {
             lastY_ = *e.Top + E;
             if (Free(skipRect, skipRound, E)) {
                 escape_.Position[1] = lastY_;
@@ -258,6 +327,9 @@ private:
     float lastY_;
     float margin_;
     OpeningEscape escape_;
+    bool imported_;
+    std::vector<ImportedOpening> importedOpenings_;
+    float importedTop_ = 0;
 };
 
 // The sum of the first `count` column gaps of the grid.
@@ -419,7 +491,10 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
             W3[1] = W1[1] - bearingLimit;
     }
 
-    const bool hasOpenings = UsedRectOpenings(in) > 0 || UsedRoundOpenings(in) > 0;
+    // The openings of an imported element are its own, not the hand-entered
+    // panel's kept behind it.
+    const bool hasOpenings = IsImported(state) ? !ImportedOpenings(state).empty()
+                                               : UsedRectOpenings(in) > 0 || UsedRoundOpenings(in) > 0;
     // Moves the left and then the right anchor of the pair out of the
     // openings; both take the height the last move found.
     const auto movePair = [&](Point& left, Point& right, bool announceSideMove) {
@@ -445,7 +520,10 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
         W[0] = ends.Left + endOffset;
         if (turned)
             S[1] = W[1] = cy;
-        if (hasOpenings && !IsImported(state))
+        // An imported element too: its own openings are known here, and
+        // a sleeve anchor at a centre of gravity inside a window hangs on
+        // nothing.
+        if (hasOpenings)
             movePair(S, W, true);
         if (std::fabs(S[0] - W[0]) > torsionLimit)
             W[0] = S[0] - torsionLimit;

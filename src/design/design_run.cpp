@@ -13,6 +13,7 @@
 #include "design/bearing_system.h"
 #include "design/design_lookups.h"
 #include "design/geometry_pass.h"
+#include "design/imported_weight.h"
 #include "design/pin_anchor_design.h"
 #include "design/pin_check.h"
 #include "design/pin_coefficients.h"
@@ -273,6 +274,8 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     if (!imported) {
         RebuildDerivedGeometry(s);
         UpdateFacingLayerWeight(s, true, options.Joints);
+    } else {
+        TakeImportedWeightForDesign(s);
     }
     // The design of a position depends on the position alone: nothing an
     // earlier position or run chose is read before this run chooses it.

@@ -167,3 +167,43 @@ void UpdateImportedWeight(DesignState& state, bool firstRun)
     else
         UpdateImportedWeight2D(state, firstRun);
 }
+
+namespace {
+
+const ImportPart* CurrentPart(const DesignState& state)
+{
+    const auto& parts = state.Derived.Import.Parts;
+    const int e = state.View.CadImportState[1];
+    return e >= 0 && size_t(e) < parts.size() ? &parts[size_t(e)] : nullptr;
+}
+
+}  // namespace
+
+void TakeImportedWeightForDesign(DesignState& state)
+{
+    if (state.View.CadImportState[4] == 1)
+        UpdateImportedWeight2D(state, true);
+    if (const ImportPart* part = CurrentPart(state)) {
+        auto& c = state.Results.FacingLayerCentroid;
+        c[0] -= part->MinX;
+        c[1] -= part->MinY;
+    }
+}
+
+void CentroidToElementCoordinates(DesignState& state)
+{
+    if (const ImportPart* part = CurrentPart(state)) {
+        auto& c = state.Results.FacingLayerCentroid;
+        c[0] += part->MinX;
+        c[1] += part->MinY;
+    }
+}
+
+void CentroidBackToCurrentPart(DesignState& state)
+{
+    if (const ImportPart* part = CurrentPart(state)) {
+        auto& c = state.Results.FacingLayerCentroid;
+        c[0] = part->CentroidX;
+        c[1] = part->CentroidY;
+    }
+}

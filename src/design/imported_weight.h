@@ -10,9 +10,10 @@ struct DesignState;
 // (thickness and underside of the part) less its strengthening and opening
 // contours (each with its own thickness and underside), as volume, centroid
 // and weight; these overwrite each part's weight (kN) and centroid in the
-// import model. The current part's weight and centre (relative to the part's
-// least x and y, then combined with the additional load) are returned as
-// the facing-layer weight. In transport-anchor mode the whole element
+// import model. The current part's weight and centre (in element
+// coordinates, combined with the additional load, whose point is given in
+// element coordinates too) are returned as the facing-layer weight, as the
+// input sketch shows them. In transport-anchor mode the whole element
 // (with the load-bearing layer) goes to `whole`.
 struct ImportedWeight2D {
     WeightResults Weight;
@@ -39,3 +40,14 @@ void UpdateImportedWeight3D(DesignState& state);
 
 // The weight routine of the import mode that is on (3D or 2D).
 void UpdateImportedWeight(DesignState& state, bool firstRun);
+
+// The design places everything of an imported element (pins, anchors, the
+// result view) from the current part's least x and y. The calculation takes
+// the 2D weights anew (as a first run; a 3D import keeps its own) and holds the
+// facing-layer centroid from that corner. Back in the input view it is in
+// element coordinates again: the settings dialog's way back adds the corner
+// to the design's centroid; the input command, which may come before any
+// calculation, takes the current part's own centroid.
+void TakeImportedWeightForDesign(DesignState& state);
+void CentroidToElementCoordinates(DesignState& state);
+void CentroidBackToCurrentPart(DesignState& state);

@@ -3,6 +3,7 @@
 #include "base/once_prompts.h"
 #include "base/prompts.h"
 #include "design/design_run.h"
+#include "design/imported_weight.h"
 #include "design/article_numbers.h"
 #include "design/pin_layout.h"
 #include "model/design_context.h"
@@ -234,6 +235,8 @@ void BackToInputCommand(DesignState& s, const DesignContext& context, Prompts& p
     }
     s.View.ShowDimensionEdits = 1;
     s.View.RepaintFlags[1] = 1;
+    if (Imported(s))
+        CentroidBackToCurrentPart(s);
     frame.ShowInputView();
 }
 
@@ -353,5 +356,7 @@ void SettingsGeometryCommand(DesignState& s, CalculationFrame& frame)
 {
     s.View.ShowDimensionEdits = Imported(s) ? 0 : 1;
     s.View.RepaintFlags[1] = 1;
+    if (Imported(s))
+        CentroidToElementCoordinates(s);
     frame.ShowInputView();
 }

@@ -54,7 +54,7 @@ void ClearImportModel(ImportModel& model)
 {
     for (ImportPart& part : model.Parts) {
         part.Bottom = 0;
-        part.MinX = part.MinY = part.MaxX = part.MaxY = 0;
+        part.MinX = part.MinY = part.MaxX = part.MaxY = part.TopHeight = 0;
         part.AnchorPoints = ImportExtremePoints{};
         part.Contour.clear();
         part.Strengthenings.clear();

@@ -91,6 +91,31 @@ TEST(NormalizeFacingContour, RectangleCounterClockwiseFromTopRight)
     EXPECT_EQ((std::vector<float>{e.RightX, e.RightY, e.TopX, e.TopY}), (std::vector<float>{200, 20, 10, 100}));
 }
 
+TEST(NormalizeFacingContour, LowestTopAboveTheLeastY)
+{
+    // Where the upper anchors are placed from: the lowest point of the top
+    // edge, measured from the part's least y.
+    struct Case {
+        const char* name;
+        std::vector<ImportContourPoint> outline;
+        float top;
+    };
+    const Case cases[] = {
+        {"rectangle at negative y", Outline({{-1000, -500}, {-700, -500}, {-700, -200}, {-1000, -200}}), 300},
+        {"gable, eaves 300 and 250, ridge 400",
+         Outline({{0, 0}, {1000, 0}, {1000, 250}, {500, 400}, {0, 300}}), 250},
+        {"step down to the right, 300 then 180", Outline({{0, 20}, {400, 20}, {400, 200}, {250, 200}, {250, 320},
+                                                          {0, 320}}),
+         180},
+        {"sloped bottom edge: the top stays level", Outline({{0, 0}, {300, 60}, {300, 300}, {0, 300}}), 300},
+    };
+    for (const Case& c : cases) {
+        ImportModel m = TwoLayers({c.outline}, {});
+        NormalizeFacingContour(m, 0);
+        EXPECT_FLOAT_EQ(m.Parts[0].TopHeight, c.top) << c.name;
+    }
+}
+
 TEST(NormalizeContours, NegativeCoordinatesAndNearlyLevelCorners)
 {
     // At negative coordinates the extent is the outline's own, not one

@@ -1,12 +1,18 @@
 #include "document/calculation_command.h"
 
 #include "base/recording_prompts.h"
+#include "cad/exchange_2d_file.h"
+#include "cad/import_2d.h"
+#include "cad/import_mode_state.h"
+#include "cad/imported_element_pick.h"
+#include "design/anchor_slot.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "storage/project_file.h"
 #include "texts/composed_texts.h"
 #include "support/shipped_data.h"
 #include "support/state_fields.h"
+#include "view/window_layout.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -408,3 +414,100 @@ TEST(SaveCalculatedPosition, NothingIsSavedWithoutAProject)
 }
 
 }  // namespace
+
+namespace {
+
+// The two elements of the 2D fixture, taken over as the 2D import does:
+// 300 x 300 each, the second 5 cm right of the first (x 305..605 of the
+// element), a window at x 100..200, y 80..200 in the first.
+std::unique_ptr<DesignState> TwoImportedElements()
+{
+    auto s = StartedState();
+    const auto file = ReadExchange2DFile(QStringLiteral(VRK_TEST_FIXTURES "/cad/two_elements.vor"));
+    EXPECT_TRUE(file.has_value());
+    if (!file)
+        return s;
+    const Imported2DElement element = BuildImported2DElement(*file);
+    ApplyImported2DValues(element, s->Input);
+    s->Derived.Import = element.Model;
+    EnterImportModeFlags(s->View, ImportMode::TwoD);
+    LayOutDrawingArea(s->View, 1280, 762);
+    return s;
+}
+
+}  // namespace
+
+TEST(CalculationCommand, AnImportedElementIsDesignedFromItsOwnCorner)
+{
+    // Centroids by hand: the first element (9 x 150 - 1.2 x 140) / 7.8 =
+    // 151.54 high, 150 along; the second 150 / 150 from its corner, 455 /
+    // 150 in the element.
+    struct Case {
+        int element;
+        AnchorSystemCode system;
+        float minX;
+        std::array<float, 2> centroid;  // from the element's corner
+        bool window;
+    };
+    const Case cases[] = {
+        {0, AnchorSystemCode::Krt, 0, {150, 151.54f}, true},    {1, AnchorSystemCode::Krt, 305, {150, 150}, false},
+        {0, AnchorSystemCode::BqWy, 0, {150, 151.54f}, true},   {1, AnchorSystemCode::BqWy, 305, {150, 150}, false},
+        {0, AnchorSystemCode::Dlx, 0, {150, 151.54f}, true},    {1, AnchorSystemCode::Dlx, 305, {150, 150}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "element " << c.element + 1 << ", system " << int(c.system));
+        auto s = TwoImportedElements();
+        s->Input.AnchorSystem = c.system;
+        SelectImportedElement(*s, c.element);
+        RebuildDerivedGeometry(*s);
+        RecordingPrompts prompts;
+        FakeFrame frame;
+        CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+        ASSERT_TRUE(frame.Called("result view"));
+        ASSERT_FALSE(frame.Called("input view"));
+        EXPECT_NEAR(s->Results.FacingLayerCentroid[0], c.centroid[0], 0.01f);
+        EXPECT_NEAR(s->Results.FacingLayerCentroid[1], c.centroid[1], 0.01f);
+
+        // Every anchor in use lies on the element and clear of its window.
+        std::vector<int> used{1, 2};
+        if (s->Input.AnchorArrangement == ArrangementCode::WyWy) {
+            used.push_back(3);
+            if (s->Input.FourthAnchorActive == 1)
+                used.push_back(4);
+        }
+        for (int slot : used) {
+            const std::array<float, 2> xy = GetAnchorSlot(*s, slot).DesignXY;
+            SCOPED_TRACE(testing::Message() << "slot " << slot << " at " << xy[0] << " / " << xy[1]);
+            EXPECT_TRUE(xy[0] > 0 && xy[0] < 300 && xy[1] > 0 && xy[1] < 300);
+            if (c.window) {
+                EXPECT_FALSE(xy[0] >= 100 && xy[0] <= 200 && xy[1] >= 80 && xy[1] <= 200);
+            }
+        }
+
+        // Back in the input view the centroid is in the element's
+        // coordinates again.
+        BackToInputCommand(*s, ShippedContext(), prompts, frame);
+        EXPECT_NEAR(s->Results.FacingLayerCentroid[0], c.minX + c.centroid[0], 0.01f);
+        EXPECT_NEAR(s->Results.FacingLayerCentroid[1], c.centroid[1], 0.01f);
+    }
+}
+
+TEST(CalculationCommand, TheSettingsWayBackPutsAnImportedCentroidIntoTheElement)
+{
+    auto s = TwoImportedElements();
+    SelectImportedElement(*s, 1);
+    s->Input.ExtraLoad = {10, 505, 250};  // 10 kN in the element's coordinates
+    RebuildDerivedGeometry(*s);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {}, CalculationMode::OpenSettings);
+    ASSERT_TRUE(frame.Called("settings"));
+    // 18 kN at (455, 150) with 10 kN at (505, 250): x = (18 x 455 + 10 x 505)
+    // / 28 = 472.86, y = (18 x 150 + 10 x 250) / 28 = 185.71; from the
+    // corner (305, 0) 167.86 / 185.71.
+    EXPECT_NEAR(s->Results.FacingLayerCentroid[0], 167.86f, 0.01f);
+    EXPECT_NEAR(s->Results.FacingLayerCentroid[1], 185.71f, 0.01f);
+    SettingsGeometryCommand(*s, frame);
+    EXPECT_NEAR(s->Results.FacingLayerCentroid[0], 472.86f, 0.01f);
+    EXPECT_NEAR(s->Results.FacingLayerCentroid[1], 185.71f, 0.01f);
+}

@@ -213,6 +213,12 @@ int DesignImported3D(DesignState& state, const DesignContext& context, Prompts& 
     LayOutDrawingArea(state.View, 1280, 762);
     state.Input.PositionName[0] = PositionNameOfExchangeXml(path);
     for (int part = 0; part < element->PartCount; ++part) {
+        // The next part is picked in the input view: the user goes back to
+        // it, and the next calculation lays the part out anew.
+        if (part > 0) {
+            NoWindowFrame frame;
+            BackToInputCommand(state, context, prompts, frame);
+        }
         // As the element pick of the input sketch: the part's name, its
         // thickness and its centre as the point of the additional load.
         state.Input.ExtraLoad[0] = 0;

@@ -21,8 +21,11 @@
 //   --import-2d FILE     the 2D import button with FILE as the CAD program's exchange file
 //   --import-dialog PNG  the dialog the import opens (the layer-thickness check) is shot into PNG
 //   --import-3d FILE     the 3D import button with FILE as the exchange XML named in temp/vrk.txt
+//   --element N          after the import, a click on element N (1 the first) of the sketch
 //   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
+//   --dialog-wait MS     the dialog is shot after it has been open MS milliseconds
+//                        (for one that fills itself in the background)
 //
 // Message boxes go to standard error, questions answer No, and a dialog the
 // calculation opens (the anchor warning) is closed. The data folder is a
@@ -30,15 +33,19 @@
 
 #include "base/prompts.h"
 #include "gui/common/program_resources.h"
+#include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_window.h"
+#include "input/imported_sketch.h"
 #include "gui/main_window/main_window_controls.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "settings/krt_tables.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -74,10 +81,12 @@ struct Options {
     QString Lines;  // --set and the shortcut flags, after the file
     bool Transport = false;
     QString Import2D;
+    int Element = 0;
     QString ImportDialogOut;
     QString Import3D;
     QString DialogItem;
     int Tab = 1;
+    int DialogWait = 0;
     int Language = 1;
     QSize Size{1280, 800};
     bool KeyH = false;
@@ -95,7 +104,8 @@ int Usage(const char* why)
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
         "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
-        "       [--import-3d FILE] [--import-dialog PNG] [--dialog ITEM [--tab N]] OUT.png\n",
+        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]]\n"
+        "       OUT.png\n",
         why);
     return 2;
 }
@@ -148,12 +158,18 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Calculate = false;
         } else if (a == QLatin1String("--import-2d") && i + 1 < args.size()) {
             o.Import2D = args[++i];
+        } else if (a == QLatin1String("--element")) {
+            o.Element = value().toInt();
+            if (o.Element < 1)
+                return std::nullopt;
         } else if (a == QLatin1String("--import-dialog") && i + 1 < args.size()) {
             o.ImportDialogOut = args[++i];
         } else if (a == QLatin1String("--import-3d") && i + 1 < args.size()) {
             o.Import3D = QFileInfo(args[++i]).absoluteFilePath();
         } else if (a == QLatin1String("--dialog") && i + 1 < args.size()) {
             o.DialogItem = args[++i];
+        } else if (a == QLatin1String("--dialog-wait")) {
+            o.DialogWait = qMax(0, value().toInt());
         } else if (a == QLatin1String("--tab")) {
             o.Tab = value().toInt();
             if (o.Tab < 1)
@@ -189,22 +205,27 @@ void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 bool LoadPosition(MainWindow& window, const Options& o)
 {
     if (!o.PositionFile.isEmpty()) {
-        const QString path = QFileInfo(o.PositionFile).absoluteFilePath();
-        bool read = false;
-        window.Document().Replace(
-            [&](DesignState& s) {
-                s.View.ProjectDirectory = QFileInfo(path).absolutePath();
-                s.View.PositionFilePath = path;
-                s.View.SaveToPositionFile = 0;
-                PositionFileControls controls;
-                const auto loaded = LoadPositionFile(s, window.Context(), controls);
-                if (!loaded)
-                    std::fprintf(stderr, "vrk-view-shot: %s\n", qPrintable(loaded.error().ToString()));
-                read = bool(loaded);
-            },
-            true);
-        if (!read)
+        // Opened as the position picker opens a position of its project
+        // (the file's folder), as one kept without design: the window
+        // calculates it.
+        const QFileInfo file(o.PositionFile);
+        ChosenPosition chosen;
+        chosen.Name = file.completeBaseName();
+        chosen.Quantity = 1;
+        chosen.FilePath = file.absoluteFilePath();
+        chosen.FileExists = file.isFile();
+        chosen.Calculated = false;
+        DesignState loaded = window.State();
+        loaded.View.ProjectDirectory = file.absolutePath();
+        PositionFileControls controls;
+        const auto opened = OpenChosenPosition(loaded, window.Context(), controls, chosen);
+        if (!opened || !opened->Read) {
+            std::fprintf(stderr, "vrk-view-shot: %s\n",
+                         opened ? qPrintable(QStringLiteral("cannot read ") + chosen.FilePath)
+                                : qPrintable(opened.error().ToString()));
             return false;
+        }
+        window.Document().Replace([&loaded](DesignState& s) { s = std::move(loaded); }, true);
     }
     QString lines;
     if (!o.LinesFile.isEmpty()) {
@@ -267,8 +288,15 @@ int main(int argc, char** argv)
     QTimer closer;
     bool dialogShot = false;
     bool importDialogShot = false;
-    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot, &importDialogShot] {
+    QElapsedTimer dialogOpen;
+    QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot, &importDialogShot, &dialogOpen] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox") && o.DialogWait > 0) {
+                if (!dialogOpen.isValid())
+                    dialogOpen.start();
+                if (dialogOpen.elapsed() < o.DialogWait)
+                    return;
+            }
             if (!o.ImportDialogOut.isEmpty() && !importDialogShot && !dialog->inherits("QMessageBox")) {
                 importDialogShot = dialog->grab().toImage().save(o.ImportDialogOut, "PNG");
                 std::printf("%s: the dialog \"%s\"\n", qPrintable(o.ImportDialogOut),
@@ -323,6 +351,15 @@ int main(int argc, char** argv)
         });
         if (auto* button = window->findChild<QToolButton*>(QStringLiteral("SpeedButton39")))
             button->click();
+        Settle();
+    }
+    const ImportModel& model = window->State().Derived.Import;
+    if (o.Element > 0 && window->State().View.CadImportState[0] != 0 && size_t(o.Element) <= model.Parts.size()) {
+        // A click on the element's centre of gravity in the sketch.
+        const ImportPart& part = model.Parts[size_t(o.Element - 1)];
+        const ImportedSketchTransform t = ComputeImportedSketchTransform(model.Extent, window->State().View);
+        if (auto* surface = window->findChild<DrawingSurface*>())
+            QTest::mouseClick(surface, Qt::LeftButton, {}, ImportedSketchPixel(t, part.CentroidX, part.CentroidY));
         Settle();
     }
     if (o.Calculate) {

@@ -18,6 +18,7 @@
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_toolbars.h"
+#include "gui/main_window/program_update_dialog.h"
 #include "gui/main_window/project_controller.h"
 #include "gui/main_window/result_editor.h"
 #include "gui/main_window/sketch_editor.h"
@@ -29,6 +30,8 @@
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
 #include "settings/table_loader.h"
+#include "base/ini_file.h"
+#include "storage/background_update.h"
 #include "storage/help_documents.h"
 #include "storage/position_file_reader.h"
 #include "storage/project_path.h"
@@ -233,6 +236,7 @@ void MainWindow::BindWindowCommands()
     for (const auto& d : documents)
         actions_->Bind(d.item, [this, document = d.document] { OpenDocument(int(document)); });
     actions_->Bind({Action::Exit, Action::InputExit, Action::ResultExit}, [this] { close(); });
+    actions_->Bind(Action::CheckForUpdate, [this] { UpdateDialogInstance()->exec(); });
 }
 
 void MainWindow::UsePrompts(Prompts* prompts)
@@ -282,6 +286,49 @@ AboutDialog* MainWindow::AboutDialogInstance() const
         self->ApplyTextsTo(aboutDialog_);
     }
     return aboutDialog_;
+}
+
+ProgramUpdateDialog* MainWindow::UpdateDialogInstance() const
+{
+    if (!updateDialog_) {
+        auto* self = const_cast<MainWindow*>(this);
+        ProgramUpdateDialog::Hooks hooks;
+        hooks.CheckAtStartChanged = [self](bool on) {
+            self->document_->ApplyView([on](ViewState& v) { v.UpdateCheckAtStart = on ? 1 : 0; });
+        };
+        // The installer replaces the program, which ends through its usual
+        // close: a result not yet saved is asked for and the settings are
+        // written, so nothing is lost on the way.
+        hooks.EndProgram = [self] { self->close(); };
+        updateDialog_ = new ProgramUpdateDialog(
+            resources_.Context->Constants.VersionText, resources_.Context->Constants.VersionNumber,
+            [self] { return self->State().View.LanguageFlag; },
+            [self] { return self->State().View.UpdateCheckAtStart == 1; }, std::move(hooks), self);
+    }
+    return updateDialog_;
+}
+
+void MainWindow::CheckForUpdateAtStart()
+{
+    if (State().View.UpdateCheckAtStart != 1 || startUpdateCheck_)
+        return;
+    IniFile ini;
+    if (!ini.Load(UpdateSettingsPath()))
+        return;
+    const UpdateSettings settings = ReadUpdateSettings(ini);
+    if (settings.Host.isEmpty())
+        return;
+    startUpdateCheck_ = new BackgroundUpdate(this);
+    connect(startUpdateCheck_, &BackgroundUpdate::CheckFinished, this, [this](const UpdateCheckResult& result) {
+        if (result.State == UpdateCheckState::NewerAvailable) {
+            UpdateDialogInstance()->exec();
+            return;
+        }
+        const QString message = StartCheckMessage(result, State().View.LanguageFlag);
+        if (!message.isEmpty())
+            UserPrompts().Message(message, UpdateCaption(), PromptIcon::Error);
+    });
+    startUpdateCheck_->StartCheck(settings, resources_.Context->Constants.VersionNumber);
 }
 
 OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const { return sketch_->OpeningCountDialogInstance(); }
@@ -504,6 +551,8 @@ void MainWindow::FirstShow()
     // After the window has been painted once.
     if (services_.ShowWelcome)
         QTimer::singleShot(0, this, [this] { services_.ShowWelcome(); });
+    // The answer comes when it comes; the start does not wait for it.
+    QTimer::singleShot(0, this, [this] { CheckForUpdateAtStart(); });
 }
 
 void MainWindow::SyncWithState()

@@ -26,6 +26,8 @@ class PositionDialog;
 class PositionFileControls;
 class PositionPicker;
 class AboutDialog;
+class BackgroundUpdate;
+class ProgramUpdateDialog;
 class ProductWindow;
 class GlViewer;
 class CatalogueCommands;
@@ -76,6 +78,7 @@ public:
     PolygonOpeningDialog* PolygonOpeningDialogInstance() const;
     ProductWindow* ProductWindowInstance() const;
     AboutDialog* AboutDialogInstance() const;
+    ProgramUpdateDialog* UpdateDialogInstance() const;
     GlViewer* GlViewerInstance() const;
     AnchorInsertionDialog* AnchorInsertionDialogInstance() const;
     AnchorCoordinatesDialog* AnchorCoordinatesDialogInstance() const;
@@ -139,6 +142,8 @@ private:
     void ChooseLanguage(int language);
     void OpenDocument(int document);
     void FirstShow();
+    // Asks the update server in the background when the user wants it at start.
+    void CheckForUpdateAtStart();
     void WindowResized();
     // What every change of the document brings in line with the state.
     void SyncWithState();
@@ -172,5 +177,7 @@ private:
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;
     mutable AboutDialog* aboutDialog_ = nullptr;
+    mutable ProgramUpdateDialog* updateDialog_ = nullptr;
+    BackgroundUpdate* startUpdateCheck_ = nullptr;
     mutable GlViewer* glViewer_ = nullptr;
 };

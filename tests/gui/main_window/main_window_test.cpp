@@ -178,7 +178,7 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_FALSE(krt->isChecked());
     // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
-    EXPECT_FALSE(Item(window, "SuchenachSoftwareUpdate1")->isEnabled());
+    EXPECT_FALSE(Item(window, "VRKzusinstallieren1")->isEnabled());
     // The 2D and 3D imports are offered.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton42")->isEnabled());
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton39")->isEnabled());

@@ -1,0 +1,379 @@
+#include "gui/main_window/program_update_dialog.h"
+
+#include "base/ini_file.h"
+#include "base/paths.h"
+#include "gui/common/control_names.h"
+#include "storage/background_update.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto kNames = ControlNames<UpdateControl>({
+    {UpdateControl::Window, "FormUpdate"},
+    {UpdateControl::Logo, "Image1"},
+    {UpdateControl::Heading, "L_SoftUpdate"},
+    {UpdateControl::Message, "L_Meldung"},
+    {UpdateControl::InstalledLabel, "L_AktuelleVer"},
+    {UpdateControl::InstalledVersion, "L_AVer"},
+    {UpdateControl::NewLabel, "L_NeueVer"},
+    {UpdateControl::NewVersion, "L_NVer"},
+    {UpdateControl::Wait, "L_Warten"},
+    {UpdateControl::Progress, "ProgressBar_Update"},
+    {UpdateControl::Download, "BitBtn_Download"},
+    {UpdateControl::Install, "BitBtn_Install"},
+    {UpdateControl::Close, "BitBtn_Close"},
+    {UpdateControl::CheckAtStart, "CheckBox_SetupSuchen"},
+});
+static_assert(kNames.FollowsEnumOrder());
+
+const QColor kBlue(0x00, 0x00, 0xff);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kRed(0xc0, 0x00, 0x00);
+
+struct Text {
+    const char* German;
+    const char* English;
+};
+
+QString Pick(const Text& t, bool german) { return QString::fromUtf8(german ? t.German : t.English); }
+
+// The texts of the controls; the dialog sets them itself each time it opens.
+const struct {
+    UpdateControl Control;
+    Text Words;
+} kControlTexts[] = {
+    {UpdateControl::Heading, {"Programmaktualisierung", "Software update"}},
+    {UpdateControl::InstalledLabel, {"Installierte Version:", "Installed version:"}},
+    {UpdateControl::NewLabel, {"Neue Version:", "Latest version:"}},
+    {UpdateControl::Wait, {"Bitte warten!", "Please wait!"}},
+    {UpdateControl::Download, {"Download", "Download"}},
+    {UpdateControl::Install, {"Installieren", "Install"}},
+    {UpdateControl::Close, {"Abbrechen", "Cancel"}},
+    {UpdateControl::CheckAtStart,
+     {"Beim Programmstart nach einer neuen Version suchen", "Look for a new version when the program starts"}},
+};
+
+// The messages of the dialog; %1 is the detail of a failure.
+const Text kLooking{"Suche nach einer neuen Version …", "Looking for a new version …"};
+const Text kNewer{"Eine neue Version der NORVICK VRK-Software steht zum Herunterladen bereit.",
+                  "A new version of the NORVICK VRK-Software is available for download."};
+const Text kUpToDate{"Die installierte Version ist die neueste.", "The installed version is the latest."};
+const Text kNoServer{"Es ist kein Update-Server eingestellt (Update.ini im Datenordner).",
+                     "No update server is set (Update.ini in the data folder)."};
+const Text kNoAccess{"Ihr Rechner hat zur Zeit keinen Internet-Zugang", "Your computer has currently no Internet access"};
+const Text kCheckFailed{"Die Suche nach einer neuen Version ist fehlgeschlagen:\n%1",
+                        "The search for a new version failed:\n%1"};
+const Text kBadVersionFile{"Die Versionsdatei des Update-Servers ist unlesbar:\n%1",
+                           "The version file of the update server cannot be read:\n%1"};
+const Text kVerified{"Download vollständig, Prüfsumme korrekt.", "Download complete, checksum correct."};
+const Text kDownloadFailed{"Der Download ist fehlgeschlagen; es wird nichts installiert:\n%1",
+                           "The download failed; nothing will be installed:\n%1"};
+const Text kMismatch{"Die heruntergeladene Datei ist beschädigt (Prüfsumme falsch); sie wird nicht installiert.",
+                     "The downloaded file is damaged (wrong checksum); it will not be installed."};
+const Text kNoChecksum{"Der Server bietet zu der Datei keine Prüfsumme an; sie wird nicht installiert.",
+                       "The server offers no checksum for the file; it will not be installed."};
+const Text kCannotWrite{"Die Datei kann nicht gespeichert werden:\n%1", "The file cannot be saved:\n%1"};
+const Text kChanged{"Die Datei wurde seit dem Download verändert; sie wird nicht gestartet.",
+                    "The file has changed since the download; it is not started."};
+const Text kNotStarted{"Das Installationsprogramm konnte nicht gestartet werden.", "The installer could not be started."};
+
+QPixmap Logo(const QString& resourceFolder, bool german, const QString& fallback)
+{
+    QPixmap logo(QDir(resourceFolder).filePath(german ? QStringLiteral("pictures/report_logo_de.png")
+                                                      : QStringLiteral("pictures/report_logo_en.png")));
+    if (!logo.isNull())
+        return logo.scaled(225, 33, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap drawn(225, 33);
+    drawn.fill(Qt::white);
+    QPainter p(&drawn);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = p.font();
+    f.setPixelSize(22);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kNavy);
+    p.drawText(drawn.rect(), Qt::AlignLeft | Qt::AlignVCenter, fallback);
+    return drawn;
+}
+
+QLabel* Coloured(QLabel* label, const QColor& colour, bool bold)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+}  // namespace
+
+QString UpdateCaption() { return QStringLiteral("NORVICK VRK-System Update"); }
+
+QString StartCheckMessage(const UpdateCheckResult& result, int language)
+{
+    const bool german = language == 1;
+    switch (result.State) {
+    case UpdateCheckState::Unreachable:
+        return Pick(kNoAccess, german);
+    case UpdateCheckState::Failed:
+        return Pick(kCheckFailed, german).arg(result.Detail);
+    case UpdateCheckState::BadVersionFile:
+        return Pick(kBadVersionFile, german).arg(result.Detail);
+    default:
+        return QString();
+    }
+}
+
+ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber, std::function<int()> language,
+                                         std::function<bool()> checkAtStart, Hooks hooks, QWidget* parent)
+    : VrkDialog(parent, DialogBehaviour{false, true, false}),
+      versionText_(std::move(versionText)),
+      versionNumber_(versionNumber),
+      language_(std::move(language)),
+      checkAtStart_(std::move(checkAtStart)),
+      hooks_(std::move(hooks)),
+      background_(new BackgroundUpdate(this))
+{
+    if (!hooks_.EndProgram)
+        hooks_.EndProgram = [] { QCoreApplication::exit(0); };
+    kNames.Named(this, UpdateControl::Window);
+    setWindowTitle(UpdateCaption());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto named = [this](auto* widget, UpdateControl which) {
+        controls_[int(which)] = kNames.Named(widget, which);
+        return widget;
+    };
+    auto* logo = named(new QLabel(this), UpdateControl::Logo);
+    logo->setFixedSize(225, 33);
+    auto* heading = Coloured(named(new QLabel(this), UpdateControl::Heading), kBlue, true);
+    QFont hf = heading->font();
+    hf.setPixelSize(16);
+    hf.setUnderline(true);
+    heading->setFont(hf);
+    auto* message = Coloured(named(new QLabel(this), UpdateControl::Message), kBlue, true);
+    message->setWordWrap(true);
+    message->setMinimumHeight(message->fontMetrics().lineSpacing() * 3);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* versions = new QGridLayout;
+    versions->addWidget(named(new QLabel(this), UpdateControl::InstalledLabel), 0, 0);
+    versions->addWidget(Coloured(named(new QLabel(this), UpdateControl::InstalledVersion), Qt::black, true), 0, 1);
+    versions->addWidget(named(new QLabel(this), UpdateControl::NewLabel), 1, 0);
+    versions->addWidget(Coloured(named(new QLabel(this), UpdateControl::NewVersion), Qt::black, true), 1, 1);
+    versions->setColumnStretch(2, 1);
+
+    progress_ = named(new QProgressBar(this), UpdateControl::Progress);
+    progress_->setFixedSize(281, 28);
+    progress_->setTextVisible(true);
+    auto* wait = Coloured(named(new QLabel(this), UpdateControl::Wait), kBlue, true);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress_);
+    progressRow->addWidget(wait);
+    progressRow->addStretch(1);
+
+    checkAtStartBox_ = named(new QCheckBox(this), UpdateControl::CheckAtStart);
+    connect(checkAtStartBox_, &QCheckBox::clicked, this, [this](bool on) {
+        if (hooks_.CheckAtStartChanged)
+            hooks_.CheckAtStartChanged(on);
+    });
+
+    download_ = named(new QPushButton(this), UpdateControl::Download);
+    install_ = named(new QPushButton(this), UpdateControl::Install);
+    close_ = named(new QPushButton(this), UpdateControl::Close);
+    for (QPushButton* b : {download_, install_, close_}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(100);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(download_);
+    buttons->addWidget(install_);
+    buttons->addStretch(1);
+    buttons->addWidget(close_);
+
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(14, 10, 14, 12);
+    top->addWidget(logo);
+    top->addWidget(heading);
+    top->addWidget(message);
+    top->addLayout(versions);
+    top->addLayout(progressRow);
+    top->addWidget(checkAtStartBox_);
+    top->addStretch(1);
+    top->addLayout(buttons);
+    setFixedWidth(458);
+    setMinimumHeight(255);
+
+    connect(background_, &BackgroundUpdate::CheckFinished, this, &ProgramUpdateDialog::CheckFinished);
+    connect(background_, &BackgroundUpdate::DownloadProgress, this, &ProgramUpdateDialog::DownloadProgress);
+    connect(background_, &BackgroundUpdate::DownloadFinished, this, &ProgramUpdateDialog::DownloadFinished);
+    // The wait notice shows before the click starts the download.
+    connect(download_, &QPushButton::pressed, wait, &QWidget::show);
+    connect(download_, &QPushButton::clicked, this, &ProgramUpdateDialog::StartDownload);
+    connect(install_, &QPushButton::clicked, this, &ProgramUpdateDialog::Install);
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ProgramUpdateDialog::~ProgramUpdateDialog() = default;
+
+QWidget* ProgramUpdateDialog::Control(UpdateControl which) const { return controls_[int(which)]; }
+
+QString ProgramUpdateDialog::MessageText() const
+{
+    return static_cast<QLabel*>(Control(UpdateControl::Message))->text();
+}
+
+void ProgramUpdateDialog::SetTexts()
+{
+    const bool german = German();
+    for (const auto& t : kControlTexts) {
+        QWidget* w = Control(t.Control);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(Pick(t.Words, german));
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(Pick(t.Words, german));
+    }
+    static_cast<QLabel*>(Control(UpdateControl::Logo))
+        ->setPixmap(Logo(Paths::ResourceDir(), german, QStringLiteral("NORVICK")));
+}
+
+void ProgramUpdateDialog::ShowMessage(const QString& text, bool failure)
+{
+    auto* label = static_cast<QLabel*>(Control(UpdateControl::Message));
+    Coloured(label, failure ? kRed : kBlue, true);
+    label->setText(text);
+}
+
+void ProgramUpdateDialog::FillControls()
+{
+    SetTexts();
+    static_cast<QLabel*>(Control(UpdateControl::InstalledVersion))->setText(versionText_);
+    static_cast<QLabel*>(Control(UpdateControl::NewVersion))->clear();
+    checkAtStartBox_->setChecked(checkAtStart_ && checkAtStart_());
+    Control(UpdateControl::Wait)->hide();
+    progress_->hide();
+    download_->hide();
+    // Only a download verified in this window may be installed.
+    install_->setVisible(!verified_.InstallerPath.isEmpty());
+    close_->show();
+    if (background_->Busy())
+        return;  // a download of an earlier opening still runs
+    settings_ = fixedSettings_;
+    if (!hasFixedSettings_) {
+        IniFile ini;
+        settings_ = ini.Load(UpdateSettingsPath()) ? ReadUpdateSettings(ini) : UpdateSettings{};
+    }
+    if (updateFolder_.isEmpty())
+        updateFolder_ = Paths::DataFile(QStringLiteral("Update"));
+    if (settings_.Host.isEmpty()) {
+        ShowMessage(Pick(kNoServer, German()), true);
+        return;
+    }
+    ShowMessage(Pick(kLooking, German()), false);
+    background_->StartCheck(settings_, versionNumber_);
+}
+
+void ProgramUpdateDialog::CheckFinished(const UpdateCheckResult& result)
+{
+    const bool german = German();
+    static_cast<QLabel*>(Control(UpdateControl::NewVersion))->setText(result.Server.Text);
+    switch (result.State) {
+    case UpdateCheckState::NewerAvailable:
+        ShowMessage(Pick(kNewer, german), false);
+        download_->show();
+        break;
+    case UpdateCheckState::UpToDate:
+        ShowMessage(Pick(kUpToDate, german), false);
+        break;
+    case UpdateCheckState::NoServer:
+        ShowMessage(Pick(kNoServer, german), true);
+        break;
+    default:
+        ShowMessage(StartCheckMessage(result, language_()), true);
+        break;
+    }
+}
+
+void ProgramUpdateDialog::StartDownload()
+{
+    if (!background_->StartDownload(settings_, language_(), updateFolder_))
+        return;
+    verified_ = {};
+    install_->hide();
+    close_->hide();
+    download_->setEnabled(false);
+    progress_->setRange(0, 0);  // busy until the size is known
+    progress_->setValue(0);
+    progress_->show();
+    Control(UpdateControl::Wait)->show();
+}
+
+void ProgramUpdateDialog::DownloadProgress(qint64 done, qint64 total)
+{
+    if (total <= 0)
+        return;
+    // The gauge counts in KiB so that installers over 2 GiB fit its int.
+    progress_->setRange(0, int(total / 1024) + 1);
+    progress_->setValue(int(done / 1024) + (done == total ? 1 : 0));
+}
+
+void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
+{
+    const bool german = German();
+    Control(UpdateControl::Wait)->hide();
+    download_->setEnabled(true);
+    close_->show();
+    switch (result.State) {
+    case DownloadState::Verified:
+        verified_ = result;
+        progress_->setValue(progress_->maximum());
+        ShowMessage(Pick(kVerified, german), false);
+        install_->show();
+        return;
+    case DownloadState::Mismatch:
+        ShowMessage(Pick(kMismatch, german), true);
+        break;
+    case DownloadState::NoChecksum:
+        ShowMessage(Pick(kNoChecksum, german), true);
+        break;
+    case DownloadState::CannotWrite:
+        ShowMessage(Pick(kCannotWrite, german).arg(result.Detail), true);
+        break;
+    case DownloadState::Unreachable:
+        ShowMessage(Pick(kNoAccess, german), true);
+        break;
+    case DownloadState::Failed:
+        ShowMessage(Pick(kDownloadFailed, german).arg(result.Detail), true);
+        break;
+    }
+    progress_->hide();
+    install_->hide();
+}
+
+void ProgramUpdateDialog::Install()
+{
+    const InstallerStart started = StartVerifiedInstaller(verified_.InstallerPath, verified_.Sha256, hooks_.StartInstaller);
+    if (started != InstallerStart::Started) {
+        ShowMessage(Pick(started == InstallerStart::Changed ? kChanged : kNotStarted, German()), true);
+        verified_ = {};
+        install_->hide();
+        return;
+    }
+    accept();
+    hooks_.EndProgram();
+}

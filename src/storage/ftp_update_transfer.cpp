@@ -1,0 +1,167 @@
+#include "storage/ftp_update_transfer.h"
+
+#include "base/on_demand_library.h"
+
+#include <QIODevice>
+#include <QUrl>
+
+#define CURL_DISABLE_TYPECHECK
+#include <curl/curl.h>
+
+namespace {
+
+// libcurl's functions, resolved once; all null when the library is missing.
+struct Curl {
+    decltype(&curl_global_init) GlobalInit = nullptr;
+    decltype(&curl_easy_init) Init = nullptr;
+    decltype(&curl_easy_setopt) SetOpt = nullptr;
+    decltype(&curl_easy_perform) Perform = nullptr;
+    decltype(&curl_easy_getinfo) GetInfo = nullptr;
+    decltype(&curl_easy_cleanup) Cleanup = nullptr;
+    decltype(&curl_easy_strerror) StrError = nullptr;
+    QString Error;
+
+    bool Loaded() const { return GlobalInit && Init && SetOpt && Perform && GetInfo && Cleanup && StrError; }
+};
+
+const Curl& Library()
+{
+    static const Curl library = [] {
+        static OnDemandLibrary lib(QStringLiteral("curl"), 4);
+        Curl c;
+        c.GlobalInit = lib.Function<decltype(curl_global_init)>("curl_global_init");
+        c.Init = lib.Function<decltype(curl_easy_init)>("curl_easy_init");
+        c.SetOpt = lib.Function<decltype(curl_easy_setopt)>("curl_easy_setopt");
+        c.Perform = lib.Function<decltype(curl_easy_perform)>("curl_easy_perform");
+        c.GetInfo = lib.Function<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+        c.Cleanup = lib.Function<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+        c.StrError = lib.Function<decltype(curl_easy_strerror)>("curl_easy_strerror");
+        if (c.Loaded())
+            c.GlobalInit(CURL_GLOBAL_DEFAULT);  // once, under the static's lock
+        else
+            c.Error = lib.ErrorText();
+        return c;
+    }();
+    return library;
+}
+
+struct Sink {
+    QIODevice* Device = nullptr;
+    qint64 MaxBytes = 0;
+    qint64 Written = 0;
+    bool TooLarge = false;
+    const UpdateTransfer::Progress* Progress = nullptr;
+};
+
+size_t Write(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<Sink*>(user);
+    const qint64 n = qint64(size * count);
+    if (sink->MaxBytes > 0 && sink->Written + n > sink->MaxBytes) {
+        sink->TooLarge = true;
+        return 0;  // ends the transfer with a write error
+    }
+    if (sink->Device->write(data, n) != n)
+        return 0;
+    sink->Written += n;
+    return size_t(n);
+}
+
+int Progress(void* user, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t)
+{
+    auto* sink = static_cast<Sink*>(user);
+    if (*sink->Progress)
+        (*sink->Progress)(qint64(done), qint64(total));
+    return 0;
+}
+
+TransferFailure FailureOf(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OK:
+        return TransferFailure::None;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return TransferFailure::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TransferFailure::TimedOut;
+    case CURLE_LOGIN_DENIED:
+        return TransferFailure::LoginRefused;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+        return TransferFailure::Missing;
+    case CURLE_PARTIAL_FILE:
+        return TransferFailure::Partial;
+    default:
+        return TransferFailure::Other;
+    }
+}
+
+}  // namespace
+
+TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, qint64 maxBytes,
+                                         const Progress& progress)
+{
+    const Curl& curl = Library();
+    if (!curl.Loaded())
+        return {TransferFailure::Other, QStringLiteral("the transfer library libcurl is not available: %1").arg(curl.Error)};
+    CURL* handle = curl.Init();
+    if (!handle)
+        return {TransferFailure::Other, QStringLiteral("the transfer library could not start")};
+
+    // The account goes in its own options, not into the address, so that
+    // no message that quotes the address shows the password.
+    QUrl url;
+    url.setScheme(QStringLiteral("ftp"));
+    url.setHost(settings_.Host);
+    url.setPort(settings_.Port);
+    url.setPath(QLatin1Char('/') + settings_.Folder + name);
+    const QByteArray address = url.toEncoded();
+    const QByteArray user = settings_.User.toUtf8();
+    const QByteArray password = settings_.Password.toUtf8();
+    const long timeout = settings_.TimeoutSeconds;
+    char error[CURL_ERROR_SIZE] = {};
+    Sink state{&sink, maxBytes, 0, false, &progress};
+
+    curl.SetOpt(handle, CURLOPT_URL, address.constData());
+    curl.SetOpt(handle, CURLOPT_USERNAME, user.constData());
+    curl.SetOpt(handle, CURLOPT_PASSWORD, password.constData());
+    curl.SetOpt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl.SetOpt(handle, CURLOPT_TRANSFERTEXT, 0L);  // bytes as they are: the checksum covers them
+    curl.SetOpt(handle, CURLOPT_NOSIGNAL, 1L);      // may run on a thread of its own
+    curl.SetOpt(handle, CURLOPT_CONNECTTIMEOUT, timeout);
+    curl.SetOpt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
+    // A transfer slower than one byte a second for the time-out has stalled.
+    curl.SetOpt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.SetOpt(handle, CURLOPT_LOW_SPEED_TIME, timeout);
+    // A small file has no reason to take longer than a few answers.
+    if (maxBytes > 0)
+        curl.SetOpt(handle, CURLOPT_TIMEOUT, 3 * timeout);
+    curl.SetOpt(handle, CURLOPT_ERRORBUFFER, error);
+    curl.SetOpt(handle, CURLOPT_WRITEFUNCTION, &Write);
+    curl.SetOpt(handle, CURLOPT_WRITEDATA, &state);
+    curl.SetOpt(handle, CURLOPT_XFERINFOFUNCTION, &::Progress);
+    curl.SetOpt(handle, CURLOPT_XFERINFODATA, &state);
+    curl.SetOpt(handle, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode code = curl.Perform(handle);
+    curl_off_t announced = -1;
+    curl.GetInfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    curl.Cleanup(handle);
+
+    TransferOutcome outcome;
+    outcome.Failure = state.TooLarge ? TransferFailure::TooLarge : FailureOf(code);
+    // Fewer bytes than the server announced is no whole file, whatever the
+    // library made of it.
+    if (outcome.Ok() && announced >= 0 && state.Written != qint64(announced))
+        outcome.Failure = TransferFailure::Partial;
+    if (!outcome.Ok()) {
+        QString detail = QString::fromUtf8(error[0] ? error : curl.StrError(code));
+        if (outcome.Failure == TransferFailure::Partial && code == CURLE_OK)
+            detail = QStringLiteral("%1 of %2 bytes").arg(state.Written).arg(qint64(announced));
+        if (!settings_.Password.isEmpty())
+            detail.replace(settings_.Password, QStringLiteral("***"));
+        outcome.Detail = QStringLiteral("%1 (%2)").arg(name, detail);
+    }
+    return outcome;
+}

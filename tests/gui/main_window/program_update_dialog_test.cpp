@@ -1,0 +1,155 @@
+#include "base/paths.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/program_update_dialog.h"
+#include "support/local_ftp_server.h"
+#include "support/shipped_resources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using local_ftp::LocalFtpServer;
+
+// Waits while the event loop runs, at most `ms` milliseconds.
+template <typename Done>
+bool WaitFor(Done done, int ms = 20000)
+{
+    for (int waited = 0; !done() && waited < ms; waited += 20)
+        QTest::qWait(20);
+    return done();
+}
+
+class UpdateDialogGui : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!LocalFtpServer::Available())
+            GTEST_SKIP() << "python3-pyftpdlib is not installed";
+        local_ftp::FillUpdateServer(root_.path());
+        server_ = std::make_unique<LocalFtpServer>(root_.path());
+        ASSERT_GT(server_->Port(), 0) << "the local FTP server did not start";
+        settings_.Host = QStringLiteral("127.0.0.1");
+        settings_.Port = server_->Port();
+        settings_.User = local_ftp::kUser;
+        settings_.Password = local_ftp::kPassword;
+        settings_.TimeoutSeconds = 5;
+    }
+
+    QTemporaryDir root_;
+    QTemporaryDir local_;
+    UpdateSettings settings_;
+    std::unique_ptr<LocalFtpServer> server_;
+};
+
+TEST_F(UpdateDialogGui, InstallsOnlyAVerifiedDownload)
+{
+    // German: the installer matches its checksum; English: it was damaged.
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        QStringList started;
+        int ended = 0;
+        ProgramUpdateDialog::Hooks hooks;
+        hooks.StartInstaller = [&](const QString& path) {
+            started.append(path);
+            return true;
+        };
+        hooks.EndProgram = [&] { ++ended; };
+        ProgramUpdateDialog dialog(QStringLiteral("3.31.06"), 33106, [language] { return language; },
+                                   [] { return true; }, hooks, nullptr);
+        dialog.UseSettings(settings_);
+        dialog.UseUpdateFolder(QDir(local_.path()).filePath(QStringLiteral("Update")));
+        dialog.show();
+        auto* download = static_cast<QPushButton*>(dialog.Control(UpdateControl::Download));
+        auto* install = static_cast<QPushButton*>(dialog.Control(UpdateControl::Install));
+        ASSERT_TRUE(WaitFor([&] { return download->isVisible(); })) << dialog.MessageText().toStdString();
+        EXPECT_EQ(static_cast<QLabel*>(dialog.Control(UpdateControl::NewVersion))->text(), QStringLiteral("3.31.07"));
+        EXPECT_FALSE(install->isVisible());
+
+        QTest::mouseClick(download, Qt::LeftButton);
+        const bool verified = language == 1;
+        ASSERT_TRUE(WaitFor([&] { return download->isEnabled(); }));
+        EXPECT_EQ(install->isVisible(), verified) << dialog.MessageText().toStdString();
+        if (verified) {
+            QTest::mouseClick(install, Qt::LeftButton);
+            EXPECT_EQ(started.size(), 1);
+            EXPECT_TRUE(started.value(0).endsWith(QStringLiteral("/Update/setup_VRK_de.exe")));
+            EXPECT_EQ(ended, 1);
+        } else {
+            EXPECT_TRUE(dialog.MessageText().contains(QStringLiteral("wrong checksum")));
+            EXPECT_TRUE(started.isEmpty());
+            EXPECT_EQ(ended, 0);
+        }
+    }
+}
+
+// "Update.ini" of the data folder naming the test's server, removed again
+// when the object goes.
+class UpdateIni {
+public:
+    explicit UpdateIni(const UpdateSettings& s) : path_(UpdateSettingsPath())
+    {
+        QDir().mkpath(QFileInfo(path_).path());
+        QFile f(path_);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QStringLiteral("[Update]\r\nHost=127.0.0.1\r\nPort=%1\r\nUser=%2\r\nPassword=%3\r\n")
+                        .arg(s.Port)
+                        .arg(s.User, s.Password)
+                        .toLatin1());
+    }
+    ~UpdateIni() { QFile::remove(path_); }
+
+private:
+    QString path_;
+};
+
+TEST_F(UpdateDialogGui, TheCheckAtStartOffersTheNewerVersionWithoutHoldingUpTheStart)
+{
+    const UpdateIni ini(settings_);
+    MainWindow window(ShippedResources());
+    ASSERT_EQ(window.State().View.UpdateCheckAtStart, 1);
+    window.show();
+    // The window is up before the server has been asked; the offer follows.
+    ProgramUpdateDialog* offer = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ProgramUpdateDialog*>(QApplication::activeModalWidget())) {
+            offer = dialog;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    EXPECT_TRUE(WaitFor([&] { return offer != nullptr; }));
+}
+
+TEST_F(UpdateDialogGui, TheMenuItemFindsTheNewerVersionOfTheServerSet)
+{
+    const UpdateIni ini(settings_);
+    MainWindow window(ShippedResources());
+    bool offered = false;
+    QString shownVersion;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ProgramUpdateDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        offered = WaitFor([&] { return dialog->Control(UpdateControl::Download)->isVisible(); });
+        shownVersion = static_cast<QLabel*>(dialog->Control(UpdateControl::NewVersion))->text();
+        // The password is in no text of the window.
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            EXPECT_FALSE(label->text().contains(settings_.Password));
+        dialog->reject();
+    });
+    window.findChild<QAction*>(QStringLiteral("SuchenachSoftwareUpdate1"))->trigger();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(shownVersion, QStringLiteral("3.31.07"));
+}
+
+}  // namespace
