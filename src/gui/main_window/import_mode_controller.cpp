@@ -95,7 +95,7 @@ void ImportModeController::ShowMode()
     // The CAD export and the results into the exchange XML are for a 2D
     // element as for a drawn one; the DXF drawing only for a drawn panel.
     actions.SetVisible(Action::ExportBreltSystems, !on3d);
-    actions.SetEnabled(Action::ExportTelvoroParts, !on3d);
+    actions.SetEnabled(Action::ExportTelvoroParts, !on3d && v.CadProgramFound == 1);
     actions.SetVisible(Action::ExportDxf, !imported);
     for (Action a : {Action::ToggleFacingContour, Action::ToggleBearingContour, Action::ToggleIntersectionContour})
         actions.SetVisible(a, imported);

@@ -119,9 +119,9 @@ constexpr ActionRow kRows[] = {
     Item(A::TelvoroFindPaths, "aktivePfadeSuchen1"),
     Item(A::TelvoroInstallAddOn, "VRKzusinstallieren1"),
     Menu(A::TelvoroExportMenu, "ExportnachTELVORO1"),
-    Item(A::TelvoroExportDirect, "direkt1"),
-    Item(A::TelvoroExportSaveAs, "berSpeichernunter1"),
-    Item(A::TelvoroSaveData, "DatenfrTELVOROspeichern1"),
+    Check(A::TelvoroExportDirect, "direkt1"),
+    Check(A::TelvoroExportSaveAs, "berSpeichernunter1"),
+    Check(A::TelvoroSaveData, "DatenfrTELVOROspeichern1"),
     Check(A::AutomaticDxf, "AutomdxfDateierzeugen1"),
 
     Menu(A::FunctionsMenu, "Funktionen1"),

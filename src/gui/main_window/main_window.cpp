@@ -8,6 +8,7 @@
 #include "gui/common/window_language.h"
 #include "gui/common/window_text_applier.h"
 #include "gui/input/step_width_dialog.h"
+#include "gui/main_window/cad_commands.h"
 #include "gui/main_window/calculation_controller.h"
 #include "gui/main_window/catalogue_commands.h"
 #include "gui/main_window/import_mode_controller.h"
@@ -143,6 +144,9 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     dxf_ = new DxfCommands(*this, this);
     dxf_->BindActions();
     reports_->SetBesideReportWriter([this] { dxf_->WriteBesideReport(); });
+    // The add-on of the CAD program is shipped with the program's resources.
+    cad_ = new CadCommands(*this, QDir(ResourceFolder()).filePath(QStringLiteral("telvoro")), this);
+    cad_->BindActions();
     BindWindowCommands();
     actions_->GreyUnboundCommands();
 

@@ -17,6 +17,7 @@ class AnchorSettingsDialog;
 class CalculationController;
 class ConcreteSettingsDialog;
 class DrawingSurface;
+class CadCommands;
 class DxfCommands;
 class ImportModeController;
 class MainActions;
@@ -117,6 +118,8 @@ public:
     void RedrawPanelView();
     // The DXF export and the drawing beside the report.
     DxfCommands& Dxf() { return *dxf_; }
+    // The CAD export, the CAD program's folders and the add-on.
+    CadCommands& Cad() { return *cad_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -173,6 +176,7 @@ private:
     ProjectController* projects_ = nullptr;
     ReportController* reports_ = nullptr;
     DxfCommands* dxf_ = nullptr;
+    CadCommands* cad_ = nullptr;
 
     mutable StepWidthDialog* stepWidthDialog_ = nullptr;
     mutable ProductWindow* productWindow_ = nullptr;

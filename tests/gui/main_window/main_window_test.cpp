@@ -176,9 +176,10 @@ TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
     EXPECT_EQ(window.State().Input.AnchorSystem, AnchorSystemCode::BqWy);
     EXPECT_TRUE(bqwy->isChecked());
     EXPECT_FALSE(krt->isChecked());
-    // Commands this window does not offer are there, but disabled.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton3")->isEnabled());
-    EXPECT_FALSE(Item(window, "VRKzusinstallieren1")->isEnabled());
+    // The CAD submenu's commands are offered.
+    EXPECT_TRUE(Item(window, "VRKzusinstallieren1")->isEnabled());
+    EXPECT_TRUE(Item(window, "aktivePfadeSuchen1")->isEnabled());
     // The 2D and 3D imports are offered.
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton42")->isEnabled());
     EXPECT_TRUE(window.findChild<QToolButton*>("SpeedButton39")->isEnabled());
