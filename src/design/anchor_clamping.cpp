@@ -58,17 +58,6 @@ float SleeveAnchorDistance(const DesignState& s, const DesignTables& t)
     return t.BqWyLayoutTables.SleeveAnchorEdgeDistance[SizeIndex(s.Results.SleeveAnchorDiameterIndex)];
 }
 
-// Whether the sandwich anchors of a slot form a double point (two anchors
-// KrtSpacing apart). Slots 1..4 are drawn in the pictures 2, 3, 4 and 6.
-bool KrtDoublePoint(const DesignState& s, int slot)
-{
-    const int type = s.Results.KrtType;
-    if (type < 1 || type > kKrtTypeCount)
-        return false;
-    const int picture = slot == 4 ? 6 : slot + 1;
-    return s.Results.KrtCountInImage[picture][type] == 2;
-}
-
 // The sandwich-anchor kind of a slot: the torsion anchor in slot 3 has its
 // own kind unless the panel is turned, where slot 3 carries load.
 int KrtKindOf(const DesignState& s, int slot)
@@ -111,7 +100,7 @@ std::array<float, 2> SandwichAnchorDistances(const DesignState& s, int slot)
     // The half spacing of a double point widens N, except across slot 3 as a
     // torsion anchor (only a turned panel's kind 2 gets it) and across a
     // rotated slot 4 (only kind 2 gets it).
-    bool widened = KrtDoublePoint(s, slot);
+    bool widened = KrtDoublePoint(s.Results, slot);
     if (slot == 3 && !rotated)
         widened = widened && kind == 2 && s.Input.TurnPanel != 0;
     if (slot == 4 && rotated)
@@ -316,7 +305,7 @@ float LeastSpacingOfSlots12(const DesignState& s, const DesignTables& t)
         const auto& krt = s.Input.KrtLayoutDistances;
         float spacing = s.Results.KrtKind == 2 ? krt[3] : krt[2];
         for (int slot : {1, 2})
-            if (KrtDoublePoint(s, slot))
+            if (KrtDoublePoint(s.Results, slot))
                 spacing += s.Input.KrtSpacing / 2;
         return spacing;
     }

@@ -79,3 +79,38 @@ AnchorSlot GetAnchorSlot(const DesignState& s, int slot)
     }
     return a;
 }
+
+int KrtSlotPicture(int slot)
+{
+    return slot == 4 ? 6 : slot + 1;
+}
+
+bool KrtDoublePoint(const DesignResults& r, int slot)
+{
+    const int type = r.KrtType;
+    if (type < 1 || type > kKrtTypeCount)
+        return false;
+    return r.KrtCountInImage[size_t(KrtSlotPicture(slot))][size_t(type)] == 2;
+}
+
+bool DoublePoint(const DesignState& s, int slot)
+{
+    switch (s.Input.AnchorSystem) {
+    case AnchorSystemCode::Krt: return KrtDoublePoint(s.Results, slot);
+    case AnchorSystemCode::BqWy: return s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
+    case AnchorSystemCode::Dlx: return false;
+    }
+    return false;
+}
+
+float DoublePointSpacing(const PositionInput& in)
+{
+    return in.AnchorSystem == AnchorSystemCode::Krt ? in.KrtSpacing : in.AnchorPairSpacing;
+}
+
+float VerticalPairHalfSpacing(const DesignState& s, int slot)
+{
+    if (s.Input.TurnPanel != 1 || !DoublePoint(s, slot))
+        return 0;
+    return DoublePointSpacing(s.Input) / 2;
+}

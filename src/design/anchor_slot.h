@@ -2,7 +2,9 @@
 
 #include <array>
 
+struct DesignResults;
 struct DesignState;
+struct PositionInput;
 
 // One anchor position of the panel. The state keeps the slots as parallel
 // fields (SleeveAnchorXY, FlatAnchorXY, ..., AnchorSlotXY, SlotRotated,
@@ -44,3 +46,25 @@ const std::array<float, 2>* AnchorDesignXY(const DesignState& state, int slot);
 // the results (positions, loads) and the view (overlay position,
 // selection); Slot stays 0 for an unknown slot number.
 AnchorSlot GetAnchorSlot(const DesignState& state, int slot);
+
+// The picture of KRT slot 1..4 in the per-picture tables (KrtCountInImage):
+// 2, 3, 4 and 6.
+int KrtSlotPicture(int slot);
+
+// Whether the chosen KRT type puts two sandwich anchors, KrtSpacing apart,
+// at slot 1..4; false while no type is chosen.
+bool KrtDoublePoint(const DesignResults& results, int slot);
+
+// Whether slot 1..4 is a double point of the anchor system in use: a KRT
+// double point, or a flat-anchor group of two (AnchorGroupSize 2). Pin
+// anchors stand alone.
+bool DoublePoint(const DesignState& state, int slot);
+
+// The spacing of the two anchors of a double point, cm: KrtSpacing for
+// KRT, else AnchorPairSpacing.
+float DoublePointSpacing(const PositionInput& input);
+
+// Half the spacing of a double point at slot 3 or 4 of a turned panel,
+// where its anchors stand one above the other, cm; 0 for a single anchor
+// and on a panel that is not turned.
+float VerticalPairHalfSpacing(const DesignState& state, int slot);

@@ -1,5 +1,7 @@
 #include "design/anchor_symbols.h"
 
+#include "design/anchor_slot.h"
+#include "design/flat_anchor_slots.h"
 #include "design/overlay_pins.h"
 #include "design/pin_anchor_design.h"
 #include "model/design_state.h"
@@ -10,20 +12,15 @@
 namespace {
 
 // The reinforcement lists run: 0 sleeve anchor, 1 WY, 2 WY1, 3 WY2, 4 WY3,
-// 5 the added WY; slot 1 holds WY1, slot 2 WY, slots 3 and 4 WY2 and WY3.
-constexpr std::array<size_t, 6> kAnchorOfSlot = {0, 2, 1, 3, 4, 5};
-// The per-anchor step tables run WY, WY1, WY2, WY3.
-constexpr std::array<size_t, 5> kStepOfSlot = {0, 1, 0, 2, 3};
+// 5 the added WY; slots 1..4 take the row the flat-anchor slot table names.
+size_t ReinforcementRowOf(int slot)
+{
+    return slot == kAddedAnchorSlot ? size_t(kAddedAnchorSlot) : FlatAnchorSlotElementsOf(slot).Anchor;
+}
 // More frames than the insulation classes have steps are a broken value.
 constexpr int kMostFlatSteps = 12;
 constexpr int kMostPinSteps = 5;
 constexpr int kLargestDistanceClass = 5;
-
-// The image of a KRT slot in the per-image tables: slots 1..4 are 2, 3, 4, 6.
-size_t ImageOfSlot(int slot)
-{
-    return slot == 4 ? 6 : size_t(slot + 1);
-}
 
 }  // namespace
 
@@ -54,10 +51,10 @@ FlatAnchorSymbol DescribeFlatAnchor(const DesignState& s, int slot)
         f.Length = lengths[slot];
         f.Group = r.AnchorGroupSize[size_t(slot)] == 2.0f ? 2 : 1;
         f.HalfPairSpacing = f.Group == 2 ? in.AnchorPairSpacing / 2 : 0.0f;
-        f.Frames = std::clamp(r.SlotSpacingStep[kStepOfSlot[size_t(slot)]], 0, kMostFlatSteps);
+        f.Frames = std::clamp(r.SlotSpacingStep[FlatAnchorSlotElementsOf(slot).Step], 0, kMostFlatSteps);
         f.AlongX = AnchorAlongX(s, slot);
     }
-    const size_t anchor = kAnchorOfSlot[size_t(slot)];
+    const size_t anchor = ReinforcementRowOf(slot);
     f.BarLength = r.RebarLength[anchor];
     f.Inclination = r.AnchorInclination[anchor];
     f.Bars = r.RebarDiameterAndCount[anchor][1];
@@ -70,7 +67,7 @@ PinAnchorSymbol DescribePinAnchor(const DesignState& s, int slot)
     PinAnchorSymbol p;
     // DlxLength is in mm.
     p.HalfProjectedLength = kDlxProjectionFactor * 0.05f * s.Results.DlxLength;
-    p.Frames = std::clamp(s.Results.DlxSlotSpacingStep[kStepOfSlot[size_t(slot)]], 0, kMostPinSteps);
+    p.Frames = std::clamp(s.Results.DlxSlotSpacingStep[FlatAnchorSlotElementsOf(slot).Step], 0, kMostPinSteps);
     p.AlongX = AnchorAlongX(s, slot);
     return p;
 }
@@ -86,7 +83,7 @@ SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, int slot)
     const size_t t = k.TypeValid ? size_t(k.Type) : 0;
     const auto i = size_t(slot);
     k.AlongX = AnchorAlongX(s, slot);
-    k.PairSized = k.TypeValid && r.KrtCountInImage[ImageOfSlot(slot)][t] == 2;
+    k.PairSized = KrtDoublePoint(r, slot);
     k.Torsion = slot == 3 && in.TurnPanel == 0;
     k.PairDrawn = k.PairSized && !k.Torsion;
     k.Kind = k.Torsion ? r.KrtTorsionKind : r.KrtKind;

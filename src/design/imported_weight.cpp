@@ -48,6 +48,24 @@ void RemoveCutOuts(Sums& sums, const Layer& layer)
         sums.Prism(o.Points, o.Thickness, o.Thickness / 2.0 + o.Bottom, true);
 }
 
+// The facing layer of the design: the part of weight g with the additional
+// load added, and the centroid of both, rounded to the display unit. The
+// reader refuses parts without weight; a load that cancels the weight
+// leaves the centre at the part's.
+void SetLoadedFacingLayer(WeightResults& out, const PositionInput& input, const ImportPart& part, float g)
+{
+    float x = part.CentroidX;
+    float y = part.CentroidY;
+    const float f = input.ExtraLoad[0];
+    if (g + f != 0) {
+        x = (x * g + f * input.ExtraLoad[1]) / (g + f);
+        y = (y * g + f * input.ExtraLoad[2]) / (g + f);
+    }
+    out.FacingLayerWeight[0] = g + f;
+    out.FacingLayerCentroid = {RoundToDisplay(input, x), RoundToDisplay(input, y),
+                               RoundToDisplay(input, part.CentroidZ)};
+}
+
 }  // namespace
 
 ImportedWeight2D ComputeImportedWeight2D(const PositionInput& input, ImportModel& model, int currentPart,
@@ -104,18 +122,8 @@ ImportedWeight2D ComputeImportedWeight2D(const PositionInput& input, ImportModel
     if (currentPart < 0 || currentPart >= int(model.Parts.size()))
         return out;
     const ImportPart& part = model.Parts[size_t(currentPart)];
-    const float g = part.Weight;
-    float x = part.CentroidX;
-    float y = part.CentroidY;
-    const float f = input.ExtraLoad[0];
-    if (g + f != 0) {
-        x = (x * g + f * input.ExtraLoad[1]) / (g + f);
-        y = (y * g + f * input.ExtraLoad[2]) / (g + f);
-    }
     out.Weight.FacingLayerVolume = volumes[size_t(currentPart)];
-    out.Weight.FacingLayerWeight[0] = g + f;
-    out.Weight.FacingLayerCentroid = {RoundToDisplay(input, x), RoundToDisplay(input, y),
-                                      RoundToDisplay(input, part.CentroidZ)};
+    SetLoadedFacingLayer(out.Weight, input, part, part.Weight);
     return out;
 }
 
@@ -142,19 +150,7 @@ WeightResults ComputeImportedWeight3D(const PositionInput& input, const ImportMo
     if (currentPart < 0 || currentPart >= int(model.Parts.size()))
         return out;
     const ImportPart& part = model.Parts[size_t(currentPart)];
-    const float g = part.Weight * 10;
-    float x = part.CentroidX;
-    float y = part.CentroidY;
-    const float f = input.ExtraLoad[0];
-    // The reader refuses parts without weight; a load that cancels the
-    // weight leaves the centre at the part's.
-    if (g + f != 0) {
-        x = (x * g + f * input.ExtraLoad[1]) / (g + f);
-        y = (y * g + f * input.ExtraLoad[2]) / (g + f);
-    }
-    out.FacingLayerWeight[0] = g + f;
-    out.FacingLayerCentroid = {RoundToDisplay(input, x), RoundToDisplay(input, y),
-                               RoundToDisplay(input, part.CentroidZ)};
+    SetLoadedFacingLayer(out, input, part, part.Weight * 10);
     return out;
 }
 

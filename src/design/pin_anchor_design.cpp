@@ -4,6 +4,7 @@
 #include "base/truncate.h"
 #include "design/anchor_spacing.h"
 #include "design/design_lookups.h"
+#include "design/flat_anchor_slots.h"
 #include "design/pin_check.h"
 #include "design/pin_length.h"
 #include "model/design_state.h"
@@ -21,26 +22,20 @@ constexpr float kFacingEmbedment = 6.0f;       // cm
 constexpr float kInclinationFactor = 1.4142f;  // length of a pin laid at 45 degrees per cm across
 constexpr size_t kLargestStep = 4;             // element of DlxSlotSpacingStep
 
-// Spacing-step element of bearing points 1..4 (WY1, WY, WY2, WY3).
-constexpr std::array<size_t, 5> kStepOfPoint{0, 1, 0, 2, 3};
-
 }  // namespace
 
+// Bearing point p is flat-anchor slot p: the same load share and the same
+// element of the spacing steps.
 float PinAnchorPointLoad(const DesignResults& r, int point)
 {
-    switch (point) {
-    case 1: return r.FlatAnchorShare[1];
-    case 2: return r.FlatAnchorShare[0];
-    case 3: return r.FlatAnchorShare[2];
-    default: return r.FlatAnchor3Share;
-    }
+    return FlatAnchorSlotShare(r, point);
 }
 
 int PinAnchorPointStep(const DesignResults& r, int point)
 {
     if (point < 1 || point > 4)
         return 0;
-    return r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]];
+    return r.DlxSlotSpacingStep[FlatAnchorSlotElementsOf(point).Step];
 }
 
 namespace {
@@ -110,7 +105,7 @@ bool Carries(const DesignState& s, const ConcreteTableSet& set, int j, float dem
         return false;
     for (int point = 1; point <= 4; ++point) {
         if (PointInUse(s.Input, point, torsionMode) &&
-            !PinAnchorResistance(set, r, r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]], j))
+            !PinAnchorResistance(set, r, PinAnchorPointStep(r, point), j))
             return false;
     }
     return true;
@@ -226,7 +221,7 @@ void DesignPinAnchors(DesignState& state, const DesignTables& tables, const Mess
         if (!PointInUse(in, point, in.TorsionAnchorMode))
             continue;
         const std::optional<float> resistance =
-            PinAnchorResistance(set, r, r.DlxSlotSpacingStep[kStepOfPoint[size_t(point)]], in.DlxDiameterIndex);
+            PinAnchorResistance(set, r, PinAnchorPointStep(r, point), in.DlxDiameterIndex);
         r.DlxInteraction[size_t(point)] =
             PinAnchorInteraction(r.FlatAnchorResults.MFNEdZD[size_t(point)], PinAnchorPointLoad(r, point), resistance);
     }

@@ -1,5 +1,6 @@
 #include "design/placement_list.h"
 
+#include "design/anchor_slot.h"
 #include "model/design_state.h"
 
 #include <algorithm>
@@ -79,6 +80,23 @@ private:
 
     void Add(const QString& name, float x, float y, float z, float angle) { list_.push_back({name, x, y, z, angle}); }
 
+    // The anchors of one slot: one at the slot's place, or for a double
+    // point two, `half` either side of it along x or along y.
+    void AddPoint(const QString& name, int slot, float z, bool pair, float half, bool alongX)
+    {
+        const auto& xy = SlotXY(slot);
+        const float angle = SlotAngle(slot);
+        if (!pair) {
+            Add(name, xy[0], xy[1], z, angle);
+        } else if (alongX) {
+            Add(name, xy[0] - half, xy[1], z, angle);
+            Add(name, xy[0] + half, xy[1], z, angle);
+        } else {
+            Add(name, xy[0], xy[1] - half, z, angle);
+            Add(name, xy[0], xy[1] + half, z, angle);
+        }
+    }
+
     float KrtZ() const
     {
         const int t = s_.Results.KrtType;
@@ -102,42 +120,14 @@ private:
     // A KRT slot: two anchors KrtSpacing apart when its picture holds two.
     void KrtSlot(int slot, const QString& name)
     {
-        static constexpr std::array<int, 5> kPicture{0, 2, 3, 4, 6};
-        const int t = std::clamp(s_.Results.KrtType, 0, 4);
-        const auto& xy = SlotXY(slot);
-        const float angle = SlotAngle(slot);
-        const float z = KrtZ();
-        if (s_.Results.KrtCountInImage[size_t(kPicture[size_t(slot)])][size_t(t)] == 2) {
-            const float h = s_.Input.KrtSpacing / 2;
-            if (slot <= 2) {
-                Add(name, xy[0] - h, xy[1], z, angle);
-                Add(name, xy[0] + h, xy[1], z, angle);
-            } else {
-                Add(name, xy[0], xy[1] - h, z, angle);
-                Add(name, xy[0], xy[1] + h, z, angle);
-            }
-        } else {
-            Add(name, xy[0], xy[1], z, angle);
-        }
+        AddPoint(name, slot, KrtZ(), KrtDoublePoint(s_.Results, slot), s_.Input.KrtSpacing / 2, slot <= 2);
     }
 
     // A WY slot: two anchors AnchorPairSpacing apart with group size 2.
     void WyGroup(int slot, const QString& name, float z)
     {
-        const auto& xy = SlotXY(slot);
-        const float angle = SlotAngle(slot);
-        if (s_.Results.AnchorGroupSize[size_t(slot)] == 2.0f) {
-            const float h = s_.Input.AnchorPairSpacing / 2;
-            if (angle == 0) {
-                Add(name, xy[0] - h, xy[1], z, angle);
-                Add(name, xy[0] + h, xy[1], z, angle);
-            } else {
-                Add(name, xy[0], xy[1] - h, z, angle);
-                Add(name, xy[0], xy[1] + h, z, angle);
-            }
-        } else {
-            Add(name, xy[0], xy[1], z, angle);
-        }
+        AddPoint(name, slot, z, s_.Results.AnchorGroupSize[size_t(slot)] == 2.0f, s_.Input.AnchorPairSpacing / 2,
+                 SlotAngle(slot) == 0);
     }
 
     void DlxSlot(int slot) { Add(s_.Results.DlxTexts[0], SlotXY(slot)[0], SlotXY(slot)[1], DlxZ(), SlotAngle(slot)); }

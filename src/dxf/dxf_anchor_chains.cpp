@@ -19,22 +19,11 @@ ChainAnchorPoint AnchorPoint(const DesignState& s, int slot)
     return {slot, Length(s, xy[0]), Length(s, xy[1])};
 }
 
-// Anchors of a slot's KRT picture for the current type (slot 1: picture 2,
-// 2: 3, 3: 4, 4: 6); 0 when the type is unknown.
-int KrtCount(const DesignState& s, int slot)
-{
-    const int type = s.Results.KrtType;
-    if (type < 1 || type > kKrtTypeCount)
-        return 0;
-    const size_t picture = slot == 4 ? 6 : size_t(slot) + 1;
-    return s.Results.KrtCountInImage[picture][size_t(type)];
-}
-
 // Anchors at one point of slot 1 or 2 along the chain: 2 for a pair.
 int PairCount(const DesignState& s, int slot)
 {
     switch (s.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt: return KrtCount(s, slot);
+    case AnchorSystemCode::Krt: return KrtDoublePoint(s.Results, slot) ? 2 : 1;
     case AnchorSystemCode::BqWy: return int(std::lround(s.Results.AnchorGroupSize[size_t(slot)]));
     default: return 1;
     }
@@ -53,11 +42,7 @@ float HalfPairSpacing(const DesignState& s)
 // What a slot's pair takes off the clear distance between two points.
 float ClearDistanceShare(const DesignState& s, int slot, float half)
 {
-    switch (s.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt: return KrtCount(s, slot) == 2 ? half : 0;
-    case AnchorSystemCode::BqWy: return s.Results.AnchorGroupSize[size_t(slot)] == 2.0f ? half : 0;
-    default: return 0;
-    }
+    return DoublePoint(s, slot) ? half : 0;
 }
 
 // A chain line right of the panel: ticks `towards` toward it and 5 away,
@@ -162,14 +147,7 @@ void WriteMainAnchorHeight(DxfDimensionPen& pen, const DesignState& s, const Dxf
 // Half spacing of a vertical pair at slot 3 or 4 of a turned panel.
 float VerticalHalfPair(const DesignState& s, int slot)
 {
-    if (s.Input.TurnPanel != 1)
-        return 0;
-    switch (s.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt: return KrtCount(s, slot) == 2 ? Length(s, s.Input.KrtSpacing) / 2 : 0;
-    case AnchorSystemCode::BqWy:
-        return s.Results.AnchorGroupSize[size_t(slot)] == 2.0f ? Length(s, s.Input.AnchorPairSpacing) / 2 : 0;
-    default: return 0;
-    }
+    return Length(s, VerticalPairHalfSpacing(s, slot));
 }
 
 // A height of a further anchor from `yb` to `y - half`, then the pair's

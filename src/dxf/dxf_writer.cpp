@@ -73,12 +73,17 @@ void DxfWriter::Begin(const char* name)
     bytes_ += "\r\n";
 }
 
-void DxfWriter::Line(int colour, QPointF from, QPointF to)
+void DxfWriter::BeginEntity(const char* name, int colour)
 {
-    Begin("LINE");
+    Begin(name);
     Record(5, QByteArray::number(++lastHandle_));
     Record(8, "0");
     Record(62, QByteArray::number(colour));
+}
+
+void DxfWriter::Line(int colour, QPointF from, QPointF to)
+{
+    BeginEntity("LINE", colour);
     Record(10, from.x());
     Record(20, from.y());
     Record(11, to.x());
@@ -88,10 +93,7 @@ void DxfWriter::Line(int colour, QPointF from, QPointF to)
 
 void DxfWriter::Circle(int colour, QPointF centre, double radius)
 {
-    Begin("CIRCLE");
-    Record(5, QByteArray::number(++lastHandle_));
-    Record(8, "0");
-    Record(62, QByteArray::number(colour));
+    BeginEntity("CIRCLE", colour);
     Record(10, centre.x());
     Record(20, centre.y());
     Record(30, "0");
@@ -101,10 +103,7 @@ void DxfWriter::Circle(int colour, QPointF centre, double radius)
 
 void DxfWriter::Arc(int colour, QPointF centre, double radius, double startDegrees, double endDegrees)
 {
-    Begin("ARC");
-    Record(5, QByteArray::number(++lastHandle_));
-    Record(8, "0");
-    Record(62, QByteArray::number(colour));
+    BeginEntity("ARC", colour);
     Record(10, centre.x());
     Record(20, centre.y());
     Record(30, "0");

@@ -64,6 +64,8 @@ private:
     void Record(int code, const QByteArray& value);
     void Record(int code, double value);
     void Begin(const char* name);
+    // An entity of layer 0: its name, the next handle and the colour.
+    void BeginEntity(const char* name, int colour);
 
     QByteArray bytes_;
     int lastHandle_ = 0;

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/truncate.h"
+#include "design/anchor_slot.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -31,29 +32,6 @@ struct ChainAnchor {
 // Where a text goes when it does not fit its segment.
 enum class Tight { StayCentred, OutsideLeft, OutsideRight, Above, Below };
 
-// A double point: two sandwich anchors of the slot's picture for the
-// chosen type, or a flat-anchor group of two. Pin anchors stand alone.
-bool IsPair(const DesignState& s, int slot)
-{
-    switch (s.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt: {
-        const int type = s.Results.KrtType;
-        if (type < 1 || type > kKrtTypeCount)
-            return false;
-        const size_t picture = slot == 4 ? 6 : size_t(slot) + 1;
-        return s.Results.KrtCountInImage[picture][size_t(type)] == 2;
-    }
-    case AnchorSystemCode::BqWy: return s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
-    case AnchorSystemCode::Dlx: return false;
-    }
-    return false;
-}
-
-float PairSpacing(const DesignState& s)
-{
-    return s.Input.AnchorSystem == AnchorSystemCode::Krt ? s.Input.KrtSpacing : s.Input.AnchorPairSpacing;
-}
-
 class ChainLayout {
 public:
     ChainLayout(const DesignState& s, const PanelTransform& t, const DimensionStyle& style, AnchorChainDrawing& out)
@@ -64,7 +42,7 @@ public:
         right_ = X(total);
         outerLeft_ = std::min(t.FacingOriginX, t.BearingOriginX);
         outerRight_ = std::max(right_, t.BearingOriginX + s.Input.PanelLength * t.ScaleX);
-        spacing_ = PairSpacing(s);
+        spacing_ = DoublePointSpacing(s.Input);
         tick_ = float(style.TickLength);
     }
 
@@ -74,7 +52,7 @@ public:
     ChainAnchor Anchor(size_t entry, int slot, bool pairAllowed) const
     {
         const auto& xy = s_.View.AnchorSlotXY[entry];
-        return {xy[0], xy[1], pairAllowed && IsPair(s_, slot)};
+        return {xy[0], xy[1], pairAllowed && DoublePoint(s_, slot)};
     }
 
     void OuterChain(ChainAnchor a1, ChainAnchor a2);

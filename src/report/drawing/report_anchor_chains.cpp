@@ -1,6 +1,7 @@
 #include "report/drawing/report_drawing.h"
 
 #include "base/colour_value.h"
+#include "design/anchor_slot.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
 #include "view/anchor_markers.h"
@@ -73,15 +74,7 @@ private:
     double PageX(float x) const { return x * scale_ + t_.VsOriginX; }
     double PageY(float y) const { return t_.VsOriginY - y * scale_; }
 
-    // Whether a slot's picture holds two sandwich anchors of the chosen type.
-    bool KrtDouble(int slot) const
-    {
-        const int type = s_.Results.KrtType;
-        if (type < 1 || type > kKrtTypeCount)
-            return false;
-        const size_t picture = slot == 4 ? 6 : size_t(slot) + 1;
-        return s_.Results.KrtCountInImage[picture][size_t(type)] == 2;
-    }
+    bool KrtDouble(int slot) const { return KrtDoublePoint(s_.Results, slot); }
     bool GroupOfTwo(int slot) const { return s_.Results.AnchorGroupSize[size_t(slot)] == 2.0f; }
 
     // The stops of a lower-chain slot at page x `x`.
@@ -184,20 +177,6 @@ private:
             SlotHeight(a2, a2.X >= a1.X);
     }
 
-    // Half the spacing of an anchor pair standing one above the other (a
-    // turned panel's slot 3 or 4), cm; 0 for a single anchor.
-    float VerticalHalfSpacing(int slot) const
-    {
-        const PositionInput& in = s_.Input;
-        if (in.TurnPanel != 1)
-            return 0;
-        if (in.AnchorSystem == AnchorSystemCode::Krt && KrtDouble(slot))
-            return in.KrtSpacing / 2;
-        if (in.AnchorSystem == AnchorSystemCode::BqWy && GroupOfTwo(slot))
-            return in.AnchorPairSpacing / 2;
-        return 0;
-    }
-
     // The spacing of a vertical pair above its lower member.
     void PairChain(float y, float half, double v, double tick, double lower)
     {
@@ -258,9 +237,9 @@ private:
         d_.Transform.DimChainOffset -= kChainStep;
         HorizontalChain(pageStops, t_.DrawBottomY + d_.Transform.DimChainOffset);
 
-        const float halfLeft = VerticalHalfSpacing(3);
+        const float halfLeft = VerticalPairHalfSpacing(s_, 3);
         // Only slot 4 has a pair spacing of its own; the added anchor is single.
-        const float halfRight = in.FourthAnchorActive == 1 && wywy ? VerticalHalfSpacing(4) : halfLeft;
+        const float halfRight = in.FourthAnchorActive == 1 && wywy ? VerticalPairHalfSpacing(s_, 4) : halfLeft;
         if (leftEntry != 0) {
             const float y = Anchor(leftEntry).Y;
             const double v = left_ - 20;
