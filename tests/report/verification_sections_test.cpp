@@ -11,6 +11,7 @@
 #include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
 #include "support/report_headings.h"
+#include "support/verification_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,49 +20,7 @@
 
 namespace {
 
-// A toolkit on a fresh report with page 2 current, as the design report
-// starts it (the next added page is "Page3").
-struct Fixture {
-    ReportDocument report{QStringList{QStringLiteral("Page1"), QStringLiteral("Page2")}};
-    PageHeadTexts head;
-    std::unique_ptr<ReportToolkit> toolkit;
-    std::unique_ptr<DesignContext> context = std::make_unique<DesignContext>();
-    std::unique_ptr<DesignState> state = std::make_unique<DesignState>();
-
-    Fixture()
-    {
-        toolkit = std::make_unique<ReportToolkit>(report, head);
-        toolkit->ExtraPageCount = 2;
-        ReportPage& page = *report.FindPage(QStringLiteral("Page2"));
-        toolkit->CurrentPage = &page;
-        toolkit->PageHeaderBand = toolkit->AddPageHead(page, 8, true);
-        toolkit->CellBand = toolkit->AddCellBand(page);
-        state->View.LanguageFlag = 1;
-    }
-
-    // The memos of every page's column band.
-    std::vector<const ReportObject*> CellMemos() const
-    {
-        std::vector<const ReportObject*> out;
-        for (int p = 0; p < report.PageCount(); ++p) {
-            const ReportPage& page = report.Page(p);
-            for (const ReportObject& o : page.Objects)
-                if (o.Kind == ReportObjectKind::Memo && o.Band >= 0 &&
-                    page.Bands[std::size_t(o.Band)].Kind == ReportBandKind::ColumnHeader)
-                    out.push_back(&o);
-        }
-        return out;
-    }
-
-    QStringList TextsAt(int left) const
-    {
-        QStringList out;
-        for (const ReportObject* o : CellMemos())
-            if (int(o->Bounds.left()) == left)
-                out << o->Text;
-        return out;
-    }
-};
+using Fixture = VerificationPageFixture;
 
 TEST(VerificationSigns, EtaAndComparisonSignsAreUnicodeLettersInThePageFont)
 {
