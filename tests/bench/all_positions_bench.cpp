@@ -21,6 +21,7 @@
 #include "storage/project_file.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+#include "median_reporter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -123,18 +124,6 @@ void AllPositionsToPdf(benchmark::State& state)
 BENCHMARK(AllPositionsToPdf)->Name("Report/all_100_positions_full_form_pdf")->Unit(benchmark::kMillisecond)
     ->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(false);
 
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    double medianMs = -1;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medianMs = run.GetAdjustedRealTime();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -145,7 +134,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Project made;
     project = &made;
-    BudgetReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double budgetMs = kPositions * 100.0;  // 10 positions a second
     if (reporter.medianMs < 0) {

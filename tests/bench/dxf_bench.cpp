@@ -11,6 +11,7 @@
 #include "settings/table_loader.h"
 #include "texts/language_switch.h"
 #include "bench_panels.h"
+#include "median_reporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,18 +62,6 @@ void LargestPanelDxf(benchmark::State& st)
 BENCHMARK(LargestPanelDxf)->Name("Dxf/largest_panel")->Unit(benchmark::kMillisecond)->UseRealTime()
     ->Repetitions(5)->ReportAggregatesOnly(false);
 
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    double medianMs = -1;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medianMs = run.GetAdjustedRealTime();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -81,7 +70,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double budgetMs = 50;
     if (reporter.medianMs < 0) {

@@ -13,6 +13,7 @@
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/toolkit_sample.h"
+#include "median_reporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,18 +55,6 @@ void SampleToPdf(benchmark::State& state)
 BENCHMARK(SampleToPdf)->Name("Report/sample_to_pdf")->Unit(benchmark::kMillisecond)->UseRealTime()
     ->Repetitions(5)->ReportAggregatesOnly(false);
 
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    double medianMs = -1;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.aggregate_name == "median")
-                medianMs = run.GetAdjustedRealTime();
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -74,7 +63,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double budgetMs = 500;
     if (reporter.medianMs < 0) {
