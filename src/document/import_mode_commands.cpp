@@ -106,7 +106,11 @@ ImportModeOutcome ImportModeCommands::Start3D(PositionDocument& document, const 
         tx.Abort();
         return ImportModeOutcome::Refused;
     }
-    t.View.CadImportXmlPath[1] = t.View.CadImportXmlPath[0];
+    // Another element than the last import's: the results of its parts
+    // go. The same element again keeps the parts designed so far.
+    if (t.View.CadImportXmlPath[1] != xmlPath)
+        t.Derived.PartResults = {};
+    t.View.CadImportXmlPath[1] = xmlPath;
     t.View.CadImportXmlPath[0] = xmlPath;
     t.Derived.Import = element->Model;
     t.Derived.TransportAnchor.Weight = element->WholeWeight;
@@ -172,6 +176,9 @@ ImportModeOutcome ImportModeCommands::Start2D(PositionDocument& document, const 
         return ImportModeOutcome::Refused;
     }
     t.Derived.Import = element.Model;
+    // The 2D exchange file has one name for every element: no part of an
+    // earlier import may be written as a part of this one.
+    t.Derived.PartResults = {};
     EnterImportModeFlags(t.View, ImportMode::TwoD);
     // The corrected facing layer is the current part's thickness.
     if (checked)

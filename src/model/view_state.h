@@ -181,7 +181,7 @@ struct SessionSettings {
     QString CadDataPath;
     QString CadDataPathDirect;
     QString CadFolderPaths;
-    std::array<QString, 2> CadImportXmlPath;  // [0] current, [1] previous import
+    std::array<QString, 2> CadImportXmlPath;  // [0] current, [1] the last import's
 };
 
 // The article catalogue and the stock of anchor sizes.

@@ -34,4 +34,24 @@ TEST(MainProgramDrawing, OpeningsPanelReadsBackTheRowsWritten)
     EXPECT_EQ(d.pinEbtNumber, QStringLiteral("N5.3"));
 }
 
+// Of an element with parts 01 and 03 designed the companion sees part 01
+// only: its three flat anchors (the pair and the turned one), not the two
+// anchors of part 03.
+TEST(MainProgramDrawing, ThreePartsReadsBackPartOneOnly)
+{
+    const ExchangeDrawingRead read = ReadExchangeDrawingFile(CadFixture("three_parts.tlv"));
+    ASSERT_TRUE(read.ok()) << read.error.toStdString();
+    const ExchangeDrawing& d = read.drawing;
+    EXPECT_FALSE(d.hasFacingOpeningSection);
+    EXPECT_EQ(d.anchorSystem, 2);
+    EXPECT_EQ(d.designationCount, 3);
+    EXPECT_EQ(d.designations[1], QStringLiteral("WY-2,0-260-280"));
+    EXPECT_EQ(d.designations[2], QStringLiteral("WY-2,0-260-280"));
+    EXPECT_EQ(d.designations[3], QStringLiteral("WY-2,0-260-80"));
+    EXPECT_EQ(d.ebtNumbers[3], QStringLiteral("N2.118"));
+    EXPECT_FALSE(d.designations[4].has_value());
+    EXPECT_EQ(d.pinArticle, QStringLiteral("VRZR40240"));
+    EXPECT_EQ(d.pinEbtNumber, QStringLiteral("N5.5"));
+}
+
 }  // namespace

@@ -186,4 +186,31 @@ TEST(ImportMode3D, StartDesignsTheFirstPartAndLeaveRestores)
     EXPECT_EQ(f.S().Input.ExtraLoadPointCount, 0);
 }
 
+// Another exchange XML is another element: its start forgets the results of
+// the last import's parts; the same XML again keeps what was designed.
+TEST(ImportMode3D, PartResultsStayOnlyForTheSameElement)
+{
+    Fixture f;
+    f.Write(FixtureXml());
+    auto designPart2 = [&f] {
+        f.document.ApplyInput(QStringLiteral("designed"),
+                              [](DesignState& s) { s.Derived.PartResults.Rows[2].Anchors.Entries.resize(3); });
+    };
+    designPart2();
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Started);
+    EXPECT_TRUE(f.S().Derived.PartResults.Rows[2].Anchors.Entries.empty());
+
+    designPart2();
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Left);
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Started);
+    EXPECT_EQ(f.S().Derived.PartResults.Rows[2].Anchors.Entries.size(), 3u);
+
+    // An export of the hand-entered panel into another XML between the two
+    // does not make the element another one.
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Left);
+    f.document.ApplyView([](ViewState& v) { v.CadImportXmlPath[0] = QStringLiteral("/elsewhere/other.xml"); });
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Started);
+    EXPECT_EQ(f.S().Derived.PartResults.Rows[2].Anchors.Entries.size(), 3u);
+}
+
 }  // namespace

@@ -165,6 +165,21 @@ TEST(ImportModeCommands, StartAndLeave)
     EXPECT_EQ(f.S().Input.ExtraLoadPointCount, 0);
 }
 
+// The 2D exchange file has one name for every element: a start forgets the
+// results of the parts of the element imported before.
+TEST(ImportModeCommands, StartForgetsTheEarlierElementsPartResults)
+{
+    Fixture f;
+    f.Write(TwoParts().Text());
+    f.document.ApplyInput(QStringLiteral("designed"), [](DesignState& s) {
+        s.Derived.PartResults.Rows[2].Anchors.Entries.resize(3);
+        s.Derived.PartResults.Rows[2].Pins.Pins.resize(5);
+    });
+    ASSERT_EQ(f.Press(), ImportModeOutcome::Started);
+    EXPECT_TRUE(f.S().Derived.PartResults.Rows[2].Anchors.Entries.empty());
+    EXPECT_TRUE(f.S().Derived.PartResults.Rows[2].Pins.Pins.empty());
+}
+
 TEST(ImportModeCommands, CorrectedThicknessIsTheCurrentPartsThickness)
 {
     // Both parts 13 cm thick: the check corrects the facing layer to 10 cm,

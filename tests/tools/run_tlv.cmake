@@ -1,6 +1,7 @@
 # Writes the exchange drawing file of a position with vrk-report --tlv and
 # compares it byte for byte (Windows-1252, CR LF) with the kept file.
-execute_process(COMMAND ${REPORT} ${INPUT} --tlv ${OUT}
+# OPTIONS: further options of vrk-report (a list), e.g. an import.
+execute_process(COMMAND ${REPORT} ${INPUT} ${OPTIONS} --tlv ${OUT}
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "vrk-report --tlv failed (${rc}): ${err}")

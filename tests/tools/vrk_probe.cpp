@@ -27,6 +27,7 @@
 // shipped design tables (from the resource folder).
 
 #include "base/prompts.h"
+#include "imported_design.h"
 #include "cad/import_2d.h"
 #include "cad/import_3d.h"
 #include "cad/import_mode_state.h"
@@ -81,22 +82,6 @@ public:
     }
 };
 
-// The calculation command's window, without a window.
-class NoWindowFrame : public CalculationFrame {
-public:
-    void CommitPendingEdits() override {}
-    void EndOpeningMoveMode() override {}
-    void FocusLayerField(int) override {}
-    void ShowResultView() override {}
-    void RedrawPanelView() override {}
-    void ShowAnchorWarningBox() override {}
-    void ShowInputView() override {}
-    void EndEditAndRedraw() override {}
-    bool SavePosition() override { return false; }
-    void HideInputForSettings() override {}
-    void ShowAnchorSettings() override {}
-};
-
 bool ReadFile(const char* name, QByteArray& input)
 {
     QFile f(QString::fromLocal8Bit(name));
@@ -126,9 +111,7 @@ bool ReadLines(DesignState& state, const QByteArray& lines, const QString& sourc
 // Calculates the position in `state` as the calculation command does.
 void Calculate(DesignState& state, const DesignContext& context, Prompts& prompts)
 {
-    const CalculationOutcome outcome = CalculatePosition(state, context, prompts);
-    if (outcome.Ran && outcome.Run.Complete)
-        ComputePositionThermalValues(state, BuildPositionParts(state));
+    CalculateAsTheCommand(state, context, prompts);
 }
 
 // The position as sorted name=value lines, each after `prefix`.
@@ -184,49 +167,14 @@ int DesignImported2D(DesignState& state, const DesignContext& context, Prompts& 
 
 // Imports the 3D exchange XML as the 3D import mode does and designs every
 // part of it in turn, as the user picks one after another.
-int DesignImported3D(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path)
+int DesignImported3DParts(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path)
 {
-    const auto file = ReadExchangeXmlFile(path);
-    if (!file) {
-        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(file.error().ToString()));
+    const auto designed = DesignImported3D(state, context, prompts, path, {}, [](DesignState& s, int part) {
+        PrintState(s, QStringLiteral("E%1.").arg(part + 1));
+    });
+    if (!designed) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(designed.error().ToString()));
         return 2;
-    }
-    if (file->PartCount > kImportMaxParts) {
-        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(context.Messages.ImportTooManyLayersMessage));
-        return 2;
-    }
-    const auto element = BuildImported3DElement(*file, state.Input.LightweightConcrete == ConcreteKind::Lightweight,
-                                                QFileInfo(path).fileName());
-    if (!element) {
-        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(element.error().ToString()));
-        return 2;
-    }
-    if (!element->ConcreteGradeKnown)
-        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption,
-                        PromptIcon::Error);
-    ApplyImported3DValues(*element, state.Input);
-    state.Derived.Import = element->Model;
-    state.Derived.TransportAnchor.Weight = element->WholeWeight;
-    state.Derived.TransportAnchor.Centroid = element->WholeCentroid;
-    EnterImportModeFlags(state.View, ImportMode::ThreeD);
-    state.View.CadImportXmlPath[0] = path;
-    LayOutDrawingArea(state.View, 1280, 762);
-    state.Input.PositionName[0] = PositionNameOfExchangeXml(path);
-    for (int part = 0; part < element->PartCount; ++part) {
-        // The next part is picked in the input view: the user goes back to
-        // it, and the next calculation lays the part out anew.
-        if (part > 0) {
-            NoWindowFrame frame;
-            BackToInputCommand(state, context, prompts, frame);
-        }
-        // As the element pick of the input sketch: the part's name, its
-        // thickness and its centre as the point of the additional load.
-        state.Input.ExtraLoad[0] = 0;
-        SelectImportedElement(state, part);
-        RebuildDerivedGeometry(state);
-        UpdateImportedWeight3D(state);
-        Calculate(state, context, prompts);
-        PrintState(state, QStringLiteral("E%1.").arg(part + 1));
     }
     return 0;
 }
@@ -314,7 +262,7 @@ int main(int argc, char** argv)
     }
     if (!import3d.isEmpty()) {
         SwitchCatalogueLanguage(context->Messages, 2);
-        return DesignImported3D(*state, *context, prompts, import3d);
+        return DesignImported3DParts(*state, *context, prompts, import3d);
     }
     if (!positionFile.isEmpty()) {
         // The file is read as the program opens a position of its project.

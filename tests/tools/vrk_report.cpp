@@ -9,6 +9,7 @@
 //              [--scene OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
 //              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf] [--tlv OUT.tlv]
+//   vrk-report --import-3d XML [--parts 1,3] [FILE] [--tlv OUT.tlv] ...
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
@@ -27,6 +28,12 @@
 // layer build-up printed is the position's read as above.
 // --parts-list writes the parts list of a project instead (of the positions
 // named, or filtered: see vrk_report_parts_list.h).
+// --import-3d takes the element of the CAD program's 3D exchange XML as the
+// 3D import mode does (after FILE's lines, the settings the user had) and
+// designs its parts one after another (those of --parts only, numbered from
+// 1, when given); what is written is of the last part designed, and --tlv
+// carries every designed part. In transport-anchor mode the anchors are
+// placed, loaded and chosen after the design.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -36,6 +43,12 @@
 #include "design/design_run.h"
 #include "document/calculation_command.h"
 #include "cad/exchange_drawing_file.h"
+#include "design/geometry_pass.h"
+#include "design/part_result_tables.h"
+#include "imported_design.h"
+#include "texts/text_resources.h"
+#include "texts/transport_anchor_texts.h"
+#include "transport/transport_anchor_step.h"
 #include "document/position_dxf.h"
 #include "model/design_context.h"
 #include "view3d/panel_scene.h"
@@ -112,6 +125,8 @@ struct Options {
     QString jpegDir;
     QString dxf;
     QString tlv;
+    QString import3d;
+    std::vector<int> parts;  // 0-based
     QString uValues;
     QStringList positions;
     PartsListOptions partsList;
@@ -183,6 +198,18 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.dxf = value();
         } else if (a == QStringLiteral("--tlv") && hasValue) {
             o.tlv = value();
+        } else if (a == QStringLiteral("--import-3d") && hasValue) {
+            o.import3d = value();
+        } else if (a == QStringLiteral("--parts") && hasValue) {
+            for (const QString& n : value().split(QLatin1Char(','))) {
+                bool ok = false;
+                const int part = n.toInt(&ok);
+                if (!ok || part < 1 || part > 6 || (!o.parts.empty() && part - 1 <= o.parts.back())) {
+                    Complain(QStringLiteral("--parts is a list of ascending part numbers from 1 to 6"));
+                    return false;
+                }
+                o.parts.push_back(part - 1);
+            }
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -194,6 +221,14 @@ bool ParseOptions(const QStringList& args, Options& o)
     }
     if (!o.positionFile.isEmpty() && !o.linesFile.isEmpty()) {
         Complain(QStringLiteral("give either --position FILE or a file of field lines"));
+        return false;
+    }
+    if (!o.import3d.isEmpty() && !o.positionFile.isEmpty()) {
+        Complain(QStringLiteral("--import-3d takes field lines, not a position file"));
+        return false;
+    }
+    if (!o.parts.empty() && o.import3d.isEmpty()) {
+        Complain(QStringLiteral("--parts needs --import-3d"));
         return false;
     }
     return true;
@@ -211,7 +246,14 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
         Complain(prefixes.error().ToString());
         return false;
     }
+    const auto texts = LoadTextResources();
+    if (!texts) {
+        Complain(texts.error().ToString());
+        return false;
+    }
+    context.TransportAnchorTexts = TransportAnchorTextsOf(texts->Maker);
     ApplyTableStartValues(state, context.Tables);
+    ApplyTransportAnchorStartValues(state, context);
     ApplyArticlePrefixes(state.View, *prefixes);
     // As a start without a catalogue file in the data folder: the
     // embedded-part names of the articles come from it.
@@ -230,7 +272,7 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
             Complain(read.error().ToString());
             return false;
         }
-    } else {
+    } else if (o.import3d.isEmpty() || !o.linesFile.isEmpty()) {
         QByteArray input;
         QFile f;
         const bool opened = o.linesFile.isEmpty() ? f.open(stdin, QIODevice::ReadOnly)
@@ -254,9 +296,22 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     state.View.LanguageFlag = o.language;
     SwitchCatalogueLanguage(context.Messages, o.language);
     StderrPrompts prompts;
-    const CalculationOutcome outcome = CalculatePosition(state, context, prompts);
-    if (outcome.Ran && outcome.Run.Complete)
-        ComputePositionThermalValues(state, BuildPositionParts(state));
+    if (o.import3d.isEmpty()) {
+        CalculateAsTheCommand(state, context, prompts);
+    } else {
+        // Each part's results are kept as the result view keeps them when
+        // it shows the part.
+        const auto designed = DesignImported3D(state, context, prompts, o.import3d, o.parts,
+                                               [&context](DesignState& s, int) { CollectCurrentPartResults(s, context); });
+        if (!designed) {
+            Complain(designed.error().ToString());
+            return false;
+        }
+    }
+    if (state.View.TransportAnchorMode == 1) {
+        RebuildDerivedGeometry(state);
+        TellTransportAnchorOutcome(UpdateTransportAnchors(state, context), context.Messages, prompts);
+    }
     return true;
 }
 

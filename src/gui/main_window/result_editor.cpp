@@ -9,6 +9,7 @@
 #include "design/anchor_editing.h"
 #include "design/anchor_linking.h"
 #include "design/overlay_pins.h"
+#include "design/part_result_tables.h"
 #include "design/pin_editing.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
@@ -226,12 +227,17 @@ void ResultEditor::RedrawPanelView()
 {
     PositionDocument& document = shell_.Document();
     // The redraw settles what the drawing shows (distance classes, active
-    // pins) in the results; no edit of the user, so no undo step.
+    // pins) in the results, and the current part's row of the per-part
+    // results (what an export of the element writes for it); no edit of
+    // the user, so no undo step.
     std::vector<AnchorMarker> markers;
     {
         const auto unrecorded = shell_.Undo().Pause();
-        document.ApplyInput(StepName(UndoStep::PanelView),
-                            [&markers](DesignState& s) { markers = PreparePanelView(s); });
+        const DesignContext& context = shell_.Context();
+        document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context](DesignState& s) {
+            markers = PreparePanelView(s);
+            CollectCurrentPartResults(s, context);
+        });
     }
     const DesignState& state = document.State();
 

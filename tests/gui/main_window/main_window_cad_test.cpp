@@ -3,6 +3,9 @@
 #include "gui/main_window/cad_commands.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/main_window_services.h"
+#include "design/part_anchor_results.h"
+#include "model/design_state.h"
+#include "support/shipped_data.h"
 #include "support/shipped_resources.h"
 
 #include <QAction>
@@ -113,6 +116,19 @@ protected:
     RecordingPrompts prompts;
     MainWindow window{ShippedResources(), Services()};
 };
+
+// The result view keeps the shown part's results for an export of the
+// element, before any export: every anchor entry of the design and every
+// active pin (a double pin gives two).
+TEST_F(MainWindowCad, TheResultViewKeepsTheShownPartsResults)
+{
+    const DesignState& s = window.State();
+    const PartResultRow& row = s.Derived.PartResults.Rows[1];
+    EXPECT_EQ(row.Anchors.Entries.size(), CollectPartAnchorResults(s, ShippedContext()).Entries.size());
+    EXPECT_GT(row.Anchors.Entries.size(), 0u);
+    EXPECT_EQ(int(row.Pins.Pins.size()), s.Results.ActivePinCount);
+    EXPECT_GT(s.Results.ActivePinCount, 0);
+}
 
 TEST_F(MainWindowCad, DirectExportWritesTheExchangeFileThenBothHandOverFiles)
 {
