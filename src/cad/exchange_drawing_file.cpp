@@ -5,11 +5,13 @@
 #include "design/part_result_tables.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "transport/transport_anchor_catalogue.h"
 
 #include <QStringList>
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -274,6 +276,123 @@ void WritePinBlock(SectionWriter& w, const DesignState& s, int part)
     }
 }
 
+// Truncated toward zero; out of 32 bits (or no number) the value is held at
+// the nearest end.
+int TruncatedInteger(double value)
+{
+    const double v = std::trunc(value);
+    if (!(v >= double(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (v > double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(v);
+}
+
+// The CAD program builds only the straight ball-head anchor.
+constexpr int kExportedTransportVariant = 12;
+
+bool TransportAnchorsExported(const DesignState& s)
+{
+    const TransportAnchorSettings& a = s.Input.TransportAnchor;
+    return s.View.TransportAnchorMode == 1 && a.CadExport == 1 && a.VariantCode == kExportedTransportVariant;
+}
+
+// The words of the anchor's designation: split at runs of blanks, at most
+// eight; an empty designation still gives one (empty) word.
+QStringList DesignationWords(const QString& designation)
+{
+    QStringList words = designation.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() > 8)
+        words.resize(8);
+    if (words.isEmpty())
+        words.append(QString());
+    return words;
+}
+
+QString MaterialCode(int materialIndex)
+{
+    switch (materialIndex) {
+    case 2: return QStringLiteral("GV");
+    case 3: return QStringLiteral("A4");
+    default: return QString();
+    }
+}
+
+// The straight ball-head anchor: where it sits, its dimensions in cm, its
+// reinforcement bar and its slings.
+void WriteTransportAnchors(SectionWriter& w, const DesignState& s, const DesignContext& context)
+{
+    const TransportAnchorSettings& a = s.Input.TransportAnchor;
+    const TransportAnchorResults& r = s.Derived.TransportAnchor;
+    const TransportAnchorTables& tables = context.Tables.TransportAnchors;
+    // A class outside the catalogue's rows writes zeros.
+    const TransportAnchorRow* found = TransportRow(tables, kExportedTransportVariant, r.ClassIndex);
+    const TransportAnchorRow row = found != nullptr ? *found : TransportAnchorRow{};
+    const double length = TransportLength(tables, kExportedTransportVariant, r.ClassIndex, a.LengthIndex);
+
+    w.Integer(QStringLiteral("TATelvoroJ"), a.CadExport);
+    const ImportExtentValues& extent = s.Derived.Import.Extent;
+    w.Scaled(QStringLiteral("X_Tlv_min"), extent.MinX);
+    w.Scaled(QStringLiteral("Y_Tlv_min"), extent.MinY);
+    w.Scaled(QStringLiteral("X_Tlv_max"), extent.MaxX);
+    w.Scaled(QStringLiteral("Y_Tlv_max"), extent.MaxY);
+    w.Integer(QStringLiteral("TAnkAnzahl"), a.Count);
+    w.Scaled(QStringLiteral("TAnkerStufe"), r.LoadClass);
+    w.Integer(QStringLiteral("TAnkTyp"), a.VariantCode);
+    w.Text(QStringLiteral("TAnkEBTN"), r.EbtNo);
+    w.Text(QStringLiteral("TAnkMater"), MaterialCode(a.MaterialIndex));
+    const QStringList words = DesignationWords(r.TypeName);
+    w.Integer(QStringLiteral("StrAnzahl"), 1 + int(words.size()));
+    w.Text(QStringLiteral("TAnkBezeichnung1"), context.TransportAnchorTexts.MakerName);
+    for (int i = 0; i < int(words.size()); ++i)
+        w.Text(QStringLiteral("TAnkBezeichnung%1").arg(i + 2), words[i]);
+    w.Scaled(QStringLiteral("X_TAli"), a.LeftX);
+    w.Scaled(QStringLiteral("Y_TAli"), a.LeftY);
+    w.Scaled(QStringLiteral("X_TAre"), a.RightX);
+    w.Scaled(QStringLiteral("Y_TAre"), a.RightY);
+
+    // Catalogue millimetres to centimetres; the diameters also to radii.
+    const double alpha = double(a.ExportAngle) * std::numbers::pi / 180.0;
+    const double c = a.ExportScale;
+    const double barLength = double(row.RebarLength) * 0.1;
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd05"), double(row.HeadDiameter) * 0.05);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd04"), double(row.ShaftDiameter) * 0.1);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd06"), double(row.FootDiameter) * 0.05);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd08"), double(row.RecessRadius) * 0.1);
+    w.Scaled(QStringLiteral("KKA_RanTAInd20"), float(std::cos(alpha) * barLength));
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd03"), length * 0.1);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd07"), double(row.SetInDepth) * 0.1);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd00"), double(row.HeadHeight) * 0.1);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd01"), double(row.NeckHeight) * 0.1);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd09"), double(row.FootTaperHeight) * 0.1);
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd10"), double(row.FootPlateThickness) * 0.1);
+    const double bar = double(float(double(row.RebarDiameter) * 0.1));  // held in single precision
+    w.Scaled(QStringLiteral("KKA_RanTAInd22"), float((2.0 * bar * (c - 1.0) + bar * c) / std::cos(alpha)));
+    w.Scaled(QStringLiteral("KKA_RanTAInd23"), float(std::sin(alpha) * barLength));
+    w.Integer(QStringLiteral("KKA_RanTAInd00"), a.ObliqueStirrup);
+    w.Integer(QStringLiteral("KKA_RanTAInd21"), TruncatedInteger(-c));
+    w.Integer(QStringLiteral("KKA_RanTAInd11"), TruncatedInteger(row.RebarDiameter));
+    w.ScaledDouble(QStringLiteral("KKA_AllTAInd12"), barLength);
+    w.Scaled(QStringLiteral("KKA_AllTAInd13"), float((2.0 * double(row.RebarDiameter) + double(row.RebarBend)) * 0.1));
+
+    w.Integer(QStringLiteral("TABildTelvoroJ"), a.SlingPicture);
+    w.Scaled(QStringLiteral("SchwxGes"), r.Centroid[0]);
+    w.Scaled(QStringLiteral("SchwyGes"), r.Centroid[1]);
+    w.Integer(QStringLiteral("TAGehaeFTWInd"), a.RiggingPlant);
+    w.Integer(QStringLiteral("TAGehaeBSInd"), a.RiggingSite);
+    // Strands: plant left, plant right, site left, site right.
+    w.Scaled(QStringLiteral("TAStrangLgliFTW"), r.StrandLength[0]);
+    w.Scaled(QStringLiteral("TAStrangLgreFTW"), r.StrandLength[1]);
+    w.ScaledDouble(QStringLiteral("TAStrangWliFTW"), r.StrandAngle[0]);
+    w.ScaledDouble(QStringLiteral("TAStrangWreFTW"), r.StrandAngle[1]);
+    w.Scaled(QStringLiteral("TAStrangLgliBS"), r.StrandLength[2]);
+    w.Scaled(QStringLiteral("TAStrangLgreBS"), r.StrandLength[3]);
+    w.ScaledDouble(QStringLiteral("TAStrangWliBS"), r.StrandAngle[2]);
+    w.ScaledDouble(QStringLiteral("TAStrangWreBS"), r.StrandAngle[3]);
+    w.Scaled(QStringLiteral("TAHakenHFTW"), a.HookHeightPlant);
+    w.Scaled(QStringLiteral("TAHakenHBS"), a.HookHeightSite);
+}
+
 }  // namespace
 
 QString ExchangeFloat(double value, QChar separator)
@@ -288,13 +407,7 @@ QString ExchangeScaled(double value, QChar separator)
 
 int ExchangeTruncated(double value)
 {
-    const double v = std::trunc(value * 10000.0);
-    // Out of 32 bits (or no number) the value is held at the nearest end.
-    if (!(v >= double(std::numeric_limits<int>::min())))
-        return std::numeric_limits<int>::min();
-    if (v > double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    return int(v);
+    return TruncatedInteger(value * 10000.0);
 }
 
 Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state, const DesignContext& context,
@@ -380,6 +493,10 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state,
                 if (HasAnchors(s, p))
                     WritePinBlock(pins, s, p);
         }
+    }
+    if (TransportAnchorsExported(s)) {
+        SectionWriter w(ini, kSections[11], separator, ok);
+        WriteTransportAnchors(w, s, context);
     }
     // The empty end mark: a complete file ends with it.
     ini.WriteInteger(kSections[12], QStringLiteral("e"), 1);

@@ -103,4 +103,7 @@ struct TransportAnchorProductTexts {
     QString PrefixBallHead, PrefixThreadedZinc, PrefixThreadedStainless, PrefixHole;
     // Two capitals each.
     QString SuffixCranked, SuffixBar, SuffixZinc, SuffixStainless, SuffixHotDip;
+    // The maker's name that heads the anchor's designation words in the
+    // exchange drawing.
+    QString MakerName;
 };

@@ -21,5 +21,6 @@ TransportAnchorProductTexts TransportAnchorTextsOf(const MakerContact& m)
     t.SuffixZinc = v("TransportSuffixZinc");
     t.SuffixStainless = v("TransportSuffixStainless");
     t.SuffixHotDip = v("TransportSuffixHotDip");
+    t.MakerName = v("TransportMakerName");
     return t;
 }

@@ -4,6 +4,9 @@
 #include "design/part_result_tables.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "support/shipped_data.h"
+#include "texts/text_resources.h"
+#include "texts/transport_anchor_texts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +21,21 @@ QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The "key=value" lines of one section, in file order.
+QStringList SectionLines(const QString& path, const QString& section)
+{
+    QStringList lines;
+    bool inside = false;
+    for (const QByteArray& raw : ReadAll(path).split('\n')) {
+        const QString line = QString::fromLatin1(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inside = line == QLatin1Char('[') + section + QLatin1Char(']');
+        else if (inside && !line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
 }
 
 }  // namespace
@@ -145,4 +163,208 @@ TEST_F(ExchangeDrawingFileWrite, PinSpacingLimitsComeFromTheDesign)
               QStringLiteral("955000"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Nadelinformation"), QStringLiteral("01N_Wertm"), {}),
               QStringLiteral("1100000"));
+}
+
+// The transport anchors: the shipped catalogue and the maker's name of the
+// shipped texts; a 4 t straight ball-head anchor (variant 12, row 4) of
+// length 340 (length index 3), alpha 20 degrees and c 1.
+class ExchangeDrawingTransportAnchors : public ExchangeDrawingFileWrite {
+protected:
+    void SetUp() override
+    {
+        context->Tables = ShippedTables();
+        const auto texts = LoadTextResources(ShippedDataFolder() + QStringLiteral("/texts"));
+        ASSERT_TRUE(texts.has_value());
+        context->TransportAnchorTexts = TransportAnchorTextsOf(texts->Maker);
+
+        state->View.TransportAnchorMode = 1;
+        TransportAnchorSettings& a = state->Input.TransportAnchor;
+        a.CadExport = 1;
+        a.VariantCode = 12;
+        a.Count = 2;
+        a.MaterialIndex = 2;
+        a.LengthIndex = 3;
+        a.ExportAngle = 20;
+        a.ExportScale = 1;
+        a.LeftX = 100;
+        a.LeftY = 250;
+        a.RightX = 500.5f;
+        a.RightY = 250;
+        a.ObliqueStirrup = 1;
+        a.SlingPicture = 0;
+        a.RiggingPlant = 2;
+        a.RiggingSite = 1;
+        a.HookHeightPlant = 250;
+        a.HookHeightSite = 300;
+        TransportAnchorResults& r = state->Derived.TransportAnchor;
+        r.ClassIndex = 4;
+        r.LoadClass = 4;
+        r.EbtNo = QStringLiteral("TA 4-340");
+        r.TypeName = QStringLiteral("  NV-KA   4,0t. L=340mm ");
+        r.Centroid = {300, 150.5f, 9};
+        r.StrandLength = {180, 181, 200.5f, 201};
+        r.StrandAngle = {60, 61.5, 45, 46};
+        state->Derived.Import.Extent = {-12.5f, 0, 612.5f, 300.25f};
+    }
+
+    QString Key(const QString& key) const
+    {
+        IniFile ini;
+        EXPECT_TRUE(ini.Load(path));
+        return ini.ReadString(QStringLiteral("TAnkerinformation"), key, QStringLiteral("(none)"));
+    }
+};
+
+// Row 4 of variant 12 (mm): head height r0 10, neck r1 3, shaft r4 18,
+// head r5 36, foot r6 45, set-in r7 15, recess radius r8 47, foot taper r9
+// 5.7, foot plate r10 4; bar s0 14, s1 450, bending s2 56; l = 340.
+//   Ind05 36 x 0.05 = 1.8, Ind04 18 x 0.1 = 1.8, Ind06 45 x 0.05 = 2.25,
+//   Ind08 4.7, Ind03 34, Ind07 1.5, Ind00 1, Ind01 0.3, Ind10 0.4;
+//   Ind09 5.7f = 5.69999980926514 x 0.1 = 0.569999980926514;
+//   Ind20 cos 20 x 45 = 0.939692620785908 x 45 = 42.2861679353659, in single
+//         precision 42.2861671447754;
+//   Ind22 t = 1.4 in single precision = 1.39999997615814;
+//         (2t x 0 + t x 1) / cos 20 = 1.4898488560943, single 1.48984885215759;
+//   Ind23 sin 20 x 45 = 0.342020143325669 x 45 = 15.3909064496551, single
+//         15.3909063339233;
+//   Ind21 -1; Ind11 14; Ind12 45; Ind13 (28 + 56) x 0.1 = 8.4, single
+//         8.39999961853027.
+// Every scaled value is x 10000, 15 digits, here with the decimal comma.
+TEST_F(ExchangeDrawingTransportAnchors, SectionKeysInOrder)
+{
+    ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, ','));
+    const QStringList expected{
+        "TATelvoroJ=1",
+        "X_Tlv_min=-125000",
+        "Y_Tlv_min=0",
+        "X_Tlv_max=6125000",
+        "Y_Tlv_max=3002500",
+        "TAnkAnzahl=2",
+        "TAnkerStufe=40000",
+        "TAnkTyp=12",
+        "TAnkEBTN=TA 4-340",
+        "TAnkMater=GV",
+        "StrAnzahl=4",
+        "TAnkBezeichnung1=NORVICK",
+        "TAnkBezeichnung2=NV-KA",
+        "TAnkBezeichnung3=4,0t.",
+        "TAnkBezeichnung4=L=340mm",
+        "X_TAli=1000000",
+        "Y_TAli=2500000",
+        "X_TAre=5005000",
+        "Y_TAre=2500000",
+        "KKA_AllTAInd05=18000",
+        "KKA_AllTAInd04=18000",
+        "KKA_AllTAInd06=22500",
+        "KKA_AllTAInd08=47000",
+        "KKA_RanTAInd20=422861,671447754",
+        "KKA_AllTAInd03=340000",
+        "KKA_AllTAInd07=15000",
+        "KKA_AllTAInd00=10000",
+        "KKA_AllTAInd01=3000",
+        "KKA_AllTAInd09=5699,99980926514",
+        "KKA_AllTAInd10=4000",
+        "KKA_RanTAInd22=14898,4885215759",
+        "KKA_RanTAInd23=153909,063339233",
+        "KKA_RanTAInd00=1",
+        "KKA_RanTAInd21=-1",
+        "KKA_RanTAInd11=14",
+        "KKA_AllTAInd12=450000",
+        "KKA_AllTAInd13=83999,9961853027",
+        "TABildTelvoroJ=0",
+        "SchwxGes=3000000",
+        "SchwyGes=1505000",
+        "TAGehaeFTWInd=2",
+        "TAGehaeBSInd=1",
+        "TAStrangLgliFTW=1800000",
+        "TAStrangLgreFTW=1810000",
+        "TAStrangWliFTW=600000",
+        "TAStrangWreFTW=615000",
+        "TAStrangLgliBS=2005000",
+        "TAStrangLgreBS=2010000",
+        "TAStrangWliBS=450000",
+        "TAStrangWreBS=460000",
+        "TAHakenHFTW=2500000",
+        "TAHakenHBS=3000000",
+    };
+    EXPECT_EQ(SectionLines(path, QStringLiteral("TAnkerinformation")), expected);
+    // Between the pin results' place and the end mark.
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_LT(bytes.indexOf("[Ankerinformation]"), bytes.indexOf("[TAnkerinformation]"));
+    EXPECT_LT(bytes.indexOf("[TAnkerinformation]"), bytes.indexOf("[ENDEProgramm]"));
+}
+
+// Mode off, export off or another anchor: no section, and an older file's
+// section is gone; with all three the section is written.
+TEST_F(ExchangeDrawingTransportAnchors, WrittenOnlyForTheExportedBallHeadAnchor)
+{
+    struct Case {
+        int mode, exported, variant;
+        bool written;
+    };
+    for (const Case c : {Case{1, 1, 12, true}, Case{0, 1, 12, false}, Case{1, 0, 12, false}, Case{1, 1, 22, false},
+                         Case{1, 1, 11, false}}) {
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[TAnkerinformation]\r\nTATelvoroJ=7\r\n[ENDEProgramm]\r\n");
+        }
+        state->View.TransportAnchorMode = c.mode;
+        state->Input.TransportAnchor.CadExport = c.exported;
+        state->Input.TransportAnchor.VariantCode = c.variant;
+        ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, '.'));
+        EXPECT_EQ(Key(QStringLiteral("TATelvoroJ")), c.written ? QStringLiteral("1") : QStringLiteral("(none)"))
+            << c.mode << ' ' << c.exported << ' ' << c.variant;
+    }
+}
+
+// Designations: at most eight words (ten give "StrAnzahl" 9), an empty or
+// blank one gives one empty word. Materials beyond the three write no
+// code; a class outside the rows writes zeros, not values of another row.
+TEST_F(ExchangeDrawingTransportAnchors, DesignationWordsMaterialAndMissingRow)
+{
+    struct Case {
+        const char* designation;
+        int words;
+        const char* lastWord;
+    };
+    for (const Case c :
+         {Case{"a b c d e f g h i j", 9, "h"}, Case{"", 2, ""}, Case{"   ", 2, ""}, Case{"NV-KA", 2, "NV-KA"}}) {
+        state->Derived.TransportAnchor.TypeName = QString::fromLatin1(c.designation);
+        ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, '.'));
+        EXPECT_EQ(Key(QStringLiteral("StrAnzahl")), QString::number(c.words)) << c.designation;
+        EXPECT_EQ(Key(QStringLiteral("TAnkBezeichnung1")), QStringLiteral("NORVICK"));
+        EXPECT_EQ(Key(QStringLiteral("TAnkBezeichnung%1").arg(c.words)), QString::fromLatin1(c.lastWord))
+            << c.designation;
+        EXPECT_EQ(Key(QStringLiteral("TAnkBezeichnung%1").arg(c.words + 1)), QStringLiteral("(none)"));
+    }
+
+    struct Material {
+        int index;
+        const char* code;
+    };
+    for (const Material m : {Material{1, ""}, Material{2, "GV"}, Material{3, "A4"}, Material{4, ""}}) {
+        state->Input.TransportAnchor.MaterialIndex = m.index;
+        ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, '.'));
+        EXPECT_EQ(Key(QStringLiteral("TAnkMater")), QString::fromLatin1(m.code)) << m.index;
+    }
+
+    // Variant 12 has nine rows.
+    for (const int row : {0, 10}) {
+        state->Derived.TransportAnchor.ClassIndex = row;
+        ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, '.'));
+        for (const char* key : {"KKA_AllTAInd05", "KKA_AllTAInd03", "KKA_RanTAInd20", "KKA_RanTAInd22",
+                                "KKA_RanTAInd11", "KKA_AllTAInd13"})
+            EXPECT_EQ(Key(QString::fromLatin1(key)), QStringLiteral("0")) << row << ' ' << key;
+        EXPECT_EQ(Key(QStringLiteral("KKA_RanTAInd21")), QStringLiteral("-1"));
+    }
+}
+
+// A line break in the embedded-part name would split the value: the file
+// is not written.
+TEST_F(ExchangeDrawingTransportAnchors, LineBreakInANameIsRefused)
+{
+    state->Derived.TransportAnchor.EbtNo = QStringLiteral("TA\r\n[ENDEProgramm]");
+    EXPECT_FALSE(WriteExchangeDrawingFile(path, *state, *context, '.'));
+    EXPECT_FALSE(QFile::exists(path));
 }
