@@ -8,30 +8,6 @@
 
 namespace {
 
-// The spacing rows hold e_max without a strip and for strips of 1..6 cm;
-// a class never exceeds the last column, whatever a file says.
-constexpr int kLastSpacingColumn = 6;
-
-int GridRows(const DesignState& state)
-{
-    return std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
-}
-
-int GridColumns(const DesignState& state)
-{
-    return std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
-}
-
-int SingleCount(const DesignState& state)
-{
-    return std::clamp(state.Results.Singles.SinglePinCount, 0, kMaxSinglePins);
-}
-
-bool IsDoubled(int pinState)
-{
-    return pinState == kTwoPins || pinState == -kTwoPins;
-}
-
 float Distance(float x, float y, Point2F reference)
 {
     const float dx = x - reference.x;
@@ -64,6 +40,26 @@ int ZoneClass(float d, DesignResults& r, int strip, int& zone)
 
 }  // namespace
 
+int PinGridRows(const DesignState& state)
+{
+    return std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
+}
+
+int PinGridColumns(const DesignState& state)
+{
+    return std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
+}
+
+int SinglePinsInUse(const DesignState& state)
+{
+    return std::clamp(state.Results.Singles.SinglePinCount, 0, kMaxSinglePins);
+}
+
+bool IsDoubledPin(int pinState)
+{
+    return pinState == kTwoPins || pinState == -kTwoPins;
+}
+
 Point2F PinReferencePoint(const DesignState& state)
 {
     const auto& r = state.Results;
@@ -82,8 +78,8 @@ void ClassifyPins(DesignState& state)
     r.PinLabelValues = {r.PinMaxSpacing[1][0], r.PinMaxSpacing[1][size_t(strip)]};
     int zone = 0;
 
-    for (int i = 1; i <= GridRows(state); ++i) {
-        for (int j = 1; j <= GridColumns(state); ++j) {
+    for (int i = 1; i <= PinGridRows(state); ++i) {
+        for (int j = 1; j <= PinGridColumns(state); ++j) {
             r.Pins.StiffnessSteps[i][j] = 0;
             const int pinState = r.Pins.State[i][j];
             const float d = Distance(r.Pins.X[i][j], r.Pins.Y[i][j], reference);
@@ -91,14 +87,14 @@ void ClassifyPins(DesignState& state)
                 r.PinMaxDistance = TruncateToInt(d);
             if (pinState == kNoPin)
                 continue;
-            if (IsDoubled(pinState))
+            if (IsDoubledPin(pinState))
                 r.PinDrawFlags[0] = 1;
             r.Pins.StiffnessSteps[i][j] = ZoneClass(d, r, strip, zone);
         }
     }
 
     auto& singles = r.Singles;
-    for (int k = 1; k <= SingleCount(state); ++k) {
+    for (int k = 1; k <= SinglePinsInUse(state); ++k) {
         singles.StiffnessSteps[k] = 0;
         if (singles.State[k] == kNoPin)
             continue;

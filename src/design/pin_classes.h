@@ -9,6 +9,18 @@ struct DesignState;
 // stiffness reduction) and into the results the CAD program takes; the
 // panel view draws them as marks.
 
+// The spacing rows hold e_max without a strip and for strips of 1..6 cm;
+// a class never exceeds the last column, whatever a file says.
+inline constexpr int kLastSpacingColumn = 6;
+
+// The grid rows and columns and the single pins in use, held to the sizes
+// of their lists whatever a file says.
+int PinGridRows(const DesignState& state);
+int PinGridColumns(const DesignState& state);
+int SinglePinsInUse(const DesignState& state);
+// A grid position with two pins, active or covered by an anchor.
+bool IsDoubledPin(int pinState);
+
 // The anchor the pins are measured from: the sleeve anchor in the
 // arrangements with one, else x of WY2 and y of WY1.
 Point2F PinReferencePoint(const DesignState& state);

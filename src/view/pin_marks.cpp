@@ -1,5 +1,6 @@
 #include "view/pin_marks.h"
 
+#include "design/pin_classes.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
 
@@ -11,29 +12,6 @@
 namespace {
 
 constexpr int kWhite = 0xFFFFFF;
-// The spacing rows hold e_max without a strip and for strips of 1..6 cm;
-// a class never exceeds the last column, whatever a file says.
-constexpr int kLastSpacingColumn = 6;
-
-int GridRows(const DesignState& state)
-{
-    return std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
-}
-
-int GridColumns(const DesignState& state)
-{
-    return std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
-}
-
-int SingleCount(const DesignState& state)
-{
-    return std::clamp(state.Results.Singles.SinglePinCount, 0, kMaxSinglePins);
-}
-
-bool IsDoubled(int pinState)
-{
-    return pinState == kTwoPins || pinState == -kTwoPins;
-}
 
 // One diagonal mark, lower left to upper right, `shift` cm off the pin.
 void DrawMark(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float shift, float size)
@@ -93,24 +71,24 @@ void DrawPins(QPainter& painter, const DesignState& state, const PanelTransform&
     SketchCanvas canvas(painter);
     canvas.SetPen(colour, 1);
 
-    for (int i = 1; i <= GridRows(state); ++i) {
-        for (int j = 1; j <= GridColumns(state); ++j) {
+    for (int i = 1; i <= PinGridRows(state); ++i) {
+        for (int j = 1; j <= PinGridColumns(state); ++j) {
             const int pinState = r.Pins.State[i][j];
             if (pinState == kNoPin)
                 continue;
             const float x = r.Pins.X[i][j];
             const float y = r.Pins.Y[i][j];
-            const float offset = IsDoubled(pinState) ? half : 0.0f;
+            const float offset = IsDoubledPin(pinState) ? half : 0.0f;
             DrawMark(canvas, transform, x, y, -offset, size);
             DrawGridPinLabels(canvas.Painter(), state, transform, i, j, offset, colour);
             DrawClassRectangles(canvas, transform, x, y, offset, size, r.Pins.StiffnessSteps[i][j]);
-            if (IsDoubled(pinState))
+            if (IsDoubledPin(pinState))
                 DrawMark(canvas, transform, x, y, offset, size);
         }
     }
 
     const auto& singles = r.Singles;
-    for (int k = 1; k <= SingleCount(state); ++k) {
+    for (int k = 1; k <= SinglePinsInUse(state); ++k) {
         if (singles.State[k] == kNoPin)
             continue;
         DrawClassRectangles(canvas, transform, singles.X[k], singles.Y[k], 0, size, singles.StiffnessSteps[k]);
@@ -124,18 +102,18 @@ void EraseLinkedPinMarks(QPainter& painter, const DesignState& state, const Pane
     const float size = state.View.PinMarkSize;
     SketchCanvas canvas(painter);
     canvas.SetPen(kWhite, 2);
-    for (int i = 1; i <= GridRows(state); ++i) {
-        for (int j = 1; j <= GridColumns(state); ++j) {
+    for (int i = 1; i <= PinGridRows(state); ++i) {
+        for (int j = 1; j <= PinGridColumns(state); ++j) {
             const int pinState = r.Pins.State[i][j];
             if (pinState == kNoPin)
                 continue;
-            const float offset = IsDoubled(pinState) ? state.View.PinDrawSize / 2 : 0.0f;
+            const float offset = IsDoubledPin(pinState) ? state.View.PinDrawSize / 2 : 0.0f;
             DrawClassRectangles(canvas, transform, r.Pins.X[i][j], r.Pins.Y[i][j], offset, size,
                                 r.Pins.StiffnessSteps[i][j]);
         }
     }
     const auto& singles = r.Singles;
-    for (int k = 1; k <= SingleCount(state); ++k) {
+    for (int k = 1; k <= SinglePinsInUse(state); ++k) {
         if (singles.State[k] != kNoPin)
             DrawClassRectangles(canvas, transform, singles.X[k], singles.Y[k], 0, size, singles.StiffnessSteps[k]);
     }

@@ -136,15 +136,10 @@ int main(int argc, char** argv)
     project = &made;
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double budgetMs = kPositions * 100.0;  // 10 positions a second
-    if (reporter.medianMs < 0) {
-        std::printf("Report/all positions: not measured (budget %.0f ms)\n", budgetMs);
-        return 1;
-    }
-    const bool ok = reporter.medianMs <= budgetMs;
-    std::printf("Report/all positions: %d positions of %d pages as PDF in a median %.0f ms, %.1f positions a second "
-                "(budget %.0f ms)%s\n",
-                kPositions, pagesPerReport, reporter.medianMs, kPositions * 1000.0 / reporter.medianMs, budgetMs,
-                ok ? "" : ", over budget");
-    return ok ? 0 : 1;
+    char detail[120] = "";
+    if (reporter.medianMs > 0)
+        std::snprintf(detail, sizeof detail, " for %d positions of %d pages as PDF, %.1f positions a second",
+                      kPositions, pagesPerReport, kPositions * 1000.0 / reporter.medianMs);
+    // 10 positions a second.
+    return reporter.CheckBudget("Report/all positions", kPositions * 100.0, detail);
 }

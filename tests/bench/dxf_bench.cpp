@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -72,13 +71,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double budgetMs = 50;
-    if (reporter.medianMs < 0) {
-        std::printf("Dxf/largest_panel: not measured (budget %.0f ms)\n", budgetMs);
-        return 1;
-    }
-    const bool ok = reporter.medianMs <= budgetMs;
-    std::printf("Dxf/largest_panel: median %.2f ms (budget %.0f ms)%s\n", reporter.medianMs, budgetMs,
-                ok ? "" : ", over budget");
-    return ok ? 0 : 1;
+    return reporter.CheckBudget("Dxf/largest_panel", 50);
 }

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 // The console report of a benchmark with one measurement, keeping its
@@ -16,5 +18,20 @@ public:
         for (const Run& run : runs)
             if (run.aggregate_name == "median")
                 medianMs = run.GetAdjustedRealTime();
+    }
+
+    // Prints the median of `name` against `budgetMs`, with `detail` after
+    // the figure; the exit code of the benchmark: 0 within the budget, 1
+    // over it or when nothing was measured.
+    int CheckBudget(const char* name, double budgetMs, const std::string& detail = {}) const
+    {
+        if (medianMs < 0) {
+            std::printf("%s: not measured (budget %.0f ms)\n", name, budgetMs);
+            return 1;
+        }
+        const bool ok = medianMs <= budgetMs;
+        std::printf("%s: median %.2f ms%s (budget %.0f ms)%s\n", name, medianMs, detail.c_str(), budgetMs,
+                    ok ? "" : ", over budget");
+        return ok ? 0 : 1;
     }
 };

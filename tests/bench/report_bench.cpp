@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -65,13 +64,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double budgetMs = 500;
-    if (reporter.medianMs < 0) {
-        std::printf("Report/sample_to_pdf: not measured (budget %.0f ms)\n", budgetMs);
-        return 1;
-    }
-    const bool ok = reporter.medianMs <= budgetMs;
-    std::printf("Report/sample_to_pdf: median %.1f ms (budget %.0f ms)%s; written to %s\n", reporter.medianMs,
-                budgetMs, ok ? "" : ", over budget", qPrintable(SamplePath()));
-    return ok ? 0 : 1;
+    return reporter.CheckBudget("Report/sample_to_pdf", 500,
+                                "; written to " + SamplePath().toStdString());
 }

@@ -13,29 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QMenu>
 #include <QStandardPaths>
 
 namespace {
 
 constexpr Action kExportModeItems[] = {Action::TelvoroExportDirect, Action::TelvoroExportSaveAs};
-
-// Ticks `item` and makes it its menu's default while `on`.
-void ShowSwitch(QAction* item, bool on)
-{
-    if (!item)
-        return;
-    item->setChecked(on);
-    for (QObject* o : item->associatedObjects()) {
-        auto* menu = qobject_cast<QMenu*>(o);
-        if (!menu)
-            continue;
-        if (on)
-            menu->setDefaultAction(item);
-        else if (menu->defaultAction() == item)
-            menu->setDefaultAction(nullptr);
-    }
-}
 
 }  // namespace
 
@@ -157,11 +139,11 @@ void CadCommands::ShowState()
     actions.SetEnabled(Action::ExportBreltSystems, found);
     // The results into the XML are not offered during the 3D import.
     actions.SetEnabled(Action::ExportTelvoroParts, found && v.Cad3DImportActive == 0);
-    ShowSwitch(actions.Item(Action::TelvoroMenu), found);
+    actions.MarkSwitch(Action::TelvoroMenu, found);
     if (QAction* menu = actions.Item(Action::TelvoroMenu))
         menu->setToolTip(v.CadDataPath);
     actions.MarkChosen(kExportModeItems, v.CadExportMode > 0 ? Action::TelvoroExportDirect : Action::TelvoroExportSaveAs);
-    ShowSwitch(actions.Item(Action::TelvoroSaveData), v.AutoExportFlags[0] == 1);
+    actions.MarkSwitch(Action::TelvoroSaveData, v.AutoExportFlags[0] == 1);
 }
 
 std::optional<QString> CadCommands::ChooseExchangeFile(const QString& folder)

@@ -12,7 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
 
 namespace {
 
@@ -81,20 +80,7 @@ void DxfCommands::WriteBesideReport()
 
 void DxfCommands::ShowSwitch()
 {
-    QAction* item = shell_.Actions().Item(Action::AutomaticDxf);
-    if (!item)
-        return;
-    const bool on = shell_.Document().State().View.AutoExportFlags[1] == 1;
-    item->setChecked(on);
-    for (QObject* o : item->associatedObjects()) {
-        auto* menu = qobject_cast<QMenu*>(o);
-        if (!menu)
-            continue;
-        if (on)
-            menu->setDefaultAction(item);
-        else if (menu->defaultAction() == item)
-            menu->setDefaultAction(nullptr);
-    }
+    shell_.Actions().MarkSwitch(Action::AutomaticDxf, shell_.Document().State().View.AutoExportFlags[1] == 1);
 }
 
 void DxfCommands::ShowError(const QString& text)

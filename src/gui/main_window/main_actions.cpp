@@ -461,6 +461,23 @@ void MainActions::MarkChosen(std::span<const Action> group, Action chosen)
     }
 }
 
+void MainActions::MarkSwitch(Action action, bool on)
+{
+    QAction* item = Item(action);
+    if (!item)
+        return;
+    item->setChecked(on);
+    for (QObject* o : item->associatedObjects()) {
+        auto* menu = qobject_cast<QMenu*>(o);
+        if (!menu)
+            continue;
+        if (on)
+            menu->setDefaultAction(item);
+        else if (menu->defaultAction() == item)
+            menu->setDefaultAction(nullptr);
+    }
+}
+
 void MainActions::ShowView(bool resultView)
 {
     for (const ActionRow& row : kRows) {

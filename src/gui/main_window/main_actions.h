@@ -132,6 +132,9 @@ public:
     void SetText(Action action, const QString& text);
     // Ticks `chosen` among `group` and makes it its menu's default item.
     void MarkChosen(std::span<const Action> group, Action chosen);
+    // Ticks a switch item while `on` and makes it its menu's default item
+    // only then.
+    void MarkSwitch(Action action, bool on);
     // Enables the rows offered only in one view for `resultView` or not.
     void ShowView(bool resultView);
     // Opens a popup at the mouse.

@@ -119,6 +119,14 @@ private:
     const TextMeasure& measure_;
 };
 
+// The form the report menu has chosen, for printing and the PDF.
+void TakeChosenForm(ViewState& v)
+{
+    const bool longForm = v.ReportFormChoice == 3;
+    v.ReportForm = longForm ? kLongReportForm : kShortReportForm;
+    v.ReportHasVerification = longForm ? 1 : 0;
+}
+
 }  // namespace
 
 ReportController::ReportController(MainWindowShell& shell, CalculationController& calculation)
@@ -306,11 +314,7 @@ void ReportController::Print()
 {
     WaitCursor wait;
     RecalculateUnlessLocked();
-    const int choice = shell_.Document().State().View.ReportFormChoice;
-    shell_.Document().ApplyView([&](ViewState& v) {
-        v.ReportForm = choice == 3 ? kLongReportForm : kShortReportForm;
-        v.ReportHasVerification = choice == 3 ? 1 : 0;
-    });
+    shell_.Document().ApplyView(TakeChosenForm);
     BuildCurrent(false);
     if (!PrintReport(*report_))
         ShowOutcomeError(QStringLiteral("The report could not be printed on %1.").arg(Printer().printerName()));
@@ -322,10 +326,8 @@ void ReportController::SavePdf()
     {
         WaitCursor wait;
         RecalculateUnlessLocked();
-        const int choice = shell_.Document().State().View.ReportFormChoice;
-        shell_.Document().ApplyView([&](ViewState& v) {
-            v.ReportForm = choice == 3 ? kLongReportForm : kShortReportForm;
-            v.ReportHasVerification = choice == 3 ? 1 : 0;
+        shell_.Document().ApplyView([](ViewState& v) {
+            TakeChosenForm(v);
             v.ReportKind = 1;
         });
     }
