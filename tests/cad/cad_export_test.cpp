@@ -5,6 +5,7 @@
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
 #include "model/part_results.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 class CadExport : public ::testing::Test {
 protected:
@@ -46,7 +33,7 @@ protected:
             written_ << path;
             if (failWrite_)
                 return Fail(path, 0, "disk full");
-            Put(path, "[Plattendaten]\r\n");
+            PutFile(path, "[Plattendaten]\r\n");
             return {};
         };
         hooks_.ChooseExchangeFile = [this](const QString&) -> std::optional<QString> {
@@ -84,9 +71,9 @@ TEST_F(CadExport, DirectExportDuringA2DImport)
     ASSERT_TRUE(Run());
     const QString tlv = QDir(direct_).filePath("nvrk.tlv");
     EXPECT_EQ(written_, QStringList{tlv});
-    EXPECT_EQ(Read(VrkPath()), (tlv + "\r\n2\r\n").toUtf8());
+    EXPECT_EQ(FileBytes(VrkPath()), (tlv + "\r\n2\r\n").toUtf8());
     // Three anchors, the blank second one and the blank pin as "P0": 8 lines.
-    EXPECT_EQ(Read(ImpPath()), ("1\r\n" + tlv + "\r\n0\r\n1\r\nEBT1\r\nP0\r\n EBT3\r\nP0\r\n").toUtf8());
+    EXPECT_EQ(FileBytes(ImpPath()), ("1\r\n" + tlv + "\r\n0\r\n1\r\nEBT1\r\nP0\r\n EBT3\r\nP0\r\n").toUtf8());
 }
 
 TEST_F(CadExport, DirectLineTwoFollowsTheImportMode)
@@ -102,7 +89,7 @@ TEST_F(CadExport, DirectLineTwoFollowsTheImportMode)
         s_.View.Cad3DImportActive = c.cad3d;
         s_.View.CadImportState[4] = c.cad2d;
         ASSERT_TRUE(Run(c.with3D));
-        EXPECT_TRUE(Read(VrkPath()).endsWith(QByteArray("\r\n") + c.line2 + "\r\n")) << c.line2;
+        EXPECT_TRUE(FileBytes(VrkPath()).endsWith(QByteArray("\r\n") + c.line2 + "\r\n")) << c.line2;
     }
 }
 
@@ -118,25 +105,25 @@ TEST_F(CadExport, SaveAsRefusesBlanksThenWritesAndCopies)
     EXPECT_EQ(prompts_.Entries()[0].caption, "Fehler");
     EXPECT_EQ(s_.View.ExchangeFilePath, chosen + ".tlv");
     EXPECT_EQ(s_.View.ExchangeFileDirectory, dir_.filePath("out"));
-    EXPECT_EQ(Read(QDir(direct_).filePath("nvrk.tlv")), "[Plattendaten]\r\n");
-    EXPECT_EQ(Read(VrkPath()), "-\r\n0\r\n");
-    EXPECT_EQ(Read(ImpPath()), ("1\r\n" + chosen + ".tlv\r\n0\r\n1\r\n").toUtf8());
+    EXPECT_EQ(FileBytes(QDir(direct_).filePath("nvrk.tlv")), "[Plattendaten]\r\n");
+    EXPECT_EQ(FileBytes(VrkPath()), "-\r\n0\r\n");
+    EXPECT_EQ(FileBytes(ImpPath()), ("1\r\n" + chosen + ".tlv\r\n0\r\n1\r\n").toUtf8());
 }
 
 TEST_F(CadExport, CancelledSaveAsWritesOnlyThePathFile)
 {
-    Put(ImpPath(), "old\r\n");
+    PutFile(ImpPath(), "old\r\n");
     ASSERT_EQ(*Run(), CadExportOutcome::Cancelled);
     EXPECT_TRUE(written_.isEmpty());
-    EXPECT_EQ(Read(VrkPath()), "-\r\n0\r\n");
-    EXPECT_EQ(Read(ImpPath()), "old\r\n");
+    EXPECT_EQ(FileBytes(VrkPath()), "-\r\n0\r\n");
+    EXPECT_EQ(FileBytes(ImpPath()), "old\r\n");
 }
 
 TEST_F(CadExport, AFailureLeavesTheHandOverFilesAsTheyWere)
 {
     s_.View.CadExportMode = 1;
-    Put(VrkPath(), "old path\r\n");
-    Put(ImpPath(), "old import\r\n");
+    PutFile(VrkPath(), "old path\r\n");
+    PutFile(ImpPath(), "old import\r\n");
     failWrite_ = true;
     EXPECT_FALSE(Run());
     failWrite_ = false;
@@ -147,15 +134,15 @@ TEST_F(CadExport, AFailureLeavesTheHandOverFilesAsTheyWere)
     part_.reset();
     s_.View.CadDataPath = dir_.filePath("gone");
     EXPECT_FALSE(Run());
-    EXPECT_EQ(Read(VrkPath()), "old path\r\n");
-    EXPECT_EQ(Read(ImpPath()), "old import\r\n");
+    EXPECT_EQ(FileBytes(VrkPath()), "old path\r\n");
+    EXPECT_EQ(FileBytes(ImpPath()), "old import\r\n");
     // The save-as copy into the direct folder fails: no hand-over file.
     s_.View.CadDataPath = data_;
     s_.View.CadExportMode = 0;
     s_.View.CadDataPathDirect = dir_.filePath("gone");
     choices_ = {dir_.filePath("a.tlv")};
     EXPECT_FALSE(Run());
-    EXPECT_EQ(Read(ImpPath()), "old import\r\n");
+    EXPECT_EQ(FileBytes(ImpPath()), "old import\r\n");
 }
 
 TEST(HandOverPart, FirstPartWithAnchorResultsWithBlankNumbersStoredAsP0)
@@ -190,7 +177,7 @@ TEST(CadAddOnInstaller, CopiesEveryFileItCanIntoTheCadFolders)
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.filePath("shipped/telvoro");
     const QString companion = dir.filePath("bin/brelt-vrk");
-    Put(companion, "companion");
+    PutFile(companion, "companion");
     QFile::setPermissions(companion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const CadAddOnFolders folders{dir.filePath("cad/zus"), dir.filePath("cad/ebt"), dir.filePath("cad/makro"),
                                   dir.filePath("cad/hilfen")};
@@ -205,13 +192,13 @@ TEST(CadAddOnInstaller, CopiesEveryFileItCanIntoTheCadFolders)
     // Every add-on file shipped except the macros; a target that exists is replaced.
     for (const CadAddOnFile& f : files) {
         if (f.Source != companion && !f.Source.contains("/makro/"))
-            Put(f.Source, f.Source.toUtf8());
+            PutFile(f.Source, f.Source.toUtf8());
     }
-    Put(QDir(folders.Data).filePath("kzn.pro"), "old");
+    PutFile(QDir(folders.Data).filePath("kzn.pro"), "old");
     const std::vector<ReadError> failures = InstallCadAddOn(root, companion, folders);
     EXPECT_EQ(failures.size(), 21u);
-    EXPECT_EQ(Read(QDir(folders.Data).filePath("kzn.pro")), (root + "/zus/kzn.pro").toUtf8());
-    EXPECT_EQ(Read(QDir(folders.Data).filePath("vrk.exe")), "companion");
+    EXPECT_EQ(FileBytes(QDir(folders.Data).filePath("kzn.pro")), (root + "/zus/kzn.pro").toUtf8());
+    EXPECT_EQ(FileBytes(QDir(folders.Data).filePath("vrk.exe")), "companion");
     EXPECT_TRUE(QFileInfo(QDir(folders.Data).filePath("vrk.exe")).isExecutable());
     EXPECT_TRUE(QFile::exists(QDir(folders.Parts).filePath("nadelzr.mzt")));
     EXPECT_FALSE(QFile::exists(QDir(folders.Macro).filePath("krtmak7.mab")));

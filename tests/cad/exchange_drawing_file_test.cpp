@@ -4,6 +4,7 @@
 #include "design/part_result_tables.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "support/file_bytes.h"
 #include "support/shipped_data.h"
 #include "texts/text_resources.h"
 #include "texts/transport_anchor_texts.h"
@@ -17,18 +18,12 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The "key=value" lines of one section, in file order.
 QStringList SectionLines(const QString& path, const QString& section)
 {
     QStringList lines;
     bool inside = false;
-    for (const QByteArray& raw : ReadAll(path).split('\n')) {
+    for (const QByteArray& raw : FileBytes(path).split('\n')) {
         const QString line = QString::fromLatin1(raw).trimmed();
         if (line.startsWith(QLatin1Char('[')))
             inside = line == QLatin1Char('[') + section + QLatin1Char(']');
@@ -82,7 +77,7 @@ TEST_F(ExchangeDrawingFileWrite, ReplacesItsSectionsAndKeepsOthers)
         f.write("[TAnkerinformation]\r\nTATelvoroJ=1\r\n[Eigenes]\r\nk=v\r\n[ENDEProgramm]\r\n");
     }
     ASSERT_TRUE(WriteExchangeDrawingFile(path, *state, *context, ','));
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = FileBytes(path);
     EXPECT_TRUE(bytes.startsWith("[Eigenes]\r\nk=v\r\n"));
     EXPECT_TRUE(bytes.trimmed().endsWith("[ENDEProgramm]"));
     EXPECT_EQ(bytes.count("[ENDEProgramm]"), 1);
@@ -103,7 +98,7 @@ TEST_F(ExchangeDrawingFileWrite, ValueWithLineBreakLeavesTheOldFile)
     state->Input.PinGridSize = {1, 1};
     state->Results.Pins.State[1][1] = 1;
     EXPECT_FALSE(WriteExchangeDrawingFile(path, *state, *context, '.'));
-    EXPECT_EQ(ReadAll(path), QByteArray("[Plattendaten]\r\nf=1\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("[Plattendaten]\r\nf=1\r\n"));
 }
 
 // A full grid of double pins with every single pin: 32 x 32 x 2 + 52 entries,
@@ -289,7 +284,7 @@ TEST_F(ExchangeDrawingTransportAnchors, SectionKeysInOrder)
     };
     EXPECT_EQ(SectionLines(path, QStringLiteral("TAnkerinformation")), expected);
     // Between the pin results' place and the end mark.
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = FileBytes(path);
     EXPECT_LT(bytes.indexOf("[Ankerinformation]"), bytes.indexOf("[TAnkerinformation]"));
     EXPECT_LT(bytes.indexOf("[TAnkerinformation]"), bytes.indexOf("[ENDEProgramm]"));
 }

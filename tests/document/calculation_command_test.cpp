@@ -1,18 +1,15 @@
 #include "document/calculation_command.h"
 
 #include "base/recording_prompts.h"
-#include "cad/exchange_2d_file.h"
-#include "cad/import_2d.h"
-#include "cad/import_mode_state.h"
 #include "cad/imported_element_pick.h"
 #include "design/anchor_slot.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "storage/project_file.h"
 #include "texts/composed_texts.h"
+#include "support/imported_2d_elements.h"
 #include "support/shipped_data.h"
 #include "support/state_fields.h"
-#include "view/window_layout.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -415,28 +412,6 @@ TEST(SaveCalculatedPosition, NothingIsSavedWithoutAProject)
 
 }  // namespace
 
-namespace {
-
-// The two elements of the 2D fixture, taken over as the 2D import does:
-// 300 x 300 each, the second 5 cm right of the first (x 305..605 of the
-// element), a window at x 100..200, y 80..200 in the first.
-std::unique_ptr<DesignState> TwoImportedElements()
-{
-    auto s = StartedState();
-    const auto file = ReadExchange2DFile(QStringLiteral(VRK_TEST_FIXTURES "/cad/two_elements.vor"));
-    EXPECT_TRUE(file.has_value());
-    if (!file)
-        return s;
-    const Imported2DElement element = BuildImported2DElement(*file);
-    ApplyImported2DValues(element, s->Input);
-    s->Derived.Import = element.Model;
-    EnterImportModeFlags(s->View, ImportMode::TwoD);
-    LayOutDrawingArea(s->View, 1280, 762);
-    return s;
-}
-
-}  // namespace
-
 TEST(CalculationCommand, AnImportedElementIsDesignedFromItsOwnCorner)
 {
     // Centroids by hand: the first element (9 x 150 - 1.2 x 140) / 7.8 =
@@ -456,7 +431,7 @@ TEST(CalculationCommand, AnImportedElementIsDesignedFromItsOwnCorner)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "element " << c.element + 1 << ", system " << int(c.system));
-        auto s = TwoImportedElements();
+        auto s = TwoImported2DElements();
         s->Input.AnchorSystem = c.system;
         SelectImportedElement(*s, c.element);
         RebuildDerivedGeometry(*s);
@@ -494,7 +469,7 @@ TEST(CalculationCommand, AnImportedElementIsDesignedFromItsOwnCorner)
 
 TEST(CalculationCommand, TheSettingsWayBackPutsAnImportedCentroidIntoTheElement)
 {
-    auto s = TwoImportedElements();
+    auto s = TwoImported2DElements();
     SelectImportedElement(*s, 1);
     s->Input.ExtraLoad = {10, 505, 250};  // 10 kN in the element's coordinates
     RebuildDerivedGeometry(*s);

@@ -1,9 +1,9 @@
 #include "document/import_mode_commands.h"
 
+#include "import_mode_fixture.h"
+
 #include "base/recording_prompts.h"
 #include "document/position_document.h"
-#include "support/shipped_data.h"
-#include "view/window_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,19 +14,6 @@
 #include <functional>
 
 namespace {
-
-class ScriptedFrame : public ImportModeFrame {
-public:
-    bool accept = true;
-    int thicknessChecks = 0;
-    int noDataBoxes = 0;
-    bool ConfirmThicknesses(PositionInput&) override
-    {
-        ++thicknessChecks;
-        return accept;
-    }
-    void ShowNoImportData() override { ++noDataBoxes; }
-};
 
 QByteArray FixtureXml()
 {
@@ -40,7 +27,7 @@ QByteArray FixtureXml()
 struct Fixture {
     QTemporaryDir dir;
     PositionDocument document;
-    ScriptedFrame frame;
+    ScriptedImportFrame frame;
     RecordingPrompts prompts;
     ImportModeCommands commands;
 
@@ -48,19 +35,9 @@ struct Fixture {
     {
         document.Replace(
             [&](DesignState& s) {
-                s = *StartedState();
-                s.View.CadProgramFound = 1;
-                LayOutDrawingArea(s.View, 1280, 762);
+                SetHandEnteredPanel(s);
                 s.View.CadProgramPath = dir.path();
                 s.View.CadImportXmlPath = {QStringLiteral("-"), QStringLiteral("-")};
-                s.Input.PositionName[0] = QStringLiteral("Hand");
-                s.Input.VsThickness = 7;
-                s.Input.InsulationThickness = 10;
-                s.Input.TsThickness = 12;
-                s.Input.ConcreteGrade = QStringLiteral("C30/37");
-                s.Input.ConcreteClassIndex = 1;
-                s.Input.ConcreteCover = 2;
-                s.Input.ExtraLoad[0] = 4;
             },
             false);
     }
@@ -87,12 +64,7 @@ void ExpectHandEntered(const DesignState& s)
 {
     EXPECT_EQ(s.View.CadImportState[0], 0);
     EXPECT_EQ(s.View.Cad3DImportActive, 0);
-    EXPECT_EQ(s.Input.PositionName[0], QStringLiteral("Hand"));
-    EXPECT_FLOAT_EQ(s.Input.VsThickness, 7);
-    EXPECT_FLOAT_EQ(s.Input.InsulationThickness, 10);
-    EXPECT_FLOAT_EQ(s.Input.TsThickness, 12);
-    EXPECT_FLOAT_EQ(s.Input.ConcreteCover, 2);
-    EXPECT_EQ(s.Input.ConcreteGrade, QStringLiteral("C30/37"));
+    ExpectHandEnteredInput(s.Input);
     EXPECT_EQ(s.Input.ConcreteClassIndex, 1);
 }
 

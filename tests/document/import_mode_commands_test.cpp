@@ -1,10 +1,10 @@
 #include "document/import_mode_commands.h"
 
+#include "import_mode_fixture.h"
+
 #include "base/recording_prompts.h"
 #include "cad/exchange_2d_text.h"
 #include "document/position_document.h"
-#include "support/shipped_data.h"
-#include "view/window_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class ScriptedFrame : public ImportModeFrame {
-public:
-    bool accept = true;
-    float correctedVs = 0;  // 0: the check leaves the thickness
-    int thicknessChecks = 0;
-    int noDataBoxes = 0;
-    bool ConfirmThicknesses(PositionInput& input) override
-    {
-        ++thicknessChecks;
-        if (correctedVs > 0)
-            input.VsThickness = correctedVs;
-        return accept;
-    }
-    void ShowNoImportData() override { ++noDataBoxes; }
-};
 
 // Two facing parts of 300 x 300 side by side on one load-bearing layer.
 Exchange2DText TwoParts()
@@ -48,7 +32,7 @@ Exchange2DText TwoParts()
 struct Fixture {
     QTemporaryDir dir;
     PositionDocument document;
-    ScriptedFrame frame;
+    ScriptedImportFrame frame;
     RecordingPrompts prompts;
     ImportModeCommands commands;
 
@@ -56,18 +40,8 @@ struct Fixture {
     {
         document.Replace(
             [&](DesignState& s) {
-                s = *StartedState();
-                s.View.CadProgramFound = 1;
-                LayOutDrawingArea(s.View, 1280, 762);
+                SetHandEnteredPanel(s);
                 s.View.CadDataPath = dir.path();
-                s.Input.PositionName[0] = QStringLiteral("Hand");
-                s.Input.VsThickness = 7;
-                s.Input.InsulationThickness = 10;
-                s.Input.TsThickness = 12;
-                s.Input.ConcreteGrade = QStringLiteral("C30/37");
-                s.Input.ConcreteClassIndex = 1;
-                s.Input.ConcreteCover = 2;
-                s.Input.ExtraLoad[0] = 4;
             },
             false);
     }
@@ -85,12 +59,7 @@ void ExpectHandEntered(const DesignState& s)
 {
     EXPECT_EQ(s.View.CadImportState[0], 0);
     EXPECT_EQ(s.View.CadImportState[4], 0);
-    EXPECT_EQ(s.Input.PositionName[0], QStringLiteral("Hand"));
-    EXPECT_FLOAT_EQ(s.Input.VsThickness, 7);
-    EXPECT_FLOAT_EQ(s.Input.InsulationThickness, 10);
-    EXPECT_FLOAT_EQ(s.Input.TsThickness, 12);
-    EXPECT_FLOAT_EQ(s.Input.ConcreteCover, 2);
-    EXPECT_EQ(s.Input.ConcreteGrade, QStringLiteral("C30/37"));
+    ExpectHandEnteredInput(s.Input);
 }
 
 TEST(ImportModeCommands, RefusedStartsLeaveThePanelAndTheFlags)

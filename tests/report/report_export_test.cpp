@@ -1,62 +1,28 @@
 #include "report/export/report_export.h"
 
+#include "toolkit_sample_fixture.h"
+
 #include "report/engine/page_model.h"
 #include "report/engine/text_measure.h"
-#include "report/layout_toolkit.h"
-#include "report/toolkit_sample.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-PageHeadTexts SampleHead()
-{
-    PageHeadTexts head;
-    head.Language = 1;
-    head.ProjectNumber = QStringLiteral("2024-117");
-    head.Office = QStringLiteral("Ingenieurbüro Weiß");
-    head.Editor = QStringLiteral("Jørgen Ærø");
-    head.Note = QStringLiteral("Fassade Süd (Ø 8) <&>");
-    head.BuildingProject = QStringLiteral("Lagerhalle Nord");
-    head.PositionName = QStringLiteral("W-Ost 1");
-    head.Quantity = 3;
-    head.Date = QStringLiteral("05.03.2024");
-    head.VersionText = QStringLiteral("3.31.06");
-    head.FooterLine = QStringLiteral("NORVICK Bautechnik GmbH · Industriestraße 12");
-    return head;
-}
-
-// The toolkit's two printed pages: head lines, a framed table, shapes and
-// a drawing, rows running over the page break.
-struct Sample {
-    ReportDocument report{{QStringLiteral("Page1"), QStringLiteral("Page2")}};
-    ReportToolkit toolkit{report, SampleHead()};
-    Sample()
+// The sample with a remark that needs escaping in the markup formats, and
+// the title the files carry.
+struct Sample : ToolkitSample {
+    Sample() : ToolkitSample(ToolkitSampleHead(QStringLiteral("Fassade Süd (Ø 8) <&>")))
     {
-        BuildToolkitSample(toolkit);
         report.Title = QStringLiteral("Position W-Ost 1");
     }
 };
-
-// Standard output of an outside tool, or nothing when it is not installed.
-QString RunTool(const QString& tool, const QStringList& args, bool* ran)
-{
-    *ran = !QStandardPaths::findExecutable(tool).isEmpty();
-    if (!*ran)
-        return QString();
-    QProcess process;
-    process.start(tool, args);
-    process.waitForFinished(120000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 }  // namespace
 

@@ -1,65 +1,22 @@
+#include "toolkit_sample_fixture.h"
+
 #include "report/engine/page_model.h"
 #include "report/engine/report_images.h"
 #include "report/engine/report_pdf.h"
 #include "report/engine/report_temp_files.h"
 #include "report/engine/text_measure.h"
-#include "report/layout_toolkit.h"
-#include "report/toolkit_sample.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// The sample in German with every head line filled, umlauts and "Ø"
-// among them.
-PageHeadTexts SampleHead()
-{
-    PageHeadTexts head;
-    head.Language = 1;
-    head.ProjectNumber = QStringLiteral("2024-117");
-    head.Office = QStringLiteral("Ingenieurbüro Weiß");
-    head.Editor = QStringLiteral("Jørgen Ærø");
-    head.Note = QStringLiteral("Fassade Süd (Ø 8)");
-    head.BuildingProject = QStringLiteral("Lagerhalle Nord");
-    head.PositionName = QStringLiteral("W-Ost 1");
-    head.Quantity = 3;
-    head.Date = QStringLiteral("05.03.2024");
-    head.VersionText = QStringLiteral("3.31.06");
-    head.FooterLine = QStringLiteral("NORVICK Bautechnik GmbH · Industriestraße 12");
-    return head;
-}
-
-struct Sample {
-    ReportDocument report{{QStringLiteral("Page1"), QStringLiteral("Page2")}};
-    ReportToolkit toolkit{report, SampleHead()};
-    Sample() { BuildToolkitSample(toolkit); }
-};
-
-// Standard output of a poppler tool, or nothing when it is not installed.
-QString RunTool(const QString& tool, const QStringList& args, bool* ran)
-{
-    *ran = !QStandardPaths::findExecutable(tool).isEmpty();
-    if (!*ran)
-        return QString();
-    QProcess process;
-    process.start(tool, args);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-}  // namespace
-
 TEST(ReportOutput, SamplePdfReadBackByAnIndependentReader)
 {
-    Sample sample;
+    ToolkitSample sample;
     ASSERT_EQ(sample.report.PrintedPages().size(), 2u);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sample.pdf"));
@@ -98,7 +55,7 @@ TEST(ReportOutput, SamplePdfReadBackByAnIndependentReader)
 
 TEST(ReportOutput, SameModelGivesTheSameImages)
 {
-    Sample sample;
+    ToolkitSample sample;
     FontMetricsMeasure measure;
     for (int page = 0; page < 2; ++page) {
         const QImage first = RenderReportPage(sample.report, page, 100, measure);
@@ -124,7 +81,7 @@ TEST(ReportOutput, SameModelGivesTheSameImages)
 
 TEST(ReportOutput, FailedPdfWriteNamesTheFileAndWritesNothing)
 {
-    Sample sample;
+    ToolkitSample sample;
     FontMetricsMeasure measure;
     QTemporaryDir dir;
     // A folder that is not there, and a name that is a folder.

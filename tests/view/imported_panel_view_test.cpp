@@ -2,16 +2,14 @@
 
 #include "base/colour_value.h"
 #include "base/recording_prompts.h"
-#include "cad/exchange_2d_file.h"
-#include "cad/import_2d.h"
 #include "cad/import_mode_state.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "design/imported_weight.h"
+#include "support/imported_2d_elements.h"
 #include "support/shipped_data.h"
 #include "view/panel_view.h"
 #include "view/results_strip.h"
-#include "view/window_layout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -71,22 +69,10 @@ bool WhiteAround(const QImage& image, QPoint p)
     return true;
 }
 
-// The two elements of the 2D fixture (x 0..300 and 305..605, y 0..300, a
-// window at x 100..200, y 80..200 in the first; the parts in pen 1, the
-// load-bearing layer in pen 2, the window in pen 3) taken over as the 2D
-// import does, the first element designed in a 1280 x 800 window.
+// The two elements of the kept 2D exchange file, the first designed.
 std::unique_ptr<DesignState> ImportedAndDesigned()
 {
-    auto s = StartedState();
-    const auto file = ReadExchange2DFile(QStringLiteral(VRK_TEST_FIXTURES "/cad/two_elements.vor"));
-    EXPECT_TRUE(file.has_value());
-    if (!file)
-        return s;
-    const Imported2DElement element = BuildImported2DElement(*file);
-    ApplyImported2DValues(element, s->Input);
-    s->Derived.Import = element.Model;
-    EnterImportModeFlags(s->View, ImportMode::TwoD);
-    LayOutDrawingArea(s->View, 1280, 762);
+    auto s = TwoImported2DElements();
     s->View.CadImportState[1] = 0;
     RebuildDerivedGeometry(*s);
     UpdateImportedWeight2D(*s, true);

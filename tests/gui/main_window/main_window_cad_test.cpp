@@ -5,6 +5,7 @@
 #include "gui/main_window/main_window_services.h"
 #include "design/part_anchor_results.h"
 #include "model/design_state.h"
+#include "support/file_bytes.h"
 #include "support/shipped_data.h"
 #include "support/shipped_resources.h"
 
@@ -21,23 +22,9 @@
 
 namespace {
 
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 QStringList Lines(const QString& path)
 {
-    QByteArray bytes = Read(path);
+    QByteArray bytes = FileBytes(path);
     if (!bytes.endsWith("\r\n"))
         return {QStringLiteral("<no CR LF end>")};
     bytes.chop(2);
@@ -65,7 +52,7 @@ protected:
         project = dir.filePath("project");
         for (const QString& f : {root, data, project})
             QDir().mkpath(f);
-        Put(QDir(root).filePath("telsys.ini"),
+        PutFile(QDir(root).filePath("telsys.ini"),
             "[aktive_pfade]\r\nprodat.000 = standard\r\n[prodat.000]\r\nstandard = " + data.toUtf8() + "\r\n");
         window.UsePrompts(&prompts);
         window.show();
@@ -144,7 +131,7 @@ TEST_F(MainWindowCad, DirectExportWritesTheExchangeFileThenBothHandOverFiles)
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
     const QString tlv = InData("nvrk.tlv");
-    EXPECT_TRUE(Read(tlv).startsWith("[Plattendaten]\r\n"));
+    EXPECT_TRUE(FileBytes(tlv).startsWith("[Plattendaten]\r\n"));
     EXPECT_EQ(Lines(InData("vrkpfad.vor")), QStringList({tlv, "1"}));
     const QStringList imp = Lines(InData("ImpDatei1.vor"));
     // Valid, the file, pens kept, German, the part's anchors and its pin.
@@ -185,9 +172,9 @@ TEST_F(MainWindowCad, SaveDialogExportCancelledRefusedBlankThenChosen)
     ASSERT_EQ(prompts.MessageCount(), 1);
     EXPECT_EQ(prompts.Entries()[0].icon, PromptIcon::Error);
     const QString chosen = QDir(out).filePath("pos1.tlv");
-    const QByteArray bytes = Read(chosen);
+    const QByteArray bytes = FileBytes(chosen);
     EXPECT_TRUE(bytes.startsWith("[Plattendaten]\r\n"));
-    EXPECT_EQ(Read(QDir(direct).filePath("nvrk.tlv")), bytes);  // the copy the CAD program takes
+    EXPECT_EQ(FileBytes(QDir(direct).filePath("nvrk.tlv")), bytes);  // the copy the CAD program takes
     EXPECT_EQ(Lines(vrk), QStringList({"-", "0"}));
     EXPECT_EQ(Lines(InData("ImpDatei1.vor")).mid(0, 2), QStringList({"1", chosen}));
     EXPECT_EQ(window.State().View.ExchangeFileDirectory, out);
@@ -205,7 +192,7 @@ TEST_F(MainWindowCad, TheTwoDButtonWritesTheSettingsAndExportsDirectlyKeepingThe
     Button("SpeedButton43")->click();
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
-    EXPECT_TRUE(Read(QDir(project).filePath("DreiD_Einstellungen.ini")).contains("[Einbauteile]"));
+    EXPECT_TRUE(FileBytes(QDir(project).filePath("DreiD_Einstellungen.ini")).contains("[Einbauteile]"));
     EXPECT_TRUE(folders.isEmpty());  // no save dialog
     EXPECT_EQ(Lines(InData("vrkpfad.vor")), QStringList({InData("nvrk.tlv"), "1"}));
     EXPECT_TRUE(QFile::exists(InData("ImpDatei1.vor")));
@@ -222,7 +209,7 @@ TEST_F(MainWindowCad, TheThreeDButtonExportsAndWritesTheResultsIntoTheXml)
     EXPECT_EQ(QDir(data).entryList(QDir::Files).size(), 0);
 
     const QString xml = dir.filePath("transfer.xml");
-    Put(xml, Read(QStringLiteral(VRK_TEST_FIXTURES "/cad/transfer_data.xml")));
+    PutFile(xml, FileBytes(QStringLiteral(VRK_TEST_FIXTURES "/cad/transfer_data.xml")));
     window.Document().ApplyView([&](ViewState& v) { v.CadImportXmlPath[0] = xml; });
     Button("SpeedButton34")->click();
     EXPECT_EQ(saves, 1);
@@ -231,7 +218,7 @@ TEST_F(MainWindowCad, TheThreeDButtonExportsAndWritesTheResultsIntoTheXml)
     EXPECT_EQ(Lines(InData("vrkpfad.vor")), QStringList({InData("nvrk.tlv"), "0"}));
     EXPECT_TRUE(QFile::exists(InData("ImpDatei1.vor")));
     EXPECT_EQ(window.State().View.CadImportState[2], 1);
-    const QByteArray written = Read(xml);
+    const QByteArray written = FileBytes(xml);
     EXPECT_TRUE(written.contains("<CalculationResults>"));
     EXPECT_TRUE(written.contains("<Anchors>"));
     EXPECT_TRUE(written.contains("<Layer ") && written.contains("\"W1\""));  // the CAD program's content stays
@@ -287,17 +274,17 @@ TEST_F(MainWindowCad, EveryFailedWriteIsShownAndStopsTheExport)
 TEST_F(MainWindowCad, ResultsOfAHandEnteredPanelGoIntoTheXmlTheCadProgramNames)
 {
     const QString xml = dir.filePath("transfer.xml");
-    Put(xml, Read(QStringLiteral(VRK_TEST_FIXTURES "/cad/transfer_data.xml")));
-    Put(QDir(root).filePath("temp/vrk.txt"), xml.toUtf8() + "\r\n");
+    PutFile(xml, FileBytes(QStringLiteral(VRK_TEST_FIXTURES "/cad/transfer_data.xml")));
+    PutFile(QDir(root).filePath("temp/vrk.txt"), xml.toUtf8() + "\r\n");
     QAction* item = Item("TELVORO3D_EBT1");
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     EXPECT_EQ(window.State().View.CadImportXmlPath[0], xml);
-    const QByteArray once = Read(xml);
+    const QByteArray once = FileBytes(xml);
     EXPECT_TRUE(once.contains("<CalculationResults>"));
     // A second export replaces the first one's parts.
     item->trigger();
-    EXPECT_EQ(Read(xml).count("<Part "), once.count("<Part "));
+    EXPECT_EQ(FileBytes(xml).count("<Part "), once.count("<Part "));
     EXPECT_EQ(prompts.MessageCount(), 0);
 
     // Without the CAD program the CAD export items are greyed.
@@ -331,7 +318,7 @@ TEST_F(MainWindowCad, FindPathsTakesTheLowestVersionOrAChosenProgramAndShowsTheP
         v.CadDataPath.clear();
         v.CadDataPathDirect.clear();
     });
-    Put(dir.filePath("BRELT/Version.2019/telvoro/telsys.ini"), "");
+    PutFile(dir.filePath("BRELT/Version.2019/telvoro/telsys.ini"), "");
     window.Cad().SetAppDataBase(dir.path());
     QAction* item = Item("aktivePfadeSuchen1");
     ASSERT_TRUE(item && item->isEnabled());
@@ -349,7 +336,7 @@ TEST_F(MainWindowCad, FindPathsTakesTheLowestVersionOrAChosenProgramAndShowsTheP
 
     // None under the application data: the prompt, then the chosen program.
     const QString other = dir.filePath("other/telvoro");
-    Put(QDir(other).filePath("telsys.ini"), "");
+    PutFile(QDir(other).filePath("telsys.ini"), "");
     window.Cad().SetAppDataBase(dir.filePath("empty"));
     std::optional<QString> executable;
     window.Cad().SetExecutableChooser([&](const QString&) { return executable; });
@@ -375,24 +362,24 @@ TEST_F(MainWindowCad, InstallerCopiesTheAddOnAndTakesTheCompanionOnlyFromTheProg
     ASSERT_EQ(files.size(), 69u);
     for (const CadAddOnFile& f : files)
         if (f.Source != companion)
-            Put(f.Source, QFileInfo(f.Source).fileName().toUtf8());
+            PutFile(f.Source, QFileInfo(f.Source).fileName().toUtf8());
     // Telsys names the data folder; an old profile there is replaced.
-    Put(InData("vrk.pro"), "old");
+    PutFile(InData("vrk.pro"), "old");
     // A companion in the working directory is never taken.
     QTemporaryDir work;
-    Put(QDir(work.path()).filePath("brelt-vrk"), "decoy");
-    Put(QDir(work.path()).filePath("vrk.exe"), "decoy");
+    PutFile(QDir(work.path()).filePath("brelt-vrk"), "decoy");
+    PutFile(QDir(work.path()).filePath("vrk.exe"), "decoy");
     const QString before = QDir::currentPath();
     QDir::setCurrent(work.path());
     window.Cad().SetAddOnRoot(addOn);
     Item("VRKzusinstallieren1")->trigger();
     QDir::setCurrent(before);
 
-    EXPECT_EQ(Read(InData("vrk.pro")), "vrk.pro");
-    EXPECT_EQ(Read(QDir(root).filePath("ebt/nvrk.ebt")), "nvrk.ebt");
-    EXPECT_EQ(Read(QDir(root).filePath("ebt/nadelzr.mzt")), "nadelzr.mzt");
-    EXPECT_EQ(Read(QDir(root).filePath("makro/krtmak9.pro")), "krtmak9.pro");
-    EXPECT_EQ(Read(QDir(root).filePath("hilfen/nvrk-3.fen")), "nvrk-3.fen");
+    EXPECT_EQ(FileBytes(InData("vrk.pro")), "vrk.pro");
+    EXPECT_EQ(FileBytes(QDir(root).filePath("ebt/nvrk.ebt")), "nvrk.ebt");
+    EXPECT_EQ(FileBytes(QDir(root).filePath("ebt/nadelzr.mzt")), "nadelzr.mzt");
+    EXPECT_EQ(FileBytes(QDir(root).filePath("makro/krtmak9.pro")), "krtmak9.pro");
+    EXPECT_EQ(FileBytes(QDir(root).filePath("hilfen/nvrk-3.fen")), "nvrk-3.fen");
     EXPECT_EQ(QDir(root).entryList({"*"}, QDir::Files, QDir::Name).size(), 1);  // telsys.ini only
     // The companion is not beside the test program: its copy is shown as
     // failed, naming where it was looked for.
