@@ -114,3 +114,26 @@ float VerticalPairHalfSpacing(const DesignState& s, int slot)
         return 0;
     return DoublePointSpacing(s.Input) / 2;
 }
+
+const std::array<float, 2>& FlatAnchorSlotXY(const DesignResults& r, int slot)
+{
+    switch (slot) {
+    case 1: return r.FlatAnchor1XY;
+    case 2: return r.FlatAnchorXY;
+    case 3: return r.FlatAnchor2XY;
+    default: return r.FlatAnchor3XY;
+    }
+}
+
+PointAnchorPositions PointAnchors(std::array<float, 2> xy, bool pair, float half, bool alongX)
+{
+    PointAnchorPositions p;
+    p.XY = {xy, xy};
+    if (pair) {
+        p.Count = 2;
+        const size_t axis = alongX ? 0 : 1;
+        p.XY[0][axis] -= half;
+        p.XY[1][axis] += half;
+    }
+    return p;
+}

@@ -64,6 +64,18 @@ bool DoublePoint(const DesignState& state, int slot);
 // KRT, else AnchorPairSpacing.
 float DoublePointSpacing(const PositionInput& input);
 
+// The flat-anchor position of slot 1..4 whatever the arrangement: WY1,
+// WY, WY2 and WY3 (slot 1 is WY1 also where the sleeve anchor holds it).
+const std::array<float, 2>& FlatAnchorSlotXY(const DesignResults& results, int slot);
+
+// Where the anchors of a point at `xy` stand: one there, or for a double
+// point two, `half` before and after it along x or along y.
+struct PointAnchorPositions {
+    int Count = 1;
+    std::array<std::array<float, 2>, 2> XY{};
+};
+PointAnchorPositions PointAnchors(std::array<float, 2> xy, bool pair, float half, bool alongX);
+
 // Half the spacing of a double point at slot 3 or 4 of a turned panel,
 // where its anchors stand one above the other, cm; 0 for a single anchor
 // and on a panel that is not turned.

@@ -1,5 +1,6 @@
 #include "design/part_anchor_results.h"
 
+#include "design/anchor_slot.h"
 #include "design/flat_anchor_slots.h"
 #include "design/pin_anchor_design.h"
 #include "model/design_context.h"
@@ -67,19 +68,13 @@ private:
         return Rotated(slot) != across ? 90.0f : 0.0f;
     }
 
-    static std::array<float, 2> SlotXY(const DesignResults& r, int slot)
-    {
-        switch (slot) {
-        case 1: return r.FlatAnchor1XY;
-        case 2: return r.FlatAnchorXY;
-        case 3: return r.FlatAnchor2XY;
-        default: return r.FlatAnchor3XY;
-        }
-    }
+    static std::array<float, 2> SlotXY(const DesignResults& r, int slot) { return FlatAnchorSlotXY(r, slot); }
 
-    AnchorEntry& Add(int slot, const QString& designation, float utilisation, std::array<float, 2> xy, float turn)
+    // An entry of `slot`; the values not given are those of `base`.
+    AnchorEntry& Add(int slot, const QString& designation, float utilisation, std::array<float, 2> xy, float turn,
+                     const AnchorEntry& base = {})
     {
-        AnchorEntry& e = entries_.emplace_back();
+        AnchorEntry& e = entries_.emplace_back(base);
         e.Designation = designation;
         e.Utilisation = utilisation;
         e.X = xy[0];
@@ -89,25 +84,15 @@ private:
         return e;
     }
 
-    // `count` anchors side by side: the first half a spacing before the
-    // slot's point, the second half a spacing after it.
-    // `common` carries the values the entries share.
-    void AddPair(const AnchorEntry& common, int slot, const QString& designation, float utilisation,
-                 std::array<float, 2> xy, float turn, int count, float half, bool alongX)
+    // The anchors of one point: one at `xy`, or for a double point two,
+    // half a spacing before and after it. `common` carries the values the
+    // entries share.
+    void AddPoint(const AnchorEntry& common, int slot, const QString& designation, float utilisation,
+                  std::array<float, 2> xy, float turn, bool pair, float half, bool alongX)
     {
-        for (int k = 1; k <= count; ++k) {
-            const float shift = k == 1 ? -half : half;
-            std::array<float, 2> at = xy;
-            at[alongX ? 0 : 1] += shift;
-            AnchorEntry e = common;
-            e.Designation = designation;
-            e.Utilisation = utilisation;
-            e.X = at[0];
-            e.Y = at[1];
-            e.Turn = turn;
-            e.Slot = slot;
-            entries_.push_back(e);
-        }
+        const PointAnchorPositions at = PointAnchors(xy, pair, half, alongX);
+        for (int k = 0; k < at.Count; ++k)
+            Add(slot, designation, utilisation, at.XY[size_t(k)], turn, common);
     }
 
     // ---- BQ-WY ----
@@ -126,9 +111,10 @@ private:
         common.EmbedmentVs = in_.FlatAnchorEmbedmentPreset;
         common.LoadShare = FlatAnchorSlotShare(r_, slot);
         SetBqFields(common, el.Anchor, el.Anchor);
-        AddPair(common, slot, r_.FlatAnchorDesignation[size_t(slot)],
-                r_.FlatAnchorResults.maxWYInteraktion[size_t(slot)], SlotXY(r_, slot), turn, count, half,
-                turn == 0.0f);
+        if (count > 0)
+            AddPoint(common, slot, r_.FlatAnchorDesignation[size_t(slot)],
+                     r_.FlatAnchorResults.maxWYInteraktion[size_t(slot)], SlotXY(r_, slot), turn, count == 2, half,
+                     turn == 0.0f);
     }
 
     // A DLX pin at `slot`: its load-bearing embedment and inclination
@@ -220,8 +206,8 @@ private:
         common.LoadShare = FlatAnchorSlotShare(r_, slot);
         common.Resistance = r_.KrtKind == 1 ? r_.KrtBearingShear.Kind1[size_t(type)]
                                             : float(KrtCount(slot, type)) * r_.KrtBearingShear.Kind2[size_t(type)];
-        AddPair(common, slot, r_.KrtTexts.Bearing[size_t(type)].left(12), r_.KrtInteraction[size_t(slot)],
-                SlotXY(r_, slot), SlotTurn(slot), count, in_.KrtSpacing / 2, slot <= 2);
+        AddPoint(common, slot, r_.KrtTexts.Bearing[size_t(type)].left(12), r_.KrtInteraction[size_t(slot)],
+                 SlotXY(r_, slot), SlotTurn(slot), count == 2, in_.KrtSpacing / 2, slot <= 2);
     }
 
     void AddKrtTorsion(int type)
@@ -241,8 +227,8 @@ private:
         common.Step = float(r_.KrtDistanceClass[3][size_t(type)]);
         common.LoadShare = FlatAnchorSlotShare(r_, 3);
         common.Resistance = resistance;
-        AddPair(common, 3, r_.KrtTexts.Torsion[size_t(type)].left(12), utilisation, SlotXY(r_, 3), SlotTurn(3), 1, 0,
-                false);
+        AddPoint(common, 3, r_.KrtTexts.Torsion[size_t(type)].left(12), utilisation, SlotXY(r_, 3), SlotTurn(3), false,
+                 0, false);
     }
 
     void CollectKrt()

@@ -64,16 +64,7 @@ private:
     Depths k_;
     std::vector<AnchorPlacement> list_;
 
-    const std::array<float, 2>& SlotXY(int slot) const
-    {
-        const AnchorResults& r = s_.Results;
-        switch (slot) {
-        case 1: return r.FlatAnchor1XY;
-        case 2: return r.FlatAnchorXY;
-        case 3: return r.FlatAnchor2XY;
-        default: return r.FlatAnchor3XY;
-        }
-    }
+    const std::array<float, 2>& SlotXY(int slot) const { return FlatAnchorSlotXY(s_.Results, slot); }
     bool Rotated(int slot) const { return s_.Input.SlotRotated[size_t(slot)] == 1; }
     // Slots 1 and 2 stand at 0 degrees, 3 and 4 at 90; a turned slot the other way.
     float SlotAngle(int slot) const { return (slot <= 2) == Rotated(slot) ? 90.0f : 0.0f; }
@@ -84,17 +75,9 @@ private:
     // point two, `half` either side of it along x or along y.
     void AddPoint(const QString& name, int slot, float z, bool pair, float half, bool alongX)
     {
-        const auto& xy = SlotXY(slot);
-        const float angle = SlotAngle(slot);
-        if (!pair) {
-            Add(name, xy[0], xy[1], z, angle);
-        } else if (alongX) {
-            Add(name, xy[0] - half, xy[1], z, angle);
-            Add(name, xy[0] + half, xy[1], z, angle);
-        } else {
-            Add(name, xy[0], xy[1] - half, z, angle);
-            Add(name, xy[0], xy[1] + half, z, angle);
-        }
+        const PointAnchorPositions at = PointAnchors(SlotXY(slot), pair, half, alongX);
+        for (int k = 0; k < at.Count; ++k)
+            Add(name, at.XY[size_t(k)][0], at.XY[size_t(k)][1], z, SlotAngle(slot));
     }
 
     float KrtZ() const

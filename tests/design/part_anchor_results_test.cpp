@@ -150,7 +150,7 @@ DesignState KrtPanel()
     return s;
 }
 
-TEST(PartAnchorResults, KrtDoublePointsSplitAlongXInSlot1AndYInSlot3)
+TEST(PartAnchorResults, KrtDoublePointsSplitAlongXInSlot1AndYInSlot3AndASingleAnchorStaysOnItsPoint)
 {
     const PartAnchorResults r = CollectPartAnchorResults(KrtPanel(), Context());
     ASSERT_EQ(r.Entries.size(), 5u);
@@ -162,6 +162,12 @@ TEST(PartAnchorResults, KrtDoublePointsSplitAlongXInSlot1AndYInSlot3)
     EXPECT_FLOAT_EQ(first[1].X, 57.5f);
     EXPECT_FLOAT_EQ(first[0].Y, 100);
     EXPECT_FLOAT_EQ(first[0].Utilisation, 0.7f);
+    // Slot 2 holds one anchor: it stands at the slot's point, not half a
+    // spacing off it.
+    const std::vector<AnchorEntry> second = OfSlot(r, 2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_FLOAT_EQ(second[0].X, 350);
+    EXPECT_FLOAT_EQ(second[0].Y, 100);
     const std::vector<AnchorEntry> third = OfSlot(r, 3);
     ASSERT_EQ(third.size(), 2u);
     EXPECT_FLOAT_EQ(third[0].Y, 32.5f);
