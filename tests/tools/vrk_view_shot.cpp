@@ -22,7 +22,8 @@
 //   --import-dialog PNG  the dialog the import opens (the layer-thickness check) is shot into PNG
 //   --import-3d FILE     the 3D import button with FILE as the exchange XML named in temp/vrk.txt
 //   --element N          after the import, a click on element N (1 the first) of the sketch
-//   --dialog ITEM        triggers the menu item ITEM (objectName) and shoots the dialog it opens
+//   --dialog ITEM        triggers the menu item or presses the button ITEM (objectName) and
+//                        shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //   --dialog-wait MS     the dialog is shot after it has been open MS milliseconds
 //                        (for one that fills itself in the background)
@@ -43,6 +44,7 @@
 #include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -392,10 +394,12 @@ int main(int argc, char** argv)
         Settle();
     }
     if (!o.DialogItem.isEmpty()) {
-        QAction* item = window->findChild<QAction*>(o.DialogItem);
-        if (item == nullptr)
-            return Usage("no such menu item");
-        item->trigger();
+        if (QAction* item = window->findChild<QAction*>(o.DialogItem))
+            item->trigger();
+        else if (auto* button = window->findChild<QAbstractButton*>(o.DialogItem))
+            button->click();
+        else
+            return Usage("no such menu item or button");
         Settle();
         return dialogShot ? 0 : 2;
     }

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -235,4 +237,24 @@ QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
+}
+
+void StyleDialogButton(QPushButton* button)
+{
+    button->setAutoDefault(false);
+    button->setMinimumWidth(96);
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+}
+
+QHBoxLayout* DialogButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* b : buttons) {
+        StyleDialogButton(b);
+        row->addWidget(b);
+    }
+    return row;
 }

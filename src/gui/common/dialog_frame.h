@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QUrl>
 
+#include <initializer_list>
+
 // What the program's dialogs share. Each dialog says which of these it has.
 struct DialogBehaviour {
     // Enter moves the focus to the next control in tab order (wrapping)
@@ -80,6 +82,15 @@ private:
     QUrl target_;
     bool hovered_ = false;
 };
+
+class QHBoxLayout;
+class QPushButton;
+
+// A button of a small dialog's button row: bold, at least 96 pixels wide,
+// never pressed by Enter (Enter moves on to the next control).
+void StyleDialogButton(QPushButton* button);
+// The buttons, styled so, in a row at the right.
+QHBoxLayout* DialogButtonRow(std::initializer_list<QPushButton*> buttons);
 
 // A label with the object name the window texts find it by.
 QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent);

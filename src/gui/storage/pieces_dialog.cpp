@@ -12,7 +12,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,15 +73,7 @@ PiecesDialog::PiecesDialog(PositionDocument& document, const DesignContext& cont
 
     okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), this), PiecesControl::OkButton);
     cancelButton_ = kNames.Named(new QPushButton(QStringLiteral("Abbruch"), this), PiecesControl::CancelButton);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* b : {okButton_, cancelButton_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-        b->setFont(bold);
-        buttons->addWidget(b);
-    }
-    outer->addLayout(buttons);
+    outer->addLayout(DialogButtonRow({okButton_, cancelButton_}));
 
     nameEdit_->installEventFilter(this);
     piecesEdit_->installEventFilter(this);

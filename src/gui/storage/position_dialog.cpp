@@ -59,13 +59,7 @@ public:
 
 QPushButton* DialogButton(C control, const QString& text, QWidget* parent)
 {
-    auto* b = kNames.Named(new QPushButton(text, parent), control);
-    b->setAutoDefault(false);
-    b->setMinimumWidth(96);
-    QFont bold = b->font();
-    bold.setBold(true);
-    b->setFont(bold);
-    return b;
+    return kNames.Named(new QPushButton(text, parent), control);
 }
 
 }  // namespace
@@ -115,11 +109,8 @@ PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& 
     cancelButton_ = DialogButton(C::CancelButton, QStringLiteral("Abbruch"), this);
     overwriteButton_ = DialogButton(C::OverwriteButton, QStringLiteral("OK"), this);
     keepButton_ = DialogButton(C::KeepButton, QStringLiteral("Abbruch"), this);
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = DialogButtonRow({okButton_, cancelButton_, overwriteButton_, keepButton_});
     buttons->setSpacing(8);
-    buttons->addStretch(1);
-    for (QPushButton* b : {okButton_, cancelButton_, overwriteButton_, keepButton_})
-        buttons->addWidget(b);
     outer->addLayout(buttons);
     setMinimumWidth(kMinimumWidth);
 

@@ -61,15 +61,8 @@ PositionPicker::PositionPicker(PositionDocument& document, const DesignContext& 
 
     okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), this), PositionPickerControl::OkButton);
     cancelButton_ = kNames.Named(new QPushButton(QStringLiteral("Abbruch"), this), PositionPickerControl::CancelButton);
-    auto* buttons = new QHBoxLayout;
+    QHBoxLayout* buttons = DialogButtonRow({okButton_, cancelButton_});
     buttons->setSpacing(8);
-    buttons->addStretch(1);
-    for (QPushButton* b : {okButton_, cancelButton_}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(96);
-        b->setFont(bold);
-        buttons->addWidget(b);
-    }
     outer->addLayout(buttons);
     setMinimumWidth(300);
 
