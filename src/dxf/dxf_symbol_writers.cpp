@@ -54,6 +54,20 @@ void Frames(DxfWriter& w, QPointF c, float a, float b, int n)
     }
 }
 
+// The step frames of a strip anchor `reach` long beside its strip, across
+// the strip on an upright one; false when it has none.
+bool StripFrames(DxfWriter& w, const DxfSymbolPlace& place, float reach, int frames)
+{
+    if (frames <= 0)
+        return false;
+    const float W = place.StripWidth;
+    if (Upright(place))
+        Frames(w, place.At, W, reach, frames);
+    else
+        Frames(w, place.At, reach, W, frames);
+    return true;
+}
+
 }  // namespace
 
 bool WriteSandwichAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const SandwichSymbolSize& size)
@@ -130,15 +144,7 @@ bool WriteFlatAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const Flat
         for (const float v : bars)
             w.Line(g, {x - r, y + v}, {x + r, y + v});
     }
-    if (size.Frames <= 0)
-        return false;
-    const float W = place.StripWidth;
-    const float reach = L / 2 + kFrameReach * W;
-    if (Upright(place))
-        Frames(w, place.At, W, reach, size.Frames);
-    else
-        Frames(w, place.At, reach, W, size.Frames);
-    return true;
+    return StripFrames(w, place, L / 2 + kFrameReach * place.StripWidth, size.Frames);
 }
 
 bool WritePinAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const PinSymbolSize& size)
@@ -165,15 +171,7 @@ bool WritePinAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const PinSy
         w.Line(c, {x + q, y + f}, {x - m, y + f});
         w.Line(c, {x - m, y + f}, {x - m, y - n});
     }
-    if (size.Frames <= 0)
-        return false;
-    const float W = place.StripWidth;
-    const float reach = 2 * size.HalfProjectedLength + kFrameReach * W;
-    if (Upright(place))
-        Frames(w, place.At, W, reach, size.Frames);
-    else
-        Frames(w, place.At, reach, W, size.Frames);
-    return true;
+    return StripFrames(w, place, 2 * size.HalfProjectedLength + kFrameReach * place.StripWidth, size.Frames);
 }
 
 void WriteSleeveAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const SleeveSymbolSize& size)
