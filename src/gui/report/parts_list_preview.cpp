@@ -3,8 +3,6 @@
 #include "base/prompts.h"
 #include "texts/message_boxes.h"
 #include "gui/report/report_preview.h"
-#include "report/engine/page_model.h"
-#include "report/engine/text_measure.h"
 #include "report/parts_list/parts_list_report.h"
 
 namespace {
@@ -33,31 +31,14 @@ void ShowPartsListPreview(const QString& projectFile, const BrowserSearch& searc
                           const PageHeadTexts& head, Prompts& prompts, const MessageCatalogue& messages,
                           QWidget* parent)
 {
-    FontMetricsMeasure measure;
-    ReportDocument report;
-    PageHeadTexts framed = head;
-    framed.Graphics = true;
-    ReportToolkit toolkit(report, framed);
-    toolkit.Measure = &measure;
-    Expected<void> built;
-    auto build = [&] {
+    const Expected<void> shown = RunReportPreview(head, prompts, parent, [&](ReportToolkit& toolkit) {
         if (orderList) {
             const std::optional<QStringList> positions =
                 search.Mode == BrowserMode::Positions ? std::optional<QStringList>(search.Positions) : std::nullopt;
-            built = BuildPartsListReport(toolkit, projectFile, positions);
-        } else {
-            built = BuildFilteredPartsListReport(toolkit, projectFile, {FilterMode(search.Mode), search.Value});
+            return BuildPartsListReport(toolkit, projectFile, positions);
         }
-    };
-    build();
-    if (!built) {
-        ShowErrorBox(prompts, messages, built.error().ToString());
-        return;
-    }
-    ReportPreview preview(measure, prompts, parent);
-    PdfDocumentInfo info;
-    info.Title = report.Title;
-    preview.ShowReport(&report, info, build);
-    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
-    preview.exec();
+        return BuildFilteredPartsListReport(toolkit, projectFile, {FilterMode(search.Mode), search.Value});
+    });
+    if (!shown)
+        ShowErrorBox(prompts, messages, shown.error().ToString());
 }

@@ -5,6 +5,7 @@
 #include "report/engine/page_model.h"
 #include "report/engine/page_painter.h"
 #include "report/engine/text_measure.h"
+#include "report/layout_toolkit.h"
 #include "view/tool_glyphs.h"
 
 #include <QCloseEvent>
@@ -458,4 +459,27 @@ void ReportPreview::done(int result)
 {
     QDialog::done(result);
     EndShowing();
+}
+
+Expected<void> RunReportPreview(const PageHeadTexts& head, Prompts& prompts, QWidget* parent,
+                                const std::function<Expected<void>(ReportToolkit&)>& build)
+{
+    FontMetricsMeasure measure;
+    ReportDocument report;
+    PageHeadTexts framed = head;
+    framed.Graphics = true;
+    ReportToolkit toolkit(report, framed);
+    toolkit.Measure = &measure;
+    Expected<void> built;
+    auto rebuild = [&] { built = build(toolkit); };
+    rebuild();
+    if (!built)
+        return built;
+    ReportPreview preview(measure, prompts, parent);
+    PdfDocumentInfo info;
+    info.Title = report.Title;
+    preview.ShowReport(&report, info, rebuild);
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+    preview.exec();
+    return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/result.h"
 #include "report/engine/report_pdf.h"
 
 #include <QDialog>
@@ -111,3 +112,13 @@ private:
     QToolButton* print_ = nullptr;
     QToolButton* printerSetup_ = nullptr;
 };
+
+class ReportToolkit;
+struct PageHeadTexts;
+
+// A report of its own (not the position's) in the page view, shown modally
+// and maximised: `build` fills it through a toolkit under `head`, drawn
+// with the frame lines, and runs again when the view builds it anew (to
+// save it as PDF). A first build that fails shows nothing and is returned.
+Expected<void> RunReportPreview(const PageHeadTexts& head, Prompts& prompts, QWidget* parent,
+                                const std::function<Expected<void>(ReportToolkit&)>& build);

@@ -7,12 +7,14 @@
 #include "support/fixed_text_measure.h"
 #include "support/shipped_resources.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -185,4 +187,51 @@ TEST(ReportPreview, TextsFromTheWindowTextTable)
               QStringLiteral("Als PDF speichern"));
     // The buttons designed hidden stay hidden.
     EXPECT_FALSE(f.preview.findChild<QToolButton*>(QStringLiteral("SpeedButton14"))->isVisible());
+}
+
+// A report of its own: a first build that fails shows no window and gives
+// the error back; one that succeeds is shown maximised with its pages,
+// drawn with the frame lines, until closed.
+TEST(ReportPreview, RunsAReportOfItsOwnOnlyWhenItsFirstBuildSucceeds)
+{
+    RecordingPrompts prompts;
+    bool shownAfterFailure = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            shownAfterFailure = true;
+            w->close();
+        }
+    });
+    const Expected<void> failed = RunReportPreview(PageHeadTexts{}, prompts, nullptr, [](ReportToolkit&) {
+        return Expected<void>(Unexpected{ReadError{QStringLiteral("liste.prj"), 0, QStringLiteral("unreadable")}});
+    });
+    ASSERT_FALSE(failed);
+    EXPECT_TRUE(failed.error().ToString().contains(QStringLiteral("liste.prj")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shownAfterFailure);
+
+    int builds = 0;
+    bool framed = false;
+    QString counter;
+    bool maximised = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget())) {
+            maximised = preview->windowState().testFlag(Qt::WindowMaximized);
+            counter = preview->findChild<QLabel*>(QStringLiteral("SpButt_PageN"))->text();
+            preview->close();
+        }
+    });
+    poll.start(20);
+    const Expected<void> shown = RunReportPreview(PageHeadTexts{}, prompts, nullptr, [&](ReportToolkit& toolkit) {
+        ++builds;
+        framed = toolkit.Head().Graphics;
+        BuildToolkitSample(toolkit);
+        return Expected<void>{};
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(framed);
+    EXPECT_TRUE(maximised);
+    EXPECT_EQ(counter, QStringLiteral("1 / 2"));
 }
