@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <string>
 
 namespace {
@@ -29,15 +29,22 @@ Decimal ToDecimal(double value, int precision, int decimals)
     d.negative = value < 0;
     // 40 significant digits hold the exact value closely enough that a tie
     // can only come from a value that is exactly a tie.
+    // to_chars, not snprintf: the C library's locale must not reach here.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.39e", std::fabs(value));
+    const char* last =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 39).ptr;
     std::string all;
     all.push_back(buf[0]);
     const char* p = buf + 2;  // skip "d."
-    while (*p && *p != 'e')
+    while (p < last && *p != 'e')
         all.push_back(*p++);
-    const int exp10 = std::atoi(p + 1);
-    d.exponent = exp10 + 1;
+    ++p;  // the "e"
+    const bool negativeExponent = p < last && *p == '-';
+    if (p < last && (*p == '-' || *p == '+'))
+        ++p;
+    int exp10 = 0;
+    std::from_chars(p, last, exp10);
+    d.exponent = (negativeExponent ? -exp10 : exp10) + 1;
 
     const int keep = std::min(precision, d.exponent + decimals);
     if (keep < 0) {

@@ -37,10 +37,13 @@ constexpr RowTexts kUncalculated{u"nicht berechnet", u"not calculated"};
 // that 0.035 is stored as 0.035 and not as 0.03500000014901161.
 double Decimal(float value)
 {
+    // Read back with from_chars: strtod follows the desktop's locale and
+    // stops at the "." under a German one (0.035 would become 0).
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, value).ptr;
-    *end = '\0';
-    return std::strtod(buffer, nullptr);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double result = value;
+    std::from_chars(buffer, end, result);
+    return result;
 }
 
 class PartRows {

@@ -2,6 +2,7 @@
 #include "companion/core/hand_over_files.h"
 
 #include "fixture.h"
+#include "../support/german_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,20 @@ TEST(HandOverFiles, ReinforcementFileScalesLengthsToMillimetres)
     o.concreteCover = 3.7f;  // not in the cover list: written all the same
     o.meshOn = 1;
     EXPECT_EQ(FormatReinforcementFile(o), QByteArray("1\r\n8\r\n-3\r\n655\r\n1\r\n10\r\n37\r\n"));
+}
+
+// A bar of 70.05 cm is 700.5 mm, with a point on a German desktop too (the
+// C library's printf wrote "700,5" there).
+TEST(HandOverFiles, ReinforcementFileWritesAPointWhateverTheDesktop)
+{
+    const GermanNumbers german;
+    if (!german.available())
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated (scripts/install-deps)";
+    CompanionOptions o;
+    o.cornerBarsOn = 1;
+    o.cornerBarLength = 70.05f;
+    o.concreteCover = 2.25f;
+    EXPECT_EQ(FormatReinforcementFile(o), QByteArray("1\r\n8\r\n-3\r\n700.5\r\n0\r\n10\r\n22.5\r\n"));
 }
 
 TEST(HandOverFiles, WrittenIntoTheFolderAndReportedWhenNot)

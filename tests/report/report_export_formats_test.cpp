@@ -4,17 +4,22 @@
 #include "report/engine/report_picture.h"
 #include "report/export/report_flow.h"
 #include "support/fixed_text_measure.h"
+#include "support/german_numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -278,4 +283,35 @@ TEST(ReportExport, FailedExportNamesTheFileAndKeepsTheOldOne)
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no such folder"))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old")});
+}
+
+// The spreadsheet library writes its decimals with printf: on a German
+// desktop the margins came out as "0,7", which spreadsheet programs refuse.
+TEST(ReportExport, SpreadsheetDecimalsArePointsOnAGermanDesktop)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer refuses the deep-bound loading the spreadsheet writer needs";
+#endif
+    const GermanNumbers german;
+    if (!german.available())
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated (scripts/install-deps)";
+    SampleReport sample;
+    FixedTextMeasure measure;
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("w-ost.xlsx"));
+    ASSERT_TRUE(ExportReport(sample.report, ReportExportFormat::Spreadsheet, xlsx, measure));
+
+    QuaZip zip(xlsx);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    ASSERT_TRUE(zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")));
+    QuaZipFile file(&zip);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\"")))
+        << qPrintable(sheet.left(2000));
+    EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("=\"-?\\d+,\\d"))));
+    // Back on the desktop's numbers after the export.
+    char after[16];
+    std::snprintf(after, sizeof after, "%g", 0.5);
+    EXPECT_STREQ(after, "0,5");
 }

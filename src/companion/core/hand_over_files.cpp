@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QSaveFile>
 
-#include <cstdio>
+#include <charconv>
 
 namespace brelt {
 
@@ -17,12 +17,13 @@ QString OrP0(const QString& text)
     return t.isEmpty() ? QStringLiteral("P0") : t;
 }
 
-// Six significant digits, fixed or exponent form as C's "%g", "." always.
+// Six significant digits, fixed or exponent form as C's "%g", "." always:
+// to_chars never follows the desktop's locale, snprintf would write "700,5".
 QString GeneralSix(float value)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%g", double(value));
-    return QString::fromLatin1(buffer);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::general, 6).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 QByteArray Lines(const QStringList& lines)

@@ -1,5 +1,6 @@
 #include "report/export/report_xlsx.h"
 
+#include "base/c_numeric_locale.h"
 #include "base/on_demand_library.h"
 #include "report/export/report_flow.h"
 
@@ -207,6 +208,10 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
     const QByteArray encodedPath = QFile::encodeName(path);
     lxw_error failed = LXW_NO_ERROR;
     {
+        // The library writes its decimals (margins, font sizes, row heights,
+        // picture scales) with printf: a German desktop's comma would damage
+        // the workbook.
+        const CNumericLocale cNumbers;
         lxw_workbook* workbook = Xlsx().workbook_new(encodedPath.constData());
         if (!workbook)
             return Fail(title, 0, QStringLiteral("The spreadsheet could not be started."));
