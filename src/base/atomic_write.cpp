@@ -1,5 +1,7 @@
 #include "base/atomic_write.h"
 
+#include "base/message_texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +25,16 @@ bool IsDiskFull(int error)
 Unexpected WriteFailure(const QString& path, int error, const QString& detail = QString())
 {
     if (IsDiskFull(error))
-        return Fail(path, 0,
-                    QStringLiteral("The disk is full: the file could not be written. The file as it was "
-                                   "before is kept."));
-    QString cause = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : detail;
+        return Fail(path, 0, Message(MessageText::DiskFull));
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return Fail(path, 0, Message(MessageText::FileReadOnly));
+    // The system's own words: in English for an English session (strerror
+    // would follow a German desktop), else as the desktop gives them.
+    const char* system = error == 0 ? nullptr : MessageLanguage() == 2 ? strerrordesc_np(error) : std::strerror(error);
+    QString cause = system ? QString::fromLocal8Bit(system) : detail;
     if (cause.isEmpty())
-        cause = QStringLiteral("the write failed");
-    return Fail(path, 0,
-                QStringLiteral("The file could not be written (%1). The file as it was before is kept.").arg(cause));
+        cause = Message(MessageText::WriteFailedNoCause);
+    return Fail(path, 0, Message(MessageText::WriteFailed).arg(cause));
 }
 
 const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -104,9 +108,9 @@ Expected<void> WriteFileAtomically(const QString& path, const QByteArray& bytes,
     const QDir folder = target.absoluteDir();
     const QString targetName = target.fileName();
     if (targetName.isEmpty())
-        return Fail(path, 0, QStringLiteral("No file is named."));
+        return Fail(path, 0, Message(MessageText::NoFileNamed));
     if (target.isDir())
-        return Fail(path, 0, QStringLiteral("This is a folder; no file can be written there."));
+        return Fail(path, 0, Message(MessageText::FileIsFolder));
     RemoveStrayTemporaries(folder, targetName);
 
     // The permissions of the file replaced, or those of a new file.
@@ -151,7 +155,7 @@ Expected<void> WriteFileAtomically(const QString& path, const QByteArray& bytes,
         ::fchmod(fd, mode);
     if (beforeReplace && !beforeReplace()) {
         abandon(0);
-        return Fail(path, 0, QStringLiteral("The save was interrupted. The file as it was before is kept."));
+        return Fail(path, 0, Message(MessageText::SaveInterrupted));
     }
     const int closed = ::close(fd);
     fd = -1;

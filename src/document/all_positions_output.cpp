@@ -1,5 +1,7 @@
 #include "document/all_positions_output.h"
 
+#include "base/message_texts.h"
+
 #include "design/design_run.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -20,14 +22,20 @@ namespace {
 
 QString MissingText(const QString& file, int language)
 {
-    return (language == 2 ? QStringLiteral("file %1 missing") : QStringLiteral("Datei %1 fehlt"))
-        .arg(QDir::toNativeSeparators(file));
+    return Message(MessageText::PositionFileMissing, language).arg(QDir::toNativeSeparators(file));
 }
 
 QString InvalidNameText(int language)
 {
-    return language == 2 ? QStringLiteral("the name cannot name a position file")
-                         : QStringLiteral("der Name kann keine Positionsdatei benennen");
+    return Message(MessageText::PositionNameNoFile, language);
+}
+
+// A file the reader refuses: named in the session's language; an English
+// session also reads what the reader found wrong.
+QString DamagedText(const ReadError& error, const QString& file, int language)
+{
+    const QString text = Message(MessageText::PositionFileDamaged, language).arg(QDir::toNativeSeparators(file));
+    return language == 2 ? text + QStringLiteral(" (") + error.ToString() + QLatin1Char(')') : text;
 }
 
 // The position read into its own state; the reason when it is skipped.
@@ -51,7 +59,7 @@ std::variant<std::unique_ptr<DesignState>, QString> ReadPosition(const BatchPosi
     PositionFileControls controls;
     const Expected<PositionFileLoad> load = LoadPositionFile(*state, context, controls);
     if (!load)
-        return load.error().ToString();
+        return DamagedText(load.error(), state->View.PositionFilePath, language);
     if (!load->Read)
         return MissingText(state->View.PositionFilePath, language);
     // The header is the project's, as when the position is opened.
@@ -121,8 +129,7 @@ QString SkippedPositionsText(const std::vector<SkippedPosition>& skipped, int la
 {
     if (skipped.empty())
         return {};
-    QString text = language == 2 ? QStringLiteral("These positions were not output:")
-                                 : QStringLiteral("Diese Positionen wurden nicht ausgegeben:");
+    QString text = Message(MessageText::PositionsNotOutput, language);
     for (const SkippedPosition& s : skipped)
         text += QStringLiteral("\n%1: %2").arg(s.Name, s.Reason);
     return text;

@@ -1,5 +1,7 @@
 #include "texts/message_catalogue.h"
 
+#include "base/message_texts.h"
+
 #include <QHash>
 
 namespace {
@@ -325,5 +327,7 @@ bool FillMessageCatalogue(MessageCatalogue& catalogue, int language)
     for (const CatalogueSlot& slot : kSlots)
         catalogue.*slot.member = QString::fromUtf16(language == 1 ? slot.german : slot.english);
     catalogue.Language = language;
+    // The messages composed below the catalogue follow it.
+    SetMessageLanguage(language);
     return true;
 }

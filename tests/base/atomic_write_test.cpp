@@ -1,4 +1,5 @@
 #include "base/atomic_write.h"
+#include "base/message_texts.h"
 
 #include "base/ini_file.h"
 #include "base/whole_file.h"
@@ -207,3 +208,22 @@ TEST(IniFile, AByteOrderMarkIsNoPartOfTheFirstLine)
 }
 
 }  // namespace
+
+// The messages follow the session's language: a German session reads them
+// in German, whatever the desktop's language.
+TEST(AtomicWrite, AFullDiskIsNamedInTheSessionsLanguage)
+{
+    const int before = MessageLanguage();
+    QFile full(QStringLiteral("/dev/full"));
+    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    SetMessageLanguage(1);
+    const Expected<void> german = WriteAllBytes(full, QByteArray(70000, 'x'), QStringLiteral("DefaultU.ini"));
+    SetMessageLanguage(2);
+    const Expected<void> english = WriteAllBytes(full, QByteArray(70000, 'x'), QStringLiteral("DefaultU.ini"));
+    SetMessageLanguage(before);
+    ASSERT_FALSE(german.has_value());
+    ASSERT_FALSE(english.has_value());
+    EXPECT_EQ(german.error().Message, QStringLiteral("Der Datenträger ist voll: die Datei konnte nicht geschrieben "
+                                                     "werden. Die Datei bleibt, wie sie vorher war."));
+    EXPECT_TRUE(english.error().Message.startsWith(QStringLiteral("The disk is full")));
+}

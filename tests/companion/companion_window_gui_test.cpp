@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -128,6 +131,12 @@ TEST(CompanionWindow, LanguageSwitchSetsTheTextsOfWindowMenusAndRows)
                 << c.control << " after '" << menu << "'";
         EXPECT_EQ(Menu(window, "englisch1")->isChecked(), english);
         EXPECT_EQ(Menu(window, "deutsch1")->isChecked(), !english);
+        // Qt's own texts of the file dialogs follow the language too.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"))) {
+            EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                      english ? QStringLiteral("Look in:") : QStringLiteral("Suchen in:"))
+                << "after '" << menu << "'";
+        }
     }
     EXPECT_EQ(window.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->toolTip(), u"Zeichnung importieren");
 

@@ -227,3 +227,29 @@ TEST(AllPositionsOutput, ANameThatCannotNameAFileIsSkipped)
     ASSERT_EQ(outcome.Skipped.size(), 1u);
     EXPECT_EQ(outcome.Skipped[0].Name, QStringLiteral("../W1"));
 }
+
+// A damaged file of W2 is named in the session's language, beside the other
+// lines of the list, which are German in a German session.
+TEST(AllPositionsOutput, ADamagedFileIsNamedInTheSessionsLanguage)
+{
+    for (const int language : {1, 2}) {
+        ThreePositionProject project;
+        project.current->View.LanguageFlag = language;
+        QFile damaged(project.File("W2"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(200, '\xff'));
+        damaged.close();
+        RecordingSteps steps;
+        const BatchOutcome outcome = project.Run(steps);
+        ASSERT_EQ(outcome.Skipped.size(), 1u);
+        const QString note = SkippedPositionsText(outcome.Skipped, language);
+        if (language == 1) {
+            EXPECT_TRUE(note.startsWith(QStringLiteral("Diese Positionen wurden nicht ausgegeben:\nW2: die Positionsdatei ")))
+                << qPrintable(note);
+            EXPECT_TRUE(note.endsWith(QStringLiteral("W2.120 ist beschädigt und wurde nicht gelesen"))) << qPrintable(note);
+        } else {
+            EXPECT_TRUE(note.startsWith(QStringLiteral("These positions were not output:\nW2: the position file ")))
+                << qPrintable(note);
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include "base/message_texts.h"
 #include "base/paths.h"
 #include "base/recording_prompts.h"
 #include "model/design_context.h"
@@ -183,7 +184,9 @@ TEST_F(UndoRingFiles, ASnapshotThatCannotBeWrittenKeepsTheOldOne)
         4096);
     EXPECT_EQ(full.Result.substr(0, 2), "1 ") << full.Result;
     EXPECT_NE(full.Result.find(UndoSnapshotFile(2).toStdString()), std::string::npos) << full.Result;
-    EXPECT_NE(full.Result.find("could not be written"), std::string::npos) << full.Result;
+    // "… could not be written (…)" in the session's language.
+    const std::string notWritten = Message(MessageText::WriteFailed).section(QStringLiteral("%1"), 0, 0).toStdString();
+    EXPECT_NE(full.Result.find(notWritten), std::string::npos) << full.Result;
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), old);
 }

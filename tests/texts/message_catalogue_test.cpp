@@ -1,3 +1,4 @@
+#include "base/message_texts.h"
 #include "base/text_codec.h"
 #include "model/design_context.h"
 #include "texts/language_switch.h"
@@ -154,4 +155,47 @@ TEST(MessageCatalogue, OtherLanguageFlagChangesNothing)
     EXPECT_EQ(SwitchCatalogueLanguage(m, 0), 0);
     EXPECT_EQ(m.ErrorCaption, QStringLiteral("Error"));
     EXPECT_EQ(m.Language, 2);
+}
+
+// The messages composed below the catalogue: every one in both languages,
+// with the same placeholders, and the language switch picks their language.
+TEST(MessageCatalogue, EveryComposedMessageHasBothLanguagesAndFollowsTheSwitch)
+{
+    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [&](const QString& text) {
+        QStringList found;
+        for (auto m = placeholder.globalMatch(text); m.hasNext();)
+            found << m.next().captured();
+        found.sort();
+        return found;
+    };
+    QSet<QString> names;
+    int index = 0;
+    for (const MessageTextRow& row : MessageTextRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(int(row.Key), index++);
+        names.insert(QString::fromLatin1(row.Name));
+        ASSERT_NE(row.German, nullptr);
+        ASSERT_NE(row.English, nullptr);
+        const QString german = Message(row.Key, 1);
+        const QString english = Message(row.Key, 2);
+        EXPECT_FALSE(german.trimmed().isEmpty());
+        EXPECT_FALSE(english.trimmed().isEmpty());
+        EXPECT_NE(german, english);
+        EXPECT_EQ(placeholders(german), placeholders(english));
+    }
+    EXPECT_EQ(names.size(), qsizetype(MessageTextRows().size()));
+
+    const int before = MessageLanguage();
+    MessageCatalogue m;
+    ASSERT_TRUE(FillMessageCatalogue(m, 1));
+    EXPECT_EQ(Message(MessageText::DiskFull).left(26), QStringLiteral("Der Datenträger ist voll: "));
+    EXPECT_EQ(ReportNotPrintedText(QStringLiteral("Büro")),
+              QStringLiteral("Der Bericht konnte nicht auf dem Drucker Büro gedruckt werden."));
+    EXPECT_EQ(ReportNotPrintedText(QString()), QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
+    ASSERT_TRUE(FillMessageCatalogue(m, 2));
+    EXPECT_EQ(ReportNotPrintedText(QString()), QStringLiteral("The report could not be printed."));
+    EXPECT_EQ(Message(MessageText::DiskFull),
+              QStringLiteral("The disk is full: the file could not be written. The file as it was before is kept."));
+    SetMessageLanguage(before);
 }

@@ -439,6 +439,7 @@ void CompanionWindow::ApplyLanguage()
     const auto messages = MessagesFor(language);
     if (!messages)
         return;
+    SwitchQtTexts(language);
     germanAction_->setChecked(language == 1);
     englishAction_->setChecked(language == 2);
     qobject_cast<QMenu*>(germanAction_->parent())->setDefaultAction(language == 1 ? germanAction_ : englishAction_);

@@ -1,5 +1,6 @@
 #include "gui/main_window/report_controller.h"
 
+#include "base/message_texts.h"
 #include "base/prompts.h"
 #include "document/all_positions_output.h"
 #include "base/number_format.h"
@@ -97,7 +98,7 @@ public:
     {
         if (kind_ == ReportController::BatchKind::Print) {
             if (!print_(report))
-                return Fail(position.Name, 0, QStringLiteral("The report could not be printed."));
+                return Fail(position.Name, 0, Message(MessageText::ReportNotPrinted));
             return {};
         }
         const ReportExportFormat format =
@@ -317,7 +318,7 @@ void ReportController::Print()
     shell_.Document().ApplyView(TakeChosenForm);
     BuildCurrent(false);
     if (!PrintReport(*report_))
-        ShowOutcomeError(QStringLiteral("The report could not be printed on %1.").arg(Printer().printerName()));
+        ShowOutcomeError(ReportNotPrintedText(Printer().printerName()));
     report_->Clear();
 }
 

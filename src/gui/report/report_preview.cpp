@@ -1,5 +1,6 @@
 #include "gui/report/report_preview.h"
 
+#include "base/message_texts.h"
 #include "base/prompts.h"
 #include "gui/common/control_names.h"
 #include "report/engine/page_model.h"
@@ -355,7 +356,7 @@ void ReportPreview::Print(bool withDialog)
             return;
     }
     if (!PaintReportPages(printer, *report_, measure_))
-        prompts_.Message(QStringLiteral("The report could not be printed on %1.").arg(printer.printerName()),
+        prompts_.Message(ReportNotPrintedText(printer.printerName()),
                          windowTitle(), PromptIcon::Warning);
     WholePage();
 }
