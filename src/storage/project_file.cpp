@@ -407,3 +407,22 @@ QStringList PartDesignations(PartDesignation kind)
     }
     return {QString::fromUtf16(texts->German), QString::fromUtf16(texts->English)};
 }
+
+QString DesignationInLanguage(const QString& designation, int language)
+{
+    const auto in = [language](const RowTexts& t) {
+        return QString::fromUtf16(language == 1 ? t.German : t.English);
+    };
+    for (const RowTexts* t : {&kSleeveAnchor, &kFlatAnchor, &kConnectorPins, &kClipOnPins, &kConnectorStirrups,
+                              &kHjAnchor, &kUncalculated}) {
+        if (designation == QString::fromUtf16(t->German) || designation == QString::fromUtf16(t->English))
+            return in(*t);
+    }
+    // "Zulagebewehrung Ø8" / "Add. reinforcem. Ø8": the bar's diameter kept.
+    for (const char16_t* prefix : {kReinforcement.German, kReinforcement.English}) {
+        const QString p = QString::fromUtf16(prefix);
+        if (designation.startsWith(p))
+            return in(kReinforcement) + designation.mid(p.size());
+    }
+    return designation;
+}

@@ -100,3 +100,7 @@ bool MarksUncalculatedPosition(const std::vector<ProjectRow>& rows);
 // English: a project may hold rows saved in either language.
 enum class PartDesignation { SleeveAnchor, FlatAnchor, ConnectorPins, ClipOnPins, ConnectorStirrups };
 QStringList PartDesignations(PartDesignation kind);
+// A designation the rows are saved under, in the language given (1 German,
+// else English); a designation that is no such text (an article's own name)
+// as it is.
+QString DesignationInLanguage(const QString& designation, int language);

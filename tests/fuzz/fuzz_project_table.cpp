@@ -218,8 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)table->CountPositionRows(QStringLiteral("W1"));
         (void)table->PositionRows(QStringLiteral("W1"));
         // The parts lists read the same file.
-        (void)ReadPartsSums(path, std::nullopt);
-        (void)ReadPartsSums(path, QStringList{QStringLiteral("W1"), QStringLiteral("W1' OR '1'='1")});
+        (void)ReadPartsSums(path, std::nullopt, 1);
+        (void)ReadPartsSums(path, QStringList{QStringLiteral("W1"), QStringLiteral("W1' OR '1'='1")}, 2);
         for (PartsFilterMode mode : {PartsFilterMode::Article, PartsFilterMode::FlatAnchors, PartsFilterMode::Pins,
                                      PartsFilterMode::KrtAnchors, PartsFilterMode::AddedReinforcement})
             (void)ReadFilteredParts(path, {mode, QStringLiteral("A%")});

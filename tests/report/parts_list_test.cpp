@@ -64,30 +64,47 @@ struct Build {
     Build(int language = 1) : toolkit(report, Head(language)) { toolkit.Measure = &measure; }
 };
 
-// Every part once with its pieces (count x pieces of the position), in
-// ascending order of designation, article and embedded-part number (byte
-// order: "A%" < "AB" < "A_1").
+// Every part once with its pieces (count x pieces of the position), summed
+// by article and embedded-part number whatever the language its rows were
+// saved in, with the designation in the list's language; in ascending order
+// of designation, article and embedded-part number (byte order: "A%" < "AB"
+// < "A_1").
 TEST(PartsList, SumsPartsOverPositionsInOrder)
 {
     Project project;
     Build b;
     ASSERT_TRUE(BuildPartsListReport(b.toolkit, project.path, std::nullopt));
     const std::vector<QStringList> expected = {
-        {"1", "Add. reinforcem. Ø10", "Z10", "", "15"},
-        {"2", "Connector Pin", "VRZR-5", "", "10"},
-        {"3", "Flachanker", "FA-100", "E1", "22"},  // 4 x 3 + 2 x 5
-        {"4", "Flachanker", "FA-100", "E9", "3"},
-        {"5", "Flat Anchor", "FA-100", "E1", "5"},
-        {"6", "KRT-1", "KRT1-160", "E3", "12"},
-        {"7", "Manschettenanker", "MA-200", "E2", "6"},
-        {"8", "Sonderteil", "A%", "", "3"},
-        {"9", "Sonderteil", "AB", "", "5"},
-        {"10", "Sonderteil", "A_1", "", "3"},
-        {"11", "Verbundnadeln", "VRZR-5", "", "30"},
-        {"12", "Zulagebewehrung Ø8", "Z8", "", "18"},
+        {"1", "Flachanker", "FA-100", "E1", "27"},  // 4 x 3 + 2 x 5, and 1 x 5 saved in English
+        {"2", "Flachanker", "FA-100", "E9", "3"},
+        {"3", "KRT-1", "KRT1-160", "E3", "12"},
+        {"4", "Manschettenanker", "MA-200", "E2", "6"},
+        {"5", "Sonderteil", "A%", "", "3"},
+        {"6", "Sonderteil", "AB", "", "5"},
+        {"7", "Sonderteil", "A_1", "", "3"},
+        {"8", "Verbundnadeln", "VRZR-5", "", "40"},  // 10 x 3, and 2 x 5 saved in English
+        {"9", "Zulagebewehrung Ø10", "Z10", "", "15"},
+        {"10", "Zulagebewehrung Ø8", "Z8", "", "18"},
     };
     EXPECT_EQ(ListLines(b.report, 5), expected);
     EXPECT_EQ(b.report.PrintedPages().size(), 1u);
+
+    // The English list: the same sums under the English designations.
+    Build english(2);
+    ASSERT_TRUE(BuildPartsListReport(english.toolkit, project.path, std::nullopt));
+    const std::vector<QStringList> expectedEnglish = {
+        {"1", "Add. reinforcem. Ø10", "Z10", "", "15"},
+        {"2", "Add. reinforcem. Ø8", "Z8", "", "18"},
+        {"3", "Connector Pin", "VRZR-5", "", "40"},
+        {"4", "Flat Anchor", "FA-100", "E1", "27"},
+        {"5", "Flat Anchor", "FA-100", "E9", "3"},
+        {"6", "KRT-1", "KRT1-160", "E3", "12"},
+        {"7", "Sleeve Anchor", "MA-200", "E2", "6"},
+        {"8", "Sonderteil", "A%", "", "3"},
+        {"9", "Sonderteil", "AB", "", "5"},
+        {"10", "Sonderteil", "A_1", "", "3"},
+    };
+    EXPECT_EQ(ListLines(english.report, 5), expectedEnglish);
 }
 
 // The pieces on the page add up to the sum SQLite makes over the rows of
@@ -124,9 +141,8 @@ TEST(PartsList, SelectionTakesOnlyChosenPositions)
     Build b;
     ASSERT_TRUE(BuildPartsListReport(b.toolkit, project.path, QStringList{kApostrophePosition}));
     const std::vector<QStringList> expected = {
-        {"1", "Add. reinforcem. Ø10", "Z10", "", "15"}, {"2", "Connector Pin", "VRZR-5", "", "10"},
-        {"3", "Flachanker", "FA-100", "E1", "10"},      {"4", "Flat Anchor", "FA-100", "E1", "5"},
-        {"5", "Sonderteil", "AB", "", "5"},
+        {"1", "Flachanker", "FA-100", "E1", "15"},      {"2", "Sonderteil", "AB", "", "5"},
+        {"3", "Verbundnadeln", "VRZR-5", "", "10"},      {"4", "Zulagebewehrung Ø10", "Z10", "", "15"},
     };
     EXPECT_EQ(ListLines(b.report, 5), expected);
     const ReportPage& page = b.report.Page(0);

@@ -9,7 +9,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -185,7 +187,8 @@ std::pair<QString, QVariantList> FilterCondition(const PartsFilter& filter)
 
 }  // namespace
 
-Expected<std::vector<PartsSum>> ReadPartsSums(const QString& projectFile, const std::optional<QStringList>& positions)
+Expected<std::vector<PartsSum>> ReadPartsSums(const QString& projectFile, const std::optional<QStringList>& positions,
+                                              int language)
 {
     if (Expected<void> checked = CheckProjectFile(projectFile); !checked)
         return Unexpected{checked.error()};
@@ -206,16 +209,19 @@ Expected<std::vector<PartsSum>> ReadPartsSums(const QString& projectFile, const 
     if (Expected<void> counts = read.CheckCounts(where, values); !counts)
         return Unexpected{counts.error()};
     const Expected<void> selected = read.Select(
-        QStringLiteral("SELECT Bezeichnung, ArtikelBez, BearbNum, SUM(Artanzahl * Posanzahl) FROM ProjectTable "
-                       "WHERE %1 GROUP BY Bezeichnung, ArtikelBez, BearbNum "
-                       "ORDER BY Bezeichnung, ArtikelBez, BearbNum")
+        QStringLiteral("SELECT MIN(Bezeichnung), ArtikelBez, BearbNum, SUM(Artanzahl * Posanzahl) FROM ProjectTable "
+                       "WHERE %1 GROUP BY ArtikelBez, BearbNum")
             .arg(where),
         values, [&](const QSqlQuery& q) -> Expected<void> {
-            sums.push_back({Text(q.value(0)), Text(q.value(1)), Text(q.value(2)), q.value(3).toLongLong()});
+            sums.push_back({DesignationInLanguage(Text(q.value(0)), language), Text(q.value(1)), Text(q.value(2)),
+                            q.value(3).toLongLong()});
             return {};
         });
     if (!selected)
         return Unexpected{selected.error()};
+    std::sort(sums.begin(), sums.end(), [](const PartsSum& a, const PartsSum& b) {
+        return std::tie(a.Designation, a.Article, a.PartNumber) < std::tie(b.Designation, b.Article, b.PartNumber);
+    });
     return sums;
 }
 

@@ -25,12 +25,14 @@ struct PartsSum {
     bool operator==(const PartsSum&) const = default;
 };
 
-// The parts of the project grouped by designation, article number and
-// embedded-part number, in ascending order of the three. With `positions`
-// only the rows of those positions (exact names; none: no row), else every
-// row of the project.
-Expected<std::vector<PartsSum>> ReadPartsSums(const QString& projectFile,
-                                              const std::optional<QStringList>& positions);
+// The parts of the project summed by article number and embedded-part
+// number, each with its designation in the list's language (1 German, else
+// English: positions saved in either language are one line), in ascending
+// order of designation, article and part number. With `positions` only the
+// rows of those positions (exact names; none: no row), else every row of
+// the project.
+Expected<std::vector<PartsSum>> ReadPartsSums(const QString& projectFile, const std::optional<QStringList>& positions,
+                                              int language);
 
 // The search modes of the filtered parts list.
 enum class PartsFilterMode {

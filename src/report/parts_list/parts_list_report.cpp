@@ -334,12 +334,12 @@ Expected<void> BuildPartsListReport(ReportToolkit& toolkit, const QString& proje
                                     const std::optional<QStringList>& positions)
 {
     toolkit.ResetReportPages();
-    const Expected<std::vector<PartsSum>> sums = ReadPartsSums(projectFile, positions);
+    const bool german = toolkit.Head().Language == 1;
+    const Expected<std::vector<PartsSum>> sums = ReadPartsSums(projectFile, positions, german ? 1 : 2);
     if (!sums)
         return Unexpected{sums.error()};
 
     ReportDocument& report = toolkit.Report();
-    const bool german = toolkit.Head().Language == 1;
     report.Title = german ? QStringLiteral("St\u00fcckliste") : QStringLiteral("Parts list");
     int headHeight = ReportToolkit::kHeadHeight;
     std::vector<PositionLine> lines;
