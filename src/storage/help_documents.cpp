@@ -12,7 +12,9 @@ QString HelpDocumentPath(HelpDocument document, int language, const QString& doc
     const QDir& own = german ? de : en;
     switch (document) {
     case HelpDocument::ProgramHelp:
-        return german ? de.filePath(QStringLiteral("VRK_DE.chm")) : en.filePath(QStringLiteral("VRK_EN.chm"));
+        // A PDF, as every other document: no program of the desktop opens
+        // the compiled HTML help of the other platform.
+        return german ? de.filePath(QStringLiteral("VRK_DE.pdf")) : en.filePath(QStringLiteral("VRK_EN.pdf"));
     case HelpDocument::ApprovalKrt:
         return de.filePath(QStringLiteral("NORVICK Sandwichplattenankersystem KRT (%1).pdf").arg(approvals.Krt));
     case HelpDocument::ApprovalBqWy:

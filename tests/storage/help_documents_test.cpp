@@ -10,8 +10,8 @@ TEST(HelpDocuments, AMissingDocumentIsNamedByItsFolderInTheResources)
         int language;
         const char* expected;
     } cases[] = {
-        {"/home/anna/norvick/share/PDF-Files/de/VRK_DE.chm", 1,
-         "Das Dokument \u201EVRK_DE.chm\u201C ist nicht vorhanden.\nEs wurde im Ordner \u201EPDF-Files/de\u201C der "
+        {"/home/anna/norvick/share/PDF-Files/de/VRK_DE.pdf", 1,
+         "Das Dokument \u201EVRK_DE.pdf\u201C ist nicht vorhanden.\nEs wurde im Ordner \u201EPDF-Files/de\u201C der "
          "Programmdateien gesucht."},
         {"/home/anna/norvick/share/PDF-Files/en/../en/NORVICK HJ Anchor.pdf", 2,
          "The document \u201CNORVICK HJ Anchor.pdf\u201D does not exist.\nIt was looked for in the folder "

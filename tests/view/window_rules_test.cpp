@@ -151,8 +151,8 @@ TEST(HelpDocuments, PathsByLanguageAndTheApprovalsInGerman)
 {
     const ApprovalNumbers approvals{"Z-1", "Z-2"};
     const QString folder = "/opt/docs/PDF-Files";
-    EXPECT_EQ(HelpDocumentPath(HelpDocument::ProgramHelp, 1, folder, approvals), "/opt/docs/PDF-Files/de/VRK_DE.chm");
-    EXPECT_EQ(HelpDocumentPath(HelpDocument::ProgramHelp, 2, folder, approvals), "/opt/docs/PDF-Files/en/VRK_EN.chm");
+    EXPECT_EQ(HelpDocumentPath(HelpDocument::ProgramHelp, 1, folder, approvals), "/opt/docs/PDF-Files/de/VRK_DE.pdf");
+    EXPECT_EQ(HelpDocumentPath(HelpDocument::ProgramHelp, 2, folder, approvals), "/opt/docs/PDF-Files/en/VRK_EN.pdf");
     EXPECT_EQ(HelpDocumentPath(HelpDocument::ApprovalKrt, 2, folder, approvals),
               "/opt/docs/PDF-Files/de/NORVICK Sandwichplattenankersystem KRT (Z-1).pdf");
     EXPECT_EQ(HelpDocumentPath(HelpDocument::ApprovalBqWy, 1, folder, approvals),
