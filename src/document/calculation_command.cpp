@@ -1,5 +1,7 @@
 #include "document/calculation_command.h"
 
+#include "design/hand_edit_checks.h"
+
 #include "base/once_prompts.h"
 #include "base/prompts.h"
 #include "design/design_run.h"
@@ -254,8 +256,9 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& u
         s.Input.AnchorArrangement = ArrangementCode::BqWy;
         ShowWarningBox(prompts, m, m.SystemChangeBqToBqWyMessage);
     }
-    const auto& xy = s.View.AnchorSlotXY;
-    if (xy[1][0] == xy[2][0] && xy[1][1] == xy[2][1]) {
+    // The design places, as the edit end aligned and clamped them: the
+    // drawing place of slot 1 may still be where the anchor was drawn last.
+    if (AnchorsInOnePoint(s)) {
         ShowErrorBox(prompts, m, m.AnchorsInOnePointMessage);
         return false;
     }

@@ -284,6 +284,8 @@ void EndOpeningMoveMode(UiState& ui, PenSettings& pens)
 
 void AlignAnchorsAtEditEnd(AnchorInput& a, DesignResults& r, ScreenLayout& screen)
 {
+    // The anchor added by hand keeps the place typed for it: lined up with
+    // the pair it could land in an opening, where there is no concrete.
     auto& slot2 = r.FlatAnchorXY;
     auto& slot3 = r.FlatAnchor2XY;
     auto& slot4 = r.FlatAnchor3XY;
@@ -294,12 +296,6 @@ void AlignAnchorsAtEditEnd(AnchorInput& a, DesignResults& r, ScreenLayout& scree
             slot2[0] = slot1[0];
         else
             slot2[1] = slot1[1];
-        if (a.AddedAnchorActive == 1) {
-            if (a.AddedAnchorAngle == 0)
-                added[1] = slot1[1];
-            else if (a.AddedAnchorAngle == 90)
-                added[0] = slot1[0];
-        }
     } else if (a.AnchorArrangement == ArrangementCode::WyWy) {
         auto& slot1 = r.FlatAnchor1XY;
         // A turned slot makes the pair a vertical one: it shares its x.
@@ -312,10 +308,6 @@ void AlignAnchorsAtEditEnd(AnchorInput& a, DesignResults& r, ScreenLayout& scree
         } else {
             slot2[shared] = slot1[shared];
         }
-        if (a.AddedAnchorAngle == (vertical ? 90 : 0))
-            added[shared] = slot1[shared];
-        else if (a.AddedAnchorAngle == (vertical ? 0 : 90))
-            added[along] = slot3[along];
         if (a.FourthAnchorActive == 1)
             slot4[along] = slot3[along];
     }

@@ -81,9 +81,9 @@ TransportAnchorPositions StepTransportAnchor(TransportAnchorPositions anchors, i
 void EndOpeningMoveMode(UiState& ui, PenSettings& pens);
 
 // Lines the anchors up as the end of the anchor move mode does (by
-// arrangement, turned slots, the added and the fourth anchor) and copies
-// the design positions of slot 2, slot 3, the added anchor and slot 4
-// into their drawing positions.
+// arrangement, turned slots and the fourth anchor; the added anchor keeps
+// its typed place) and copies the design positions of slot 2, slot 3, the
+// added anchor and slot 4 into their drawing positions.
 void AlignAnchorsAtEditEnd(AnchorInput& anchors, DesignResults& results, ScreenLayout& screen);
 
 // "Functions off" of a kind's popup: move flag 0, the kind's selected

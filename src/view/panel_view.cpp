@@ -382,7 +382,8 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
     }
 }
 
-void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& context, QSize size, PanelChains chains)
+void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& context, QSize size, PanelChains chains,
+                    const DesignedLayout* designed)
 {
     p.save();
     p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
@@ -425,7 +426,7 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
     if (chains != PanelChains::Wiped)
         DrawAnchorDimensionChains(p, s, t, chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
     DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width(),
-                     SlotsWithoutPicture(s, context.Tables));
+                     SlotsWithoutPicture(s, context.Tables), designed);
     // The pin labels of an imported element follow the pins, which are
     // placed from the current part's corner.
     if (s.View.ResultTextFlag == 1)
@@ -433,11 +434,19 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
     p.restore();
 }
 
-QImage RenderPanelView(const DesignState& s, const DesignContext& context, QSize size, PanelChains chains)
+ResultsStripTexts ShownResultsStripTexts(const DesignState& s, const DesignContext& context,
+                                         const DesignedLayout* designed)
+{
+    return BuildResultsStripTexts(s, context, CollectPartAnchorResults(s, context), SlotsWithoutPicture(s, context.Tables),
+                                  designed);
+}
+
+QImage RenderPanelView(const DesignState& s, const DesignContext& context, QSize size, PanelChains chains,
+                       const DesignedLayout* designed)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    PaintPanelView(p, s, context, size, chains);
+    PaintPanelView(p, s, context, size, chains, designed);
     return image;
 }

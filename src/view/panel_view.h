@@ -2,6 +2,7 @@
 
 #include "view/anchor_markers.h"
 #include "view/panel_canvas.h"
+#include "view/results_strip.h"
 
 #include <QImage>
 
@@ -31,10 +32,16 @@ enum class PanelChains { Shown, Wiped, RedrawnAfterMove };
 
 // Paints the drawing on a white picture of `size` from what the last
 // preparation left in the state.
+// `designed` (hand_edit_checks.h) tells the result strip what its figures
+// belong to.
 void PaintPanelView(QPainter& painter, const DesignState& state, const DesignContext& context, QSize size,
-                    PanelChains chains = PanelChains::Shown);
+                    PanelChains chains = PanelChains::Shown, const DesignedLayout* designed = nullptr);
 QImage RenderPanelView(const DesignState& state, const DesignContext& context, QSize size,
-                       PanelChains chains = PanelChains::Shown);
+                       PanelChains chains = PanelChains::Shown, const DesignedLayout* designed = nullptr);
+
+// The texts of the result strip as the drawing shows them.
+ResultsStripTexts ShownResultsStripTexts(const DesignState& state, const DesignContext& context,
+                                         const DesignedLayout* designed);
 
 // The parts of the drawing, in the order PaintPanelView draws them.
 void DrawCentroidCross(QPainter& painter, const DesignState& state, const PanelTransform& transform);

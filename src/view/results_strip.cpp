@@ -79,6 +79,12 @@ public:
     {
         canvas_.Text({x, m_.Top + m_.Height + 3}, text, PanelFont(kNoteHeight), kNoteColour);
     }
+    // A line of the notes beneath the strip, `line` 0 the first.
+    void NoteLine(int x, int line, const QString& text)
+    {
+        canvas_.Text({x, m_.Top + m_.Height + 3 + line * (LineHeight(kNoteHeight) + 1)}, text,
+                     PanelFont(kNoteHeight), kNoteColour);
+    }
     int Line1Y() const { return m_.Top + m_.Gap; }
     int Line2Y() const { return m_.Top + m_.Gap + LineHeight(16) + m_.Gap; }
 
@@ -129,13 +135,19 @@ PositionNameFit FitPositionName(const QString& name, int regularWidth)
 }
 
 ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignContext& context,
-                                         const PartAnchorResults& anchors, const std::vector<int>& slotsWithoutPicture)
+                                         const PartAnchorResults& anchors, const std::vector<int>& slotsWithoutPicture,
+                                         const DesignedLayout* designed)
 {
     const MessageCatalogue& texts = context.Messages;
     const PositionInput& in = state.Input;
     const DesignResults& r = state.Results;
     const int language = state.View.LanguageFlag;
     ResultsStripTexts out;
+    out.Notes = HandEditNotes(state, context, designed);
+    // Figures of another layout than the one shown are not written: the
+    // note above says why.
+    const bool outOfDate = FiguresOutOfDate(state, context, designed);
+    const QString unknown = QStringLiteral("\u2013");
 
     // The anchors of one slot (a group of two, a double point) share a column.
     const auto& entries = anchors.Entries;
@@ -143,8 +155,9 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
         const AnchorEntry& e = entries[k];
         StripAnchorColumn column;
         column.Texts.Line1 = e.Designation;
-        column.Texts.Line2 =
-            e.Utilisation == -1.0f ? texts.AddedAnchorLabel : texts.UtilisationLabel + Percent(e.Utilisation);
+        column.Texts.Line2 = e.Utilisation == -1.0f ? texts.AddedAnchorLabel
+                             : outOfDate           ? texts.UtilisationLabel + unknown
+                                                   : texts.UtilisationLabel + Percent(e.Utilisation);
         column.SmallDesignation = anchors.System == AnchorSystemCode::BqWy &&
                                   e.Designation.startsWith(QStringLiteral("BQ")) && language == kEnglish;
         column.Slot = e.Slot;
@@ -160,8 +173,8 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
     out.HasPins = r.ActivePinCount != 0;
     if (out.HasPins) {
         out.Pins.Line1 = texts.PinsLabel + r.ArticleNumbers[14].left(9);
-        out.Pins.Line2 =
-            texts.UtilisationLabel + Percent(PinUtilisation(r, context.Tables.ForKind(in.LightweightConcrete)));
+        out.Pins.Line2 = texts.UtilisationLabel +
+                         (outOfDate ? unknown : Percent(PinUtilisation(r, context.Tables.ForKind(in.LightweightConcrete))));
     } else {
         out.Pins.Line1 = texts.PinsLabel + QStringLiteral(" -");
     }
@@ -180,9 +193,9 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
 
 void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignContext& context,
                       const PartAnchorResults& anchors, int colour, int pictureWidth,
-                      const std::vector<int>& slotsWithoutPicture)
+                      const std::vector<int>& slotsWithoutPicture, const DesignedLayout* designed)
 {
-    const ResultsStripTexts texts = BuildResultsStripTexts(state, context, anchors, slotsWithoutPicture);
+    const ResultsStripTexts texts = BuildResultsStripTexts(state, context, anchors, slotsWithoutPicture, designed);
     const ResultsStripMeasures m = MeasureResultsStrip(context.Messages.UtilisationLabel);
     const int g = m.Gap;
     const int wc = m.CellWidth;
@@ -239,6 +252,13 @@ void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignC
     strip.CellLine(x);
     strip.Centred(x, wc, texts.VelocityPressure);
     strip.CellLine(x + g + wc);
+
+    // Beneath the strip, below the notes of the columns when there are any.
+    const bool columnNotes =
+        std::any_of(texts.Anchors.begin(), texts.Anchors.end(), [](const StripAnchorColumn& a) { return !a.Note.isEmpty(); });
+    int line = columnNotes ? 1 : 0;
+    for (const QString& note : texts.Notes)
+        strip.NoteLine(10 + g, line++, note);
 }
 
 ResultLabelPlaces PlaceResultLabels(const PanelTransform& t, int mouseYLabelHeight)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/hand_edit_checks.h"
 #include "design/part_anchor_results.h"
 #include "view/panel_canvas.h"
 
@@ -41,14 +42,20 @@ struct ResultsStripTexts {
     StripCellTexts TurnPanel;
     StripCellTexts WindZone;
     StripCellTexts VelocityPressure;
+    // Lines in red beneath the strip: what makes the figures above not those
+    // of the anchors on the screen, or not admissible.
+    std::vector<QString> Notes;
 };
 
 // The texts from the state; reads ActivePinCount as the caller left it.
 // `slotsWithoutPicture` (anchor_picture.h) gives the notes of the columns;
 // a switched-off slot has no column and so no note.
+// `designed` is what the figures of the last design run belong to: figures
+// of another layout than the one shown are cleared, and a note says why.
 ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignContext& context,
                                          const PartAnchorResults& anchors,
-                                         const std::vector<int>& slotsWithoutPicture = {});
+                                         const std::vector<int>& slotsWithoutPicture = {},
+                                         const DesignedLayout* designed = nullptr);
 
 // The measures of the strip (px): top, height, gap, width of the number
 // cells and of the regular cells.
@@ -76,7 +83,7 @@ PositionNameFit FitPositionName(const QString& name, int regularWidth);
 // without picture in red just beneath its column.
 void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignContext& context,
                       const PartAnchorResults& anchors, int colour, int pictureWidth,
-                      const std::vector<int>& slotsWithoutPicture = {});
+                      const std::vector<int>& slotsWithoutPicture = {}, const DesignedLayout* designed = nullptr);
 
 // Where the two mouse-coordinate labels go beside the panel.
 struct ResultLabelPlaces {

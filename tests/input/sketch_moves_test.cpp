@@ -245,8 +245,11 @@ TEST(SketchMoves, AnchorsLineUpAtTheEndOfTheMoveMode)
     EXPECT_FLOAT_EQ(r.FlatAnchor1XY[1], 100);
     EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[1][1], 100);
     EXPECT_FLOAT_EQ(r.FlatAnchor3XY[0], 300);         // slot 4 under slot 3
-    EXPECT_FLOAT_EQ(a.AddedAnchorXY[0], 300);         // turned added anchor: slot 3's x
-    EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[5][0], 300);  // drawn where designed
+    // The added anchor keeps the place typed for it, and is drawn there.
+    EXPECT_FLOAT_EQ(a.AddedAnchorXY[0], 50);
+    EXPECT_FLOAT_EQ(a.AddedAnchorXY[1], 60);
+    EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[4][0], 50);
+    EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[5][0], 300);  // slot 4 drawn where designed
 
     // BQ: slot 2 not turned takes slot 1's y.
     a.AnchorArrangement = ArrangementCode::Bq;

@@ -27,6 +27,22 @@
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
 //   --dialog-wait MS     the dialog is shot after it has been open MS milliseconds
 //                        (for one that fills itself in the background)
+//   --edit "STEP; ..."   edits of the result view, in order (below)
+//   --strip              prints the result strip's texts and the anchors' places
+//                        ("slot N: X Y", cm) after the last step
+//
+// Steps of --edit (N the anchor slot 1..4, 5 the added anchor; lengths in cm):
+//   move N X Y           "Verschieben erlauben", "Ankerposition eingeben" X, Y,
+//                        "Verschieben abschließen" on the picture of slot N
+//   nudge N DX DY        a click on the picture of slot N, then arrow keys: DX/DY
+//                        in steps of the step width (right and up positive)
+//   turn N               "Verschieben erlauben", "Anker 90° drehen",
+//                        "Verschieben abschließen" on the picture of slot N
+//   insert KIND X Y      "Anker einfügen" with KIND bq|wy|krt at X, Y (krt = KRT-1)
+//   delete-pin X Y       the pin popup's single-pin deletion, a click at X, Y
+//   add-pin X Y          the pin popup's single-pin addition, a click at X, Y
+//   recalc               the recalculation button
+//   escape               the Escape key
 //
 // Message boxes go to standard error, questions answer No, and a dialog the
 // calculation opens (the anchor warning) is closed. The data folder is a
@@ -43,6 +59,7 @@
 #include "settings/krt_tables.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
+#include "view_shot_edits.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -89,6 +106,8 @@ struct Options {
     QString DialogItem;
     int Tab = 1;
     int DialogWait = 0;
+    QStringList Edits;
+    bool Strip = false;
     int Language = 1;
     QSize Size{1280, 800};
     bool KeyH = false;
@@ -107,7 +126,7 @@ int Usage(const char* why)
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
         "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
         "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]]\n"
-        "       OUT.png\n",
+        "       [--edit \"STEP; STEP; ...\"] [--strip] OUT.png\n",
         why);
     return 2;
 }
@@ -176,6 +195,13 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Tab = value().toInt();
             if (o.Tab < 1)
                 return std::nullopt;
+        } else if (a == QLatin1String("--edit") && i + 1 < args.size()) {
+            for (const QString& step : args[++i].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                if (!step.trimmed().isEmpty())
+                    o.Edits.push_back(step.trimmed());
+            }
+        } else if (a == QLatin1String("--strip")) {
+            o.Strip = true;
         } else if (a == QLatin1String("--input")) {
             o.Calculate = false;
         } else if (!a.startsWith(QLatin1String("--")) && o.Out.isEmpty()) {
@@ -293,6 +319,8 @@ int main(int argc, char** argv)
     QElapsedTimer dialogOpen;
     QObject::connect(&closer, &QTimer::timeout, [&o, &dialogShot, &importDialogShot, &dialogOpen] {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            if (HandleEditDialog(dialog))
+                return;
             if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox") && o.DialogWait > 0) {
                 if (!dialogOpen.isValid())
                     dialogOpen.start();
@@ -387,6 +415,16 @@ int main(int argc, char** argv)
             Settle();
         }
     }
+
+    for (const QString& step : o.Edits) {
+        QString error;
+        if (!RunEditStep(*window, step, error)) {
+            std::fprintf(stderr, "vrk-view-shot: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
+    if (o.Strip)
+        PrintStrip(*window, stdout);
 
     if (o.Transport && !window->InResultView()) {
         if (auto* ta = window->findChild<QToolButton*>(QStringLiteral("SpeedButton41")))

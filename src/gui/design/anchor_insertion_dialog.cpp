@@ -2,6 +2,9 @@
 
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
+#include "design/hand_edit_checks.h"
+#include "texts/message_boxes.h"
+#include "texts/result_edit_texts.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
@@ -241,6 +244,14 @@ void AnchorInsertionDialog::Accept()
     // An anchor outside the facing layer (beside a sloped edge) is not
     // added: the position is typed again.
     if (s.View.CadImportState[0] != 1 && !InsideFacingOutline(s.Derived, s.Input.AddedAnchorXY)) {
+        coordinateEdits_[1]->setFocus();
+        coordinateEdits_[1]->selectAll();
+        return;
+    }
+    // Nor is one in an opening: there is no concrete to hold it.
+    if (s.View.CadImportState[0] == 0 && InsideOpening(s, s.Input.AddedAnchorXY)) {
+        ShowErrorBox(prompts_(), context_.Messages,
+                     ResultEditTextFor(ResultEditText::AddedAnchorInOpening, s.View.LanguageFlag));
         coordinateEdits_[1]->setFocus();
         coordinateEdits_[1]->selectAll();
         return;

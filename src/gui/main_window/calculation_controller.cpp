@@ -28,7 +28,9 @@ public:
     void EndOpeningMoveMode() override { c_.sketch_.EndOpeningMoveMode(); }
     void FocusLayerField(int field) override { c_.sketch_.FocusField(FieldOfNumber(field)); }
     void ShowResultView() override { c_.ShowResultView(); }
-    void RedrawPanelView() override { c_.result_.RedrawPanelView(); }
+    // The commands redraw right after a design run (or to show the stored
+    // result of a locked position): what is shown is designed.
+    void RedrawPanelView() override { c_.result_.RedrawPanelView(true); }
     void ShowAnchorWarningBox() override { c_.ShowAnchorWarning(); }
     void ShowInputView() override { c_.ShowInputViewAfterDesign(); }
     void EndEditAndRedraw() override { c_.result_.EndEditAndRedraw(); }

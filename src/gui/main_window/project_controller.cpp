@@ -31,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -177,6 +178,7 @@ PositionPicker* ProjectController::PositionPickerInstance()
             sketch_.ShowDimensionEditsAgain();
             // A position kept without design opens for editing.
             sketch_.SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+            ShowStoredResult();
         };
         actions.AfterCancelInInputView = [this] { sketch_.ShowDimensionEditsAgain(); };
         actions.SetLockButtons = [this](bool) { ShowLockState(); };
@@ -203,6 +205,7 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
             ShowLoadedPosition();
             sketch_.ShowDimensionEditsAgain();
             sketch_.SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+            ShowStoredResult();
         };
         actions.SetLockButtons = [this](bool) { ShowLockState(); };
         actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
@@ -323,6 +326,19 @@ void ProjectController::DeletePosition()
     PositionPickerInstance()->RunOpenOrDelete(0, 0);
 }
 
+void ProjectController::ShowStoredResult()
+{
+    // A calculated position opened for viewing shows the result stored with
+    // it: the calculation of a locked position designs nothing and saves
+    // nothing. An imported element and a position whose file is missing
+    // stay in the input view.
+    const DesignState& s = shell_.Document().State();
+    if (s.View.InputLocked != 1 || s.View.CadImportState[0] != 0 || shell_.InResultView() ||
+        !QFileInfo(s.View.PositionFilePath).isFile())
+        return;
+    calculation_.Calculate();
+}
+
 void ProjectController::ShowLoadedPosition()
 {
     sketch_.RefreshFields();
@@ -354,6 +370,9 @@ void ProjectController::ShowUndoHints()
     MainActions& actions = shell_.Actions();
     actions.Button(Action::Undo)->setToolTip(hint(QStringLiteral("Rückwärts"), shell_.Undo().BackStepName(language)));
     actions.Button(Action::Redo)->setToolTip(hint(QStringLiteral("Vorwärts"), shell_.Undo().ForwardStepName(language)));
+    // At the oldest step kept there is nothing further back.
+    actions.SetEnabled(Action::Undo, shell_.Undo().CanStep(true));
+    actions.SetEnabled(Action::Redo, shell_.Undo().CanStep(false));
 }
 
 // ---- Lock -------------------------------------------------------------------------------
@@ -528,6 +547,7 @@ void ProjectController::OpenProjectFile(const QString& projectFile)
     ShowLockState();
     sketch_.SetFieldsEnabled(toCalculate);
     ShowProjectData(false);
+    ShowStoredResult();
 }
 
 void ProjectController::ShowWelcomeDialog()
@@ -595,6 +615,7 @@ void ProjectController::OpenProjectByMenu()
         sketch_.SetFieldsEnabled(true);
     } else {
         LockForViewing();
+        ShowStoredResult();
     }
     ShowMainCaption();
 }

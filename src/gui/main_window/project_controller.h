@@ -37,6 +37,8 @@ public:
     void ShowLockState();
     // The undo buttons name the steps they take back and bring again.
     void ShowUndoHints();
+    // The stored result of a calculated position opened for viewing.
+    void ShowStoredResult();
     // The positions of the project to evaluate; nothing when cancelled.
     std::optional<QStringList> ChoosePositions();
 

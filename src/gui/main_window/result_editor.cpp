@@ -8,6 +8,7 @@
 #include "design/anchor_clamping.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_linking.h"
+#include "design/hand_edit_checks.h"
 #include "design/overlay_pins.h"
 #include "design/part_result_tables.h"
 #include "design/pin_editing.h"
@@ -26,6 +27,7 @@
 #include "model/design_context.h"
 #include "model/length_units.h"
 #include "texts/message_boxes.h"
+#include "texts/result_edit_texts.h"
 #include "view/anchor_picture.h"
 #include "view/overlay_pin_picture.h"
 #include "view/panel_view.h"
@@ -223,7 +225,7 @@ void ResultEditor::RedrawPanelViewByService()
 
 // ---- Pictures -----------------------------------------------------------------
 
-void ResultEditor::RedrawPanelView()
+void ResultEditor::RedrawPanelView(bool designed)
 {
     PositionDocument& document = shell_.Document();
     // The redraw settles what the drawing shows (distance classes, active
@@ -240,6 +242,8 @@ void ResultEditor::RedrawPanelView()
         });
     }
     const DesignState& state = document.State();
+    if (designed)
+        designed_ = NoteDesignedLayout(state, shell_.Context());
 
     // The panel picture lies at the top of the drawing area and is as large as the screen.
     auto* picture = static_cast<PanelViewPicture*>(PanelPicture());
@@ -248,7 +252,7 @@ void ResultEditor::RedrawPanelView()
     picture->setGeometry(0, state.View.DrawArea[1], std::max(screen.width(), shell_.Surface()->width()),
                          std::max(screen.height(), shell_.Surface()->height()));
     chains_ = PanelChains::Shown;
-    picture->SetImage(RenderPanelView(state, shell_.Context(), picture->size(), chains_));
+    picture->SetImage(RenderPanelView(state, shell_.Context(), picture->size(), chains_, &designed_));
     picture->show();
     picture->lower();
     if (auto* bar = window->findChild<QToolBar*>(ControlName(MainControl::ResultToolBar)))
@@ -281,7 +285,13 @@ void ResultEditor::RepaintPanelImage(PanelChains chains)
     if (!shell_.InResultView() || picture->isHidden())
         return;
     chains_ = chains;
-    picture->SetImage(RenderPanelView(shell_.Document().State(), shell_.Context(), picture->size(), chains_));
+    picture->SetImage(
+        RenderPanelView(shell_.Document().State(), shell_.Context(), picture->size(), chains_, &designed_));
+}
+
+ResultsStripTexts ResultEditor::StripTexts() const
+{
+    return ShownResultsStripTexts(shell_.Document().State(), shell_.Context(), &designed_);
 }
 
 void ResultEditor::HideResultPictures()
@@ -439,6 +449,7 @@ void ResultEditor::StepSelectedAnchors(int moveKey)
         if (document.State().View.SlotSelected[size_t(picture - 1)] == 1)
             PlaceAnchorOverlay(picture, false);
     }
+    RepaintPanelImage(chains_);
 }
 
 void ResultEditor::PicturePressed(int picture)
@@ -508,12 +519,22 @@ void ResultEditor::TurnAnchorsBy90()
     const int active = document.State().View.ActiveSlot;
     if (SlotsToTurn(document.State().Input, active).empty())
         return;  // refused: nothing changes, not even an undo step
+    // A turned pair stands one above the other: turned where the pair
+    // shares its height, the end of the edit would put both anchors on one
+    // point, which no design can carry.
+    if (TurnPutsAnchorsInOnePoint(document.State(), active)) {
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages,
+                     ResultEditTextFor(ResultEditText::TurnPutsAnchorsInOnePoint, document.State().View.LanguageFlag));
+        return;
+    }
     std::vector<int> turned;
     document.ApplyInput(StepName(UndoStep::TurnAnchors),
                         [&turned, active](DesignState& s) { turned = TurnAnchors(s.Input, active); });
     // Slots 1, 2, 3, 4 are drawn on the pictures of slots 1 .. 4.
     for (int slot : turned)
         RedrawAnchorOverlay(slot == 4 ? int(ResultPicture::Slot4Anchor) : slot + 1);
+    // The strip says that its figures are no longer those of the screen.
+    RepaintPanelImage(chains_);
 }
 
 void ResultEditor::EndEditAndRedraw()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "design/hand_edit_checks.h"
 #include "gui/main_window/main_window_controls.h"
+#include "view/results_strip.h"
 
 #include <QObject>
 #include <QStringList>
@@ -40,8 +42,13 @@ public:
     // The panel picture: shown, it makes the view the result view.
     QWidget* PanelPicture() const { return Picture(ResultPicture::PanelView); }
     QWidget* Picture(ResultPicture picture) const { return pictures_[size_t(picture)]; }
-    // Rebuilds the panel drawing and the anchor pictures over it.
-    void RedrawPanelView();
+    // Rebuilds the panel drawing and the anchor pictures over it. After a
+    // design run (`designed`) the figures shown are noted as those of the
+    // anchors and pins on the screen.
+    void RedrawPanelView(bool designed = false);
+    // What the figures shown belong to, and the strip's texts as drawn.
+    const DesignedLayout& Designed() const { return designed_; }
+    ResultsStripTexts StripTexts() const;
     // Hides the pictures and the mouse coordinates.
     void HideResultPictures();
     // Draws one anchor picture again at its anchor's position (2 .. 6).
@@ -115,6 +122,7 @@ private:
     QLabel* mouseYLabel_ = nullptr;
     std::function<std::optional<QStringList>()> positionSelector_;
     PanelChains chains_{};  // as the panel picture shows them
+    DesignedLayout designed_;
 
     AnchorInsertionDialog* anchorInsertionDialog_ = nullptr;
     AnchorCoordinatesDialog* anchorCoordinatesDialog_ = nullptr;

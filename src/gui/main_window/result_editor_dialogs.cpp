@@ -50,6 +50,7 @@ AnchorCoordinatesDialog* ResultEditor::AnchorCoordinatesDialogInstance()
                 [this](const QList<int>& pictures) {
                     for (int picture : pictures)
                         RedrawAnchorOverlay(picture);
+                    RepaintPanelImage(PanelChains::Wiped);
                 });
     }
     return anchorCoordinatesDialog_;

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 UndoRing::UndoRing(PositionDocument& document, const DesignContext& context, PositionFileControls& controls,
                    std::function<Prompts&()> prompts, QObject* parent)
     : QObject(parent), document_(document), context_(context), controls_(controls), prompts_(std::move(prompts))
@@ -55,6 +57,10 @@ void UndoRing::TakeSnapshotNow()
     // The snapshot holds whatever changed unrecorded before it.
     unrecorded_ = false;
     if (view.UndoRingIndex != before) {
+        // The new step overwrites the one ahead (or, in a full ring, the
+        // oldest one).
+        backSteps_ = before >= 1 && before <= kUndoSlots ? std::min(backSteps_ + 1, kUndoSlots - 1) : 0;
+        forwardSteps_ = 0;
         names_[size_t(view.UndoRingIndex)] = pendingName_;
         emit stepsChanged();
     }
@@ -75,6 +81,8 @@ bool UndoRing::Step(bool back)
 {
     // The last change first takes its own step.
     TakeSnapshotNow();
+    if (!CanStep(back))
+        return false;
     Expected<UndoStepResult> step = UndoStepResult::Refused;
     document_.Replace([&](DesignState& s) { step = StepUndoRing(s, context_, controls_, back); }, false);
     if (!step) {
@@ -83,13 +91,28 @@ bool UndoRing::Step(bool back)
     }
     if (*step == UndoStepResult::Loaded)
         unrecorded_ = false;
+    if (*step != UndoStepResult::Refused) {
+        backSteps_ += back ? -1 : 1;
+        forwardSteps_ += back ? 1 : -1;
+    }
     if (*step != UndoStepResult::Refused)
         emit stepsChanged();
     return *step == UndoStepResult::Loaded;
 }
 
+bool UndoRing::CanStep(bool back) const
+{
+    // A ring reset (a new position) keeps no step.
+    const int index = document_.State().View.UndoRingIndex;
+    if (index < 1 || index > kUndoSlots)
+        return false;
+    return (back ? backSteps_ : forwardSteps_) > 0;
+}
+
 QString UndoRing::BackStepName(int language) const
 {
+    if (!CanStep(true))
+        return {};
     const int index = document_.State().View.UndoRingIndex;
     if (index < 1 || index > kUndoSlots)
         return {};
@@ -98,6 +121,8 @@ QString UndoRing::BackStepName(int language) const
 
 QString UndoRing::ForwardStepName(int language) const
 {
+    if (!CanStep(false))
+        return {};
     const int index = document_.State().View.UndoRingIndex;
     return StepNameForUser(names_[size_t(StepUndoIndex(index, false))], language);
 }

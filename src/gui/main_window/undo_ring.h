@@ -54,8 +54,12 @@ public:
     // takes no step left (a calculation's result) is then what the next
     // edit goes back to.
     void KeepCurrentState(const QString& name);
-    // One step back or forward; true when a snapshot was loaded.
+    // One step back or forward; true when a snapshot was loaded. Nothing
+    // beyond the oldest step kept or the newest one: the ring of snapshots
+    // does not wrap around to the other end.
     bool Step(bool back);
+    // Whether there is a step to go back to or forward to.
+    bool CanStep(bool back) const;
 
     // The name of the step a move back or forward would take back or
     // bring again, in the session language; empty when it has none.
@@ -82,4 +86,8 @@ private:
     // name of the first such change.
     bool unrecorded_ = false;
     QString unrecordedName_;
+    // Steps kept behind and ahead of the current one: at most the ring's
+    // size less one behind, none ahead after a new step.
+    int backSteps_ = 0;
+    int forwardSteps_ = 0;
 };

@@ -87,10 +87,11 @@ TEST_F(MainWindowPositions, TheUndoButtonsNameTheirStepsInTheSessionLanguage)
     QCoreApplication::processEvents();
     EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts: First"));
     back->click();
-    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts: Eingabe"));
+    // Back at the first change's snapshot: nothing before it is kept, so
+    // no step is named there.
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts"));
     EXPECT_EQ(forward->toolTip(), QStringLiteral("Vorwärts: First"));
     window.findChild<QAction*>(QStringLiteral("englisch1"))->trigger();
-    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts: Input"));
     EXPECT_EQ(forward->toolTip(), QStringLiteral("Vorwärts: Ridge"));
 }
 
@@ -527,4 +528,29 @@ TEST_F(MainWindowPositions, PartsListPiecesAndInformationOpenTheirDialogs)
     ASSERT_TRUE(about.WaitUntilDone());
     EXPECT_EQ(title, QStringLiteral("Bemessungsgrundlagen"));
     EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+}
+
+// The ring keeps three snapshots: going back stops at the oldest of them,
+// with the button disabled and no step named, instead of wrapping around
+// to the newest.
+TEST_F(MainWindowPositions, UndoStopsAtTheOldestStepKept)
+{
+    Type(1, "310");
+    Type(1, "320");
+    Type(1, "330");
+    QToolButton* back = Button(window, 21);
+    QToolButton* forward = Button(window, 22);
+    EXPECT_FALSE(forward->isEnabled());
+    back->click();
+    back->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Rückwärts"));
+    back->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
+    forward->click();
+    forward->click();
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 330);
+    EXPECT_FALSE(forward->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
 }

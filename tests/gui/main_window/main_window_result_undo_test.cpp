@@ -49,6 +49,9 @@ struct ResultEdit {
     const char* Name;
     bool AddedAnchor;  // the position carries the anchor added by hand
     std::function<void(MainWindow&)> Edit;
+    // Run on the calculated result before it is recorded as the state to
+    // come back to.
+    std::function<void(MainWindow&)> Prepare = nullptr;
 };
 
 void ClickPicture(MainWindow& w, const char* picture)
@@ -95,6 +98,11 @@ const ResultEdit kEdits[] = {
          // The popup acts on the picture it was opened on.
          w.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 3; });
          Trigger(w, "Ankerum90drehen1");
+     },
+     // Turned, the flat anchor stands above the sleeve anchor: it needs a
+     // height of its own, or the turn is refused.
+     [](MainWindow& w) {
+         w.Document().ApplyInput(QString(), [](DesignState& s) { s.Results.FlatAnchorXY[1] += 100; });
      }},
     {"switch-off", false,
      [](MainWindow& w) {
@@ -158,6 +166,10 @@ TEST(ResultViewUndo, EachEditRightAfterACalculationUndoesToTheCalculatedResult)
         window.Calculate();
         Settle();
         ASSERT_TRUE(window.InResultView());
+        if (e.Prepare) {
+            e.Prepare(window);
+            Settle();
+        }
         const std::string calculated = PositionText(window.State(), window.Context());
 
         e.Edit(window);

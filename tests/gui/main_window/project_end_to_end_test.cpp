@@ -1,6 +1,7 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/result_editor.h"
 #include "storage/position_file.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
@@ -68,6 +69,13 @@ TEST(ProjectEndToEnd, APositionCalculatedComesBackAfterARestart)
     QTemporaryDir dir;
     const QString project = QDir(dir.path()).filePath(QStringLiteral("Haus_7.prj"));
     QString saved;
+    QStringList strip;
+    const auto stripOf = [](const MainWindow& w) {
+        QStringList lines;
+        for (const StripAnchorColumn& a : w.findChild<ResultEditor*>()->StripTexts().Anchors)
+            lines << a.Texts.Line1 + QLatin1Char('|') + a.Texts.Line2;
+        return lines;
+    };
     {
         ProgramRun run;
         QToolBar* input = run.window.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
@@ -105,6 +113,8 @@ TEST(ProjectEndToEnd, APositionCalculatedComesBackAfterARestart)
         EXPECT_FLOAT_EQ(run.window.State().Input.PanelLength, 450);
         EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("W1.700"))));
         saved = SavedValues(run.window.State(), run.window.Context());
+        strip = stripOf(run.window);
+        ASSERT_FALSE(strip.isEmpty());
         run.window.close();
     }
     {
@@ -129,6 +139,9 @@ TEST(ProjectEndToEnd, APositionCalculatedComesBackAfterARestart)
         EXPECT_FLOAT_EQ(s.Input.PanelLength, 450);
         EXPECT_FLOAT_EQ(s.Input.HeightLeft, 280);
         EXPECT_EQ(SavedValues(s, run.window.Context()), saved);
+        // ... and shown as its stored result, not designed again.
+        EXPECT_TRUE(run.window.InResultView());
+        EXPECT_EQ(stripOf(run.window), strip);
         EXPECT_TRUE(run.window.windowTitle().endsWith(QStringLiteral("W1"))) << run.window.windowTitle().toStdString();
         run.window.close();
     }

@@ -1,0 +1,174 @@
+// Hand edits in the result view on the default panel 600 x 300 cm with a
+// window 120 x 100 cm at x = 200, y = 100, BQ-WY, calculated: after every
+// edit the strip shows figures of the anchors on the screen, or says that
+// they are out of date or not admissible. The steps are those of
+// vrk-view-shot --edit.
+
+#include "base/recording_prompts.h"
+#include "design/anchor_slot.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/result_editor.h"
+#include "model/design_context.h"
+#include "support/shipped_resources.h"
+#include "texts/result_edit_texts.h"
+#include "tools/view_shot_edits.h"
+#include "view/panel_view.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+class HandEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prompts.SetFallback(PromptAnswer::No);
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The warning box of a panel with openings ("check the anchors")
+        // is closed as the user closes it.
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            auto* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == QStringLiteral("Form16"))
+                static_cast<QDialog*>(modal)->reject();
+        });
+        closer.start(20);
+        window.Document().ApplyInput(QStringLiteral("Eingabe"), [](DesignState& s) {
+            s.Input.AnchorSystem = AnchorSystemCode::BqWy;
+            s.Input.RectOpeningCount = 1;
+            s.Input.RectOpenings[1].X = 200;
+            s.Input.RectOpenings[1].Y = 100;
+            s.Input.RectOpenings[1].Length = 120;
+            s.Input.RectOpenings[1].Height = 100;
+        });
+        Settle();
+        window.Calculate();
+        Settle();
+        ASSERT_TRUE(window.InResultView());
+        prompts.Clear();
+    }
+
+    void Edit(const char* steps)
+    {
+        for (const QString& step : QString::fromLatin1(steps).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            QString error;
+            ASSERT_TRUE(RunEditStep(window, step.trimmed(), error)) << error.toStdString();
+            Settle();
+        }
+    }
+
+    ResultsStripTexts Strip() const { return window.findChild<ResultEditor*>()->StripTexts(); }
+    const MessageCatalogue& Messages() const { return window.Context().Messages; }
+    static QString Text(ResultEditText t) { return ResultEditTextFor(t, 1); }
+    bool HasNote(const QString& start) const
+    {
+        for (const QString& note : Strip().Notes) {
+            if (note.startsWith(start))
+                return true;
+        }
+        return false;
+    }
+    bool Told(const QString& text) const
+    {
+        for (const RecordingPrompts::Entry& e : prompts.Entries()) {
+            if (e.text == text)
+                return true;
+        }
+        return false;
+    }
+    std::array<float, 2> Place(int slot) const { return GetAnchorSlot(window.State(), slot).DesignXY; }
+
+    RecordingPrompts prompts;
+    QTimer closer;
+    MainWindow window{ShippedResources()};
+};
+
+}  // namespace
+
+TEST_F(HandEdits, TheCalculatedResultIsCurrentAndNamesNoFault)
+{
+    EXPECT_TRUE(Strip().Notes.empty());
+    ASSERT_EQ(Strip().Anchors.size(), 2u);
+    EXPECT_TRUE(Strip().Anchors[0].Texts.Line2.endsWith(QStringLiteral("%")));
+}
+
+// A turned flat anchor of the BQ-WY pair would stand above the sleeve
+// anchor on its very point: the turn is refused and names why, and the
+// recalculation afterwards designs the pair as it stands.
+TEST_F(HandEdits, ATurnThatPutsThePairOnOnePointIsRefused)
+{
+    Edit("turn 2");
+    EXPECT_EQ(window.State().Input.SlotRotated[2], 0);
+    EXPECT_EQ(prompts.LastText(), Text(ResultEditText::TurnPutsAnchorsInOnePoint));
+    prompts.Clear();
+    Edit("move 1 450 105; turn 2; delete-pin 585 285; add-pin 500 250; recalc");
+    EXPECT_EQ(window.State().Input.SlotRotated[2], 0);
+    EXPECT_FALSE(Told(Messages().AnchorsInOnePointMessage));
+    EXPECT_TRUE(window.InResultView());
+    // Figures of the pair where it stands (450 cm is 277 cm from the flat
+    // anchor: the strip names the spacing step).
+    EXPECT_FALSE(HasNote(Text(ResultEditText::FiguresOutOfDate)));
+    ASSERT_EQ(Strip().Notes.size(), 1u);
+    EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("277")));
+    for (const StripAnchorColumn& a : Strip().Anchors)
+        EXPECT_TRUE(a.Note.isEmpty()) << a.Note.toStdString();
+}
+
+// An edit leaves the figures of the last run: they are cleared and the
+// strip says so until the next calculation.
+TEST_F(HandEdits, FiguresOfAnotherLayoutAreMarkedUntilTheRecalculation)
+{
+    const char* edits[] = {"nudge 1 -10 0", "add-pin 500 250", "delete-pin 585 285"};
+    for (const char* edit : edits) {
+        SCOPED_TRACE(edit);
+        Edit(edit);
+        Edit("escape");
+        EXPECT_TRUE(HasNote(Text(ResultEditText::FiguresOutOfDate)));
+        EXPECT_EQ(Strip().Anchors[0].Texts.Line2, Messages().UtilisationLabel + QStringLiteral("\u2013"));
+        Edit("recalc");
+        EXPECT_FALSE(HasNote(Text(ResultEditText::FiguresOutOfDate)));
+        EXPECT_TRUE(Strip().Anchors[0].Texts.Line2.endsWith(QStringLiteral("%")));
+    }
+}
+
+// The sleeve anchor moved 30 cm to the right stands 290 cm from the flat
+// anchor, beyond the 274 cm the 3.0 mm sheet admits at 8 cm of insulation:
+// the design steps up an insulation class, and the strip says so.
+TEST_F(HandEdits, ASpacingBeyondTheLimitIsNamedAfterTheRecalculation)
+{
+    Edit("nudge 1 30 0; escape; recalc");
+    EXPECT_NEAR(Place(1)[0], 463, 0.05);
+    ASSERT_EQ(Strip().Notes.size(), 1u);
+    EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("290")));
+    EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("274")));
+}
+
+// The added anchor stays where it was typed, through the recalculation; in
+// the window, where there is no concrete, it is refused.
+TEST_F(HandEdits, TheAddedAnchorKeepsItsTypedPlaceAndStaysOutOfOpenings)
+{
+    Edit("insert wy 300 250");
+    EXPECT_EQ(window.State().Input.AddedAnchorActive, 1);
+    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[0], 300);
+    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[1], 250);
+    Edit("recalc");
+    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[1], 250);
+
+    Edit("insert wy 260 150");
+    EXPECT_EQ(prompts.LastText(), Text(ResultEditText::AddedAnchorInOpening));
+    EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
+}
