@@ -421,6 +421,12 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state,
 
     bool ok = true;
     const DesignState& s = state;
+    // The panel sections describe the hand-entered panel. An imported
+    // element is the CAD program's own: its parts are named by their anchor
+    // areas and results below, and the hand-entered panel the position
+    // held before the import (still kept for the end of the import mode)
+    // must not reach the CAD drawing. Its outlines stay empty.
+    const bool importMode = ImportMode(s);
     {
         SectionWriter w(ini, kSections[0], separator, ok);
         w.Integer(QStringLiteral("Massein"), int(s.Input.LengthUnit));
@@ -428,42 +434,44 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state,
         w.Scaled(QStringLiteral("a"), s.Input.InsulationThickness);
         w.Scaled(QStringLiteral("g"), s.Input.TsThickness);
         w.Scaled(QStringLiteral("Ge"), s.Results.FacingLayerWeight[0]);
-        w.Float(QStringLiteral("Fi"), s.Input.RidgeInVs == 1.0f ? 1 : 0);
+        w.Float(QStringLiteral("Fi"), !importMode && s.Input.RidgeInVs == 1.0f ? 1 : 0);
         for (size_t i = 0; i < 5; ++i) {
-            w.Scaled(QStringLiteral("X%1").arg(i + 1), s.Derived.PanelPointX[i]);
-            w.Scaled(QStringLiteral("Y%1").arg(i + 1), s.Derived.PanelPointY[i]);
+            w.Scaled(QStringLiteral("X%1").arg(i + 1), importMode ? 0.0f : s.Derived.PanelPointX[i]);
+            w.Scaled(QStringLiteral("Y%1").arg(i + 1), importMode ? 0.0f : s.Derived.PanelPointY[i]);
         }
     }
+    const OutlinePolygon none{};
     {
         SectionWriter w(ini, kSections[1], separator, ok);
-        WriteOutline(w, s.Derived.LayerOutlines.Vs, 0, 0);
+        WriteOutline(w, importMode ? none : s.Derived.LayerOutlines.Vs, 0, 0);
     }
     {
         SectionWriter w(ini, kSections[2], separator, ok);
-        WriteOutline(w, s.Derived.LayerOutlines.Ts, s.Input.VsOffsetLeft, s.Input.VsOffsetBottomLeft);
+        WriteOutline(w, importMode ? none : s.Derived.LayerOutlines.Ts, s.Input.VsOffsetLeft,
+                     s.Input.VsOffsetBottomLeft);
     }
-    if (s.Input.RectOpeningCount != 0) {
+    // Nor has it the hand-entered panel's openings and strengthenings.
+    if (!importMode && s.Input.RectOpeningCount != 0) {
         SectionWriter vs(ini, kSections[3], separator, ok);
         WriteRectOpenings(vs, s, true);
         SectionWriter ts(ini, kSections[4], separator, ok);
         WriteRectOpenings(ts, s, false);
     }
-    if (s.Input.RoundOpeningCount != 0) {
+    if (!importMode && s.Input.RoundOpeningCount != 0) {
         SectionWriter vs(ini, kSections[5], separator, ok);
         WriteRoundOpenings(vs, s, true);
         SectionWriter ts(ini, kSections[6], separator, ok);
         WriteRoundOpenings(ts, s, false);
     }
-    if (s.Input.PolyOpeningCount != 0) {
+    if (!importMode && s.Input.PolyOpeningCount != 0) {
         SectionWriter w(ini, kSections[7], separator, ok);
         WritePolyOpenings(w, s);
     }
-    if (s.Derived.StrengtheningCount != 0) {
+    if (!importMode && s.Derived.StrengtheningCount != 0) {
         SectionWriter w(ini, kSections[8], separator, ok);
         WriteStrengthenings(w, s);
     }
 
-    const bool importMode = ImportMode(s);
     {
         SectionWriter w(ini, kSections[9], separator, ok);
         int mode = s.View.CadExportMode;

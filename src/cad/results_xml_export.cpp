@@ -1,6 +1,7 @@
 #include "cad/results_xml_export.h"
 
 #include "base/atomic_write.h"
+#include "cad/import_containment.h"
 #include "design/placement_list.h"
 #include "model/design_state.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QString XmlCoordinate(double value)
 {
@@ -46,13 +48,44 @@ QDomElement ChildOrNew(QDomDocument& doc, QDomElement& parent, const QString& na
     return e;
 }
 
-// Removes what an earlier export wrote under `list`.
-void RemoveParts(QDomElement& list)
+// The part of the element an entry of an earlier export was placed in: the
+// part whose outline holds its placement point (on the outline counts as
+// inside), else the one whose extent lies nearest. A panel of one part
+// owns every entry.
+int OwnerPart(const ImportModel& model, const QDomElement& entry)
+{
+    const int parts = int(model.Parts.size());
+    if (parts <= 1)
+        return 0;
+    const QDomElement point = entry.firstChildElement(QStringLiteral("PlacementPoint"));
+    const Point2F p{point.attribute(QStringLiteral("X")).toFloat(), point.attribute(QStringLiteral("Y")).toFloat()};
+    for (int c = 0; c < parts; ++c)
+        if (IsPointInFacingPart(model, c, p))
+            return c;
+    int nearest = 0;
+    float best = std::numeric_limits<float>::max();
+    for (int c = 0; c < parts; ++c) {
+        const ImportPart& part = model.Parts[size_t(c)];
+        const float dx = std::max({part.MinX - p.x, 0.0f, p.x - part.MaxX});
+        const float dy = std::max({part.MinY - p.y, 0.0f, p.y - part.MaxY});
+        if (dx * dx + dy * dy < best) {
+            best = dx * dx + dy * dy;
+            nearest = c;
+        }
+    }
+    return nearest;
+}
+
+// Removes what an earlier export wrote under `list` for `part`; the
+// entries of the element's other parts stay, so that the file carries
+// every designed part once.
+void RemoveParts(QDomElement& list, const ImportModel& model, int part)
 {
     QDomElement e = list.firstChildElement(QStringLiteral("Part"));
     while (!e.isNull()) {
         QDomElement next = e.nextSiblingElement(QStringLiteral("Part"));
-        list.removeChild(e);
+        if (OwnerPart(model, e) == part)
+            list.removeChild(e);
         e = next;
     }
 }
@@ -117,10 +150,11 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
 
     QDomElement results = ChildOrNew(doc, root, QStringLiteral("CalculationResults"));
     QDomElement needles = ChildOrNew(doc, results, QStringLiteral("Needles"));
-    RemoveParts(needles);
-
     const ImportModel& model = s.Derived.Import;
-    const ImportPart& part = model.Parts[size_t(CurrentPart(s))];
+    const int current = CurrentPart(s);
+    RemoveParts(needles, model, current);
+
+    const ImportPart& part = model.Parts[size_t(current)];
     const double minX = part.MinX, minY = part.MinY;
 
     // Depth of the pins from the outer face of the facing layer.
@@ -165,7 +199,7 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
     }
 
     QDomElement anchorList = ChildOrNew(doc, results, QStringLiteral("Anchors"));
-    RemoveParts(anchorList);
+    RemoveParts(anchorList, model, current);
     Writer anchors(doc, anchorList);
     const bool facingLower = model.Bearing.Bottom > part.Bottom;
     for (const AnchorPlacement& e : BuildPlacementList(s, tables)) {

@@ -20,9 +20,10 @@ QString XmlCoordinate(double value);
 QString XmlAngle(double degrees);
 
 // Writes the results of the current part into the XML file at `path` and
-// saves it in place (atomically). The "Part" elements a former export left
-// under Needles and Anchors are replaced, so exporting twice never places
-// an embedded part twice. A file that cannot be read, is not well formed,
+// saves it in place (atomically). The "Part" elements a former export of
+// the same part left under Needles and Anchors are replaced (those placed
+// in that part of the element), so exporting twice never places an
+// embedded part twice; the entries of the element's other parts stay. A file that cannot be read, is not well formed,
 // has no root "TransferData" or cannot be saved is an error and keeps its
 // content.
 Expected<void> ExportResultsXml(const QString& path, const DesignState& state, const DesignTables& tables);

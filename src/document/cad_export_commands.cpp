@@ -82,6 +82,28 @@ Expected<std::optional<CadExportOutcome>> ExportToCad(PositionDocument& document
     return std::optional<CadExportOutcome>{*outcome};
 }
 
+QStringList CadExportWrittenFiles(const DesignState& s, CadExportRun run)
+{
+    const ViewState& v = s.View;
+    const auto in = [](const QString& folder, const char* name) {
+        return QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(name)));
+    };
+    QStringList files{QDir::toNativeSeparators(v.ExchangeFilePath)};
+    const QString directTarget = in(v.CadDataPathDirect, kDirectExchangeFileName);
+    if (QFileInfo(v.ExchangeFilePath).absoluteFilePath() !=
+        QFileInfo(QDir::fromNativeSeparators(directTarget)).absoluteFilePath())
+        files << directTarget;
+    files << in(v.CadDataPathDirect, kVrkPathFileName) << in(v.CadDataPath, kImportHandOverFileName);
+    if (run == CadExportRun::Back3D)
+        files << QDir::toNativeSeparators(v.CadImportXmlPath[0]);
+    return files;
+}
+
+QString CadExportDoneText(const MessageCatalogue& messages, const QStringList& files)
+{
+    return messages.CadExportDoneMessage.arg(files.join(QLatin1Char('\n')));
+}
+
 Expected<bool> ExportResultsOfHandEnteredPanel(PositionDocument& document, const DesignContext& context)
 {
     const ViewState& v = document.State().View;

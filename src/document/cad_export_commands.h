@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -13,6 +14,8 @@
 class PositionDocument;
 class Prompts;
 struct DesignContext;
+struct DesignState;
+struct MessageCatalogue;
 
 // The CAD commands of the main window on the document: the CAD export (the
 // menu item, the 2D button, the 3D button), the results into the exchange
@@ -44,6 +47,14 @@ inline constexpr const char* kCadSettingsFileName = "DreiD_Einstellungen.ini";
 Expected<std::optional<CadExportOutcome>> ExportToCad(PositionDocument& document, const DesignContext& context,
                                                       Prompts& prompts, const ExchangeFileChooser& choose,
                                                       CadExportRun run, QChar separator);
+
+// The files a finished export wrote, in the order written: the exchange
+// drawing file, its copy for the CAD program (after a save-dialog export to
+// another place), "vrkpfad.vor", "ImpDatei1.vor" and, for the 3D button,
+// the exchange XML. `state` is the position after the export.
+QStringList CadExportWrittenFiles(const DesignState& state, CadExportRun run);
+// The note that tells the user what the export wrote where.
+QString CadExportDoneText(const MessageCatalogue& messages, const QStringList& files);
 
 // "TELVORO 3D-EBT": the results of a hand-entered panel into the exchange
 // XML the CAD program names in "temp/vrk.txt" under its root. Only while the

@@ -3,6 +3,7 @@
 #include "base/ini_file.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
+#include "input/imported_part_panel.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
@@ -490,6 +491,28 @@ Expected<void> WritePositionKeys(DesignState& state, const DesignContext& contex
     return PositionWriter(state, context, ini, std::move(keys)).Write();
 }
 
+namespace {
+
+// The position file of an imported element holds the designed part as
+// the hand-entered panel that stands for it, so that it reopens as that
+// part; the position itself keeps the hand-entered panel of the import
+// mode (restored when the mode ends). An undo snapshot records the
+// position as it is.
+Expected<void> WritePositionSectionsOfPart(DesignState& state, const DesignContext& context, IniFile& ini)
+{
+    if (state.View.SaveToPositionFile == 0 || state.View.CadImportState[0] == 0)
+        return WritePositionSections(state, context, ini);
+    const PanelInput panel = state.Input;
+    const OpeningInput openings = state.Input;
+    StoreImportedPartAsPanel(state.Derived.Import, state.View.CadImportState[1], state.Input);
+    Expected<void> written = WritePositionSections(state, context, ini);
+    static_cast<PanelInput&>(state.Input) = panel;
+    static_cast<OpeningInput&>(state.Input) = openings;
+    return written;
+}
+
+}  // namespace
+
 Expected<void> SavePositionFile(DesignState& state, const DesignContext& context,
                                 const BeforeReplaceHook& beforeReplace)
 {
@@ -503,7 +526,7 @@ Expected<void> SavePositionFile(DesignState& state, const DesignContext& context
     IniFile ini;
     if (auto loaded = ini.Load(path); !loaded)
         return loaded;
-    if (auto written = WritePositionSections(state, context, ini); !written)
+    if (auto written = WritePositionSectionsOfPart(state, context, ini); !written)
         return written;
     if (auto replaced = WriteFileAtomically(path, EncodeCp1252(ini.ToText()), beforeReplace); !replaced)
         return replaced;

@@ -101,6 +101,53 @@ TEST_F(ExchangeDrawingFileWrite, ValueWithLineBreakLeavesTheOldFile)
     EXPECT_EQ(FileBytes(path), QByteArray("[Plattendaten]\r\nf=1\r\n"));
 }
 
+// An element imported while the position still holds a hand-entered panel
+// (kept for the end of the import mode): the panel sections describe no
+// panel and no opening of it; the same state outside the import modes
+// writes the hand-entered panel.
+TEST_F(ExchangeDrawingFileWrite, ImportedElementCarriesNothingOfTheHandEnteredPanel)
+{
+    DesignState& s = *state;
+    s.Input.RidgeInVs = 1;
+    s.Derived.PanelPointX = {0, 0, 300, 600, 600};
+    s.Derived.PanelPointY = {0, 300, 350, 300, 0};
+    OutlinePolygon& vs = s.Derived.LayerOutlines.Vs;
+    vs.Count = 4;
+    vs.X = {0, 0, 0, 600, 600};
+    vs.Y = {0, 0, 300, 300, 0};
+    s.Derived.LayerOutlines.Ts = vs;
+    s.Input.RectOpeningCount = 1;
+    s.Derived.RectOpeningCuts[1].InVs = 1;
+    s.Derived.RectOpeningCuts[1].InTs = 1;
+    s.Input.PolyOpeningCount = 1;
+    s.Derived.StrengtheningCount = 1;
+    const QStringList sections = {"VSAussparungen", "TSAussparungen", "VSPAussparungen", "VSVerstarkungen"};
+
+    ASSERT_TRUE(WriteExchangeDrawingFile(path, s, *context, '.'));
+    EXPECT_EQ(SectionLines(path, "Vorsatzschicht").size(), 1 + 3 * 4);
+    EXPECT_TRUE(SectionLines(path, "Plattendaten").contains("X4=6000000"));
+    for (const QString& section : sections)
+        EXPECT_FALSE(SectionLines(path, section).isEmpty()) << section.toStdString();
+
+    for (const bool threeD : {true, false}) {
+        s.View.CadImportState[0] = 1;
+        s.View.Cad3DImportActive = threeD ? 1 : 0;
+        s.View.CadImportState[4] = threeD ? 0 : 1;
+        ASSERT_TRUE(WriteExchangeDrawingFile(path, s, *context, '.'));
+        EXPECT_EQ(SectionLines(path, "Vorsatzschicht"), QStringList{"AnzPkt=0"});
+        EXPECT_EQ(SectionLines(path, "Tragschicht"), QStringList{"AnzPkt=0"});
+        const QStringList panel = SectionLines(path, "Plattendaten");
+        EXPECT_TRUE(panel.contains("Fi=0"));
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_TRUE(panel.contains(QStringLiteral("X%1=0").arg(i))) << i;
+            EXPECT_TRUE(panel.contains(QStringLiteral("Y%1=0").arg(i))) << i;
+        }
+        for (const QString& section : sections)
+            EXPECT_TRUE(SectionLines(path, section).isEmpty()) << section.toStdString();
+        EXPECT_TRUE(SectionLines(path, "Ankerinformation").contains(threeD ? "TelvoroDirekt=3" : "TelvoroDirekt=2"));
+    }
+}
+
 // A full grid of double pins with every single pin: 32 x 32 x 2 + 52 entries,
 // all listed; pin numbers above 999 take four digits. The last column's
 // pair runs leftwards. The pins lie away from the anchors (none covered).

@@ -158,6 +158,44 @@ TEST_F(ResultsXmlExport, ASecondExportReplacesTheFirstOne)
     EXPECT_EQ(anchors[0].X, "60.000");
 }
 
+// An element of two 300 x 300 parts side by side (x 0..300 and 305..605):
+// exporting part 1, part 2 and part 1 again leaves each part's pins and
+// transport anchors in the file once, part 2's at its own origin (x 305).
+TEST_F(ResultsXmlExport, EachPartReplacesOnlyItsOwnEntries)
+{
+    ImportModel& m = s_.Derived.Import;
+    SetImportPartCount(m, 2);
+    for (int c = 0; c < 2; ++c) {
+        ImportPart& part = m.Parts[size_t(c)];
+        const float x0 = c == 0 ? 0 : 305;
+        part.Contour = {{x0, 0}, {x0 + 300, 0}, {x0 + 300, 300}, {x0, 300}};
+        part.MinX = x0;
+        part.MinY = 0;
+        part.MaxX = x0 + 300;
+        part.MaxY = 300;
+    }
+    s_.View.CadImportState[0] = 1;
+    const auto exportPart = [&](int c) {
+        s_.View.CadImportState[1] = c;
+        ASSERT_TRUE(ExportResultsXml(path_, s_, *tables_)) << c;
+    };
+    exportPart(0);
+    exportPart(1);
+    exportPart(0);
+    const QDomElement results = Results();
+    std::vector<QString> pinXs;
+    for (const Written& w : PartsUnder(results.firstChildElement("Needles")))
+        pinXs.push_back(w.X);
+    // Part 2's pins first now: part 1's were replaced by its second export.
+    const std::vector<QString> wantPins = {"325.000", "342.500", "347.500", "20.000", "37.500", "42.500"};
+    EXPECT_EQ(pinXs, wantPins);
+    std::vector<QString> anchorXs;
+    for (const Written& w : PartsUnder(results.firstChildElement("Anchors")))
+        anchorXs.push_back(w.X);
+    const std::vector<QString> wantAnchors = {"355.000", "555.000", "50.000", "250.000"};
+    EXPECT_EQ(anchorXs, wantAnchors);
+}
+
 TEST_F(ResultsXmlExport, DlxPinAnchorsCrossByHalfTheirLength)
 {
     // Facing layer below the load-bearing layer; L = 24.0 gives d = 8.485.

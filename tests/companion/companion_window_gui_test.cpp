@@ -212,6 +212,36 @@ TEST(CompanionWindow, ActivationReadsSystemFileSettingsAndImportModeOfTheExchang
     EXPECT_FALSE(QFile::exists(start.filePath(QStringLiteral("ImpDatei1.vor"))));
 }
 
+// A system file that names no data path points at the root's "zus"
+// folder: the label shows that path (elided in the middle when it is too
+// long, whole in its tooltip), the open dialog starts there before any
+// drawing was chosen, and the close makes the folder and hands over into it.
+TEST(CompanionWindow, SystemFileWithoutDataPathHandsOverIntoTheZusFolder)
+{
+    QTemporaryDir temp;
+    const QString start =
+        QDir(temp.path()).filePath(QStringLiteral("CAD.Programme/Version.2024/ein_recht_langer_Ordnername/telvoro"));
+    ASSERT_TRUE(QDir().mkpath(start));
+    WriteFile(QDir(start).filePath(QStringLiteral("telsys.ini")), "[aktive_pfade]\r\nprodat.001 work\r\n");
+    const QString zus = QDir(start).filePath(QStringLiteral("zus"));
+
+    ScriptedEnvironment env;
+    CompanionWindow window(env, start);
+    window.show();
+    const auto* label = window.findChild<QLabel*>(QStringLiteral("Label22"));
+    EXPECT_EQ(label->toolTip(), zus);
+    EXPECT_TRUE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().startsWith(zus.left(4))) << label->text().toStdString();
+    EXPECT_TRUE(label->text().endsWith(QStringLiteral("telvoro/zus"))) << label->text().toStdString();
+
+    Menu(window, "Import1")->trigger();
+    EXPECT_EQ(env.drawingFolders, QStringList{zus});
+    window.close();
+    EXPECT_TRUE(env.messages.isEmpty()) << env.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ReadFile(QDir(zus).filePath(QStringLiteral("ImpDatei1.vor"))).left(3), "0\r\n");
+    EXPECT_TRUE(QFile::exists(QDir(zus).filePath(QStringLiteral("DefaultTlv.ini"))));
+}
+
 TEST(CompanionWindow, SystemFileIsLookedUpBeforeTheSavedLanguageApplies)
 {
     QTemporaryDir start;

@@ -112,7 +112,17 @@ TEST(HandOverFiles, WrittenIntoTheFolderAndReportedWhenNot)
     EXPECT_TRUE(WriteHandOverFiles(dir.path(), PlacementHandOver{}, CompanionOptions{}).isEmpty());
     EXPECT_EQ(FileBytes(QDir(dir.path()).filePath("ImpDatei1.vor")), ReadCompanionFixture("ImpDatei1_start_close.vor"));
     EXPECT_EQ(FileBytes(QDir(dir.path()).filePath("ImpDatei2.vor")), ReadCompanionFixture("ImpDatei2_defaults.vor"));
+    // A missing folder is made: the "zus" folder the lookup chose when the
+    // system file names no data path need not exist yet.
+    const QString zus = QDir(dir.path()).filePath("root/zus");
+    EXPECT_TRUE(WriteHandOverFiles(zus, PlacementHandOver{}, CompanionOptions{}).isEmpty());
+    EXPECT_EQ(FileBytes(QDir(zus).filePath("ImpDatei1.vor")), ReadCompanionFixture("ImpDatei1_start_close.vor"));
+    // A folder that cannot be made (a file stands in its way): both named.
+    {
+        QFile blocker(QDir(dir.path()).filePath("file"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
     const QStringList failed =
-        WriteHandOverFiles(QDir(dir.path()).filePath("missing"), PlacementHandOver{}, CompanionOptions{});
+        WriteHandOverFiles(QDir(dir.path()).filePath("file/sub"), PlacementHandOver{}, CompanionOptions{});
     EXPECT_EQ(failed.size(), 2);
 }

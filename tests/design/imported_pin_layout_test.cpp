@@ -161,6 +161,23 @@ TEST(ImportedPinLayout, PinLeavesAnOpeningTowardsTheNearestFarNeighbour)
     }
 }
 
+// A pin exactly on an opening's edge or corner counts as lying in the
+// opening and is never left there. The pin at (105, 125) on the left edge
+// of 105..145 x 110..140: the ways from its left, lower and upper
+// neighbours touch the opening only at an end of an edge or of the way
+// (no crossing), the way from the right neighbour (195, 125) crosses the
+// right side at 145: the pin moves to 10 right of it. At the lower left
+// corner of 105..145 x 125..160 no way crosses a side: the pin is removed.
+TEST(ImportedPinLayout, APinOnAnOpeningEdgeIsNotLeftThere)
+{
+    const auto edge = Imported({kRectangle}, 0, {{{105, 110}, {145, 110}, {145, 140}, {105, 140}}});
+    EXPECT_EQ(State(*edge, 2, 2), 1);
+    EXPECT_NEAR(X(*edge, 2, 2), 155, 1e-3);
+    EXPECT_NEAR(Y(*edge, 2, 2), 125, 1e-3);
+    const auto corner = Imported({kRectangle}, 0, {{{105, 125}, {145, 125}, {145, 160}, {105, 160}}});
+    EXPECT_EQ(State(*corner, 2, 2), 0);
+}
+
 TEST(ImportedPinLayout, ALayoutTellsWhetherItSettled)
 {
     // The rectangle with an opening repeats its layout; a strip 40 wide is

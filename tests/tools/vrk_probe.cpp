@@ -12,8 +12,13 @@
 //   vrk-probe --import-2d FILE  (the CAD program's 2D exchange file: every
 //                         element of it designed in turn, its lines
 //                         printed with the prefix "E<n>.")
-//   vrk-probe --import-3d FILE  (the CAD program's 3D exchange XML: every
-//                         part designed in turn, as with --import-2d)
+//   vrk-probe --import-3d FILE [--stored] [LINES]
+//                         (the CAD program's 3D exchange XML: every
+//                         part designed in turn, as with --import-2d; with
+//                         LINES the import starts from that hand-entered
+//                         position, calculated first; with --stored each
+//                         part's position file is saved, opened again and
+//                         calculated, and that position is printed)
 //   vrk-probe --after OTHER FILE
 //                         (OTHER's lines calculated first, then FILE's lines
 //                         on a new position in the same process, as when the
@@ -46,6 +51,7 @@
 #include "settings/krt_tables.h"
 #include "settings/table_loader.h"
 #include "storage/forms/position_dialogs.h"
+#include "storage/position_file.h"
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
@@ -57,11 +63,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -165,18 +174,58 @@ int DesignImported2D(DesignState& state, const DesignContext& context, Prompts& 
     return 0;
 }
 
-// Imports the 3D exchange XML as the 3D import mode does and designs every
-// part of it in turn, as the user picks one after another.
-int DesignImported3DParts(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path)
+// The designed part saved as its position file in `folder` (a project
+// folder of its own), then opened as the program opens a position of its
+// project into `reopened` and calculated again.
+bool SaveAndReopen(const DesignState& designed, const DesignContext& context, Prompts& prompts, const QString& folder,
+                   DesignState& reopened)
 {
-    const auto designed = DesignImported3D(state, context, prompts, path, {}, [](DesignState& s, int part) {
-        PrintState(s, QStringLiteral("E%1.").arg(part + 1));
+    auto saved = std::make_unique<DesignState>(designed);
+    const QString path = QDir(folder).filePath(designed.Input.PositionName[0] + QStringLiteral(".p01"));
+    saved->View.ProjectDirectory = folder;
+    saved->View.PositionFilePath = path;
+    saved->View.SaveToPositionFile = 1;
+    if (const auto written = SavePositionFile(*saved, context); !written) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(written.error().ToString()));
+        return false;
+    }
+    reopened.View.ProjectDirectory = folder;
+    reopened.View.PositionFilePath = path;
+    reopened.View.SaveToPositionFile = 1;
+    PositionFileControls controls;
+    if (const auto read = LoadPositionFile(reopened, context, controls); !read) {
+        std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(read.error().ToString()));
+        return false;
+    }
+    Calculate(reopened, context, prompts);
+    return true;
+}
+
+// Imports the 3D exchange XML as the 3D import mode does and designs every
+// part of it in turn, as the user picks one after another. With `started`
+// (--stored) each part is printed as its saved position file reopens.
+int DesignImported3DParts(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path,
+                          const std::function<std::unique_ptr<DesignState>()>& started)
+{
+    QTemporaryDir folder;
+    bool ok = true;
+    const auto designed = DesignImported3D(state, context, prompts, path, {}, [&](DesignState& s, int part) {
+        const QString prefix = QStringLiteral("E%1.").arg(part + 1);
+        if (!started) {
+            PrintState(s, prefix);
+            return;
+        }
+        const std::unique_ptr<DesignState> reopened = started();
+        if (ok && folder.isValid() && SaveAndReopen(s, context, prompts, folder.path(), *reopened))
+            PrintState(*reopened, prefix);
+        else
+            ok = false;
     });
     if (!designed) {
         std::fprintf(stderr, "vrk-probe: %s\n", qPrintable(designed.error().ToString()));
         return 2;
     }
-    return 0;
+    return ok ? 0 : 2;
 }
 
 }  // namespace
@@ -191,10 +240,23 @@ int main(int argc, char** argv)
     QString beforeSource;
     QString import2d;
     QString import3d;
+    bool stored = false;
     if (argc > 2 && qstrcmp(argv[1], "--import-2d") == 0) {
         import2d = QString::fromLocal8Bit(argv[2]);
     } else if (argc > 2 && qstrcmp(argv[1], "--import-3d") == 0) {
         import3d = QString::fromLocal8Bit(argv[2]);
+        for (int i = 3; i < argc; ++i) {
+            if (qstrcmp(argv[i], "--stored") == 0) {
+                stored = true;
+            } else if (beforeSource.isEmpty() && argv[i][0] != '-') {
+                beforeSource = QString::fromLocal8Bit(argv[i]);
+                if (!ReadFile(argv[i], before))
+                    return 2;
+            } else {
+                std::fprintf(stderr, "vrk-probe: unknown or repeated argument %s\n", argv[i]);
+                return 2;
+            }
+        }
     } else if (argc > 2 && qstrcmp(argv[1], "--position") == 0) {
         positionFile = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
         if (!QFileInfo(positionFile).isFile()) {
@@ -238,12 +300,16 @@ int main(int argc, char** argv)
     }
     context->TransportAnchorTexts = TransportAnchorTextsOf(texts->Maker);
     StderrPrompts prompts;
-    auto state = std::make_unique<DesignState>();
-    ApplyTableStartValues(*state, *tables);
-    ApplyTransportAnchorStartValues(*state, *context);
-    ApplyArticlePrefixes(state->View, *prefixes);
-    // As a start without a catalogue file in the data folder.
-    LoadDefaultCatalogue(state->View);
+    const auto start = [&]() {
+        auto s = std::make_unique<DesignState>();
+        ApplyTableStartValues(*s, *tables);
+        ApplyTransportAnchorStartValues(*s, *context);
+        ApplyArticlePrefixes(s->View, *prefixes);
+        // As a start without a catalogue file in the data folder.
+        LoadDefaultCatalogue(s->View);
+        return s;
+    };
+    auto state = start();
     if (!beforeSource.isEmpty()) {
         if (!ReadLines(*state, before, beforeSource))
             return 2;
@@ -254,7 +320,9 @@ int main(int argc, char** argv)
         // keeps stay as the first one left them.
         NoWindowFrame frame;
         BackToInputCommand(*state, *context, prompts, frame);
-        StartNewPosition(*state);
+        // The import is pressed on the position designed by hand.
+        if (import3d.isEmpty())
+            StartNewPosition(*state);
     }
     if (!import2d.isEmpty()) {
         SwitchCatalogueLanguage(context->Messages, 2);
@@ -262,7 +330,8 @@ int main(int argc, char** argv)
     }
     if (!import3d.isEmpty()) {
         SwitchCatalogueLanguage(context->Messages, 2);
-        return DesignImported3DParts(*state, *context, prompts, import3d);
+        return DesignImported3DParts(*state, *context, prompts, import3d,
+                                     stored ? std::function<std::unique_ptr<DesignState>()>(start) : nullptr);
     }
     if (!positionFile.isEmpty()) {
         // The file is read as the program opens a position of its project.

@@ -9,7 +9,8 @@
 //              [--scene OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
 //              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf] [--tlv OUT.tlv]
-//   vrk-report --import-3d XML [--parts 1,3] [FILE] [--tlv OUT.tlv] ...
+//   vrk-report --import-3d XML [--parts 1,3] [FILE] [--tlv OUT.tlv]
+//              [--results-xml OUT.xml] ...
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
@@ -29,11 +30,15 @@
 // --parts-list writes the parts list of a project instead (of the positions
 // named, or filtered: see vrk_report_parts_list.h).
 // --import-3d takes the element of the CAD program's 3D exchange XML as the
-// 3D import mode does (after FILE's lines, the settings the user had) and
-// designs its parts one after another (those of --parts only, numbered from
-// 1, when given); what is written is of the last part designed, and --tlv
-// carries every designed part. In transport-anchor mode the anchors are
-// placed, loaded and chosen after the design.
+// 3D import mode does and designs its parts one after another (those of
+// --parts only, numbered from 1, when given); what is written is of the
+// last part designed, and --tlv carries every designed part. With FILE the
+// import starts from FILE's hand-entered position, calculated and back in
+// the input view, as the user imports after designing a panel by hand.
+// --results-xml copies the exchange XML to OUT.xml and writes the results
+// of each designed part into it, one export per part in their order, as
+// the result view's export does after each part. In transport-anchor mode
+// the anchors are placed, loaded and chosen after the design.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -43,6 +48,7 @@
 #include "design/design_run.h"
 #include "document/calculation_command.h"
 #include "cad/exchange_drawing_file.h"
+#include "cad/results_xml_export.h"
 #include "design/geometry_pass.h"
 #include "design/part_result_tables.h"
 #include "imported_design.h"
@@ -126,6 +132,7 @@ struct Options {
     QString dxf;
     QString tlv;
     QString import3d;
+    QString resultsXml;
     std::vector<int> parts;  // 0-based
     QString uValues;
     QStringList positions;
@@ -200,6 +207,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.tlv = value();
         } else if (a == QStringLiteral("--import-3d") && hasValue) {
             o.import3d = value();
+        } else if (a == QStringLiteral("--results-xml") && hasValue) {
+            o.resultsXml = value();
         } else if (a == QStringLiteral("--parts") && hasValue) {
             for (const QString& n : value().split(QLatin1Char(','))) {
                 bool ok = false;
@@ -227,8 +236,8 @@ bool ParseOptions(const QStringList& args, Options& o)
         Complain(QStringLiteral("--import-3d takes field lines, not a position file"));
         return false;
     }
-    if (!o.parts.empty() && o.import3d.isEmpty()) {
-        Complain(QStringLiteral("--parts needs --import-3d"));
+    if ((!o.parts.empty() || !o.resultsXml.isEmpty()) && o.import3d.isEmpty()) {
+        Complain(QStringLiteral("--parts and --results-xml need --import-3d"));
         return false;
     }
     return true;
@@ -299,10 +308,36 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
     if (o.import3d.isEmpty()) {
         CalculateAsTheCommand(state, context, prompts);
     } else {
+        if (!o.linesFile.isEmpty()) {
+            // The hand-entered panel designed first; the import button is
+            // pressed in the input view.
+            CalculateAsTheCommand(state, context, prompts);
+            NoWindowFrame frame;
+            BackToInputCommand(state, context, prompts, frame);
+        }
+        if (!o.resultsXml.isEmpty()) {
+            QFile::remove(o.resultsXml);
+            if (!QFile::copy(o.import3d, o.resultsXml) ||
+                !QFile::setPermissions(o.resultsXml, QFile::ReadOwner | QFile::WriteOwner)) {
+                Complain(QStringLiteral("cannot write %1").arg(o.resultsXml));
+                return false;
+            }
+        }
         // Each part's results are kept as the result view keeps them when
-        // it shows the part.
-        const auto designed = DesignImported3D(state, context, prompts, o.import3d, o.parts,
-                                               [&context](DesignState& s, int) { CollectCurrentPartResults(s, context); });
+        // it shows the part, and go into the XML as its export writes them.
+        bool exported = true;
+        const auto designed = DesignImported3D(
+            state, context, prompts, o.import3d, o.parts, [&context, &o, &exported](DesignState& s, int) {
+                CollectCurrentPartResults(s, context);
+                if (o.resultsXml.isEmpty() || !exported)
+                    return;
+                if (const auto w = ExportResultsXml(o.resultsXml, s, context.Tables); !w) {
+                    Complain(w.error().ToString());
+                    exported = false;
+                }
+            });
+        if (!exported)
+            return false;
         if (!designed) {
             Complain(designed.error().ToString());
             return false;
@@ -375,6 +410,9 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (!options.resultsXml.isEmpty() && options.dxf.isEmpty() && options.pdf.isEmpty() &&
+        options.pngDir.isEmpty() && options.dump.isEmpty() && options.scene.isEmpty())
+        return 0;  // the XML alone
     if (!options.dxf.isEmpty()) {
         // The position's drawing, as the commands write it.
         if (const auto written = WritePositionDxf(*state, *context, options.dxf); !written) {

@@ -78,6 +78,10 @@ QStringList WriteHandOverFiles(const QString& folder, const PlacementHandOver& h
 {
     QStringList failed;
     const QDir dir(folder);
+    // The exchange folder may be one the program chose itself (the CAD
+    // root's "zus" when the system file names no data path): a missing one
+    // is made rather than the hand-over lost.
+    QDir().mkpath(folder);
     const QString placement = dir.filePath(QString::fromLatin1(kPlacementFileName));
     if (!WriteAtomically(placement, FormatPlacementFile(handOver)))
         failed << placement;

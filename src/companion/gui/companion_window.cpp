@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -303,6 +304,24 @@ QString CompanionWindow::ExchangeFolderNow() const
     return ExchangeFolder(activeCadPath_, startDirectory_);
 }
 
+QString CompanionWindow::DrawingFolder() const
+{
+    // Before any drawing was chosen the dialog opens where the main program
+    // hands its drawing over.
+    return settings_.projectPath.isEmpty() ? ExchangeFolderNow() : settings_.projectPath;
+}
+
+void CompanionWindow::ShowActiveCadPath()
+{
+    // A long path keeps its start and its end; the whole one is the tip.
+    QFont bold = cadPathLabel_->font();
+    bold.setBold(true);
+    const QMargins margins = cadPathPanel_->layout()->contentsMargins();
+    const int width = cadPathPanel_->width() - margins.left() - margins.right();
+    cadPathLabel_->setText(QFontMetrics(bold).elidedText(activeCadPath_, Qt::ElideMiddle, width));
+    cadPathLabel_->setToolTip(activeCadPath_);
+}
+
 void CompanionWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -341,7 +360,7 @@ void CompanionWindow::Activate()
             importMode_ = *read.mode;
     }
     ApplyLanguage();
-    cadPathLabel_->setText(activeCadPath_);
+    ShowActiveCadPath();
 }
 
 void CompanionWindow::SetDefaultOptions()
@@ -479,7 +498,7 @@ void CompanionWindow::ApplyLanguage()
             edit->SetCaption(value);
         }
     }
-    cadPathLabel_->setText(activeCadPath_);
+    ShowActiveCadPath();
     std::array<QString, kPinRow + 1> rowArticles;
     for (int k = 1; k <= kPinRow; ++k)
         rowArticles[k] = rows_[k].article->text();
@@ -500,7 +519,7 @@ void CompanionWindow::Import()
     }
     served_.fill(QString());
     rowSlot_.fill(0);
-    const QString path = environment_.ChooseDrawingFile(this, settings_.projectPath);
+    const QString path = environment_.ChooseDrawingFile(this, DrawingFolder());
     if (path.isEmpty())
         return;
     drawingFileName_ = path;
@@ -573,7 +592,7 @@ void CompanionWindow::ShowRows(const DrawingImport& import)
 void CompanionWindow::ImportOnly()
 {
     for (;;) {
-        const QString path = environment_.ChooseDrawingFile(this, settings_.projectPath);
+        const QString path = environment_.ChooseDrawingFile(this, DrawingFolder());
         if (path.isEmpty())
             return;
         // The CAD macro cannot open a path with a blank.
@@ -602,7 +621,7 @@ void CompanionWindow::ChooseCadProgram()
         return;
     activeCadPath_ = LookUpActiveCadPath(CadRootFromProgramPath(program),
                                          ChosenCadNotFoundText(settings_.options.language));
-    cadPathLabel_->setText(activeCadPath_);
+    ShowActiveCadPath();
     ShowCadPathAsLink(false);
     const QString modePath = QDir(ExchangeFolderNow()).filePath(QString::fromLatin1(kImportModeFileName));
     if (QFileInfo::exists(modePath)) {

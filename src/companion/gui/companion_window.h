@@ -37,6 +37,9 @@ public:
 
     int ImportMode() const { return importMode_; }
     QString ExchangeFolderNow() const;
+    // Where the open dialog of the drawing starts: the folder of the last
+    // drawing, else the exchange folder.
+    QString DrawingFolder() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +76,9 @@ private:
     void ShowAbout(int infoMode);
     bool TakeOptionEdit(OptionEdit which);
     void ShowCadPathAsLink(bool hovered);
+    // The active CAD path in its label, elided in the middle to the panel's
+    // width, whole in the tooltip.
+    void ShowActiveCadPath();
 
     QChar DecimalSeparator() const;
 

@@ -67,8 +67,15 @@ void CadCommands::Export(CadExportRun run)
     const auto done = ExportToCad(
         shell_.Document(), shell_.Context(), shell_.UserPrompts(),
         [this](const QString& folder) { return ChooseExchangeFile(folder); }, run, DecimalSeparator());
-    if (!done)
+    if (!done) {
         ShowError(done.error().ToString());
+        return;
+    }
+    if (*done && **done == CadExportOutcome::Exported) {
+        const MessageCatalogue& messages = shell_.Context().Messages;
+        ShowNoteBox(shell_.UserPrompts(), messages,
+                    CadExportDoneText(messages, CadExportWrittenFiles(shell_.Document().State(), run)));
+    }
 }
 
 void CadCommands::ExportResultsIntoXml()
