@@ -1,7 +1,6 @@
 #include "document/report_side_files.h"
 
 #include "cad/exchange_drawing_file.h"
-#include "document/position_dxf.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/output/report_file_names.h"
@@ -29,11 +28,7 @@ Expected<void> SaveReportSideFiles(DesignState& state, const DesignContext& cont
     const int partCount = int(state.Derived.Import.Parts.size());
     if (state.View.AutoExportFlags[0] == 1) {
         state.View.ExchangeFilePath = ReportExchangeFile(folder, state.Input.PositionName[0], partCount);
-        if (Expected<void> written = WriteExchangeDrawingFile(state.View.ExchangeFilePath, state, context, separator);
-            !written)
-            return written;
+        return WriteExchangeDrawingFile(state.View.ExchangeFilePath, state, context, separator);
     }
-    if (Expected<QString> drawing = WriteDxfBesideReport(state, context); !drawing)
-        return Unexpected{drawing.error()};
     return {};
 }

@@ -46,7 +46,7 @@ float ClearDistanceShare(const DesignState& s, int slot, float half)
 }
 
 // A chain line right of the panel: ticks `towards` toward it and 5 away,
-// text 5 left of the line (on the panel's side).
+// text 5 left of the line (on the panel's side); cm, as the pen takes them.
 DxfChainLine VerticalChainRight(double x, double towards)
 {
     DxfChainLine chain = VerticalChainLeft(x);
@@ -66,7 +66,7 @@ void MainAnchorChain(DxfDimensionPen& pen, const DesignState& s, const DxfDimens
     const float h = HalfPairSpacing(s);
     const float total = Length(s, s.Derived.TotalLength);
     const double t = pen.TickLength();
-    const DxfChainLine chain = HorizontalChainBelow(double(frame.Bottom) - 42);
+    const DxfChainLine chain = HorizontalChainBelow(double(frame.Bottom) - pen.Cm(42));
     const float xl = l.X;
     const float xr = r.X;
 
@@ -80,7 +80,7 @@ void MainAnchorChain(DxfDimensionPen& pen, const DesignState& s, const DxfDimens
         if (DxfDimensionPen::Fits(v))
             pen.CentredText(chain, v, to / 2);
         else
-            pen.ValueText(chain, v, -v.Width - 3);
+            pen.ValueText(chain, v, -v.Width - pen.Cm(3));
     };
     auto spacing = [&](float centre) { pen.CentredText(chain, pen.Measure(2 * h), centre); };
     if (PairCount(s, l.Slot) == 2) {
@@ -108,7 +108,7 @@ void MainAnchorChain(DxfDimensionPen& pen, const DesignState& s, const DxfDimens
         if (DxfDimensionPen::Fits(v))
             pen.CentredText(chain, v, total - value / 2);
         else
-            pen.ValueText(chain, v, total + 3);
+            pen.ValueText(chain, v, total + float(pen.Cm(3)));
     };
     if (PairCount(s, r.Slot) == 2) {
         pen.Tick(chain, xr - h);
@@ -127,7 +127,7 @@ void WriteMainAnchorHeight(DxfDimensionPen& pen, const DesignState& s, const Dxf
 {
     const ChainAnchorPoint a = AnchorPoint(s, slot);
     const DxfChainLine chain =
-        right ? VerticalChainRight(double(frame.Right) + 45, 15) : VerticalChainLeft(double(frame.Left) - 45);
+        right ? VerticalChainRight(double(frame.Right) + pen.Cm(45), 15) : VerticalChainLeft(double(frame.Left) - pen.Cm(45));
     const float yb = right ? Length(s, s.Derived.PanelPointY[4]) : 0.0f;
     const float ya = a.Y;
     const double t = pen.TickLength();
@@ -139,7 +139,7 @@ void WriteMainAnchorHeight(DxfDimensionPen& pen, const DesignState& s, const Dxf
     const DxfDimensionValue v = pen.Measure(right ? ya - yb : ya);
     // Slot 1 stays centred; slot 2's text moves past the anchor when tight.
     if (slot == 2 && !DxfDimensionPen::Fits(v))
-        pen.ValueText(chain, v, ya + 5);
+        pen.ValueText(chain, v, ya + float(pen.Cm(5)));
     else
         pen.CentredText(chain, v, yb + (ya - yb) / 2);
 }
@@ -176,7 +176,7 @@ void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const DxfDi
 {
     const float total = Length(s, s.Derived.TotalLength);
     const double t = pen.TickLength();
-    const DxfChainLine chain = HorizontalChainBelow(double(frame.Bottom) - 63);
+    const DxfChainLine chain = HorizontalChainBelow(double(frame.Bottom) - pen.Cm(63));
 
     pen.Tick(chain, 0);
     pen.Tick(chain, c.XLow);
@@ -187,7 +187,7 @@ void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const DxfDi
     if (DxfDimensionPen::Fits(v))
         pen.CentredText(chain, v, c.XLow / 2);
     else
-        pen.ValueText(chain, v, -v.Width - 3);
+        pen.ValueText(chain, v, -v.Width - pen.Cm(3));
 
     if (c.XHigh - c.XLow > 0) {
         pen.DimensionLine(chain, c.XLow, c.XHigh);
@@ -203,12 +203,12 @@ void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const DxfDi
     if (DxfDimensionPen::Fits(v))
         pen.CentredText(chain, v, total - (total - c.XHigh) / 2);
     else
-        pen.ValueText(chain, v, total + 3);
+        pen.ValueText(chain, v, total + float(pen.Cm(3)));
 
     if (c.Left.Slot != 0)
-        WriteFurtherHeight(pen, VerticalChainLeft(double(frame.Left) - 70), 0, c.Left.Y, c.HalfPairLeft);
+        WriteFurtherHeight(pen, VerticalChainLeft(double(frame.Left) - pen.Cm(70)), 0, c.Left.Y, c.HalfPairLeft);
     if (c.Right.Slot != 0)
-        WriteFurtherHeight(pen, VerticalChainRight(double(frame.Right) + 20, 15), Length(s, s.Derived.PanelPointY[4]),
+        WriteFurtherHeight(pen, VerticalChainRight(double(frame.Right) + pen.Cm(20), 15), Length(s, s.Derived.PanelPointY[4]),
                            c.Right.Y, c.HalfPairRight);
 }
 

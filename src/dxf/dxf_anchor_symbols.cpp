@@ -36,6 +36,7 @@ public:
         if (labelled)
             p.Label = result_.LastNumber;
         p.StripWidth = s_.Input.AnchorStripWidth;
+        p.Scale = DxfUnitsPerCm(s_.Input);
         return p;
     }
     int Next() { return ++result_.LastNumber; }

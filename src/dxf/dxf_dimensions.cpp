@@ -49,7 +49,8 @@ QSizeF DefaultFontTextMetrics::PixelSize(const QString& text) const
 
 DxfDimensionStyle DimensionStyleOf(const DesignState& state)
 {
-    return {state.Input.DisplayPrecision, state.Input.DisplayDigits, double(state.View.DimTickLength)};
+    const double scale = DxfUnitsPerCm(state.Input);
+    return {state.Input.DisplayPrecision, state.Input.DisplayDigits, double(state.View.DimTickLength) * scale, scale};
 }
 
 DxfDimensionPen::DxfDimensionPen(DxfWriter& writer, const DxfTextMetrics& metrics, const DxfDimensionStyle& style)
@@ -67,14 +68,15 @@ DxfDimensionValue DxfDimensionPen::Measure(double value) const
     v.Text = FormatFixed(length, style_.DisplayPrecision, digits).trimmed();
     v.Value = FormatFixedFile(length, style_.DisplayPrecision, digits).trimmed().toDouble();
     const QSizeF pixels = metrics_.PixelSize(v.Text);
-    v.Width = pixels.width() * kPixelsToUnits;
-    v.Height = pixels.height() * kPixelsToUnits;
+    v.Width = pixels.width() * kPixelsToUnits * style_.Scale;
+    v.Height = pixels.height() * kPixelsToUnits * style_.Scale;
+    v.FitGap = Cm(4);
     return v;
 }
 
 bool DxfDimensionPen::Fits(const DxfDimensionValue& value)
 {
-    return !(value.Width + 4 >= value.Value);
+    return !(value.Width + value.FitGap >= value.Value);
 }
 
 namespace {
@@ -88,12 +90,12 @@ QPointF OnChain(const DxfChainLine& chain, double along, double across)
 
 void DxfDimensionPen::Tick(const DxfChainLine& chain, double at)
 {
-    writer_.Line(dxf_colour::Red, OnChain(chain, at, chain.TickFrom), OnChain(chain, at, chain.TickTo));
+    writer_.Line(dxf_colour::Red, OnChain(chain, at, Cm(chain.TickFrom)), OnChain(chain, at, Cm(chain.TickTo)));
 }
 
 void DxfDimensionPen::Marker(const DxfChainLine& chain, double at)
 {
-    writer_.Circle(dxf_colour::Red, OnChain(chain, at, 0), kMarkerRadius);
+    writer_.Circle(dxf_colour::Red, OnChain(chain, at, 0), Cm(kMarkerRadius));
 }
 
 void DxfDimensionPen::DimensionLine(const DxfChainLine& chain, double from, double to)
@@ -104,7 +106,7 @@ void DxfDimensionPen::DimensionLine(const DxfChainLine& chain, double from, doub
 void DxfDimensionPen::ValueText(const DxfChainLine& chain, const DxfDimensionValue& value, double along)
 {
     DxfText text;
-    text.At = OnChain(chain, along, chain.TextOffset);
+    text.At = OnChain(chain, along, Cm(chain.TextOffset));
     text.Height = value.Height;
     text.Text = FormatDxfReal(value.Value);
     if (!chain.Horizontal)

@@ -32,7 +32,8 @@ struct DxfChainOffsets {
 // a vertical one at x = At and measures y. A tick through a point runs
 // across the line from At + TickFrom to At + TickTo; the value text stands
 // at At + TextOffset (its baseline for a horizontal chain, its insertion x,
-// turned by 90 degrees, for a vertical one).
+// turned by 90 degrees, for a vertical one). At is in drawing units; the
+// tick ends and the text offset are cm, which the pen converts.
 struct DxfChainLine {
     bool Horizontal = true;
     double At = 0;
@@ -67,13 +68,15 @@ struct DxfDimensionValue {
     double Value = 0;
     double Width = 0;
     double Height = 0;
+    double FitGap = 4;  // the room a text needs beyond its width, drawing units
 };
 
 // Length formatting and measuring of the drawing's dimensions.
 struct DxfDimensionStyle {
     int DisplayPrecision = 4;
     int DisplayDigits = 2;
-    double TickLength = 5;  // overshoot of a chain's outer dimension lines
+    double TickLength = 5;  // overshoot of a chain's outer dimension lines, drawing units
+    double Scale = 1;       // drawing units per cm (DxfUnitsPerCm)
 };
 DxfDimensionStyle DimensionStyleOf(const DesignState& state);
 
@@ -87,7 +90,7 @@ public:
     // The outline chains' form: the text with the panel view's decimals,
     // only measured; the value stays unrounded.
     DxfDimensionValue MeasureUnrounded(double value) const;
-    // The text fits between its points unless W + 4 >= the value read back.
+    // The text fits between its points unless W + 4 cm >= the value read back.
     static bool Fits(const DxfDimensionValue& value);
 
     void Tick(const DxfChainLine& chain, double at);
@@ -99,6 +102,8 @@ public:
     void CentredText(const DxfChainLine& chain, const DxfDimensionValue& value, double middle);
 
     double TickLength() const { return style_.TickLength; }
+    // One of the chains' own sizes (offsets, gaps), given in cm, in drawing units.
+    double Cm(double cm) const { return cm * style_.Scale; }
     double LastTextHeight() const { return lastTextHeight_; }
     DxfWriter& Writer() { return writer_; }
 

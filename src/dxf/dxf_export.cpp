@@ -23,7 +23,7 @@
 
 namespace {
 
-// Below the panel's origin, out of the way of the outlines.
+// Below the panel's origin, out of the way of the outlines (cm).
 constexpr QPointF kErrorTextAt{0, -30};
 // Texts beside the drawing are 0.6 of the dimension text height.
 constexpr double kSideTextScale = 0.6;
@@ -38,7 +38,8 @@ void WriteErrorText(DxfWriter& w, const DesignState& state, const DxfTextMetrics
     // failed design has no dimension, so measure a figure.
     const DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
     DxfText t;
-    t.At = kErrorTextAt;
+    const double scale = DxfUnitsPerCm(state.Input);
+    t.At = kErrorTextAt * scale;
     t.Height = kSideTextScale * pen.Measure(0).Height;
     t.Text = EncodeCp1252(text);
     t.Rotation = 0;
@@ -48,23 +49,23 @@ void WriteErrorText(DxfWriter& w, const DesignState& state, const DxfTextMetrics
 }
 
 // The KRT symbol of the symbol key: the chosen type's width, one frame,
-// bars of length 0, no number; sizes in the drawing's unit.
+// bars of length 0, no number; sizes in cm as the anchors' symbols take them.
 DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& tables)
 {
     return [&state, &tables](DxfWriter& writer, QPointF centre, int kind) {
         const DesignResults& r = state.Results;
         const bool valid = r.KrtType >= 1 && r.KrtType <= kKrtTypeCount;
-        const auto unit = [&](float cm) { return DxfLength(state.Input, cm); };
         DxfSymbolPlace place;
         place.At = centre;
         place.Angle = 0;
-        place.StripWidth = unit(state.Input.AnchorStripWidth);
+        place.StripWidth = state.Input.AnchorStripWidth;
+        place.Scale = DxfUnitsPerCm(state.Input);
         SandwichSymbolSize size;
         size.Kind = kind;
         size.Frames = 1;
         size.BarLength = 0;
-        size.Width = unit(valid ? tables.KrtTypeDimensions.N[std::size_t(r.KrtType)] : r.KrtSelected.N);
-        size.Length = unit(r.KrtLength);
+        size.Width = valid ? tables.KrtTypeDimensions.N[std::size_t(r.KrtType)] : r.KrtSelected.N;
+        size.Length = r.KrtLength;
         WriteSandwichAnchorSymbol(writer, place, size);
     };
 }
@@ -106,10 +107,11 @@ QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, con
         WriteDxfPinGridDimensions(pen, state, frame);
         const DxfChainOffsets offsets = WriteAnchorChains(pen, state, frame);
         WriteOutlineChains(pen, state, frame, offsets);
-        // The legend starts 30 below the last chain line and takes the
+        // The legend starts 30 cm below the last chain line and takes the
         // height of the last dimension text as its base.
         const double h = pen.LastTextHeight();
-        const double y = WriteResultLegend(w, ResultLegendLines(state), frame.Bottom - offsets.Horizontal - 30.0, h);
+        const double top = frame.Bottom - float(pen.Cm(offsets.Horizontal)) - pen.Cm(30);
+        const double y = WriteResultLegend(w, ResultLegendLines(state), top, h);
         WriteSymbolKey(w, state, key, y, h);
     }
     w.Finish();

@@ -68,8 +68,9 @@ public:
     OutlineChains(DxfDimensionPen& pen, const OutlineLevels& l, const DxfDimensionFrame& frame,
                   const DxfChainOffsets& offsets)
         : pen_(pen), l_(l), t_(pen.TickLength()),
-          bottom_(HorizontalChainBelow(double(frame.Bottom) - offsets.Horizontal)),
-          left_(VerticalChainLeft(double(frame.Left) - offsets.Vertical)), right_(VerticalChainLeft(frame.Right + 70.0))
+          bottom_(HorizontalChainBelow(double(frame.Bottom) - pen.Cm(offsets.Horizontal))),
+          left_(VerticalChainLeft(double(frame.Left) - pen.Cm(offsets.Vertical))),
+          right_(VerticalChainLeft(frame.Right + pen.Cm(70)))
     {
         // Right of the panel the ticks reach 15 toward it and 5 away.
         right_.TickFrom = -15;
@@ -90,8 +91,8 @@ public:
                 break;
             case OutlinePiece::RiseRight: {
                 const DxfDimensionValue v = pen_.MeasureUnrounded(p[2] - p[4]);
-                const bool tight = v.Height + 4 >= v.Value;
-                Piece(right_, p[4], p[2], p[2] + t_, p[4] - t_, v, tight, p[2] + 5);
+                const bool tight = v.Height + v.FitGap >= v.Value;
+                Piece(right_, p[4], p[2], p[2] + t_, p[4] - t_, v, tight, p[2] + Cm(5));
                 break;
             }
             case OutlinePiece::DropLeft:
@@ -99,8 +100,8 @@ public:
                 break;
             case OutlinePiece::DropRight: {
                 const DxfDimensionValue v = pen_.MeasureUnrounded(p[5] - p[1]);
-                const bool tight = v.Height + 4 >= v.Value;
-                Piece(right_, l_.RightBottom, 0, -t_, l_.RightBottom + t_, v, tight, l_.RightBottom / 2 + 5);
+                const bool tight = v.Height + v.FitGap >= v.Value;
+                Piece(right_, l_.RightBottom, 0, -t_, l_.RightBottom + t_, v, tight, l_.RightBottom / 2 + Cm(5));
                 break;
             }
             case OutlinePiece::ApexLeft:
@@ -109,12 +110,12 @@ public:
             case OutlinePiece::ApexRight: {
                 const DxfDimensionValue v = pen_.MeasureUnrounded(p[3] - p[4]);
                 Piece(right_, l_.RightTop, l_.Apex, l_.RightTop - t_, l_.Apex + t_, v, !DxfDimensionPen::Fits(v),
-                      l_.Apex + 5);
+                      l_.Apex + Cm(5));
                 break;
             }
             case OutlinePiece::RidgePosition: {
                 // Above the higher of the left top and the apex.
-                DxfChainLine top = HorizontalChainBelow(l_.LeftTop + std::max(l_.RidgeHeight, 0.0f) + 15);
+                DxfChainLine top = HorizontalChainBelow(l_.LeftTop + std::max(l_.RidgeHeight, 0.0f) + Cm(15));
                 top.TickFrom = -10;
                 top.TickTo = 5;
                 Full(top, 0, l_.RidgeX, l_.RidgeX, Outside::After);
@@ -127,6 +128,9 @@ public:
 private:
     enum class Outside { Never, After };
 
+    // A size of the chains in cm as a float of the drawing, as the levels are.
+    float Cm(float cm) const { return float(pen_.Cm(cm)); }
+
     // A dimension of its own between two points: both ticks, the line
     // running t beyond both, both markers and the text.
     void Full(const DxfChainLine& chain, float a, float b, float value, Outside outside)
@@ -138,7 +142,7 @@ private:
         pen_.Marker(chain, b);
         const DxfDimensionValue v = pen_.MeasureUnrounded(value);
         if (outside == Outside::After && !DxfDimensionPen::Fits(v))
-            pen_.ValueText(chain, v, b + 3);
+            pen_.ValueText(chain, v, b + Cm(3));
         else
             pen_.CentredText(chain, v, a + (b - a) / 2);
     }
@@ -177,8 +181,9 @@ DxfDimensionValue DxfDimensionPen::MeasureUnrounded(double value) const
     v.Text = FormatFixed(value, style_.DisplayPrecision, style_.DisplayDigits).trimmed();
     v.Value = value;
     const QSizeF size = metrics_.PixelSize(v.Text);
-    v.Width = size.width() * 0.75;
-    v.Height = size.height() * 0.75;
+    v.Width = size.width() * 0.75 * style_.Scale;
+    v.Height = size.height() * 0.75 * style_.Scale;
+    v.FitGap = Cm(4);
     return v;
 }
 

@@ -22,7 +22,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
     auto x = [&](int r, int c) { return double(DxfLength(state.Input, grid.X[r][c])); };
     auto y = [&](int r, int c) { return double(DxfLength(state.Input, grid.Y[r][c])); };
 
-    const DxfChainLine below = HorizontalChainBelow(double(frame.Bottom) - kHorizontalOffset);
+    const DxfChainLine below = HorizontalChainBelow(double(frame.Bottom) - pen.Cm(kHorizontalOffset));
     if (columns >= 1) {
         const double x1 = x(1, 1);
         pen.Tick(below, 0);
@@ -34,7 +34,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
         if (DxfDimensionPen::Fits(edge))
             pen.CentredText(below, edge, x1 / 2);
         else
-            pen.ValueText(below, edge, 0 - edge.Width - kOutsideGap);
+            pen.ValueText(below, edge, 0 - edge.Width - pen.Cm(kOutsideGap));
         if (columns >= 2) {
             const double x2 = x(1, 2);
             pen.Tick(below, x2);
@@ -44,12 +44,12 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
             if (DxfDimensionPen::Fits(spacing))
                 pen.CentredText(below, spacing, (x1 + x2) / 2);
             else
-                pen.ValueText(below, spacing, x2 + kOutsideGap);
+                pen.ValueText(below, spacing, x2 + pen.Cm(kOutsideGap));
         }
     }
 
     // The vertical texts always stand centred, however short the distance.
-    const DxfChainLine left = VerticalChainLeft(double(frame.Left) - kVerticalOffset);
+    const DxfChainLine left = VerticalChainLeft(double(frame.Left) - pen.Cm(kVerticalOffset));
     if (rows >= 1) {
         const double y1 = y(1, 1);
         pen.Tick(left, 0);

@@ -79,14 +79,14 @@ void WriteNote(DxfWriter& writer, const QString& note, QPointF at, double height
 }
 
 // The frame's top edge lies 1.2 H below the cursor; the cursor ends at the
-// frame's bottom edge.
-float WriteSample(DxfWriter& writer, const Sample& s, const QString& note, float cursor, float h)
+// frame's bottom edge. The sample's sizes are cm, `k` drawing units per cm.
+float WriteSample(DxfWriter& writer, const Sample& s, const QString& note, float cursor, float h, double k)
 {
     const float y = float(cursor - 1.2 * h);
     for (const SampleLine& l : s.Lines)
-        writer.Line(l.Colour, {l.X1, y - l.Down1}, {l.X2, y - l.Down2});
-    WriteNote(writer, note, {s.NoteX, y - s.NoteMiddle - 0.3 * h}, 0.6 * h);
-    return float(y - s.Depth);
+        writer.Line(l.Colour, {l.X1 * k, y - l.Down1 * k}, {l.X2 * k, y - l.Down2 * k});
+    WriteNote(writer, note, {s.NoteX * k, y - s.NoteMiddle * k - 0.3 * h}, 0.6 * h);
+    return float(y - s.Depth * k);
 }
 
 }  // namespace
@@ -104,29 +104,30 @@ double WriteSymbolKey(DxfWriter& writer, const DesignState& state, const DxfSymb
     const QString note = InsulationNote(state.View.LanguageFlag);
     float cursor = float(y);
     const float h = float(baseHeight);
+    const float k = DxfUnitsPerCm(state.Input);
     switch (key.LastFramed) {
     case DxfFramedSymbol::None:
         break;
     case DxfFramedSymbol::FlatAnchor:
-        cursor = WriteSample(writer, FlatAnchorSample(), note, cursor, h);
+        cursor = WriteSample(writer, FlatAnchorSample(), note, cursor, h, k);
         break;
     case DxfFramedSymbol::PinAnchor:
-        cursor = WriteSample(writer, PinAnchorSample(), note, cursor, h);
+        cursor = WriteSample(writer, PinAnchorSample(), note, cursor, h, k);
         break;
     case DxfFramedSymbol::SandwichAnchor: {
-        // The KRT symbol hangs from the cursor by half its length and 10;
+        // The KRT symbol hangs from the cursor by half its length and 10 cm;
         // its sizes are lengths of the position, in the drawing's unit.
         const float x = DxfLength(state.Input, state.Input.AnchorStripWidth);
         const float length = DxfLength(state.Input, state.Results.KrtLength);
-        const float centreY = float(cursor - length / 2 - 10);
+        const float centreY = float(cursor - length / 2 - 10 * k);
         if (key.KrtSample)
             key.KrtSample(writer, {x, centreY}, state.Results.KrtKind == 2 ? 2 : 1);
-        WriteNote(writer, note, {2.0 * x + 5, centreY}, 0.6 * h);
-        cursor = float(cursor - length - 20);
+        WriteNote(writer, note, {2.0 * x + 5.0 * k, centreY}, 0.6 * h);
+        cursor = float(cursor - length - 20 * k);
         break;
     }
     }
     if (key.MarkedPinArea)
-        cursor = WriteSample(writer, MarkedPinSample(), note, cursor, h);
+        cursor = WriteSample(writer, MarkedPinSample(), note, cursor, h, k);
     return cursor;
 }

@@ -31,20 +31,20 @@ void Label(DxfWriter& w, const DxfSymbolPlace& p, QPointF at)
         return;
     DxfText t;
     t.At = at;
-    t.Height = p.TextHeight;
+    t.Height = p.TextHeight * p.Scale;
     t.Text = QByteArray::number(*p.Label);
     t.Rotation = 0;
     t.Colour = dxf_colour::Red;
     w.Text(t);
 }
 
-// n rectangles about the centre with half-sizes a along x and b along y,
-// the first 1.5 inside them.
-void Frames(DxfWriter& w, QPointF c, float a, float b, int n)
+// n rectangles about the centre with half-sizes a along x and b along y
+// (drawing units), the first 1.5 cm inside them.
+void Frames(DxfWriter& w, QPointF c, float a, float b, int n, float scale)
 {
     const float x = float(c.x()), y = float(c.y());
     for (int i = 1; i <= n; ++i) {
-        const float k = kFrameStep * float(i);
+        const float k = kFrameStep * float(i) * scale;
         const QPointF p1(x - a + k, y - b + k), p2(x - a + k, y + b - k), p3(x + a - k, y + b - k),
             p4(x + a - k, y - b + k);
         w.Line(dxf_colour::Magenta, p1, p2);
@@ -54,17 +54,17 @@ void Frames(DxfWriter& w, QPointF c, float a, float b, int n)
     }
 }
 
-// The step frames of a strip anchor `reach` long beside its strip, across
-// the strip on an upright one; false when it has none.
+// The step frames of a strip anchor `reach` long beside its strip (drawing
+// units), across the strip on an upright one; false when it has none.
 bool StripFrames(DxfWriter& w, const DxfSymbolPlace& place, float reach, int frames)
 {
     if (frames <= 0)
         return false;
-    const float W = place.StripWidth;
+    const float W = place.StripWidth * place.Scale;
     if (Upright(place))
-        Frames(w, place.At, W, reach, frames);
+        Frames(w, place.At, W, reach, frames, place.Scale);
     else
-        Frames(w, place.At, reach, W, frames);
+        Frames(w, place.At, reach, W, frames, place.Scale);
     return true;
 }
 
@@ -73,17 +73,18 @@ bool StripFrames(DxfWriter& w, const DxfSymbolPlace& place, float reach, int fra
 bool WriteSandwichAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const SandwichSymbolSize& size)
 {
     const float x = float(place.At.x()), y = float(place.At.y());
-    const float N = size.Width;
-    const float D = N / 2;                 // radius of the ends
-    const float s = size.Length / 2 - D;   // half the straight part
+    const float k = place.Scale;
+    const float N = size.Width * k;
+    const float D = N / 2;                     // radius of the ends
+    const float s = size.Length * k / 2 - D;   // half the straight part
     const bool two = size.Kind == 2;
-    const float p = two ? D / 4 : 0.0f;    // the bars' distance from the centre line
-    const float r = size.BarLength / 2;
+    const float p = two ? D / 4 : 0.0f;        // the bars' distance from the centre line
+    const float r = size.BarLength * k / 2;
     constexpr int c = dxf_colour::Cyan;
     if (size.Kind == 1)
         w.Circle(c, {x, y}, D);
     if (Along(place)) {
-        Label(w, place, {x - 2, y + N});
+        Label(w, place, {x - 2 * k, y + N});
         w.Line(c, {x - s, y - D}, {x + s, y - D});
         w.Arc(c, {x - s, y}, D, 90, 270);
         w.Arc(c, {x + s, y}, D, 270, 90);
@@ -96,7 +97,7 @@ bool WriteSandwichAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const 
         if (two)
             w.Line(dxf_colour::Green, {x - r, y - p}, {x + r, y - p});
     } else if (Upright(place)) {
-        Label(w, place, {x + N + 2, y - 5});
+        Label(w, place, {x + N + 2 * k, y - 5 * k});
         w.Line(c, {x - D, y + s}, {x - D, y - s});
         w.Arc(c, {x, y + s}, D, 0, 180);
         w.Arc(c, {x, y - s}, D, 180, 360);
@@ -111,22 +112,26 @@ bool WriteSandwichAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const 
     }
     if (size.Frames <= 0)
         return false;
-    Frames(w, place.At, place.StripWidth, place.StripWidth, size.Frames);
+    const float W = place.StripWidth * k;
+    Frames(w, place.At, W, W, size.Frames, k);
     return true;
 }
 
 bool WriteFlatAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const FlatSymbolSize& size)
 {
     const float x = float(place.At.x()), y = float(place.At.y());
-    const float L = size.Length;
+    const float k = place.Scale;
+    const float L = size.Length * k;
     const float h = L / 2;
-    const float e = L / 2 - 1;  // the tips of the end bars
-    const float r = size.BarLength / 2;
+    const float e = L / 2 - 1 * k;  // the tips of the end bars
+    const float r = size.BarLength * k / 2;
     const float t = float(std::tan(size.Inclination)) * r;  // how far a V's legs open outwards
-    const std::vector<float> bars = FlatAnchorStraightBars(L, size.Bars);
+    std::vector<float> bars = FlatAnchorStraightBars(size.Length, size.Bars);
+    for (float& bar : bars)
+        bar *= k;
     constexpr int g = dxf_colour::Green;
     if (Along(place)) {
-        Label(w, place, {x + h + 2, y - 5});
+        Label(w, place, {x + h + 2 * k, y - 5 * k});
         w.Line(dxf_colour::Cyan, {x - h, y}, {x + h, y});
         w.Line(g, {x - e - t, y - r}, {x - e, y});
         w.Line(g, {x - e, y}, {x - e - t, y + r});
@@ -135,7 +140,7 @@ bool WriteFlatAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const Flat
         for (const float u : bars)
             w.Line(g, {x + u, y - r}, {x + u, y + r});
     } else if (Upright(place)) {
-        Label(w, place, {x - 2, y + h + 2});
+        Label(w, place, {x - 2 * k, y + h + 2 * k});
         w.Line(dxf_colour::Cyan, {x, y - h}, {x, y + h});
         w.Line(g, {x - r, y - e - t}, {x, y - e});
         w.Line(g, {x, y - e}, {x + r, y - e - t});
@@ -144,18 +149,20 @@ bool WriteFlatAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const Flat
         for (const float v : bars)
             w.Line(g, {x - r, y + v}, {x + r, y + v});
     }
-    return StripFrames(w, place, L / 2 + kFrameReach * place.StripWidth, size.Frames);
+    return StripFrames(w, place, L / 2 + kFrameReach * place.StripWidth * k, size.Frames);
 }
 
 bool WritePinAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const PinSymbolSize& size)
 {
     const float x = float(place.At.x()), y = float(place.At.y());
-    const float n = 0.85f * size.HalfProjectedLength;  // the open ends
-    const float f = 1.15f * size.HalfProjectedLength;  // the closed ends
-    constexpr float q = kPinQuarter, m = kPinThreeQuarters;
+    const float k = place.Scale;
+    const float w2 = size.HalfProjectedLength * k;
+    const float n = 0.85f * w2;  // the open ends
+    const float f = 1.15f * w2;  // the closed ends
+    const float q = kPinQuarter * k, m = kPinThreeQuarters * k, height = kPinHeight * k;
     constexpr int c = dxf_colour::Cyan;
     if (Along(place)) {
-        Label(w, place, {x - 2, y + kPinHeight});
+        Label(w, place, {x - 2 * k, y + height});
         w.Line(c, {x - n, y - q}, {x + f, y - q});
         w.Line(c, {x + f, y - q}, {x + f, y + m});
         w.Line(c, {x + f, y + m}, {x - n, y + m});
@@ -163,7 +170,7 @@ bool WritePinAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const PinSy
         w.Line(c, {x - f, y + q}, {x - f, y - m});
         w.Line(c, {x - f, y - m}, {x + n, y - m});
     } else if (Upright(place)) {
-        Label(w, place, {x + kPinHeight, y - 5});
+        Label(w, place, {x + height, y - 5 * k});
         w.Line(c, {x - q, y + n}, {x - q, y - f});
         w.Line(c, {x - q, y - f}, {x + m, y - f});
         w.Line(c, {x + m, y - f}, {x + m, y + n});
@@ -171,16 +178,17 @@ bool WritePinAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const PinSy
         w.Line(c, {x + q, y + f}, {x - m, y + f});
         w.Line(c, {x - m, y + f}, {x - m, y - n});
     }
-    return StripFrames(w, place, 2 * size.HalfProjectedLength + kFrameReach * place.StripWidth, size.Frames);
+    return StripFrames(w, place, 2 * w2 + kFrameReach * place.StripWidth * k, size.Frames);
 }
 
 void WriteSleeveAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const SleeveSymbolSize& size)
 {
     const float x = float(place.At.x()), y = float(place.At.y());
-    const float D = size.Diameter;
-    const float e = float(std::cos(size.Inclination)) * size.BarLength / 2;
-    const float f = float(std::sin(size.Inclination)) * size.BarLength / 2;
-    Label(w, place, {x - 2, y + D / 2 + 3});
+    const float k = place.Scale;
+    const float D = size.Diameter * k;
+    const float e = float(std::cos(size.Inclination)) * (size.BarLength * k) / 2;
+    const float f = float(std::sin(size.Inclination)) * (size.BarLength * k) / 2;
+    Label(w, place, {x - 2 * k, y + D / 2 + 3 * k});
     w.Circle(dxf_colour::Cyan, {x, y}, D / 2);
     constexpr int g = dxf_colour::Green;
     if (size.Bars == 2) {
@@ -189,10 +197,10 @@ void WriteSleeveAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const Sl
     } else if (size.Bars == 4) {
         // Each diagonal as two bars, moved 1 / 0.71 across it in x and y to
         // either side.
-        const float k = 1 / 0.71f;
-        w.Line(g, {x - e - k, y - f + k}, {x + e - k, y + f + k});
-        w.Line(g, {x - e + k, y - f - k}, {x + e + k, y + f - k});
-        w.Line(g, {x + e + k, y - f + k}, {x - e + k, y + f + k});
-        w.Line(g, {x + e - k, y - f - k}, {x - e - k, y + f - k});
+        const float o = 1 / 0.71f * k;
+        w.Line(g, {x - e - o, y - f + o}, {x + e - o, y + f + o});
+        w.Line(g, {x - e + o, y - f - o}, {x + e + o, y + f - o});
+        w.Line(g, {x + e + o, y - f + o}, {x - e + o, y + f + o});
+        w.Line(g, {x + e - o, y - f - o}, {x - e - o, y + f - o});
     }
 }

@@ -10,7 +10,9 @@ class DxfWriter;
 // symbol about (x, y) with its number label and its nested frames; the
 // angle is 0 (the long axis along y) or 90 (along x). Any other angle
 // draws no shape and no label, only what the writer states (the frames,
-// the KRT circle). Lengths are those of the drawing. Each returns true
+// the KRT circle). The place is in drawing units; every size (those of the
+// anchors, the strip width, the label's height and offsets, the frames'
+// steps) is in cm and drawn at `Scale` drawing units per cm. Each returns true
 // when it drew nested frames, so the legend's symbol key can say what
 // they mean.
 
@@ -21,6 +23,7 @@ struct DxfSymbolPlace {
     std::optional<int> Label;  // the number written beside the symbol; none: no label
     double TextHeight = 10;
     float StripWidth = 8;      // W, the base half-size of the frames
+    float Scale = 1;           // drawing units per cm
 };
 
 // KRT sandwich anchor: an outline of two half circles joined by straight

@@ -10,6 +10,13 @@
 // is on layer 0 and carries the next handle (1, 2, 3, ... without gaps in
 // file order). An item ends with the line "0" that introduces the next one,
 // so a drawing is complete only after Finish().
+//
+// Around the entities a drawing carries what readers need to take it as
+// drawn: a header with the format version (R12, whose entities need no
+// subclass records), the code page of the texts and the drawing's extents
+// (readers that leave texts out of their own bounds would cut the legend
+// off), and tables that define the layer, its line type and the two text
+// styles, every entry with a handle of its own.
 
 // A real number as the drawing writes it: six significant digits in the
 // general notation of printf's "%g" ("148.839", "210", "1.23457e+06",
@@ -36,14 +43,25 @@ struct DxfText {
     int Colour = dxf_colour::Red;
 };
 
+// The extents of what was drawn, texts included (a text as a box of its
+// height and one height per character, turned with it).
+struct DxfExtents {
+    bool Empty = true;
+    double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    void Add(QPointF p);
+    void Add(const DxfExtents& other);
+};
+
 class DxfWriter {
 public:
-    // A whole drawing: the viewport table and the start of the entity section.
+    // A whole drawing: header and tables come in front of the entities
+    // when it is finished.
     static DxfWriter Drawing();
     // A piece of the entity section that is spliced into a drawing later
     // (the symbol writers): its first entity gets `lastHandle` + 1.
     static DxfWriter Fragment(int lastHandle);
 
+    // A line whose ends coincide draws nothing and is left out.
     void Line(int colour, QPointF from, QPointF to);
     void Circle(int colour, QPointF centre, double radius);
     void Arc(int colour, QPointF centre, double radius, double startDegrees, double endDegrees);
@@ -53,20 +71,27 @@ public:
     // the handles run on from the fragment's last one.
     void Splice(const DxfWriter& fragment);
 
-    // Ends the entity section and the file ("ENDSEC", "0", "EOF").
+    // Ends the entity section and the file ("ENDSEC", "0", "EOF"); a
+    // drawing gets its header and tables in front.
     void Finish();
 
     int LastHandle() const { return lastHandle_; }
+    const DxfExtents& Extents() const { return extents_; }
     const QByteArray& Bytes() const { return bytes_; }
 
 private:
-    explicit DxfWriter(int lastHandle) : lastHandle_(lastHandle) {}
+    DxfWriter(int lastHandle, bool drawing) : lastHandle_(lastHandle), drawing_(drawing) {}
     void Record(int code, const QByteArray& value);
     void Record(int code, double value);
     void Begin(const char* name);
     // An entity of layer 0: its name, the next handle and the colour.
     void BeginEntity(const char* name, int colour);
 
+    QByteArray HeaderAndTables() const;
+    void AddTextExtents(QPointF at, double height, int characters, double degrees);
+
     QByteArray bytes_;
     int lastHandle_ = 0;
+    bool drawing_ = false;
+    DxfExtents extents_;
 };

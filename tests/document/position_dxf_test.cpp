@@ -32,11 +32,19 @@ std::unique_ptr<DesignState> DesignedPanel()
     return s;
 }
 
-std::vector<DxfItem> DrawingIn(const DesignState& designed, LengthUnitCode unit)
+// A text measure that gives every text the same size, so that a centred
+// text stands at the same place relative to its points whatever its digits.
+class SameSizeMetrics : public DxfTextMetrics {
+public:
+    QSizeF PixelSize(const QString&) const override { return {40, 20}; }
+};
+
+std::vector<DxfItem> DrawingIn(const DesignState& designed, LengthUnitCode unit,
+                               const DxfTextMetrics& metrics = FixedDxfMetrics())
 {
     auto s = std::make_unique<DesignState>(designed);
     ChangeLengthUnit(s->Input, int(unit));
-    return DxfEntities(PositionDxfDrawing(*s, ShippedContext(), FixedDxfMetrics()));
+    return DxfEntities(PositionDxfDrawing(*s, ShippedContext(), metrics));
 }
 
 bool Near(double a, double b)
@@ -51,112 +59,78 @@ protected:
     void TearDown() override { SetDecimalSeparator(QChar()); }
 };
 
-// One panel in mm, cm and m: the same entities in the same order; what
-// comes from the panel (outlines, openings, pin places, the points and
-// values of the chains) is scaled to the unit, while the drawing's own sizes
-// (pin marks, chain offsets, marker radius, text heights) stay as they are.
-TEST_F(PositionDxf, OnePanelInMillimetresCentimetresAndMetres)
+// One panel in mm, m and inch is the cm drawing scaled: the same entities
+// in the same order with the same handles and colours, every coordinate,
+// radius and text height the cm one times the unit's factor (the drawing's
+// own sizes too: pin marks, chain offsets, ticks, markers, text heights,
+// legend steps, the anchor symbols and the symbol key), the dimension values
+// in the unit with its decimals, and every other text as it is.
+TEST_F(PositionDxf, OnePanelIsTheSameDrawingScaledInEveryUnit)
 {
     const auto designed = DesignedPanel();
-    const std::vector<DxfItem> cm = DrawingIn(*designed, LengthUnitCode::Cm);
-    // The right edge of the frame, from which the right-hand chains hang.
-    const double right = designed->Derived.TotalLength;
-    ASSERT_EQ(right, 600);
+    const SameSizeMetrics metrics;
+    const std::vector<DxfItem> cm = DrawingIn(*designed, LengthUnitCode::Cm, metrics);
     struct Case {
         LengthUnitCode Unit;
         double Scale;
-        double Rounding;  // half a unit of the last decimal the texts show
+        double Rounding;  // half a unit of the last decimal the dimension texts show
     };
-    for (const Case c : {Case{LengthUnitCode::Mm, 10, 0.5}, Case{LengthUnitCode::M, 0.01, 0.0005}}) {
+    for (const Case c : {Case{LengthUnitCode::Mm, 10, 0.5}, Case{LengthUnitCode::M, 0.01, 0.0005},
+                         Case{LengthUnitCode::Inch, 1 / 2.54, 0.05}}) {
         SCOPED_TRACE(int(c.Unit));
-        const std::vector<DxfItem> other = DrawingIn(*designed, c.Unit);
+        const std::vector<DxfItem> other = DrawingIn(*designed, c.Unit, metrics);
         ASSERT_EQ(other.size(), cm.size());
         const double k = c.Scale;
-        int lines = 0, pins = 0, markers = 0, texts = 0;
-        // The groups in their order: outlines (up to the first pin), pins,
-        // the anchor symbols (up to the first chain), chains, legend.
-        bool pinsBegun = false, chainsBegun = false;
+        int scaled = 0, values = 0, symbols = 0, legend = 0;
+        bool chainsBegun = false;
         for (size_t i = 0; i < cm.size(); ++i) {
             const DxfItem& a = cm[i];
             const DxfItem& b = other[i];
             SCOPED_TRACE(i);
             ASSERT_EQ(b.Name, a.Name);
-            ASSERT_EQ(b.Value(62), a.Value(62));
+            EXPECT_EQ(b.Value(5), a.Value(5));
+            EXPECT_EQ(b.Value(62), a.Value(62));
+            EXPECT_EQ(b.Value(7), a.Value(7));
             const int colour = a.Value(62).toInt();
-            pinsBegun = pinsBegun || colour == dxf_colour::White;
-            // A chain begins with a tick across its line and a marker on it.
-            chainsBegun = chainsBegun || (a.Name == "CIRCLE" && colour == dxf_colour::Red && a.Value(40) == "2");
-            if (!pinsBegun) {
-                // Outlines and openings.
-                ASSERT_EQ(a.Name, "LINE");
-                for (int code : {10, 20, 11, 21})
-                    EXPECT_TRUE(Near(b.Number(code), k * a.Number(code))) << code << " " << b.Number(code);
-                ++lines;
-            } else if (a.Name == "LINE" && colour == dxf_colour::White) {
-                // A pin mark: two halves 2.5 long each way in every unit,
-                // the first ending at the pin's place, the second starting there.
-                const bool firstHalf = pins % 2 == 0;
-                const int px = firstHalf ? 11 : 10, py = firstHalf ? 21 : 20;
-                EXPECT_TRUE(Near(b.Number(px), k * a.Number(px)));
-                EXPECT_TRUE(Near(b.Number(py), k * a.Number(py)));
-                EXPECT_TRUE(Near(b.Number(11) - b.Number(10), 2.5));
-                EXPECT_TRUE(Near(b.Number(21) - b.Number(20), 2.5));
-                ++pins;
-            } else if (chainsBegun && a.Name == "CIRCLE") {
-                // A point of a chain: along the chain scaled; across it the
-                // fixed offset from the frame (the frame's left and bottom at 0).
-                const double ax = a.Number(10), ay = a.Number(20), bx = b.Number(10), by = b.Number(20);
-                const bool horizontal = Near(by, ay) && Near(bx, k * ax);
-                const bool vertical = Near(by, k * ay) && (Near(bx, ax) || Near(bx - k * right, ax - right));
-                EXPECT_TRUE(horizontal || vertical) << ax << "," << ay << " -> " << bx << "," << by;
-                EXPECT_EQ(b.Value(40), "2");
-                ++markers;
-            } else if (chainsBegun && a.Name == "TEXT" && a.Value(7) == "ROMAND" && a.Has(1) &&
-                       QString::fromLatin1(a.Value(1)).toDouble() != 0) {
-                // A dimension value in the unit, rounded to its decimals; the same height.
+            symbols += colour == dxf_colour::Cyan || colour == dxf_colour::Green;
+            // The chains begin with the first red marker.
+            chainsBegun = chainsBegun || (a.Name == "CIRCLE" && colour == dxf_colour::Red);
+            for (int code : {10, 20, 11, 21, 40}) {
+                if (!a.Has(code))
+                    continue;
+                EXPECT_TRUE(Near(b.Number(code), k * a.Number(code)))
+                    << a.Name.constData() << " " << code << ": " << a.Number(code) << " -> " << b.Number(code);
+                ++scaled;
+            }
+            for (int code : {50, 51})
+                EXPECT_EQ(b.Value(code), a.Value(code));
+            if (a.Name != "TEXT")
+                continue;
+            bool number = false;
+            a.Value(1).toDouble(&number);
+            if (chainsBegun && number) {
                 EXPECT_NEAR(b.Number(1), k * a.Number(1), c.Rounding + k * 0.05) << a.Value(1).toStdString();
-                EXPECT_EQ(b.Value(40), a.Value(40));
-                ++texts;
+                ++values;
+            } else {
+                EXPECT_EQ(b.Value(1), a.Value(1));  // anchor numbers, legend, notes
+                legend += !number;
             }
         }
-        EXPECT_GE(lines, 10);
-        EXPECT_GE(pins, 4);
-        EXPECT_GE(markers, 10);
-        EXPECT_GE(texts, 8);
+        EXPECT_GE(scaled, 400);
+        EXPECT_GE(values, 8);
+        EXPECT_GE(symbols, 8);
+        EXPECT_GE(legend, 8);
     }
-}
-
-// The anchor symbols stand at their anchors' places in the unit: a number's
-// place is the anchor's place (scaled) plus an offset that is the same in
-// every unit, so from mm to cm it moves 9 times what it moves from cm to m
-// over 0.99.
-TEST_F(PositionDxf, AnchorSymbolsStandAtTheirPlacesInTheUnit)
-{
-    const auto designed = DesignedPanel();
-    const std::vector<DxfItem> mm = DrawingIn(*designed, LengthUnitCode::Mm);
-    const std::vector<DxfItem> cm = DrawingIn(*designed, LengthUnitCode::Cm);
-    const std::vector<DxfItem> m = DrawingIn(*designed, LengthUnitCode::M);
-    ASSERT_EQ(mm.size(), cm.size());
-    ASSERT_EQ(m.size(), cm.size());
-    int numbers = 0;
-    bool pins = false;
-    for (size_t i = 0; i < cm.size(); ++i) {
-        const int colour = cm[i].Value(62).toInt();
-        pins = pins || colour == dxf_colour::White;
-        if (pins && cm[i].Name == "CIRCLE" && colour == dxf_colour::Red)
-            break;  // the chains begin
-        if (!pins || cm[i].Name != "TEXT")
-            continue;
-        SCOPED_TRACE(cm[i].Value(1).toStdString());
-        for (int code : {10, 20}) {
-            const double toCm = cm[i].Number(code) - mm[i].Number(code);
-            const double toM = m[i].Number(code) - cm[i].Number(code);
-            EXPECT_NE(toCm, 0) << code;
-            EXPECT_NEAR(toCm * 0.99, 9 * toM, 1e-3 * std::max(1.0, std::fabs(toCm))) << code;
-        }
-        ++numbers;
+    // The m values are not whole metres (a chain of 0.15 and 1.14 reads
+    // "0", "1" in whole units): they keep the unit's decimals.
+    const std::vector<DxfItem> m = DrawingIn(*designed, LengthUnitCode::M, metrics);
+    int fractions = 0;
+    for (const DxfItem& e : m) {
+        bool number = false;
+        const double v = e.Value(1).toDouble(&number);
+        fractions += e.Name == "TEXT" && number && v != std::floor(v);
     }
-    EXPECT_GE(numbers, 2);
+    EXPECT_GE(fractions, 8);
 }
 
 TEST_F(PositionDxf, WrittenBesideTheReportOnlyForTheProgramsOwnPanelWithTheSwitchOn)

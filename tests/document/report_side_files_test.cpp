@@ -33,8 +33,9 @@ TEST(ReportSideFiles, ExchangeFileName)
             << c.position;
 }
 
-// Both switches on: W_1.tlv and "W 1.dxf"; for an element of three parts the
-// exchange file of the base name and no drawing.
+// Both switches on: W_1.tlv alone (the DXF has its own command, so that a
+// preview writes it once); for an element of three parts the exchange file
+// of the base name.
 TEST(ReportSideFiles, WritesWhatTheSwitchesAsk)
 {
     QTemporaryDir dir;
@@ -45,7 +46,7 @@ TEST(ReportSideFiles, WritesWhatTheSwitchesAsk)
     state->Input.PositionName[0] = QStringLiteral("W 1");
     ASSERT_TRUE(SaveReportSideFiles(*state, *context, '.'));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("W_1.tlv"))));
-    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("W 1.dxf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("W 1.dxf"))));
     EXPECT_EQ(state->View.ExchangeFilePath, dir.filePath(QStringLiteral("W_1.tlv")));
 
     QTemporaryDir parts;

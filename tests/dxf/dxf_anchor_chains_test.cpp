@@ -243,12 +243,15 @@ TEST_F(AnchorChains, OffsetsLeftForTheOutlineChains)
 TEST_F(AnchorChains, MillimetresScaleThePositionsAndRoundTheTexts)
 {
     // In mm the texts carry no decimals: 15.26 cm is 152.6 mm, written 153.
+    // The chain's own sizes are mm too: its line 420 below the frame, ticks
+    // 100 toward the panel and 50 away, the text 90 high, 30 above the line
+    // and, 180 + 40 >= 153 wide, 30 left of x = 0 as in cm.
     ChangeLengthUnit(s->Input, int(LengthUnitCode::Mm));
     Place(1, 15.26f, 200);
     Place(2, 450, 200);
     const QStringList all = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, frame); });
-    EXPECT_EQ(all[3], "L 152.6 -32 152.6 -47");
-    EXPECT_EQ(all[5], "T 67.3 -39 h9 153");  // "153" 18 wide, centred on 76.3
+    EXPECT_EQ(all[3], "L 152.6 -320 152.6 -470");
+    EXPECT_EQ(all[5], "T -210 -390 h90 153");  // "153" 18 px x 10 wide
     // In cm the same anchor's text keeps one decimal.
     ChangeLengthUnit(s->Input, int(LengthUnitCode::Cm));
     const QStringList cm = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, frame); });

@@ -82,9 +82,10 @@ TEST(DxfSymbolWriters, SymbolTable)
         {"A 90 kind 2",
          [](DxfWriter& w) { return WriteSandwichAnchorSymbol(w, Place(100, 50, 90, 7), {2, 0, 16, 6, 20}); }, 9,
          {98, 56}, {108, 49.25}, "144444433", false},
-        // The legend's sample: kind 1 upright, no label, bar of length 0, one frame 1.5 inside W.
+        // The legend's sample: kind 1 upright, no label, one frame 1.5 inside W; its
+        // bar of length 0 would draw nothing and is left out.
         {"A 0 kind 1 key", [](DxfWriter& w) { return WriteSandwichAnchorSymbol(w, Place(0, 0, 0, {}), {1, 1, 0, 6, 20}); },
-         9, {0, 0}, {-6.5, -6.5}, "444436666", true},
+         8, {0, 0}, {-6.5, -6.5}, "44446666", true},
         {"A 0 kind 2 labelled",
          [](DxfWriter& w) { return WriteSandwichAnchorSymbol(w, Place(0, 0, 0, 3), {2, 0, 16, 6, 20}); }, 9,
          {8, -5}, {0.75, 8}, "144444433", false},
@@ -331,6 +332,7 @@ TEST(DxfAnchorSymbols, PinsTakeTheTorsionInArrangementOneOnly)
     s.Input.SlotHidden[1] = 1;
     s.Input.TorsionAnchorMode = 2;
     s.Results.RebarDiameterAndCount[1][1] = 4;
+    s.Results.RebarLength[1] = 40;
     auto items = Symbols(s);
     EXPECT_EQ(CyanLineCentres(items).size(), 6u);
     EXPECT_EQ(greens(items), 0);

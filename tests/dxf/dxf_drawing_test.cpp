@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 void Rectangle(OutlinePolygon& p, float length, float height)
@@ -167,7 +169,16 @@ TEST(DxfDrawing, OutlinesOpeningsAndStrengtheningsInOrder)
     }
     rect.TsOutline.Flags[2] = -1;
 
+    // A round opening of 37 corners whose 38th point closes it on the first:
+    // that closing segment has length 0 and is left out.
     s.Input.RoundOpeningCount = 2;
+    for (int i = 1; i <= 38; ++i) {
+        const double a = 2 * M_PI * ((i - 1) % 37) / 37;
+        for (RoundOpeningPolygon* p : {&s.Derived.RoundOpeningCuts[1].VsPolygon, &s.Derived.RoundOpeningCuts[1].TsPolygon}) {
+            p->X[i] = float(200 + 20 * std::cos(a));
+            p->Y[i] = float(150 + 20 * std::sin(a));
+        }
+    }
     s.Derived.RoundOpeningCuts[1].InVs = 1;
     s.Derived.RoundOpeningCuts[1].InTs = 1;
     s.Derived.RoundOpeningCuts[2].InVs = 0;
@@ -194,25 +205,28 @@ TEST(DxfDrawing, OutlinesOpeningsAndStrengtheningsInOrder)
     DxfWriter w = DxfWriter::Fragment(0);
     WriteDxfPanelOutline(w, s);
     const auto lines = Lines(Entities(w));
-    ASSERT_EQ(lines.size(), 38u + 3 + 3 + 4 + 5 + 38 + 3u);
+    ASSERT_EQ(lines.size(), 37u + 3 + 3 + 4 + 4 + 37 + 3u);
     // Facing: the round opening, then the triangle, then the outline.
     EXPECT_EQ(lines[0].Colour, 6);
-    EXPECT_EQ(lines[38], (Segment{6, 200, 100, 220, 100}));
-    EXPECT_EQ(lines[40], (Segment{6, 200, 115, 200, 100}));
-    EXPECT_EQ(lines[41], (Segment{6, 0, 0, 0, 200}));
-    EXPECT_EQ(lines[42], (Segment{6, 300, 200, 300, 0}));
+    EXPECT_EQ(lines[0].X1, 220);
+    EXPECT_EQ(lines[36].X2, 220);  // back to the first point
+    EXPECT_EQ(lines[37], (Segment{6, 200, 100, 220, 100}));
+    EXPECT_EQ(lines[39], (Segment{6, 200, 115, 200, 100}));
+    EXPECT_EQ(lines[40], (Segment{6, 0, 0, 0, 200}));
+    EXPECT_EQ(lines[41], (Segment{6, 300, 200, 300, 0}));
     // Load-bearing outline shifted by the offsets.
-    EXPECT_EQ(lines[44], (Segment{1, -10, -5, -10, 5}));
-    EXPECT_EQ(lines[47], (Segment{1, 10, -5, -10, -5}));
-    // Load-bearing rectangular opening without the flagged segment 2 -> 3.
-    EXPECT_EQ(lines[48], (Segment{1, 50, 40, 50, 80}));
-    EXPECT_EQ(lines[49], (Segment{1, 50, 80, 90, 80}));
-    EXPECT_EQ(lines[52], (Segment{1, 50, 40, 50, 40}));
-    EXPECT_EQ(lines[53].Colour, 1);  // the round opening again
+    EXPECT_EQ(lines[43], (Segment{1, -10, -5, -10, 5}));
+    EXPECT_EQ(lines[46], (Segment{1, 10, -5, -10, -5}));
+    // Load-bearing rectangular opening without the flagged segment 2 -> 3
+    // and without the closing 6 -> 1, which ends where it starts.
+    EXPECT_EQ(lines[47], (Segment{1, 50, 40, 50, 80}));
+    EXPECT_EQ(lines[48], (Segment{1, 50, 80, 90, 80}));
+    EXPECT_EQ(lines[50], (Segment{1, 90, 40, 50, 40}));
+    EXPECT_EQ(lines[51].Colour, 1);  // the round opening again
     // Strengthening: corners 1 -> 2, 2 -> 3, then 4 -> 1; none of the second.
-    EXPECT_EQ(lines[91], (Segment{2, 0, 0, 0, 200}));
-    EXPECT_EQ(lines[92], (Segment{2, 0, 200, 12, 200}));
-    EXPECT_EQ(lines[93], (Segment{2, 12, 0, 0, 0}));
+    EXPECT_EQ(lines[88], (Segment{2, 0, 0, 0, 200}));
+    EXPECT_EQ(lines[89], (Segment{2, 0, 200, 12, 200}));
+    EXPECT_EQ(lines[90], (Segment{2, 12, 0, 0, 0}));
 }
 
 TEST(DxfDrawing, PinMarkersAndMarkedAreas)

@@ -140,13 +140,14 @@ TEST_F(OutlineChains, LengthsInMillimetresAndCentimetres)
     // Too short for its text: right of the panel, 3 above the chain line.
     s->Derived.TotalLength = 20;
     EXPECT_EQ(Entities()[5], "T 23 -60 h9 20");  // "20.00" 30 wide
-    // In mm the coordinates and the unrounded value scale; "6000.0" is
-    // measured with the view's one decimal.
+    // In mm the coordinates, the unrounded value and the chain's own sizes
+    // (offset 630, overshoot 50, text 90 high and 30 above the line) scale;
+    // "6000.0" is measured with the view's one decimal, 36 x 10 wide.
     s->Derived.TotalLength = 600;
     ChangeLengthUnit(s->Input, int(LengthUnitCode::Mm));
     const QStringList mm = Entities();
-    EXPECT_EQ(mm[2], "L -5 -63 6005 -63");
-    EXPECT_EQ(mm[5], "T 2982 -60 h9 6000");
+    EXPECT_EQ(mm[2], "L -50 -630 6050 -630");
+    EXPECT_EQ(mm[5], "T 2820 -600 h90 6000");
     // The value is written unrounded, whatever the view shows.
     ChangeLengthUnit(s->Input, int(LengthUnitCode::Cm));
     s->Derived.TotalLength = 123.456f;

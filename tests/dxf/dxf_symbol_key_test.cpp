@@ -135,8 +135,9 @@ TEST(DxfSymbolKey, KrtSampleDrawnByTheSymbolWriterThenTheNoteInEachLanguage)
 
 TEST(DxfSymbolKey, KrtSampleSizesFollowTheDisplayUnit)
 {
-    // In mm the strip width is 80 and the KRT 400 long: centre 200 + 10
-    // below the cursor, note at 2 x 80 + 5, cursor 400 + 20 lower.
+    // In mm the strip width is 80 and the KRT 400 long, and the key's own
+    // sizes are mm too: centre 200 + 100 below the cursor, note at
+    // 2 x 80 + 50, cursor 400 + 200 lower.
     DesignState s = KeyState();
     s.Input.LengthUnit = LengthUnitCode::Mm;
     DxfWriter w = DxfWriter::Fragment(0);
@@ -144,7 +145,7 @@ TEST(DxfSymbolKey, KrtSampleSizesFollowTheDisplayUnit)
     key.LastFramed = DxfFramedSymbol::SandwichAnchor;
     QPointF centre;
     key.KrtSample = [&](DxfWriter&, QPointF at, int) { centre = at; };
-    EXPECT_DOUBLE_EQ(WriteSymbolKey(w, s, key, -100, 10), -520);
-    EXPECT_EQ(centre, QPointF(80, -310));
-    EXPECT_EQ(Dump(Entities(w)), std::vector<std::string>{"TEXT 1 165 -310 6"});
+    EXPECT_DOUBLE_EQ(WriteSymbolKey(w, s, key, -100, 10), -700);
+    EXPECT_EQ(centre, QPointF(80, -400));
+    EXPECT_EQ(Dump(Entities(w)), std::vector<std::string>{"TEXT 1 210 -400 6"});
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the DXF drawing of each position with vrk-report and reads it back
-with ezdxf: the audit must find no error, the handles must run 1..n, and the
-drawing must hold lines (outlines) and, for a complete design, circles
-(dimension markers). With --png DIR each drawing is also rendered to a PNG
-by ezdxf's drawing add-on, to look at.
+with ezdxf's strict reader: the audit must find no error and fix nothing,
+the header must give the version and the Windows-1252 code page, the
+handles must run 1..n, no line may have length 0, and the drawing must hold
+lines (outlines) and, for a complete design, circles (dimension markers).
+With --units each position is also drawn in mm, m and inch. With --png DIR
+each drawing is also rendered to a PNG by ezdxf's drawing add-on, to look at.
 
-  check_dxf.py VRK_REPORT OUT_DIR POSITION.txt... [--png DIR]
+  check_dxf.py VRK_REPORT OUT_DIR POSITION.txt... [--units] [--png DIR]
 
 Exits 77 (skipped) when ezdxf is not installed.
 """
@@ -13,11 +15,6 @@ import os
 import subprocess
 import sys
 
-try:
-    import ezdxf
-except ImportError:
-    print("ezdxf is not installed; skipped")
-    sys.exit(77)
 
 
 def render(doc, png):
@@ -34,8 +31,35 @@ def render(doc, png):
     plt.close(fig)
 
 
+# LengthUnit, DisplayPrecision, DisplayDigits of each unit, as the unit
+# switch sets them.
+UNITS = {"mm": (1, 5, 1), "m": (3, 5, 4), "inch": (4, 5, 2)}
+
+
+def in_unit(position, out_dir, unit):
+    """The position file with the unit's three keys in place of its own."""
+    code, precision, digits = UNITS[unit]
+    keys = ("LengthUnit=", "DisplayPrecision=", "DisplayDigits=")
+    with open(position, encoding="utf-8") as f:
+        lines = [line for line in f if not line.startswith(keys)]
+    lines += [f"LengthUnit={code}\n", f"DisplayPrecision={precision}\n", f"DisplayDigits={digits}\n"]
+    name = os.path.splitext(os.path.basename(position))[0] + "_" + unit + ".txt"
+    path = os.path.join(out_dir, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.writelines(lines)
+    return path
+
+
 def main(argv):
+    try:
+        import ezdxf
+    except ImportError:
+        print("ezdxf is not installed; skipped")
+        return 77
     png_dir = None
+    units = "--units" in argv
+    if units:
+        argv.remove("--units")
     if "--png" in argv:
         i = argv.index("--png")
         png_dir = argv[i + 1]
@@ -43,6 +67,8 @@ def main(argv):
         os.makedirs(png_dir, exist_ok=True)
     tool, out_dir, positions = argv[1], argv[2], argv[3:]
     os.makedirs(out_dir, exist_ok=True)
+    if units:
+        positions = positions + [in_unit(p, out_dir, u) for p in positions for u in UNITS]
     failures = 0
     for position in positions:
         name = os.path.splitext(os.path.basename(position))[0]
@@ -56,7 +82,10 @@ def main(argv):
             continue
         doc = ezdxf.readfile(out)
         auditor = doc.audit()
-        problems = [str(e.message) for e in auditor.errors]
+        problems = [str(e.message) for e in auditor.errors] + [str(e.message) for e in auditor.fixes]
+        if doc.dxfversion != "AC1009" or doc.header.get("$DWGCODEPAGE") != "ANSI_1252":
+            print(f"{name}: header {doc.dxfversion} {doc.header.get('$DWGCODEPAGE')}")
+            failures += 1
         entities = list(doc.modelspace())
         handles = [int(e.dxf.handle) for e in entities]
         kinds = {e.dxftype() for e in entities}
@@ -73,15 +102,23 @@ def main(argv):
             if not any(t.endswith((" Stück", " pieces")) for t in texts):
                 print(f"{name}: no pin line in the legend")
                 failures += 1
+            notes = ("Die Mindestbewehrung für Vorsatz- und Tragschicht", "Please reference the minimum")
+            if not any(t.startswith(notes) for t in texts):
+                print(f"{name}: no note line, or its umlaut misread")
+                failures += 1
         # Texts are Windows-1252: no UTF-8 diameter sign or umlaut.
         if any(seq in raw for seq in (b"\xc3\x98", b"\xc3\xbc", b"\xc3\xa4", b"\xc3\xb6")):
             print(f"{name}: UTF-8 bytes in a text")
             failures += 1
         if problems:
-            print(f"{name}: audit errors: {problems}")
+            print(f"{name}: audit errors and fixes: {problems}")
             failures += 1
         if handles != list(range(1, len(handles) + 1)):
             print(f"{name}: handles do not run 1..{len(handles)}")
+            failures += 1
+        zero = [e.dxf.handle for e in entities if e.dxftype() == "LINE" and e.dxf.start == e.dxf.end]
+        if zero:
+            print(f"{name}: lines of length 0: {zero}")
             failures += 1
         if "LINE" not in kinds:
             print(f"{name}: no outline")

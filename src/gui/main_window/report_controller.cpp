@@ -263,9 +263,10 @@ void ReportController::Preview(Form form)
                                                     QStringLiteral("pdf"));
             if (const Expected<void> written = WriteReportPdf(*report_, path, *measure_, info); !written)
                 ShowOutcomeError(written.error().ToString());
-            // The exchange drawing and the DXF beside it, when the settings
-            // ask for them; written from a copy, as the writers run the pin count.
-            if (state.View.AutoExportFlags[0] == 1 || state.View.AutoExportFlags[1] == 1) {
+            // The exchange drawing beside it, when the settings ask for it;
+            // written from a copy, as the writer runs the pin count. The DXF
+            // follows through its own command, once.
+            if (state.View.AutoExportFlags[0] == 1) {
                 auto copy = std::make_unique<DesignState>(state);
                 if (const Expected<void> side = SaveReportSideFiles(*copy, shell_.Context(), DecimalSeparator());
                     !side)

@@ -168,6 +168,14 @@ TEST_F(MainWindowReports, ThePreviewsShowTheFormAndSaveThePdfIntoThePdfFolder)
     QFile drawing(dxf);
     ASSERT_TRUE(drawing.open(QIODevice::ReadOnly));
     EXPECT_TRUE(drawing.readAll().endsWith("ENDSEC\r\n0\r\nEOF\r\n"));
+    // A drawing that cannot be written is reported once: it is written once.
+    drawing.close();
+    ASSERT_TRUE(QFile::remove(dxf));
+    ASSERT_TRUE(QDir().mkpath(dxf));
+    const int messagesBefore = prompts.MessageCount();
+    Item("Action_Kurzform")->trigger();
+    EXPECT_EQ(prompts.MessageCount(), messagesBefore + 1);
+    ASSERT_TRUE(QDir(dxf).removeRecursively());
 
     Item("Action_Langform")->trigger();
     EXPECT_GT(shownPages, 1);
