@@ -3,6 +3,16 @@
 #include <QLibrary>
 #include <QString>
 
+// GCC says it builds with the address sanitizer through a macro, clang
+// through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VRK_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VRK_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // A shared library that only some commands use (the spreadsheet writer, the
 // transfer library of the update check, the spreadsheet reader), loaded
 // when one of them first needs it instead of at every start: the transfer
@@ -17,7 +27,7 @@ public:
     // major version of the library file.
     OnDemandLibrary(const QString& name, int majorVersion) : library_(name, majorVersion)
     {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(VRK_ADDRESS_SANITIZER)
         // The library's own calls go to its own dependencies first, not to
         // a like-named function the program already has: the spreadsheet
         // writer's zip library and the zip library inside the spreadsheet

@@ -328,7 +328,8 @@ void DrawInfoTexts(QPainter& p, const DesignState& s, const PanelTransform& t)
 
     const auto [outlineLeft, outlineRight] = OutlineColumns(s.Derived.LayerOutlines.Vs, t);
     const int clearance = s.View.VsPenWidth + 2;
-    const auto inside = [&](QRect box) {
+    // Copied: clang 14 cannot capture a structured binding.
+    const auto inside = [outlineLeft = outlineLeft, outlineRight = outlineRight, clearance](QRect box) {
         const int first = outlineLeft + clearance;
         const int last = outlineRight - clearance - box.width();
         if (first <= last)

@@ -30,13 +30,13 @@ Expected<void> DesignImported3D(DesignState& state, const DesignContext& context
 {
     const auto file = ReadExchangeXmlFile(path);
     if (!file)
-        return Unexpected(file.error());
+        return Unexpected{file.error()};
     if (file->PartCount > kImportMaxParts)
         return Fail(path, 0, context.Messages.ImportTooManyLayersMessage);
     const auto element = BuildImported3DElement(*file, state.Input.LightweightConcrete == ConcreteKind::Lightweight,
                                                 QFileInfo(path).fileName());
     if (!element)
-        return Unexpected(element.error());
+        return Unexpected{element.error()};
     for (int part : parts)
         if (part < 0 || part >= element->PartCount)
             return Fail(path, 0, QStringLiteral("the element has no part %1").arg(part + 1));
