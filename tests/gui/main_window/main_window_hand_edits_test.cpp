@@ -14,6 +14,7 @@
 #include "tools/view_shot_edits.h"
 #include "view/panel_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -190,3 +191,4 @@ TEST_F(HandEdits, TheUValueButtonDoesNothingWhileLocked)
     QTest::qWait(300);
     EXPECT_FALSE(opened);
 }
+
