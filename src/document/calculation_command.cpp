@@ -256,9 +256,11 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& u
         s.Input.AnchorArrangement = ArrangementCode::BqWy;
         ShowWarningBox(prompts, m, m.SystemChangeBqToBqWyMessage);
     }
-    // The design places, as the edit end aligned and clamped them: the
-    // drawing place of slot 1 may still be where the anchor was drawn last.
-    if (AnchorsInOnePoint(s)) {
+    // The drawing places, and the design places as the edit end aligned and
+    // clamped them: the drawing place of slot 1 may still be where the
+    // anchor was drawn last.
+    const auto& xy = s.View.AnchorSlotXY;
+    if ((xy[1][0] == xy[2][0] && xy[1][1] == xy[2][1]) || AnchorsInOnePoint(s)) {
         ShowErrorBox(prompts, m, m.AnchorsInOnePointMessage);
         return false;
     }

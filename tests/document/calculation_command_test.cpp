@@ -365,6 +365,22 @@ TEST(RecalculateAndSave, AnchorsInOnePointStopBeforeDesigning)
     EXPECT_FALSE(frame.Called("save"));
 }
 
+// The drawing place of slot 1 may lag behind its design place (a typed
+// position of a selected anchor): the design places on one point stop too.
+TEST(RecalculateAndSave, DesignPlacesOnOnePointStopBeforeDesigning)
+{
+    auto s = DesignedPanel();
+    ASSERT_NE(s->View.AnchorSlotXY[1], s->View.AnchorSlotXY[2]);
+    s->Results.FlatAnchorXY = *AnchorDesignXY(*s, 1);
+    s->Results.DesignPass = 7;
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    EXPECT_FALSE(RecalculateAndSave(*s, ShippedContext(), prompts, frame));
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.Entries()[0].text, Messages().AnchorsInOnePointMessage);
+    EXPECT_EQ(s->Results.DesignPass, 7);
+}
+
 TEST(RecalculateAndSave, TheStockRecalculationNeedsStockMode)
 {
     auto s = DesignedPanel();

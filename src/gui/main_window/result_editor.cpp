@@ -204,7 +204,13 @@ void ResultEditor::BindActions()
     actions.Bind(Action::ToggleAuxiliaryLines, [this] { TogglePanelView(kAuxiliaryLines); });
     actions.Bind(Action::ToggleNormalForces, [this] { TogglePanelView(kNormalForces); });
     actions.Bind(Action::AddAnchor, [this] { ToggleAddedAnchor(); });
-    actions.Bind(Action::UValueSettings, [this] { UValueSettingsDialogInstance()->exec(); });
+    actions.Bind(Action::UValueSettings, [this] {
+        // Nothing to change on a position shown for viewing or an imported element.
+        const UiState& ui = shell_.Document().State().View;
+        if (ui.InputLocked != 0 || ui.CadImportState[0] != 0)
+            return;
+        UValueSettingsDialogInstance()->exec();
+    });
 
     // The items that need a selection start disabled, as does "deactivate".
     for (Action item : {Action::AnchorStepWidth, Action::AnchorCoordinates, Action::TurnAnchors,

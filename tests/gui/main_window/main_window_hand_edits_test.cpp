@@ -14,6 +14,7 @@
 #include "tools/view_shot_edits.h"
 #include "view/panel_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -172,3 +173,22 @@ TEST_F(HandEdits, TheAddedAnchorKeepsItsTypedPlaceAndStaysOutOfOpenings)
     EXPECT_EQ(prompts.LastText(), Text(ResultEditText::AddedAnchorInOpening));
     EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
 }
+
+// Locked for viewing, the U-value settings button opens nothing.
+TEST_F(HandEdits, TheUValueButtonDoesNothingWhileLocked)
+{
+    window.findChild<QToolButton*>(QStringLiteral("SpeedButton26"))->click();
+    Settle();
+    ASSERT_EQ(window.State().View.InputLocked, 1);
+    bool opened = false;
+    QTimer::singleShot(200, [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    window.findChild<QToolButton*>(QStringLiteral("SpeedButton35"))->click();
+    QTest::qWait(300);
+    EXPECT_FALSE(opened);
+}
+

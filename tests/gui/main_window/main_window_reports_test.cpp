@@ -150,7 +150,11 @@ TEST_F(MainWindowReports, ThePreviewsShowTheFormAndSaveThePdfIntoThePdfFolder)
 {
     int shownPages = -1;
     window.Reports().SetPreviewShower([&](ReportPreview& preview) { shownPages = preview.PageCount(); });
-    // Nothing in the input view.
+    // The project opened on its stored result; nothing in the input view.
+    ASSERT_TRUE(window.InResultView());
+    Button("SpeedButton7")->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.InResultView());
     Item("Action_Kurzform")->trigger();
     EXPECT_EQ(shownPages, -1);
 
