@@ -83,8 +83,10 @@ void BuildSleeveAnchorArticles(DesignState& s)
     const QString diameter = Digits(Millimetres(r.SleeveAnchorDiameter), 3);
     r.ArticleNumbers[1] = s.View.ArticlePrefix % QStringLiteral("BQ15") % height % diameter;
     r.ArticleNumbers[13] = QStringLiteral("BQ-1,5-") % height % QStringLiteral("-") % kDiameterSign % diameter;
-    // The sleeve anchor always takes 6 mm bars of 700 mm.
-    r.ArticleNumbers[7] = BarArticle(s.View.BarArticlePrefix, 6, 70.0f);
+    // The bars the sizing gave the sleeve anchor (their length follows its
+    // diameter), as the page and the parts list print them; 6 mm as the
+    // flat anchors' bars.
+    r.ArticleNumbers[7] = BarArticle(s.View.BarArticlePrefix, 6, r.RebarLength[0]);
 }
 
 void BuildFlatAnchorArticles(DesignState& s)

@@ -5,6 +5,7 @@
 #include "base/once_prompts.h"
 #include "base/truncate.h"
 #include "design/anchor_clamping.h"
+#include "design/anchor_distance_limit.h"
 #include "design/anchor_heights.h"
 #include "design/anchor_leg_angles.h"
 #include "design/anchor_loads.h"
@@ -106,12 +107,32 @@ void FailUncoveredSpacing(DesignState& s)
     }
 }
 
+// The limit distances a placement of the anchors reads with the sizes
+// chosen now (at design pass `pass`), the position left as it is.
+std::array<float, 2> PlacementLimit(DesignState& s, const DesignTables& tables, int pass)
+{
+    DesignResults& r = s.Results;
+    const int keptPass = r.DesignPass;
+    const int keptType = r.KrtLookupType;
+    const std::array<float, 2> kept = r.AnchorDistanceLimit;
+    r.DesignPass = pass;
+    const std::array<float, 2> limit = LookUpAnchorDistanceLimit(s, tables);
+    r.DesignPass = keptPass;
+    r.KrtLookupType = keptType;
+    r.AnchorDistanceLimit = kept;
+    return limit;
+}
+
 }  // namespace
 
 bool DesignComplete(const DesignState& s)
 {
     const PositionInput& in = s.Input;
     const DesignResults& r = s.Results;
+    // Pins that still serve as torsion anchor after their design failed
+    // hold the panel with no size: the position has no torsion anchor.
+    if (in.AnchorSystem != AnchorSystemCode::Dlx && in.TorsionAnchorMode == 2 && r.DlxDesignFailed != 0)
+        return false;
     switch (in.AnchorSystem) {
     case AnchorSystemCode::Krt: return r.KrtError == 0;
     case AnchorSystemCode::BqWy:
@@ -122,6 +143,12 @@ bool DesignComplete(const DesignState& s)
     case AnchorSystemCode::Dlx: return r.DlxDesignFailed == 0;
     }
     return false;
+}
+
+bool DesignFinished(const DesignState& s)
+{
+    const DesignResults& r = s.Results;
+    return r.DesignErrorCount == 0 && r.BackToInput == 0 && DesignComplete(s);
 }
 
 void LargestAnchorPinDistance(DesignState& s)
@@ -163,16 +190,22 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     if (!imported)
         UpdateFacingLayerWeight(s, false);
 
+    // The limit distances the first run placed the anchors with.
+    std::array<float, 2> placedWith{};
+    // A round after the first lays the pins out anew, as its own first run.
+    bool repeated = false;
     const auto design = [&] {
         if (r.DesignErrorCount >= 1)
             return;
-        if (firstRun && options.PinsLaidOut) {
+        if (firstRun && options.PinsLaidOut && !repeated) {
             LayOutPinsAgain(s, *options.PinsLaidOut, messages, prompts);
         } else if (firstRun) {
             r.Singles.SinglePinCount = 0;
             LayOutPins(s, messages, prompts);
         }
         ComputeAnchorLoads(s, tables, messages, prompts);
+        if (firstRun)
+            placedWith = r.AnchorDistanceLimit;
         LargestAnchorPinDistance(s);
         CheckAnchorSpacing(s, tables, false, messages, prompts);
         BuildPinGridCoefficients(s.Input, r.Pins, s.Derived);
@@ -216,20 +249,41 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     };
     // Placing the anchors reads the limit distance of the sizes the last
     // design chose, and the sizes follow from the places: a design whose
-    // final sizes no longer admit its spacing is laid out and sized again
-    // with them, until the sizes stop asking for more.
+    // final sizes no longer admit its spacing, or whose placement read the
+    // limit of sizes it did not choose (the pin anchor's diameter is chosen
+    // after the placement), is laid out and sized again with them, until
+    // the sizes stop asking for more.
     for (int round = 1;; ++round) {
         design();
-        if (!outcome.Complete || SizesCoverSpacing(s, tables))
+        if (!outcome.Complete)
+            break;
+        const bool covered = SizesCoverSpacing(s, tables);
+        const std::array<float, 2> next = firstRun ? PlacementLimit(s, tables, passAtStart) : placedWith;
+        // What the position keeps, prints and draws is the limit of the
+        // sizes it ends with.
+        const std::array<float, 2> chosen = LookUpAnchorDistanceLimit(s, tables);
+        // Placed anew where the placement read another limit than the sizes
+        // chosen give and a new placement would read theirs (a KRT
+        // placement reads the size class of the loads, not the type chosen).
+        // A run that a later pin check sends back to the input ends here.
+        bool placeAgain = false;
+        for (std::size_t i = 0; i < chosen.size() && r.DesignErrorCount == 0; ++i)
+            placeAgain = placeAgain || (firstRun && next[i] == chosen[i] && placedWith[i] != chosen[i]);
+        if (covered && !placeAgain)
             break;
         if (round == kSizingRounds) {
-            FailUncoveredSpacing(s);
-            outcome.Complete = false;
-            ShowWarningBox(prompts, messages, messages.AnchorTooFarMessage);
+            // The spacing is measured against the sizes chosen: a placement
+            // that kept swapping between sizes stands when they admit it.
+            if (!covered) {
+                FailUncoveredSpacing(s);
+                outcome.Complete = false;
+                ShowWarningBox(prompts, messages, messages.AnchorTooFarMessage);
+            }
             break;
         }
         r.DesignPass = passAtStart;
         outcome = {};
+        repeated = true;
     }
 
     if (r.DesignErrorCount >= 1) {

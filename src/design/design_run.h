@@ -16,8 +16,15 @@ struct DesignState;
 // Whether the design of the selected system found every anchor it needs:
 // KRT without KrtError; BQ-WY with the sleeve anchor sized (arrangements 1
 // and 2, the flat anchor's flag does not count) or all four flat anchors
-// sized (arrangement 3); DLX without DlxDesignFailed.
+// sized (arrangement 3); DLX without DlxDesignFailed. Pins serving as the
+// torsion anchor of KRT or BQ-WY (TorsionAnchorMode 2) must be sized too.
 bool DesignComplete(const DesignState& state);
+
+// Whether the last run designed the position to its end: no pin-check
+// error stopped it (DesignErrorCount), the anchors found room (BackToInput)
+// and the design is complete. Only such a position has anchor figures to
+// print or output.
+bool DesignFinished(const DesignState& state);
 
 // PinMaxDistance := the distance (whole cm) of the farthest active grid pin
 // from the reference anchor: the sleeve anchor in the arrangements 1 and

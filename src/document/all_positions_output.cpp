@@ -38,6 +38,13 @@ QString DamagedText(const ReadError& error, const QString& file, int language)
     return language == 2 ? text + QStringLiteral(" (") + error.ToString() + QLatin1Char(')') : text;
 }
 
+// The page 1 headline of such a design names the same failure.
+QString DesignNotFinishedText(int language)
+{
+    return language == 2 ? QStringLiteral("design not completed (anchor calculation is incorrect)")
+                         : QStringLiteral("Bemessung nicht abgeschlossen (Ankerberechnung ist fehlerhaft)");
+}
+
 // The position read into its own state; the reason when it is skipped.
 std::variant<std::unique_ptr<DesignState>, QString> ReadPosition(const BatchPosition& position,
                                                                   const DesignState& current,
@@ -108,7 +115,14 @@ BatchOutcome OutputAllPositions(const std::vector<BatchPosition>& positions, con
             continue;
         }
         DesignState& state = *std::get<std::unique_ptr<DesignState>>(read);
+        const int language = current.View.LanguageFlag;
         const CalculationOutcome calculated = CalculatePosition(state, context, prompts);
+        // A design that stopped or found no admissible anchor has no
+        // figures to print: the position is named with the reason instead.
+        if (!DesignFinished(state)) {
+            outcome.Skipped.push_back({position.Name, DesignNotFinishedText(language)});
+            continue;
+        }
         if (calculated.Ran && calculated.Run.Complete)
             ComputePositionThermalValues(state, BuildPositionParts(state));
         BuildReportForOutput(report, state, context, maker, today);

@@ -38,10 +38,11 @@ Strands RopeStrands(float xL, float yL, float xR, float yR, float xc, float hook
 }
 
 // The angles the loads use: none under axial pull, and a right angle
-// counts as none.
+// counts as none on either side (a flat right strand is -90 degrees when
+// the right anchor lies left of the centre of gravity).
 double LoadAngle(double angle, bool axial)
 {
-    if (axial || angle == 90.0)
+    if (axial || std::fabs(angle) == 90.0)
         return 0;
     return angle;
 }

@@ -61,7 +61,11 @@ TEST(ArticleNumbers, SleeveAnchorWritesItsDiameterInThreeDigits)
     const DesignResults& r = s->Results;
     EXPECT_EQ(r.ArticleNumbers[1], "VRBQ15200076");
     EXPECT_EQ(r.ArticleNumbers[13], QStringLiteral(u"BQ-1,5-200-\u00D8076"));
-    EXPECT_EQ(r.ArticleNumbers[7], "VRBST060700");
+    // Its bars are the 50 cm the sizing gave it, as printed and ordered.
+    EXPECT_EQ(r.ArticleNumbers[7], "VRBST060500");
+    s->Results.RebarLength[0] = 70;  // the larger sleeves take 70 cm bars
+    BuildArticleNumbers(*s, true);
+    EXPECT_EQ(s->Results.ArticleNumbers[7], "VRBST060700");
 }
 
 TEST(ArticleNumbers, FlatAnchorsByPlace)

@@ -97,12 +97,13 @@ struct ThreePositionProject {
         rows = *table->Rows();
     }
 
-    void Save(const char* name, float facing)
+    void Save(const char* name, float facing, float insulation = 8)
     {
         auto state = StartedState();
         state->View.ProjectDirectory = dir.path();
         state->Input.PositionName[0] = QString::fromLatin1(name);
         state->Input.VsThickness = facing;
+        state->Input.InsulationThickness = insulation;
         RecordingPrompts quiet;
         CalculatePosition(*state, ShippedContext(), quiet);
         state->View.PositionFilePath = File(name);
@@ -252,4 +253,25 @@ TEST(AllPositionsOutput, ADamagedFileIsNamedInTheSessionsLanguage)
                 << qPrintable(note);
         }
     }
+}
+
+TEST(AllPositionsOutput, APositionWhoseDesignDoesNotFinishIsSkippedWithTheReason)
+{
+    // W2 kept without design, at 2 cm of insulation: no pin table starts
+    // below 3 cm, so the pin check stops its design before any anchor is
+    // sized. Its report would print anchor blocks of nothing.
+    ThreePositionProject project;
+    project.Save("W2", 10, 2);
+    RecordingSteps steps;
+    ReportDocument report(DesignReportPages());
+    const BatchOutcome outcome = OutputAllPositions(
+        {BatchPosition{QStringLiteral("W1"), 1, true}, BatchPosition{QStringLiteral("W2"), 1, false}},
+        *project.current, ShippedContext(), project.maker, QDate(2024, 5, 2), project.prompts, report, steps);
+    ASSERT_EQ(steps.Outputs.size(), 1u);
+    EXPECT_EQ(steps.Outputs[0].Name, QStringLiteral("W1"));
+    ASSERT_EQ(outcome.Skipped.size(), 1u);
+    EXPECT_EQ(outcome.Skipped[0].Name, QStringLiteral("W2"));
+    EXPECT_EQ(outcome.Skipped[0].Reason,
+              QStringLiteral("Bemessung nicht abgeschlossen (Ankerberechnung ist fehlerhaft)"));
+    EXPECT_TRUE(SkippedPositionsText(outcome.Skipped, 1).contains(QStringLiteral("W2: Bemessung nicht")));
 }

@@ -57,8 +57,10 @@ TEST(AnchorGroupHeader, CountAndStripWidthFollowArrangementTurnAndHiddenSlots)
         int count, strip;
     };
     const Case cases[] = {
-        // BQ-WY counts slot 1 too; the strip is WY's own.
-        {"BQ-WY", ArrangementCode::BqWy, 0, 0, 0, {}, {1, 3, 4, 5}, 3, 1},
+        // BQ-WY: slot 1 is the sleeve anchor, not one of the group's flat
+        // anchors (the block shows point 2 alone); the strip is WY's own.
+        {"BQ-WY", ArrangementCode::BqWy, 0, 0, 0, {}, {1, 3, 4, 5}, 2, 1},
+        {"BQ-WY turned", ArrangementCode::BqWy, 1, 1, 0, {}, {1, 3, 4, 5}, 2, 1},
         {"torsion anchor is one", ArrangementCode::Bq, 0, 0, 1, {}, {2, 0, 0, 0}, 1, 2},
         {"WY-WY", ArrangementCode::WyWy, 0, 0, 0, {}, {1, 3, 4, 5}, 3, 3},
         {"WY-WY torsion strip", ArrangementCode::WyWy, 0, 0, 1, {}, {1, 3, 4, 5}, 1, 4},
@@ -331,7 +333,7 @@ TEST(SleeveSection, ShortFormPrintsOnlyTheGoverningBlockAndNamesIt)
         FillSleeveResults(f.state->Results);
         f.state->Results.SleeveAnchorCase = c.sleeveCase;
         WriteSleeveAnchorVerification(*f.toolkit, *f.state, *f.context);
-        EXPECT_EQ(f.Line(QStringLiteral("Bearing anchor:")).value(194), QStringLiteral("n = 1 pieces"));
+        EXPECT_EQ(f.Line(QStringLiteral("Bearing anchor:")).value(194), QStringLiteral("n = 1 piece"));
         EXPECT_TRUE(f.TextsAt(13).contains(QStringLiteral("Admissible values:")));
         EXPECT_EQ(f.Line(QStringLiteral("Bearing point 1:")).value(194), QString::fromUtf8(c.heading));
         EXPECT_EQ(f.TextsAt(13).count(QStringLiteral("Interaction anchor:")), c.etaLines) << c.sleeveCase;
@@ -373,8 +375,9 @@ TEST(BqWyVerification, PrintedUtilisationsAreTheDesignRuns)
     const auto anchor = f.Line(QStringLiteral("gewählte Anker:"));
     EXPECT_EQ(anchor.value(560), r.ArticleNumbers[2]);
     EXPECT_TRUE(anchor.value(194).endsWith(QStringLiteral("x ") + r.FlatAnchorDesignation[2]));
+    // The group of point 2 alone: slot 1 holds the sleeve anchor.
     EXPECT_EQ(f.Line(QStringLiteral("Traganker:")).value(194),
-              QStringLiteral("n = %1 Stück").arg(int(r.AnchorGroupSize[1] + r.AnchorGroupSize[2])));
+              QStringLiteral("n = %1 Stück").arg(int(r.AnchorGroupSize[2])));
 }
 
 // Every line tests for the break before its first cell: started just above

@@ -255,6 +255,43 @@ TEST(AnchorResults, HeadlineNotesAndBlockSteps)
     EXPECT_FALSE(failed->HasTextStarting(QStringLiteral("1. ")));
 }
 
+TEST(AnchorResults, ADesignThatDidNotFinishPrintsItsFailureAndNoAnchor)
+{
+    // The failure flags of the anchors are all 0 when the run stopped
+    // before sizing them (pin check, no room for the anchors), and pins
+    // that still serve as torsion anchor failed on their own flag.
+    struct Case {
+        const char* what;
+        int pinErrors, backToInput, torsionMode, pinsFailed;
+    };
+    const Case cases[] = {
+        {"pin check failed", 2, 0, 1, 0},
+        {"no room for the anchors", 0, 1, 1, 0},
+        {"pins as torsion anchor not sized", 0, 0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        auto s = GermanState();
+        MakeBqWy(*s, ArrangementCode::Bq);
+        s->Results.DesignErrorCount = c.pinErrors;
+        s->Results.BackToInput = c.backToInput;
+        s->Input.TorsionAnchorMode = c.torsionMode;
+        s->Results.DlxDesignFailed = c.pinsFailed;
+        EXPECT_FALSE(AnchorDesignSucceeded(*s)) << c.what;
+        int y = 0;
+        const auto f = Results(*s, &y);
+        EXPECT_EQ(y, -1) << c.what;
+        EXPECT_TRUE(f->HasTextStarting(QStringLiteral("Ankerberechnung ist fehlerhaft!"))) << c.what;
+        EXPECT_FALSE(f->HasTextStarting(QStringLiteral("1. "))) << c.what;
+        EXPECT_FALSE(f->HasTextStarting(QStringLiteral("2. "))) << c.what;
+    }
+    // Pins that gave way to the system's own torsion anchor are no failure.
+    auto s = GermanState();
+    MakeBqWy(*s, ArrangementCode::Bq);
+    s->Input.TorsionAnchorMode = 1;
+    s->Results.DlxDesignFailed = 1;
+    EXPECT_TRUE(AnchorDesignSucceeded(*s));
+}
+
 TEST(PanelDescription, RowsOfAPlainPanelInGerman)
 {
     auto s = GermanState();
@@ -352,9 +389,11 @@ TEST(OpeningRows, CountsBeyondTheListsAndUnitsWithoutDecimalsAreBounded)
     Page1Fixture f;
     Page1Text text(f.report, f.page, *s);
     WriteOpeningRows(text, *s, 177);
-    const QString item = QStringLiteral("12/5/40;  ");
+    // Shown in the report's unit, mm: 12.34/5/40 cm.
+    const QString item = QStringLiteral("123/50/400;  ");
     EXPECT_NE(f.Find(item.repeated(6)), nullptr);
     EXPECT_NE(f.Find(item.repeated(kMaxOpeningsPerKind - 6)), nullptr);
+    EXPECT_NE(f.Find(QStringLiteral("Runde Öffnung(en) (X/Y/D mm):")), nullptr);
     EXPECT_EQ(FormatReportNumber(12.34, 5, -1), QStringLiteral("12"));
 }
 
@@ -436,6 +475,19 @@ TEST(Closing, PinsAndAdditionalReinforcement)
         EXPECT_EQ(WritePinsAndReinforcement(text, *s, context, 700), 700);
         EXPECT_TRUE(f.page.Objects.empty());
     }
+}
+
+TEST(Closing, NoUValuesForADesignThatDidNotFinish)
+{
+    auto s = GermanState();
+    s->Results.UValueSummary = {0.392f, 0, 0, 0.4014f, 0.403f, 0};
+    s->Results.DesignErrorCount = 2;
+    ReportDocument report;
+    ReportToolkit toolkit(report, PageHeadTexts{});
+    Page1Text text(report, report.Page(0), *s);
+    WriteFooterAndUValues(text, toolkit, *s);
+    for (const ReportObject& o : report.Page(0).Objects)
+        EXPECT_FALSE(o.Text.contains(QStringLiteral("W/m²K"))) << o.Text.toStdString();
 }
 
 TEST(Closing, UValuesAboveTheFooterExceptForAnImportedPanel)

@@ -397,3 +397,47 @@ TEST(ReportAnchorChains, UpperChainOfSlotThreeAndTheAddedAnchor)
     DrawReportAnchorChains(off.drawing);
     EXPECT_FLOAT_EQ(off.drawing.Transform.DimChainOffset, 42);
 }
+
+// The step squares of a KRT anchor, to which the page's note on the
+// insulation points: black, about the symbol, the first 1 unit outside
+// twice the body width, each further one 1.5 units further out; the
+// anchor's number stands clear of them.
+TEST(ReportAnchors, KrtStepSquaresGrowOutwardsInBlack)
+{
+    Layers f;
+    FixedTextMeasure measure;
+    f.drawing.Measure = &measure;
+    PositionInput& in = f.s->Input;
+    DesignResults& r = f.s->Results;
+    in.AnchorSystem = AnchorSystemCode::Krt;
+    in.AnchorArrangement = ArrangementCode::WyWy;
+    in.TorsionAnchorMode = 1;
+    r.KrtType = 1;
+    r.KrtKind = 1;
+    r.KrtTorsionKind = 1;
+    r.KrtLength = 20;
+    r.KrtSlotActive = {0, 1, 1, 1, 1};
+    r.KrtDistanceClass[3][1] = 2;  // slot 3, the torsion anchor
+    DrawReportAnchors(f.drawing);
+    const double n = ShippedContext().Tables.KrtTypeDimensions.N[1];
+    const double hw = n * 0.5 * 2;  // at 2 units per cm
+    const QPointF c(100 + 150 * 2, 500 - 200 * 2);
+    std::vector<double> halves;
+    QRectF squares;
+    for (const ReportObject* o : f.OfKind(ReportObjectKind::Line)) {
+        if (o->Pen.Colour != QColor(Qt::black))
+            continue;
+        const QRectF b = o->Bounds.normalized();
+        if (b.height() == 0 && std::fabs(b.center().x() - c.x()) < 1e-6) {  // a horizontal edge
+            halves.push_back(b.width() / 2);
+            squares |= b;
+        }
+    }
+    std::sort(halves.begin(), halves.end());
+    ASSERT_EQ(halves.size(), 4u);  // top and bottom edge of two squares
+    EXPECT_NEAR(halves[0], 2 * hw + 1 + 1.5, 1e-6);
+    EXPECT_NEAR(halves[3], 2 * hw + 1 + 3, 1e-6);
+    for (const ReportObject* m : f.OfKind(ReportObjectKind::Memo))
+        if (m->Text == QStringLiteral("3"))
+            EXPECT_FALSE(QRectF(m->Bounds.topLeft(), QSizeF(measure.CharWidth, measure.Line)).intersects(squares));
+}

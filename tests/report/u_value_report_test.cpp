@@ -256,6 +256,19 @@ TEST_F(UValueReport, DivisionsByZeroPrintADash)
         dashes += o->Text.startsWith(kDash);
     }
     EXPECT_EQ(dashes, 2);
+    // With no row's share a number, the sum of the column is none either,
+    // not 100 %.
+    for (UValueTableRow& row : state->Results.UTable)
+        row.Share = std::numeric_limits<float>::quiet_NaN();
+    Build();
+    bool hundred = false;
+    bool sumDash = false;
+    for (const ReportObject* o : CellMemos(0)) {
+        hundred = hundred || o->Text.contains(QStringLiteral("100.00"));
+        sumDash = sumDash || o->Text == kDash + QStringLiteral("%");
+    }
+    EXPECT_FALSE(hundred);
+    EXPECT_TRUE(sumDash);
     OnePosition();
     // A facade of no U has no scale.
     state->Results.UValueSummary = {};

@@ -5,6 +5,7 @@
 #include "report/engine/page_model.h"
 #include "report/layout_toolkit.h"
 #include "report/verification/dlx_sections.h"
+#include "report/verification/flat_anchor_blocks.h"
 #include "report/verification/krt_sections.h"
 #include "report/verification/loads_section.h"
 #include "report/verification/verification_pages.h"
@@ -333,6 +334,55 @@ TEST(DlxSections, HeaderStripTakesTheLargestStepAndItsTableRow)
             EXPECT_EQ(f.TextsAt(194 + 28).value(0), e0);
         }
     }
+}
+
+// Pins alone at the torsion point have no spacing, and from 7 cm of
+// insulation the pin table sets no limit (1000): the spacing line would
+// read "e_max = 1000 cm >= 0 cm = e_vorh" and is left out. A present
+// spacing or a limit keeps it.
+TEST(DlxSections, TorsionSpacingLineOnlyWithAPlaceOrALimit)
+{
+    struct Case {
+        float limit, present;
+        bool shown;
+    };
+    const Case cases[] = {{1000, 0, false}, {1000, 90, true}, {597, 0, true}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.state->Input.DlxDiameterIndex = 2;
+        f.state->Results.DesignClasses = {8, 3, 0};
+        f.state->Results.AnchorMaxDistanceTorsion = c.present;
+        f.context->Tables.Normal.DlxEmaxTable[8][2] = c.limit;
+        WritePinTorsionAnchorVerification(*f.toolkit, *f.state, *f.context);
+        EXPECT_EQ(f.TextsAt(13).contains(QStringLiteral("Zulässiger Abstand:")), c.shown) << c.limit << " " << c.present;
+        EXPECT_TRUE(f.TextsAt(194).contains(QStringLiteral("n = 1 Stück")));
+    }
+}
+
+// A check and its result stand on one page: started at every place above
+// the break, the lightweight steel check of a flat anchor never leaves its
+// last line (the governing result) alone on the next page.
+TEST(VerificationSectionBreaks, AResultStaysWithItsCheck)
+{
+    int broken = 0;
+    for (int start = 700; start < ReportToolkit::kPageBreakY; ++start) {
+        Fixture f;
+        f.state->Input.LightweightConcrete = ConcreteKind::Lightweight;
+        f.toolkit->CursorY = start;
+        WriteSteelStabilityCheckMax(*f.toolkit, *f.state, *f.context, 2);
+        broken += f.report.PageCount() > 2 ? 1 : 0;
+        int labelPage = -1;
+        int resultPage = -2;
+        for (int p = 0; p < f.report.PageCount(); ++p)
+            for (const ReportObject& o : f.report.Page(p).Objects) {
+                if (o.Text == QStringLiteral("Interaktion Anker:"))
+                    labelPage = p;
+                if (o.Text.startsWith(QStringLiteral(" = max ( ")))
+                    resultPage = p;
+            }
+        EXPECT_EQ(labelPage, resultPage) << "from " << start;
+    }
+    EXPECT_GT(broken, 50);
 }
 
 // A failed anchor design prints its line below the loads and nothing else;

@@ -31,6 +31,7 @@
 // standard error. The position starts as the program starts one, with the
 // shipped design tables (from the resource folder).
 
+#include "base/number_format.h"
 #include "base/prompts.h"
 #include "imported_design.h"
 #include "cad/import_2d.h"
@@ -123,13 +124,23 @@ void Calculate(DesignState& state, const DesignContext& context, Prompts& prompt
     CalculateAsTheCommand(state, context, prompts);
 }
 
+// A field's value as the probe prints it: a float with the 9 significant
+// digits that tell every float apart: a computed 1.4849999 shows as
+// itself, where 7 digits would print 1.485 beside the page's right 1.48.
+QString ProbeValueText(const FieldValue& value)
+{
+    if (const float* f = std::get_if<float>(&value))
+        return FormatGeneral(double(*f), 9, QChar('.'));
+    return FieldValueText(value);
+}
+
 // The position as sorted name=value lines, each after `prefix`.
 void PrintState(const DesignState& state, const QString& prefix)
 {
     std::vector<std::pair<QString, QString>> lines;
     FieldRegistry::Instance().ForEachElement(state, true, [&](const FieldElement& e) {
         if (e.Spec->Kind != FieldKind::View)
-            lines.emplace_back(e.Name(), FieldValueText(e.Get(state)));
+            lines.emplace_back(e.Name(), ProbeValueText(e.Get(state)));
     });
     std::sort(lines.begin(), lines.end());
     QTextStream out(stdout);

@@ -106,6 +106,27 @@ TEST(TransportAnchorLoads, AFlatStrandNeverDividesByZero)
     EXPECT_FLOAT_EQ(HookHeightForAngle(400, 0), 0.0f);
 }
 
+TEST(TransportAnchorLoads, AFlatStrandToARightAnchorLeftOfTheCentreDividesByNothing)
+{
+    // Anchors placed by hand at x 100 and 200 of a 600 cm panel (centre of
+    // gravity at 300), a site rope at 0 degrees with transverse pull: the
+    // right strand lies flat pointing left, -90 degrees, and counts as
+    // none. Shares: sL = (200 - 300) / 100 = -1, sR = 2.
+    TransportAnchorSettings a = Defaults();
+    TransportAnchorResults r;
+    a.RightX = 200;
+    a.RiggingSite = 1;
+    a.PullSite = 3;
+    a.RopeAngleSite = 0;
+    ComputeTransportAnchorLoads(a, r, 20, 300, 6);
+    EXPECT_DOUBLE_EQ(r.StrandAngle[3], -90.0);
+    EXPECT_FLOAT_EQ(r.Loads[7], 2 * 20 * 1.3f);        // 52 kN
+    EXPECT_FLOAT_EQ(r.Loads[9], 2 * 20 * 0.5f * 1.3f);  // 26 kN
+    for (float load : r.Loads)
+        EXPECT_TRUE(std::isfinite(load) && std::fabs(load) < 1000) << load;
+    EXPECT_FLOAT_EQ(r.DesignLoad, 5.2f);
+}
+
 TEST(TransportAnchorLoads, SiteStrandsOfASymmetricPanelAreEqualFromTheFirstRun)
 {
     // The default 600 cm panel: anchors at 120 and 480 about x = 300, both

@@ -1,5 +1,6 @@
 #include "report/design_report/anchor_blocks.h"
 
+#include "design/design_run.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "report/design_report/page1_text.h"
@@ -257,19 +258,7 @@ AnchorBlockText AddedAnchor(const BlockMaker& m)
 
 bool AnchorDesignSucceeded(const DesignState& state)
 {
-    const DesignResults& r = state.Results;
-    switch (state.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt:
-        return r.KrtError == 0;
-    case AnchorSystemCode::BqWy:
-        if (state.Input.AnchorArrangement != ArrangementCode::WyWy)
-            return r.AnchorDesignFailed[kSleeve] == 0;
-        return r.AnchorDesignFailed[kWy] == 0 && r.AnchorDesignFailed[kWy1] == 0 &&
-               r.AnchorDesignFailed[kWy2] == 0 && r.AnchorDesignFailed[kWy3] == 0;
-    case AnchorSystemCode::Dlx:
-        return r.DlxDesignFailed == 0;
-    }
-    return false;
+    return DesignFinished(state);
 }
 
 std::vector<AnchorBlockText> BuildAnchorBlocks(const DesignState& state)

@@ -25,7 +25,9 @@ struct AnchorBlockText {
 // the layout shows, in that order.
 std::vector<AnchorBlockText> BuildAnchorBlocks(const DesignState& state);
 
-// True when the design of the position's anchor system found its anchors.
+// True when the design ran to its end: no pin-check error, room for the
+// anchors, and every anchor of the system (pins serving as torsion anchor
+// included) sized. Anything else prints the failure and no anchor figures.
 bool AnchorDesignSucceeded(const DesignState& state);
 
 // The results below the drawing area (from `drawingTop`, `drawingHeight`

@@ -1,6 +1,7 @@
 #include "report/design_report/opening_rows.h"
 
 #include "model/design_state.h"
+#include "model/length_units.h"
 #include "report/design_report/page1_text.h"
 
 #include <QStringList>
@@ -21,10 +22,13 @@ constexpr int kPolyRowValues = 41;
 constexpr int kPolyRowLeft = Page1Text::kLeftColumn + 15;
 constexpr int kStrengtheningRowLeft = Page1Text::kLeftColumn + 10;
 
+// Lengths in the display unit, as the drawing's dimension chains and the
+// labels' unit text give them.
 class ItemFormat {
 public:
     explicit ItemFormat(const DesignState& state)
-        : precision_(state.Input.DisplayPrecision), digits_(state.Input.DisplayDigits - 2)
+        : units_(state.Input), precision_(state.Input.DisplayPrecision),
+          digits_(std::max(state.Input.DisplayDigits - 2, 0))
     {
     }
     // The numbers joined by "/", closed by ";  ".
@@ -32,15 +36,26 @@ public:
     {
         QStringList parts;
         for (const float v : values)
-            parts << FormatReportNumber(double(v), precision_, digits_);
+            parts << Number(v);
         return parts.join(QLatin1Char('/')) + QStringLiteral(";  ");
     }
-    QString Number(float value) const { return FormatReportNumber(double(value), precision_, digits_); }
+    QString Number(float cm) const
+    {
+        return FormatReportNumber(double(ToDisplay(units_, cm)), precision_, digits_);
+    }
 
 private:
+    const UnitSettings& units_;
     int precision_;
     int digits_;
 };
+
+// A label's "(X/Y/... cm):" in the unit the numbers are shown in.
+QString InUnit(const QString& label, const Page1Text& page)
+{
+    QString text = label;
+    return text.replace(QStringLiteral(" cm)"), QLatin1Char(' ') + page.UnitText() + QLatin1Char(')'));
+}
 
 // The current imported part, or none outside the imported-panel mode.
 const ImportPart* CurrentImportPart(const DesignState& state)
@@ -165,14 +180,19 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         if (partOpenings) {
             y += Page1Text::kLineStep;
             const QString s = state.Derived.Import.Parts.size() > 1 ? QStringLiteral(": x/y") : QString();
-            page.Write(left, y, page.German() ? QStringLiteral("Öffnung(en) (X/Y%1 cm):").arg(s)
-                                              : QStringLiteral("opening(s) (X/Y%1 cm):").arg(s), 9);
+            page.Write(left, y,
+                       InUnit(page.German() ? QStringLiteral("Öffnung(en) (X/Y%1 cm):").arg(s)
+                                            : QStringLiteral("opening(s) (X/Y%1 cm):").arg(s),
+                              page),
+                       9);
             page.Write(page.ValueColumn(), y, page.Pick("CAD - Import", "CAD - import"), 9);
         }
     } else {
         if (rects > 0) {
             y += Page1Text::kLineStep;
-            page.Write(left, y, page.Pick("Viereckige Öffnung(en) (X/Y/B/H cm):", "Rectangle opening(s) (X/Y/W/H cm):"),
+            page.Write(left, y,
+                       InUnit(page.Pick("Viereckige Öffnung(en) (X/Y/B/H cm):", "Rectangle opening(s) (X/Y/W/H cm):"),
+                              page),
                        9);
             QStringList items;
             for (int i = 1; i <= rects; ++i) {
@@ -183,7 +203,8 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         }
         if (rounds > 0) {
             y += Page1Text::kLineStep;
-            page.Write(left, y, page.Pick("Runde Öffnung(en) (X/Y/D cm):", "Round opening(s) (X/Y/D cm):"), 9);
+            page.Write(left, y, InUnit(page.Pick("Runde Öffnung(en) (X/Y/D cm):", "Round opening(s) (X/Y/D cm):"), page),
+                       9);
             QStringList items;
             for (int i = 1; i <= rounds; ++i) {
                 const RoundOpening& o = in.RoundOpenings[std::size_t(i)];
@@ -194,7 +215,8 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         if (polygons > 0) {
             y += Page1Text::kLineStep;
             page.Write(left, y,
-                       page.Pick("Polygonale Öffnung(en) (X/Y/dx/dy cm):", "Polygonal opening(s) (X/Y/dx/dy cm):"), 9);
+                       InUnit(page.Pick("Polygonale Öffnung(en) (X/Y/dx/dy cm):", "Polygonal opening(s) (X/Y/dx/dy cm):"), page),
+                       9);
             polygonRows = WritePolygonRows(page, state, y, format);
         }
     }
@@ -207,12 +229,14 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         page.Write(page.ValueColumn(), y, page.Pick("keine", "none"), 9);
     } else if (imported) {
         if (partStrengthenings) {
-            page.Write(left, y, page.Pick("Verstärkung(en) (X/Y/D cm):", "Reinforcement data (X/Y/D cm):"), 9);
+            page.Write(left, y, InUnit(page.Pick("Verstärkung(en) (X/Y/D cm):", "Reinforcement data (X/Y/D cm):"), page),
+                       9);
             page.Write(page.ValueColumn(), y, page.Pick("CAD - Import", "CAD - import"), 9);
         }
     } else {
         page.Write(left, y,
-                   page.Pick("Verstärkung(en) (X/Y/B/H/D cm):", "Reinforcement data (X/Y/W/H/D cm):"), 9);
+                   InUnit(page.Pick("Verstärkung(en) (X/Y/B/H/D cm):", "Reinforcement data (X/Y/W/H/D cm):"), page),
+                   9);
         QStringList items;
         for (int k = 1; k <= strengthenings; ++k) {
             const StrengtheningQuad& q = state.Derived.Strengthenings[std::size_t(k)];

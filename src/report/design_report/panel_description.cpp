@@ -1,6 +1,7 @@
 #include "report/design_report/panel_description.h"
 
 #include "model/design_state.h"
+#include "report/design_report/anchor_blocks.h"
 #include "report/design_report/opening_rows.h"
 #include "report/design_report/page1_text.h"
 
@@ -145,7 +146,9 @@ int WritePanelDescription(Page1Text& page, const DesignState& state)
                                "YES >> Element can be transported and installed in a rotated state!"),
                9);
 
-    if (NeedsInsulationNote(state)) {
+    // The note points at the marks of the anchors, which an unfinished
+    // design does not draw.
+    if (NeedsInsulationNote(state) && AnchorDesignSucceeded(state)) {
         y += Page1Text::kLineStep;
         page.Write(left, y,
                    page.Pick("Dämmschicht im mit Rechteck gekennzeichneten Bereichen entsprechend erhöhen!",

@@ -2,6 +2,7 @@
 
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "report/design_report/anchor_blocks.h"
 #include "report/design_report/page1_text.h"
 #include "report/engine/report_units.h"
 #include "report/layout_toolkit.h"
@@ -105,7 +106,8 @@ void WriteFooterAndUValues(Page1Text& page, ReportToolkit& toolkit, const Design
     if (!footer.Valid())
         return;
     const int band = footer.Index;
-    if (state.View.CadImportState[0] == 0) {
+    // The U-values of an unfinished design count anchors it never sized.
+    if (state.View.CadImportState[0] == 0 && AnchorDesignSucceeded(state)) {
         const bool german = page.German();
         const int x0 = german ? 217 : 218;
         const int x1 = german ? 504 : 503;

@@ -10,8 +10,10 @@
 #include "report/engine/text_measure.h"
 #include "view/anchor_picture.h"
 
+#include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -26,6 +28,8 @@ namespace {
 constexpr int kBlack = 0x000000;
 constexpr int kRed = 0x0000FF;  // 0xBBGGRR
 constexpr int kAnchorPenWidth = 2;
+// The arms of the centre-of-gravity cross, report units.
+constexpr double kCentroidArm = 10;
 // The width of the pins standing in for a KRT torsion anchor, cm.
 constexpr float kKrtTorsionPinWidth = 8;
 
@@ -143,7 +147,52 @@ std::shared_ptr<const DesignState> PagePosition(const DesignState& s, float scal
     copy->View.DlxSymbolPixels = TruncateToInt(double(width) * scale);
     if (s.Input.AnchorSystem == AnchorSystemCode::BqWy && s.Input.TorsionAnchorMode == 2)
         copy->Results.SlotSpacingStep[0] = 0;  // the steps of the WY anchor (slot 2)
+    // The page draws the step squares of the KRT anchors itself (below):
+    // the picture's own, a few pixels inside the symbol, would hide at the
+    // page's scale.
+    if (s.Input.AnchorSystem == AnchorSystemCode::Krt)
+        copy->Results.KrtDistanceClass = {};
     return copy;
+}
+
+// The step squares of a KRT anchor, the marks the page's note on the
+// insulation points at: black, square about each symbol of the slot, the
+// first 1 unit outside twice the body width and each further one 1.5 units
+// further out. Returns the area they take.
+QRectF DrawKrtStepSquares(ReportDrawing& drawing, const ReportAnchor& a, float bodyWidth)
+{
+    const DesignState& s = drawing.State();
+    if (s.Input.AnchorSystem != AnchorSystemCode::Krt || a.Slot < 1 || a.Slot > 4)
+        return {};
+    if (a.Slot == 3 && s.Input.TorsionAnchorMode == 2)
+        return {};  // pins stand in for the torsion anchor: their own frames
+    const SandwichAnchorSymbol k = DescribeSandwichAnchor(s, a.Slot);
+    if (k.Frames <= 0 || !(bodyWidth > 0))
+        return {};
+    const ReportDrawTransform& t = drawing.Transform;
+    const double scale = t.DrawScaleX;
+    const double hw = bodyWidth * 0.5 * scale;
+    std::vector<QPointF> centres;
+    const double d = k.HalfSpacing * scale;
+    const QPointF c = t.Facing(a.XY[0], a.XY[1]);
+    centres.push_back(k.AlongX ? c - QPointF(0, d) : c - QPointF(d, 0));
+    if (k.PairDrawn)
+        centres.push_back(k.AlongX ? c + QPointF(0, d) : c + QPointF(d, 0));
+    const QColor black(Qt::black);
+    QRectF area;
+    for (const QPointF& m : centres) {
+        for (int j = 1; j <= k.Frames; ++j) {
+            const double g = 2 * hw + 1 + 1.5 * j;
+            const QPointF tl = m + QPointF(-g, -g), tr = m + QPointF(g, -g);
+            const QPointF br = m + QPointF(g, g), bl = m + QPointF(-g, g);
+            drawing.Line(bl, br, black);
+            drawing.Line(tl, tr, black);
+            drawing.Line(tl, bl, black);
+            drawing.Line(tr, br, black);
+            area |= QRectF(tl, br);
+        }
+    }
+    return area;
 }
 
 // Whether a KRT slot's picture holds two anchors of the chosen type.
@@ -226,6 +275,51 @@ QPointF NumberCorner(const ReportDrawing& drawing, const ReportAnchor& a, double
     return a.AlongX ? QPointF(c.x() + e + gap, c.y() - th / 2) : QPointF(c.x() - tw / 2 - 1, c.y() + e);
 }
 
+// Where a picture puts ink, in page units: its bounds shrunk to what it
+// paints (a picture reserves room beyond its lines).
+QRectF InkBounds(const ReportObject& picture)
+{
+    const QSize size = picture.Bounds.size().toSize();
+    if (size.isEmpty())
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        picture.Picture->Paint(p, QRectF(QPointF(0, 0), picture.Bounds.size()));
+    }
+    int left = size.width(), top = size.height(), right = -1, bottom = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(picture.Bounds.left() + left, picture.Bounds.top() + top, right - left + 1, bottom - top + 1);
+}
+
+// A number's box moved clear of `obstacle` (its anchor's picture, the
+// centre-of-gravity cross), on the side of the anchor it stands on, with
+// one unit to spare. A number centred on its anchor (between the two of a
+// double anchor) stays where it is.
+QRectF ClearOf(QRectF box, const QRectF& obstacle, QPointF anchor)
+{
+    const QPointF d = box.center() - anchor;
+    if (!box.intersects(obstacle) || (std::fabs(d.x()) < 0.5 && std::fabs(d.y()) < 0.5))
+        return box;
+    if (std::fabs(d.x()) >= std::fabs(d.y()))
+        box.moveLeft(d.x() >= 0 ? obstacle.right() + 1 : obstacle.left() - box.width() - 1);
+    else
+        box.moveTop(d.y() >= 0 ? obstacle.bottom() + 1 : obstacle.top() - box.height() - 1);
+    return box;
+}
+
 }  // namespace
 
 void DrawReportAnchors(ReportDrawing& drawing)
@@ -262,12 +356,23 @@ void DrawReportAnchors(ReportDrawing& drawing)
         picture.Picture = AnchorPicture(copy, tables, call, size, empty,
                                         QStringLiteral("anchor of slot %1").arg(a.Slot));
         drawing.Report().AddObject(drawing.Page(), picture);
+        const QRectF squares = DrawKrtStepSquares(drawing, a, KrtWidth(s, *tables));
 
         if (a.Number <= 0)
             continue;
         const QString text = QString::number(a.Number);
         const QSizeF textSize = drawing.TextSize(text, kReportChainFontSize);
-        drawing.Text(NumberCorner(drawing, a, textSize.width(), textSize.height()), text, kReportChainFontSize,
-                     ColourFromValue(a.Colour));
+        // Beside the symbol as drawn (legs, frames) and off the centre of
+        // gravity's cross, never across either.
+        QRectF box(NumberCorner(drawing, a, textSize.width(), textSize.height()), textSize);
+        if (!empty)
+            box = ClearOf(box, InkBounds(picture), centre);
+        if (!squares.isEmpty())
+            box = ClearOf(box, squares, centre);
+        const auto& g = s.Results.FacingLayerCentroid;
+        const QPointF cross = t.Facing(g[0], g[1]);
+        box = ClearOf(box, QRectF(cross.x() - kCentroidArm, cross.y() - kCentroidArm, 2 * kCentroidArm, 2 * kCentroidArm),
+                      centre);
+        drawing.Text(box.topLeft(), text, kReportChainFontSize, ColourFromValue(a.Colour));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/colour_value.h"
 #include "base/number_format.h"
+#include "design/design_run.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -273,10 +274,14 @@ void DrawReportPanelChainLayers(ReportDrawing& drawing)
 
 void DrawReportAnchorAndPinLayers(ReportDrawing& drawing)
 {
-    DrawReportAnchors(drawing);
+    // A design that did not finish has no anchors to show or dimension:
+    // its places and steps are those of an interrupted run.
+    const bool designed = DesignFinished(drawing.State());
+    if (designed)
+        DrawReportAnchors(drawing);
     DrawReportPins(drawing);
     const auto& hidden = drawing.State().Input.SlotHidden;
-    if (!(hidden[1] == 1 && hidden[2] == 1))
+    if (designed && !(hidden[1] == 1 && hidden[2] == 1))
         DrawReportAnchorChains(drawing);
 }
 

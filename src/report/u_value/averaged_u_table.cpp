@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -136,7 +137,17 @@ void AveragedTable::Sums(bool continuation)
     c_.Sized(8 + n + 4 * w + 10, y, w + 8, 4 * B, c_.Tr("Summe", "Sum"), B, true);
     value(8 + n + 5 * w + 33, UValueNumber(sums[0], 6, 1));
     value(8 + n + 6 * w + 41, UValueNumber(sums[1], 6, 2));
-    value(8 + n + 7 * w + 49, UValueNumber(100.0f, 6, 2) + QStringLiteral("%"));
+    // The column's own sum over the shares printed: 100 % of a loss that
+    // was computed, and no value where no row has a share.
+    double shares = 0;
+    int counted = 0;
+    for (const UValueTableRow& row : rows_)
+        if (std::isfinite(row.Share)) {
+            shares += double(row.Share);
+            ++counted;
+        }
+    value(8 + n + 7 * w + 49,
+          UValueNumber(counted > 0 ? shares : std::numeric_limits<double>::quiet_NaN(), 6, 2) + QStringLiteral("%"));
     auto formula = [&](int left, int top, const QString& text, int size, bool bold = false) {
         c_.Sized(left, top, 120, 4 * B, text, size, bold);
     };

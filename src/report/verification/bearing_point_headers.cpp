@@ -107,9 +107,12 @@ AnchorGroupValues ComputeAnchorGroupValues(const DesignState& state, const WyTab
             if (in.SlotHidden[std::size_t(slot)] != 1)
                 n = std::trunc(n + r.AnchorGroupSize[std::size_t(slot)]);
         };
-        add(1);
+        // Beside a sleeve anchor (BQ, BQ-WY) slot 1 is the sleeve anchor,
+        // verified on its own: the group is the flat anchors of slot 2.
+        if (in.AnchorArrangement == ArrangementCode::WyWy)
+            add(1);
         add(2);
-        if (in.TurnPanel == 1) {
+        if (in.AnchorArrangement == ArrangementCode::WyWy && in.TurnPanel == 1) {
             add(3);
             if (in.FourthAnchorActive == 1)
                 add(4);
@@ -160,7 +163,8 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
     lines.Bold(13, mode == 1 ? lines.Pick("Torsionsanker:", "Torsion anchor:") : lines.Pick("Traganker:", "Bearing anchor:"),
                10);
     toolkit.BaseFontSize = 9;
-    lines.Plain(194, QStringLiteral("n = ") + QString::number(v.Count) + lines.Pick(" Stück", " pieces"));
+    lines.Plain(194, QStringLiteral("n = ") + QString::number(v.Count) +
+                         (v.Count == 1 ? lines.Pick(" Stück", " piece") : lines.Pick(" Stück", " pieces")));
 
     lines.Advance(kLineStep);
     const float minimum = context.Tables.FlatAnchorHnomCnom[0];

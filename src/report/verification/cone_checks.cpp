@@ -44,7 +44,7 @@ void WriteConeFailureCheck(ReportToolkit& toolkit, const DesignState& state, con
     FlatAnchorBlockWriter w(toolkit, state);
     ConeHeading(w);
     w.NormalForceLine(p);
-    w.NextLine();
+    w.CheckStart(1);
     w.CheckLabel();
     NormalForceCheck(w, p, "N,ca", "Rd,ca", 300, p.NRdCa, rows.WYnNca[std::size_t(p.Point)]);
 }
@@ -62,7 +62,7 @@ void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, c
     ConeHeading(w);
     w.NormalForceLine(p);
 
-    w.NextLine();
+    w.CheckStart(5);
     w.CheckLabel();
     NormalForceCheck(w, p, "N,Lc", "Rd,Lc", 297, p.NRdCa, rows.WYnNlc[e]);
 
@@ -126,7 +126,7 @@ void WriteConeMomentCheck(ReportToolkit& toolkit, const DesignState& state, cons
         w.TransferMomentLine(p, split);
     w.AnchorMomentLine(p, split);
 
-    w.NextLine();
+    w.CheckStart(2);
     w.CheckLabel();
     w.Eta(194, QStringLiteral("N,M,ca"));
     w.Text(243, QStringLiteral("= max ( N"));
@@ -166,7 +166,7 @@ void WriteConeShearCheck(ReportToolkit& toolkit, const DesignState& state, const
     w.AnchorShearLine(p, split);
 
     const QString exponent = QStringLiteral("1,5");
-    w.NextLine();
+    w.CheckStart(2);
     w.CheckLabel();
     w.Eta(194, QStringLiteral("N,V,ca"));
     w.Text(243, QStringLiteral("= ( N"));

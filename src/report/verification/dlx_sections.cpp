@@ -61,6 +61,15 @@ void WriteEmbedmentLine(VerificationLines& lines, const DesignState& state)
     lines.Plain(560, min + Depth(state.Results.DlxEmbedment[1]));
 }
 
+// A torsion anchor alone at its point has no spacing to compare, and a
+// table without a limit at the insulation has no admissible one: the line
+// would read as placeholders (1000 cm against 0 cm) and is left out.
+bool SpacingLineShown(const DesignState& state, const DesignContext& context, int steps, float present)
+{
+    const std::optional<float> e0 = AdmissibleSpacing(state, context, 0);
+    return steps >= 1 || present > 0 || (e0 && *e0 < kNoDistanceLimit);
+}
+
 // The spacing line: admissible against present, and with steps the strip
 // and the admissible spacing of the raised class.
 void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const DesignContext& context, int steps,
@@ -184,7 +193,9 @@ void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, cons
     lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), toolkit.BaseFontSize);
     toolkit.BaseFontSize = 9;
     const int n = PinAnchorPointCount(state.Input);
-    lines.Plain(194, lines.German() ? QStringLiteral("n = %1 Stück").arg(n) : QStringLiteral("n = %1 pieces").arg(n));
+    lines.Plain(194, lines.German()  ? QStringLiteral("n = %1 Stück").arg(n)
+                     : n == 1        ? QStringLiteral("n = 1 piece")
+                                     : QStringLiteral("n = %1 pieces").arg(n));
     if (WriteFailure(lines, state))
         return;
     lines.Advance(19);
@@ -238,7 +249,7 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
     lines.Advance(10 + 2 * 10, 19);
     lines.Bold(13, lines.Pick("Torsionsanker:", "Torsion anchor"), 10);
     toolkit.BaseFontSize = 9;
-    lines.Plain(194, lines.Pick("n = 1 Stück", "n = 1 pieces"));
+    lines.Plain(194, lines.Pick("n = 1 Stück", "n = 1 piece"));
     if (WriteFailure(lines, state))
         return;
     lines.Advance(19);
@@ -248,8 +259,10 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
     lines.Bold(560, state.Results.DlxTexts[0]);
     lines.Advance(19);
     WriteEmbedmentLine(lines, state);
-    lines.Advance(19);
-    WriteSpacingLine(lines, state, context, steps, state.Results.AnchorMaxDistanceTorsion, true);
+    if (SpacingLineShown(state, context, steps, state.Results.AnchorMaxDistanceTorsion)) {
+        lines.Advance(19);
+        WriteSpacingLine(lines, state, context, steps, state.Results.AnchorMaxDistanceTorsion, true);
+    }
     lines.Advance(19, 2 * 19);
     lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
     lines.Advance(19, 19);

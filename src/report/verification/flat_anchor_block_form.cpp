@@ -129,6 +129,11 @@ void FlatAnchorBlockWriter::NextLine(int keepWithNext)
     cells_.Toolkit().CheckPageBreak(keepWithNext);
 }
 
+void FlatAnchorBlockWriter::CheckStart(int lines)
+{
+    NextLine((lines - 1) * kLineStep);
+}
+
 void FlatAnchorBlockWriter::Heading(const char* german, const char* english)
 {
     if (!fullForm_)

@@ -70,6 +70,9 @@ public:
     // The next line; a heading passes the distance to its first line (see
     // VerificationLines::Advance).
     void NextLine(int keepWithNext = 0);
+    // The first line of a check of `lines` lines: the check and its result
+    // start on a new page together when they would not fit.
+    void CheckStart(int lines);
     // The heading of the block, on its own line in the full form only.
     void Heading(const char* german, const char* english);
     // "Interaction anchor:" at the start of the first check line.

@@ -287,7 +287,8 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const int g = (t == 1 && kind1 && in.FourthAnchorActive == 1) ? 8 : 10;
     const int n = KrtBearingAnchorCount(in, r, int(t));
     WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Pick("Traganker:", "Bearing anchor:"),
-                 lines.German() ? QStringLiteral("n = %1 Stück").arg(n) : QStringLiteral("n = %1 pieces").arg(n));
+                 lines.German() ? QStringLiteral("n = %1 Stück").arg(n)
+                                : (n == 1 ? QStringLiteral("n = 1 piece") : QStringLiteral("n = %1 pieces").arg(n)));
     if (WriteFailure(lines, state, 9 + g))
         return;
     WriteAnchorAndEmbedment(lines, state, 9 + g, false);
@@ -353,7 +354,7 @@ void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
     const bool kind1 = r.KrtTorsionKind == 1;
     WriteHeading(lines, toolkit, 30, 19, lines.Pick("Torsionsanker:", "Torsion anchor"),
-                 lines.Pick("n = 1 Stück", "n = 1 pieces"));
+                 lines.Pick("n = 1 Stück", "n = 1 piece"));
     if (WriteFailure(lines, state, 19))
         return;
     WriteAnchorAndEmbedment(lines, state, 19, true);

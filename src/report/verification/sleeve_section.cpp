@@ -256,7 +256,7 @@ void WriteSleeveAnchorVerification(ReportToolkit& toolkit, const DesignState& st
     lines.Advance(kFirstLineStep, kLineStep);
     lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), 10);
     toolkit.BaseFontSize = 9;
-    lines.Plain(194, QStringLiteral("n = 1") + lines.Pick(" Stück", " pieces"));
+    lines.Plain(194, QStringLiteral("n = 1") + lines.Pick(" Stück", " piece"));
 
     lines.Advance(kLineStep);
     lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));

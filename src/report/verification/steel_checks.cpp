@@ -51,7 +51,7 @@ void WriteSteelStabilityCheck(ReportToolkit& toolkit, const DesignState& state, 
     SteelHeading(w);
     SteelMomentLine(w, p, rows.WYMEds[e]);
 
-    w.NextLine();
+    w.CheckStart(2);
     w.CheckLabel();
     w.Eta(194, QStringLiteral("N,M,V,s"));
     w.Text(243, QStringLiteral("= ( | N"));
@@ -90,7 +90,7 @@ void WriteSteelStabilityCheckMax(ReportToolkit& toolkit, const DesignState& stat
     SteelHeading(w);
     SteelMomentLine(w, p, rows.WYMEds[e]);
 
-    w.NextLine();
+    w.CheckStart(4);
     w.CheckLabel();
     w.Eta(194, QStringLiteral("N,s"));
     w.Text(243, QStringLiteral("= | N"));
@@ -150,7 +150,7 @@ void WritePullOutCheck(ReportToolkit& toolkit, const DesignState& state, const D
         w.TransferShearLine(p, split);
     w.AnchorShearLine(p, split);
 
-    w.NextLine();
+    w.CheckStart(2);
     w.CheckLabel();
     w.Eta(194, QStringLiteral("N,M,V,ci"));
     w.Text(243, QStringLiteral("= ( N"));
