@@ -91,7 +91,7 @@ bool DxfDesignComplete(const DesignState& state)
 
 QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics)
 {
-    DxfWriter w = DxfWriter::Drawing();
+    DxfWriter w = DxfWriter::Drawing(DxfUnitsPerCm(state.Input));
     WriteDxfPanelOutline(w, state);
     if (!DxfDesignComplete(state)) {
         WriteErrorText(w, state, metrics);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <system_error>
 
 QByteArray FormatDxfReal(double value)
@@ -46,8 +46,9 @@ void DxfExtents::Add(const DxfExtents& other)
 
 namespace {
 
-// The one viewport: a fixed view, whatever the panel.
-void ViewportRecords(const std::function<void(int, const QByteArray&)>& record)
+// The one viewport: a fixed view, whatever the panel; its centre, height,
+// snap and grid are cm, scaled to the drawing's unit (k per cm).
+void ViewportRecords(const std::function<void(int, const QByteArray&)>& record, double k)
 {
     const struct {
         int Code;
@@ -56,8 +57,11 @@ void ViewportRecords(const std::function<void(int, const QByteArray&)>& record)
                 {14, 10}, {24, 10}, {15, 10}, {25, 10}, {16, 0},   {26, 0},                 {36, 1},  {17, 0},
                 {27, 0},  {37, 0},  {40, 301.0276665437856},       {41, 1.764378478664192}, {42, 50}, {43, 0},
                 {44, 0},  {50, 0},  {51, 0}};
-    for (const auto& r : view)
-        record(r.Code, FormatDxfReal(r.Value));
+    for (const auto& r : view) {
+        const bool length = r.Code == 12 || r.Code == 22 || r.Code == 14 || r.Code == 24 || r.Code == 15 ||
+                            r.Code == 25 || r.Code == 40;
+        record(r.Code, FormatDxfReal(length ? r.Value * k : r.Value));
+    }
     const int flags[][2] = {{71, 0}, {72, 1000}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}};
     for (const auto& r : flags)
         record(r[0], QByteArray::number(r[1]));
@@ -65,9 +69,10 @@ void ViewportRecords(const std::function<void(int, const QByteArray&)>& record)
 
 }  // namespace
 
-DxfWriter DxfWriter::Drawing()
+DxfWriter DxfWriter::Drawing(double unitsPerCm)
 {
     DxfWriter writer(0, true);
+    writer.unitsPerCm_ = unitsPerCm;
     writer.bytes_ = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\n";
     return writer;
 }
@@ -120,7 +125,7 @@ QByteArray DxfWriter::HeaderAndTables() const
     record(5, viewport);
     record(2, "*ACTIVE");
     record(70, "0");
-    ViewportRecords(record);
+    ViewportRecords(record, unitsPerCm_);
     record(0, "ENDTAB");
 
     record(0, "TABLE");

@@ -55,8 +55,9 @@ struct DxfExtents {
 class DxfWriter {
 public:
     // A whole drawing: header and tables come in front of the entities
-    // when it is finished.
-    static DxfWriter Drawing();
+    // when it is finished. The viewport's view is a fixed one in cm, shown
+    // at `unitsPerCm` drawing units per cm like the drawing's own sizes.
+    static DxfWriter Drawing(double unitsPerCm = 1);
     // A piece of the entity section that is spliced into a drawing later
     // (the symbol writers): its first entity gets `lastHandle` + 1.
     static DxfWriter Fragment(int lastHandle);
@@ -93,5 +94,6 @@ private:
     QByteArray bytes_;
     int lastHandle_ = 0;
     bool drawing_ = false;
+    double unitsPerCm_ = 1;
     DxfExtents extents_;
 };

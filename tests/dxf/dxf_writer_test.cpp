@@ -62,6 +62,17 @@ TEST(DxfWriter, EmptyDrawingIsHeaderTablesAndTrailer)
     EXPECT_EQ(w.Bytes(), expected);
 }
 
+// In mm the fixed view shows what it shows in cm: its centre, height, snap
+// and grid are ten times the cm ones.
+TEST(DxfWriter, TheViewScalesWithTheUnit)
+{
+    DxfWriter w = DxfWriter::Drawing(10);
+    w.Finish();
+    EXPECT_TRUE(w.Bytes().contains("10\r\n0\r\n20\r\n0\r\n11\r\n1\r\n21\r\n1\r\n12\r\n2100\r\n22\r\n1488.39\r\n"
+                                   "13\r\n0\r\n23\r\n0\r\n14\r\n100\r\n24\r\n100\r\n15\r\n100\r\n25\r\n100\r\n"));
+    EXPECT_TRUE(w.Bytes().contains("40\r\n3010.28\r\n41\r\n1.76438\r\n42\r\n50\r\n"));
+}
+
 // The table entries take the handles after the entities' decimal ones read
 // as hexadecimal (a reader's view): 1..19 are 0x1..0x19, so the viewport
 // gets 1A; the extents hold every line and the box of every text.
