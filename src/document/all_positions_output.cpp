@@ -133,6 +133,7 @@ BatchOutcome OutputAllPositions(const std::vector<BatchPosition>& positions, con
             return outcome;
         }
         ++outcome.Output;
+        outcome.LastOutput = position.Name;
     }
     if (!steps.Progress(count, count, QString()))
         outcome.Cancelled = true;

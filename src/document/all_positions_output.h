@@ -48,6 +48,7 @@ struct SkippedPosition {
 
 struct BatchOutcome {
     int Output = 0;  // positions handed to the output
+    QString LastOutput;  // the name of the last of them
     std::vector<SkippedPosition> Skipped;
     bool Cancelled = false;
     // The output of a position failed (a file not written, the printer);

@@ -85,6 +85,31 @@ struct MessageCatalogue {
     // Notes
     QString LightweightConcreteNote;
 
+    // Printing: no printer, a print that failed (the printer and the reason follow their labels)
+    QString NoPrinterQuestion;
+    QString PrintFailedMessage;
+    QString PrinterLabel;
+    QString PrintReasonLabel;
+    QString PrinterMissingReason;
+    QString PrinterRefusedReason;
+    QString PrintFileNotWritableReason;
+    QString PdfFilePrinterName;
+
+    // The output of all positions: captions by command and form, the position being written, a cancel
+    QString AllPositionsPrintCaption;
+    QString AllPositionsJpegCaption;
+    QString AllPositionsPdfCaption;
+    QString ShortFormName;
+    QString LongFormName;
+    QString BatchWritingLabel;
+    QString BatchCancelledMessage;
+    QString BatchLastOutputLabel;
+    QString BatchNothingOutputNote;
+
+    // The update server refused the connection or could not be reached (its name follows the label)
+    QString UpdateServerUnreachableMessage;
+    QString UpdateServerLabel;
+
     // Pin layout
     QString PinGridLimitMessage;
     QString PinSpacingInvalidMessage;

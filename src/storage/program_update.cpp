@@ -194,3 +194,20 @@ bool StartDetached(const QString& program)
     // An argument list, no shell: nothing of the name is read as a command.
     return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
 }
+
+int RemoveStaleInstallers(const QString& updateFolder, const QString& keep)
+{
+    if (updateFolder.isEmpty())
+        return 0;
+    const QDir folder(updateFolder);
+    const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).absoluteFilePath();
+    int removed = 0;
+    // Files only, this folder only: a link is removed as a link, never followed.
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!kept.isEmpty() && entry.absoluteFilePath() == kept)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
+}

@@ -122,3 +122,9 @@ InstallerStart StartVerifiedInstaller(const QString& path, const QByteArray& sha
 
 // Starts `program` on its own, without a shell and without arguments.
 bool StartDetached(const QString& program);
+
+// Removes every file of the update folder but `keep` (the installer just
+// verified; empty keeps none): an installer of an earlier download is no
+// longer the one to run, and must not stay behind, executable, after a
+// later download failed. Returns how many files went.
+int RemoveStaleInstallers(const QString& updateFolder, const QString& keep);

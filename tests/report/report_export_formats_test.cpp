@@ -3,6 +3,7 @@
 #include "report/engine/page_model.h"
 #include "report/engine/report_picture.h"
 #include "report/export/report_flow.h"
+#include "report/export/sheet_layout.h"
 #include "support/fixed_text_measure.h"
 #include "support/german_numbers.h"
 
@@ -234,12 +235,11 @@ TEST(ReportExport, SpreadsheetAndRtfReadBackByLibreOffice)
     const QStringList sheet = ConvertToCsv(xlsx, QString(), &ran);
     if (!ran)
         GTEST_SKIP() << "LibreOffice (libreoffice-calc-nogui, scripts/install-deps) is not installed";
-    // One row per line, table cells in their columns, the picture's 40
-    // units as two rows of 20, the page break, texts as printed.
+    // One row per line, table cells in their columns, the picture on a row
+    // as tall as it is, the page break, texts as printed.
     EXPECT_EQ(sheet.join(QLatin1Char('\n')), QStringLiteral("Kopf <&> {Ü} \\\n"
                                                              "Länge:,Gk,\"F = 1,25 kN\"\n"
                                                              "Breite:,,3.00 m\n"
-                                                             "\n"
                                                              "\n"
                                                              "\"Zeile 1\nZeile 2\"\n"
                                                              "Seite 2 / 2"));
@@ -314,4 +314,45 @@ TEST(ReportExport, SpreadsheetDecimalsArePointsOnAGermanDesktop)
     char after[16];
     std::snprintf(after, sizeof after, "%g", 0.5);
     EXPECT_STREQ(after, "0,5");
+}
+
+// The sheet's layout: the pieces of a formula set side by side join into
+// one cell (merged over their columns), a column's text never runs into
+// the next one, and each report page starts a printed page.
+TEST(SheetLayout, FormulaInOneCellColumnsAsWideAsTheirTextsAPagePerReportPage)
+{
+    ReportDocument report{{QStringLiteral("Page1")}};
+    ReportPage& page = report.Page(0);
+    report.AddObject(page, Memo({0, 0, 100, 16}, QStringLiteral("Interaktion Anker")));
+    report.AddObject(page, Memo({120, 0, 20, 16}, QStringLiteral("η")));
+    report.AddObject(page, Memo({130, 0, 30, 16}, QStringLiteral("|N|")));
+    report.AddObject(page, Memo({150, 0, 20, 16}, QStringLiteral("/")));
+    report.AddObject(page, Memo({160, 0, 30, 16}, QStringLiteral("N")));
+    report.AddObject(page, Memo({250, 0, 100, 16}, QStringLiteral("= 0,85 ≤ 1")));
+    report.AddObject(page, Memo({0, 20, 100, 16}, QStringLiteral("Zulagebewehrung: 2 Ø 10 / l = 120 cm")));
+    report.AddObject(page, Memo({250, 20, 100, 16}, QStringLiteral("1. BQ-1,5-200-Ø102")));
+    ReportPage& second = report.AddPage(QStringLiteral("Page2"));
+    report.AddObject(second, Memo({0, 0, 300, 16}, QStringLiteral("Seite 2")));
+    FixedTextMeasure measure;
+    const SheetLayout sheet = LayOutSheet(ReadReportFlow(report, measure, 96));
+
+    ASSERT_EQ(sheet.Lines.size(), 3u);
+    const auto& formula = sheet.Lines[0].Cells;
+    ASSERT_EQ(formula.size(), 3u);
+    EXPECT_EQ(formula[0].PlainText(), QStringLiteral("Interaktion Anker"));
+    EXPECT_EQ(formula[1].PlainText(), QStringLiteral("η |N| / N"));
+    EXPECT_EQ(formula[1].Column, 1);
+    EXPECT_EQ(formula[2].PlainText(), QStringLiteral("= 0,85 ≤ 1"));
+    // Each text fits its column, or the columns it is merged over.
+    for (const SheetLine& line : sheet.Lines) {
+        for (const SheetCell& cell : line.Cells) {
+            double room = 0;
+            for (int c = cell.Column; c < cell.Column + cell.Span; ++c)
+                room += SheetColumnPixels(sheet.ColumnWidths[std::size_t(c)]);
+            EXPECT_GE(room, measure.Width(cell.Runs.front().Font, cell.PlainText())) << cell.PlainText().toStdString();
+        }
+    }
+    // The paragraph of page 2 spans the whole sheet and begins its page.
+    EXPECT_EQ(sheet.Lines[2].Cells.front().Span, int(sheet.ColumnWidths.size()));
+    EXPECT_EQ(sheet.PageStarts, std::vector<int>{2});
 }

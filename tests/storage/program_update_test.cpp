@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 
@@ -221,3 +222,32 @@ TEST(ProgramUpdate, StartsOnlyAnInstallerThatStillMatchesItsChecksum)
 }
 
 }  // namespace
+
+// An installer of an earlier download (made executable by its start) and a
+// half file go before a new download; the installer just verified stays.
+TEST(ProgramUpdate, RemovesEveryInstallerButTheCurrentOne)
+{
+    QTemporaryDir dir;
+    const QDir folder(QDir(dir.path()).filePath(QStringLiteral("Update")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    auto make = [&](const char* name) {
+        QFile f(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("MZ");
+        f.close();
+        return f.fileName();
+    };
+    const QString old = make("setup_VRK_de.exe");
+    QFile::setPermissions(old, QFile::permissions(old) | QFileDevice::ExeOwner);
+    make("setup_VRK_en.exe.part");
+    const QString current = make("setup_VRK_en.exe");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Update/sub")));
+
+    EXPECT_EQ(RemoveStaleInstallers(folder.path(), current), 2);
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{QStringLiteral("setup_VRK_en.exe")});
+    EXPECT_EQ(RemoveStaleInstallers(folder.path(), QString()), 1);
+    EXPECT_TRUE(folder.entryList(QDir::Files).isEmpty());
+    // Only files of the folder itself.
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("sub"))).isDir());
+    EXPECT_EQ(RemoveStaleInstallers(QDir(dir.path()).filePath(QStringLiteral("none")), QString()), 0);
+}

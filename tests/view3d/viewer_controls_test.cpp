@@ -1,4 +1,8 @@
 #include "view3d/forms/viewer_controls.h"
+#include "view3d/picture_page.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -36,4 +40,28 @@ TEST(ViewerControls, OpacityCycles)
     for (int i = 0; i < 5; ++i)
         seen.push_back(opacity = NextOpacity(opacity));
     EXPECT_EQ(seen, (std::vector<float>{0.75f, 0.5f, 0.25f, 1.0f, 0.75f}));
+}
+
+// The printed picture fills the frame at the top of the page by its own
+// proportions, with the project and the position written under it.
+TEST(PicturePage, PictureInTheFrameAndTheNamesUnderIt)
+{
+    const int dpi = 50;
+    QImage page(int(210 / 25.4 * dpi), int(297 / 25.4 * dpi), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QPainter painter(&page);
+    const QRectF drawn = PaintPicturePage(painter, dpi, picture, QStringLiteral("Halle 7 - W3"));
+    painter.end();
+    const double perMm = dpi / 25.4;
+    // 190 mm wide at 2:1: 95 mm high, from the 10 mm corner.
+    EXPECT_NEAR(drawn.left(), 10 * perMm, 0.01);
+    EXPECT_NEAR(drawn.width(), 190 * perMm, 0.01);
+    EXPECT_NEAR(drawn.height(), 95 * perMm, 0.01);
+    int ink = 0;
+    for (int y = int(drawn.bottom() + 2); y < int(drawn.bottom() + 12 * perMm); ++y)
+        for (int x = int(drawn.left()); x < int(drawn.left() + 60 * perMm); ++x)
+            ink += page.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+    EXPECT_GT(ink, 20);
 }

@@ -5,6 +5,7 @@
 #include "texts/maker_contact.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include <QGuiApplication>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #endif
 
@@ -94,6 +96,22 @@ void VrkDialog::showEvent(QShowEvent* event)
         place_ = pos();
         placed_ = true;
     });
+}
+
+void VrkDialog::ShowFittedCaption(const QString& caption, int leastWidth)
+{
+    QFont title = font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    constexpr int kTitleBarButtons = 160;
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int most = screen.width() * 9 / 10;
+    const int wanted = metrics.horizontalAdvance(caption) + kTitleBarButtons;
+    const QString shown =
+        wanted <= most ? caption : metrics.elidedText(caption, Qt::ElideMiddle, most - kTitleBarButtons);
+    setWindowTitle(shown);
+    setToolTip(shown == caption ? QString() : caption);
+    setMinimumWidth(std::clamp(wanted, leastWidth, std::max(most, leastWidth)));
 }
 
 void VrkDialog::CentreOnScreen()

@@ -37,6 +37,12 @@ public:
 
 protected:
     virtual void FillControls() {}
+    // Shows `caption` whole in the window manager's title bar: the dialog
+    // takes the caption's width (bold, as most title bars draw it) beside
+    // the bar's icon and buttons, never less than `leastWidth`; only a
+    // caption wider than the screen is elided, in the middle, with the
+    // whole of it as the tooltip.
+    void ShowFittedCaption(const QString& caption, int leastWidth);
 
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -312,6 +312,11 @@ ProgramUpdateDialog* MainWindow::UpdateDialogInstance() const
     return updateDialog_;
 }
 
+ReportPrinting& MainWindow::Printing()
+{
+    return reports_->Printing();
+}
+
 void MainWindow::CheckForUpdateAtStart()
 {
     if (State().View.UpdateCheckAtStart != 1 || startUpdateCheck_)
@@ -323,16 +328,31 @@ void MainWindow::CheckForUpdateAtStart()
     if (settings.Host.isEmpty())
         return;
     startUpdateCheck_ = new BackgroundUpdate(this);
-    connect(startUpdateCheck_, &BackgroundUpdate::CheckFinished, this, [this](const UpdateCheckResult& result) {
-        if (result.State == UpdateCheckState::NewerAvailable) {
-            UpdateDialogInstance()->exec();
-            return;
-        }
-        const QString message = StartCheckMessage(result, State().View.LanguageFlag);
-        if (!message.isEmpty())
-            UserPrompts().Message(message, UpdateCaption(), PromptIcon::Error);
-    });
+    connect(startUpdateCheck_, &BackgroundUpdate::CheckFinished, this,
+            [this, host = settings.Host](const UpdateCheckResult& result) { ShowStartCheck(result, host); });
     startUpdateCheck_->StartCheck(settings, resources_.Context->Constants.VersionNumber);
+}
+
+bool MainWindow::InUse() const
+{
+    // Not while the welcome dialog (or any other modal window) stands over
+    // the window: its terms come first.
+    return isVisible() && !awaitingProject_ && QApplication::activeModalWidget() == nullptr;
+}
+
+void MainWindow::ShowStartCheck(const UpdateCheckResult& result, const QString& host)
+{
+    if (!InUse()) {
+        QTimer::singleShot(250, this, [this, result, host] { ShowStartCheck(result, host); });
+        return;
+    }
+    if (result.State == UpdateCheckState::NewerAvailable) {
+        UpdateDialogInstance()->exec();
+        return;
+    }
+    const QString message = StartCheckMessage(result, State().View.LanguageFlag, host);
+    if (!message.isEmpty())
+        UserPrompts().Message(message, UpdateCaption(), PromptIcon::Error);
 }
 
 OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const { return sketch_->OpeningCountDialogInstance(); }

@@ -39,6 +39,7 @@ class QLineEdit;
 class QToolBar;
 class RectOpeningDialog;
 class ReportController;
+struct UpdateCheckResult;
 class ResultEditor;
 class RoundOpeningDialog;
 class SketchEditor;
@@ -114,6 +115,7 @@ public:
     void Calculate();
     // The report, print and export commands.
     ReportController& Reports() { return *reports_; }
+    ReportPrinting& Printing() override;
     // Rebuilds the panel drawing and the anchor pictures over it.
     void RedrawPanelView();
     // The DXF export and the drawing beside the report.
@@ -167,6 +169,9 @@ private:
     QLineEdit* loadEdit_ = nullptr;  // the additional load in the input tool bar
     bool firstShowDone_ = false;
     bool awaitingProject_ = false;  // the welcome dialog has not brought a project yet
+    // The answer of the check at start waits until the window is in use.
+    bool InUse() const;
+    void ShowStartCheck(const UpdateCheckResult& result, const QString& host);
 
     SketchEditor* sketch_ = nullptr;
     ResultEditor* result_ = nullptr;

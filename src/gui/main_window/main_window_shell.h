@@ -6,6 +6,7 @@ class PositionDocument;
 class Prompts;
 class QString;
 class QWidget;
+class ReportPrinting;
 class UndoRing;
 struct DesignContext;
 struct MainWindowServices;
@@ -28,6 +29,8 @@ public:
     virtual QWidget* Window() = 0;
     virtual DrawingSurface* Surface() = 0;
     virtual UndoRing& Undo() = 0;
+    // The printer every print command of the session prints on.
+    virtual ReportPrinting& Printing() = 0;
 
     // A form built after the last language switch takes its texts.
     virtual void ApplyTextsTo(QWidget* form) = 0;

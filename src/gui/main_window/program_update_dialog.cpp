@@ -4,6 +4,8 @@
 #include "base/paths.h"
 #include "gui/common/control_names.h"
 #include "storage/background_update.h"
+#include "texts/message_catalogue.h"
+#include "texts/output_texts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -70,7 +72,6 @@ const Text kNewer{"Eine neue Version der NORVICK VRK-Software steht zum Herunter
 const Text kUpToDate{"Die installierte Version ist die neueste.", "The installed version is the latest."};
 const Text kNoServer{"Es ist kein Update-Server eingestellt (Update.ini im Datenordner).",
                      "No update server is set (Update.ini in the data folder)."};
-const Text kNoAccess{"Ihr Rechner hat zur Zeit keinen Internet-Zugang", "Your computer has currently no Internet access"};
 const Text kCheckFailed{"Die Suche nach einer neuen Version ist fehlgeschlagen:\n%1",
                         "The search for a new version failed:\n%1"};
 const Text kBadVersionFile{"Die Versionsdatei des Update-Servers ist unlesbar:\n%1",
@@ -121,12 +122,26 @@ QLabel* Coloured(QLabel* label, const QColor& colour, bool bold)
 
 QString UpdateCaption() { return QStringLiteral("NORVICK VRK-System Update"); }
 
-QString StartCheckMessage(const UpdateCheckResult& result, int language)
+static const MessageCatalogue& CatalogueOf(int language)
+{
+    static const auto filled = [](int l) {
+        MessageCatalogue m;
+        FillMessageCatalogue(m, l);
+        return m;
+    };
+    static const MessageCatalogue german = filled(1);
+    static const MessageCatalogue english = filled(2);
+    return language == 1 ? german : english;
+}
+
+QString StartCheckMessage(const UpdateCheckResult& result, int language, const QString& host)
 {
     const bool german = language == 1;
     switch (result.State) {
     case UpdateCheckState::Unreachable:
-        return Pick(kNoAccess, german);
+        // The server, not the computer's Internet access, is what failed to
+        // answer (a refused connection reaches this too).
+        return UpdateServerUnreachableText(CatalogueOf(language), host, result.Detail);
     case UpdateCheckState::Failed:
         return Pick(kCheckFailed, german).arg(result.Detail);
     case UpdateCheckState::BadVersionFile:
@@ -304,13 +319,18 @@ void ProgramUpdateDialog::CheckFinished(const UpdateCheckResult& result)
         ShowMessage(Pick(kNoServer, german), true);
         break;
     default:
-        ShowMessage(StartCheckMessage(result, language_()), true);
+        ShowMessage(StartCheckMessage(result, language_(), settings_.Host), true);
         break;
     }
 }
 
 void ProgramUpdateDialog::StartDownload()
 {
+    if (background_->Busy())
+        return;
+    // The installer of an earlier download is not the one this download
+    // brings: it goes now, so nothing old stays if this one fails.
+    RemoveStaleInstallers(updateFolder_, QString());
     if (!background_->StartDownload(settings_, language_(), updateFolder_))
         return;
     verified_ = {};
@@ -355,7 +375,7 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
         ShowMessage(Pick(kCannotWrite, german).arg(result.Detail), true);
         break;
     case DownloadState::Unreachable:
-        ShowMessage(Pick(kNoAccess, german), true);
+        ShowMessage(UpdateServerUnreachableText(CatalogueOf(language_()), settings_.Host, result.Detail), true);
         break;
     case DownloadState::Failed:
         ShowMessage(Pick(kDownloadFailed, german).arg(result.Detail), true);

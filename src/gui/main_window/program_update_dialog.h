@@ -94,8 +94,8 @@ private:
 };
 
 // The message of the check at start when it does not end in an offer: the
-// connectivity message, or why the check failed; empty when there is
-// nothing to say (no server set, no newer version).
-QString StartCheckMessage(const UpdateCheckResult& result, int language);
+// server `host` refused or could not be reached, or why the check failed;
+// empty when there is nothing to say (no server set, no newer version).
+QString StartCheckMessage(const UpdateCheckResult& result, int language, const QString& host);
 // The caption of every message of the update.
 QString UpdateCaption();

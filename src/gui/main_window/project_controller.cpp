@@ -214,7 +214,7 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
             const PageHeadTexts head =
                 MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
             ShowPartsListPreview(state.View.ProjectFilePath, search, orderList, head, shell_.UserPrompts(),
-                                 shell_.Context().Messages, positionBrowser_);
+                                 shell_.Context().Messages, positionBrowser_, {&shell_.Printing(), state.View.PdfDirectory});
         };
         positionBrowser_ = new PositionBrowser(shell_.Document(), shell_.Context(),
                                                [this]() -> Prompts& { return shell_.UserPrompts(); },

@@ -10,6 +10,7 @@
 #include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_window_shell.h"
 #include "gui/report/report_preview.h"
+#include "gui/report/report_printing.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
@@ -21,6 +22,7 @@
 #include "report/output/report_page_selection.h"
 #include "storage/project_table.h"
 #include "texts/message_boxes.h"
+#include "texts/output_texts.h"
 #include "texts/text_resources.h"
 
 #include <QAction>
@@ -28,8 +30,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QToolButton>
 #include <QWidget>
@@ -74,22 +75,29 @@ bool IsTextExport(ReportExportFormat format)
            format == ReportExportFormat::Spreadsheet;
 }
 
-// The batch's output of one report: printed, or written into the project
-// folder under the position's name; the progress dialog steps and cancels.
+// The batch's output of one report: added to the print job, or written
+// into the project folder under the position's name; the progress dialog
+// names the position being written, steps and cancels.
 class BatchDriver : public BatchSteps {
 public:
-    BatchDriver(QProgressDialog& progress, ReportController::BatchKind kind, QString folder,
-                std::function<bool(const ReportDocument&)> print, const TextMeasure& measure)
-        : progress_(progress), kind_(kind), folder_(std::move(folder)), print_(std::move(print)), measure_(measure)
+    BatchDriver(QProgressDialog& progress, const MessageCatalogue& messages, ReportController::BatchKind kind,
+                QString folder, ReportPrinting::Job* job, const TextMeasure& measure)
+        : progress_(progress),
+          messages_(messages),
+          kind_(kind),
+          folder_(std::move(folder)),
+          job_(job),
+          measure_(measure)
     {
     }
 
     bool Progress(int index, int count, const QString& name) override
     {
         progress_.setMaximum(count);
-        progress_.setValue(index);
         if (!name.isEmpty())
-            progress_.setLabelText(name);
+            progress_.setLabelText(BatchProgressLabel(messages_, name, index, count));
+        progress_.setValue(index);
+        // Shown now, not after the next position.
         QCoreApplication::processEvents();
         return !progress_.wasCanceled();
     }
@@ -97,8 +105,8 @@ public:
     Expected<void> Output(const ReportDocument& report, const BatchPosition& position) override
     {
         if (kind_ == ReportController::BatchKind::Print) {
-            if (!print_(report))
-                return Fail(position.Name, 0, Message(MessageText::ReportNotPrinted));
+            if (!job_->Add(report, measure_))
+                return Fail(position.Name, 0, job_->FailureText());
             return {};
         }
         const ReportExportFormat format =
@@ -114,9 +122,10 @@ public:
 
 private:
     QProgressDialog& progress_;
+    const MessageCatalogue& messages_;
     ReportController::BatchKind kind_;
     QString folder_;
-    std::function<bool(const ReportDocument&)> print_;
+    ReportPrinting::Job* job_;
     const TextMeasure& measure_;
 };
 
@@ -191,20 +200,31 @@ void ReportController::BindActions()
     });
 }
 
-QPrinter& ReportController::Printer()
+ReportPrinting& ReportController::Printing()
 {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setFullPage(true);
-        printer_->setCreator(QStringLiteral("NORVICK"));
+    if (!printing_) {
+        printing_ = std::make_unique<ReportPrinting>(shell_.Context().Messages,
+                                                     [this]() -> Prompts& { return shell_.UserPrompts(); });
+        printing_->SetPdfProposal([this] { return ProposedPdf(); });
     }
-    return *printer_;
+    return *printing_;
+}
+
+QString ReportController::ProposedPdf() const
+{
+    const DesignState& state = shell_.Document().State();
+    const QString folder = !state.View.PdfDirectory.isEmpty() ? state.View.PdfDirectory : state.View.ProjectDirectory;
+    const QString name = state.Input.PositionName[0];
+    if (name.isEmpty())
+        return folder;
+    return PositionReportFile(folder, name, QStringLiteral("pdf"));
 }
 
 ReportPreview* ReportController::PreviewInstance()
 {
     if (preview_ == nullptr) {
         preview_ = new ReportPreview(*measure_, shell_.UserPrompts(), shell_.Window());
+        preview_->SetPrinting(&Printing());
         shell_.ApplyTextsTo(preview_);
         connect(preview_, &ReportPreview::closedReport, this, [this] { report_->Clear(); });
     }
@@ -277,6 +297,7 @@ void ReportController::Preview(Form form)
             writeBesideReport_();
     }
     ReportPreview* preview = PreviewInstance();
+    preview->SetPdfProposal(ProposedPdf());
     PdfDocumentInfo info;
     info.Title = report_->Title;
     preview->ShowReport(report_.get(), info, [this] { BuildCurrent(false); });
@@ -305,21 +326,18 @@ void ReportController::ChooseForm(bool longForm)
     shell_.Actions().MarkChosen(kFormChoiceItems, longForm ? Action::PreviewLongForm : Action::PreviewShortForm);
 }
 
-bool ReportController::PrintReport(const ReportDocument& report)
-{
-    QPrinter& printer = Printer();
-    printer.setDocName(report.Title);
-    return PaintReportPages(printer, report, *measure_);
-}
-
 void ReportController::Print()
 {
     WaitCursor wait;
     RecalculateUnlessLocked();
     shell_.Document().ApplyView(TakeChosenForm);
     BuildCurrent(false);
-    if (!PrintReport(*report_))
-        ShowOutcomeError(ReportNotPrintedText(Printer().printerName()));
+    {
+        // The questions of a print without a printer want the normal cursor.
+        QApplication::restoreOverrideCursor();
+        Printing().Print(*report_, *measure_, ProposedPdf(), shell_.Window());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     report_->Clear();
 }
 
@@ -334,7 +352,10 @@ void ReportController::SavePdf()
         });
     }
     const DesignState& state = shell_.Document().State();
-    QString path = ChooseFile(ReportExportFormat::Pdf, state.View.PdfDirectory);
+    if (!state.View.PdfDirectory.isEmpty())
+        QDir().mkpath(state.View.PdfDirectory);
+    QString path = ChooseFile(ReportExportFormat::Pdf,
+                              !state.View.PdfDirectory.isEmpty() ? state.View.PdfDirectory : state.View.ProjectDirectory);
     if (path.isEmpty())
         return;
     WaitCursor wait;
@@ -348,8 +369,7 @@ void ReportController::SavePdf()
 
 void ReportController::PrinterSetup()
 {
-    QPrintDialog dialog(&Printer(), shell_.Window());
-    dialog.exec();
+    Printing().Setup(shell_.Window());
 }
 
 void ReportController::Export(ReportExportFormat format)
@@ -409,26 +429,50 @@ void ReportController::OutputAllPositions(bool longForm, BatchKind kind)
         return;
     }
 
+    // A print opens one job for every position, on the session's printer
+    // (or, with none, the PDF file the user names: the project's name in
+    // its PDF folder is proposed).
+    std::unique_ptr<ReportPrinting::Job> job;
+    if (kind == BatchKind::Print) {
+        const QString folder =
+            !current.View.PdfDirectory.isEmpty() ? current.View.PdfDirectory : current.View.ProjectDirectory;
+        const QString project = QFileInfo(current.View.ProjectFilePath).completeBaseName();
+        job = Printing().Begin(project, PositionReportFile(folder, project, QStringLiteral("pdf")), shell_.Window());
+        if (!job)
+            return;
+    }
+
     const bool english = current.View.LanguageFlag == 2;
-    QProgressDialog progress(english ? QStringLiteral("Reports of all positions")
-                                     : QStringLiteral("Berichte aller Positionen"),
+    const BatchOutputKind outputKind = kind == BatchKind::Print  ? BatchOutputKind::Print
+                                       : kind == BatchKind::Jpeg ? BatchOutputKind::Jpeg
+                                                                 : BatchOutputKind::Pdf;
+    QProgressDialog progress(BatchProgressCaption(messages, outputKind, longForm),
                              english ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"), 0,
                              int(positions.size()), shell_.Window());
     progress.setObjectName(QStringLiteral("BatchProgress"));
+    progress.setWindowTitle(BatchProgressCaption(messages, outputKind, longForm));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    BatchDriver driver(progress, kind, current.View.ProjectDirectory,
-                       [this](const ReportDocument& report) { return PrintReport(report); }, *measure_);
+    progress.setMinimumWidth(420);
+    if (progressShown_)
+        progressShown_(progress);
+    BatchDriver driver(progress, messages, kind, current.View.ProjectDirectory, job.get(), *measure_);
     ReportDocument report(DesignReportPages());
     BatchOutcome outcome;
     {
         WaitCursor wait;
         outcome = ::OutputAllPositions(positions, current, shell_.Context(), shell_.Texts().Maker,
                                        QDate::currentDate(), shell_.UserPrompts(), report, driver);
+        // What was printed before a cancel or a failure still goes out.
+        if (job && !outcome.Failure && !job->Finish())
+            outcome.Failure = ReadError{outcome.LastOutput, 0, job->FailureText()};
     }
     progress.close();
     if (outcome.Failure)
-        ShowOutcomeError(outcome.Failure->ToString());
+        ShowOutcomeError(outcome.Failure->File.isEmpty() ? outcome.Failure->Message : outcome.Failure->ToString());
+    else if (outcome.Cancelled)
+        shell_.UserPrompts().Message(BatchCancelledText(messages, outcome.LastOutput), messages.NoteCaption,
+                                     PromptIcon::Information);
     const QString skipped = SkippedPositionsText(outcome.Skipped, current.View.LanguageFlag);
     if (!skipped.isEmpty())
         ShowWarningBox(shell_.UserPrompts(), messages, skipped);
@@ -436,8 +480,12 @@ void ReportController::OutputAllPositions(bool longForm, BatchKind kind)
 
 QString ReportController::ChooseFile(ReportExportFormat format, const QString& folder)
 {
-    QString path = chooseFile_ ? chooseFile_(format, folder)
-                               : QFileDialog::getSaveFileName(shell_.Window(), QString(), folder,
+    // The dialog opens on the position's name in the command's folder, as
+    // the preview names the PDF it writes.
+    const QString name = shell_.Document().State().Input.PositionName[0];
+    const QString proposed = name.isEmpty() ? folder : PositionReportFile(folder, name, Extension(format));
+    QString path = chooseFile_ ? chooseFile_(format, proposed)
+                               : QFileDialog::getSaveFileName(shell_.Window(), QString(), proposed,
                                                               ReportExportFilter(format));
     if (path.isEmpty())
         return {};

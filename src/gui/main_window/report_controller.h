@@ -9,9 +9,10 @@
 
 class CalculationController;
 class MainWindowShell;
-class QPrinter;
+class QProgressDialog;
 class ReportDocument;
 class ReportPreview;
+class ReportPrinting;
 class TextMeasure;
 
 // The report commands of the main window: the page view in the short, long
@@ -43,16 +44,23 @@ public:
     // "Kurzform F2" / "Langform F3" of the page-view menu.
     void ChooseForm(bool longForm);
 
-    // The file a command writes: the save dialog of the format, or the
+    // The file a command writes: the save dialog of the format opened on
+    // `proposed` (the position's name in the command's folder), or the
     // chooser given (tests). Empty cancels.
-    using FileChooser = std::function<QString(ReportExportFormat format, const QString& folder)>;
+    using FileChooser = std::function<QString(ReportExportFormat format, const QString& proposed)>;
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
-    // The printer the print commands print on, as the set-up left it.
-    QPrinter& Printer();
+    // The printer every print command prints on, as the set-up left it.
+    ReportPrinting& Printing();
+    // The position's PDF in the project's PDF folder, as the preview
+    // writes it: what the PDF and print-to-file commands propose.
+    QString ProposedPdf() const;
     // Built on first use; shown modally by the preview commands.
     ReportPreview* PreviewInstance();
     // Shown modally unless set (tests look at the page view instead).
     void SetPreviewShower(std::function<void(ReportPreview&)> shower) { showPreview_ = std::move(shower); }
+    // Called with the progress dialog of the output of all positions once
+    // it is set up (tests look at it and cancel).
+    void SetProgressWatcher(std::function<void(QProgressDialog&)> watcher) { progressShown_ = std::move(watcher); }
     // What the previews write beside the position's PDF (the DXF drawing,
     // when its switch is on).
     void SetBesideReportWriter(std::function<void()> writer) { writeBesideReport_ = std::move(writer); }
@@ -63,16 +71,16 @@ private:
     // Builds the current position's report as its ReportForm says.
     void BuildCurrent(bool textExport);
     QString ChooseFile(ReportExportFormat format, const QString& folder);
-    bool PrintReport(const ReportDocument& report);
     void ShowOutcomeError(const QString& text);
 
     MainWindowShell& shell_;
     CalculationController& calculation_;
     std::unique_ptr<TextMeasure> measure_;
     std::unique_ptr<ReportDocument> report_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<ReportPrinting> printing_;
     ReportPreview* preview_ = nullptr;
     FileChooser chooseFile_;
     std::function<void(ReportPreview&)> showPreview_;
     std::function<void()> writeBesideReport_;
+    std::function<void(QProgressDialog&)> progressShown_;
 };

@@ -80,7 +80,8 @@ UValueSettingsDialog* ResultEditor::UValueSettingsDialogInstance()
         uValueSettingsDialog_->SetReportPreview([this](const DesignState& state, const UValueReportChoice& choice) {
             const PageHeadTexts head =
                 MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
-            ShowUValueReportPreview(state, choice, head, shell_.UserPrompts(), uValueSettingsDialog_);
+            ShowUValueReportPreview(state, choice, head, shell_.UserPrompts(), uValueSettingsDialog_,
+                                    {&shell_.Printing(), state.View.PdfDirectory});
         });
     }
     return uValueSettingsDialog_;

@@ -29,7 +29,7 @@ PartsFilterMode FilterMode(BrowserMode mode)
 
 void ShowPartsListPreview(const QString& projectFile, const BrowserSearch& search, bool orderList,
                           const PageHeadTexts& head, Prompts& prompts, const MessageCatalogue& messages,
-                          QWidget* parent)
+                          QWidget* parent, const PreviewOutput& output)
 {
     const Expected<void> shown = RunReportPreview(head, prompts, parent, [&](ReportToolkit& toolkit) {
         if (orderList) {
@@ -38,7 +38,7 @@ void ShowPartsListPreview(const QString& projectFile, const BrowserSearch& searc
             return BuildPartsListReport(toolkit, projectFile, positions);
         }
         return BuildFilteredPartsListReport(toolkit, projectFile, {FilterMode(search.Mode), search.Value});
-    });
+    }, output);
     if (!shown)
         ShowErrorBox(prompts, messages, shown.error().ToString());
 }

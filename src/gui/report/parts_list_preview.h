@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/report/report_preview.h"
 #include "report/layout_toolkit.h"
 #include "storage/forms/position_browser_form.h"
 
@@ -13,4 +14,4 @@ struct MessageCatalogue;
 // the browser's search. A list that cannot be read gets an error box.
 void ShowPartsListPreview(const QString& projectFile, const BrowserSearch& search, bool orderList,
                           const PageHeadTexts& head, Prompts& prompts, const MessageCatalogue& messages,
-                          QWidget* parent);
+                          QWidget* parent, const PreviewOutput& output);

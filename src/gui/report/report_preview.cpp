@@ -3,10 +3,12 @@
 #include "base/message_texts.h"
 #include "base/prompts.h"
 #include "gui/common/control_names.h"
+#include "gui/report/report_printing.h"
 #include "report/engine/page_model.h"
 #include "report/engine/page_painter.h"
 #include "report/engine/text_measure.h"
 #include "report/layout_toolkit.h"
+#include "report/output/report_file_names.h"
 #include "view/tool_glyphs.h"
 
 #include <QCloseEvent>
@@ -16,8 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -221,6 +221,7 @@ ReportPreview::ReportPreview(const TextMeasure& measure, Prompts& prompts, QWidg
     canvas_ = new ReportPageCanvas(measure_, area_);
     area_->setWidget(canvas_);
     area_->viewport()->installEventFilter(this);
+    area_->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -338,26 +339,17 @@ void ReportPreview::UpdateView()
     counter_->setText(CounterText());
     prior_->setEnabled(page_ > 0);
     next_->setEnabled(page_ + 1 < count);
-    print_->setEnabled(count > 0);
-    printerSetup_->setEnabled(count > 0);
+    print_->setEnabled(count > 0 && printing_ != nullptr);
+    printerSetup_->setEnabled(count > 0 && printing_ != nullptr);
 }
 
 void ReportPreview::Print(bool withDialog)
 {
-    if (report_ == nullptr || PageCount() == 0)
+    if (report_ == nullptr || PageCount() == 0 || printing_ == nullptr)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setDocName(info_.Title);
-    printer.setCreator(info_.Creator);
-    if (withDialog) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-    }
-    if (!PaintReportPages(printer, *report_, measure_))
-        prompts_.Message(ReportNotPrintedText(printer.printerName()),
-                         windowTitle(), PromptIcon::Warning);
+    if (withDialog && !printing_->Setup(this))
+        return;
+    printing_->Print(*report_, measure_, pdfProposal_, this);
     WholePage();
 }
 
@@ -378,7 +370,8 @@ bool ReportPreview::SavePdfTo(const QString& path)
 
 void ReportPreview::SavePdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("pdf (*.pdf)"));
+    QString path = choosePdf_ ? choosePdf_(pdfProposal_)
+                              : QFileDialog::getSaveFileName(this, QString(), pdfProposal_, QStringLiteral("pdf (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -386,28 +379,31 @@ void ReportPreview::SavePdf()
     SavePdfTo(path);
 }
 
-void ReportPreview::keyPressEvent(QKeyEvent* event)
+bool ReportPreview::PageKey(int key)
 {
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
+    switch (key) {
     case Qt::Key_PageDown:
         NextPage();
-        return;
+        return true;
     case Qt::Key_PageUp:
         PriorPage();
-        return;
+        return true;
     case Qt::Key_Home:
-        if (ctrl) {
-            GoToPage(0);
-            return;
-        }
-        break;
+        GoToPage(0);
+        return true;
     case Qt::Key_End:
-        if (ctrl) {
-            GoToPage(PageCount() - 1);
-            return;
-        }
-        break;
+        GoToPage(PageCount() - 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReportPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (PageKey(event->key()))
+        return;
+    switch (event->key()) {
     case Qt::Key_Plus:
         ZoomIn();
         return;
@@ -422,6 +418,10 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
 
 bool ReportPreview::eventFilter(QObject* watched, QEvent* event)
 {
+    // The page keys page, also while the page area (which would scroll by
+    // them) has the focus.
+    if (watched == area_ && event->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     // Ctrl + wheel zooms by a tenth, never below the least zoom; the
     // plain wheel scrolls.
     if (watched == area_->viewport() && event->type() == QEvent::Wheel) {
@@ -463,7 +463,7 @@ void ReportPreview::done(int result)
 }
 
 Expected<void> RunReportPreview(const PageHeadTexts& head, Prompts& prompts, QWidget* parent,
-                                const std::function<Expected<void>(ReportToolkit&)>& build)
+                                const std::function<Expected<void>(ReportToolkit&)>& build, const PreviewOutput& output)
 {
     FontMetricsMeasure measure;
     ReportDocument report;
@@ -477,6 +477,12 @@ Expected<void> RunReportPreview(const PageHeadTexts& head, Prompts& prompts, QWi
     if (!built)
         return built;
     ReportPreview preview(measure, prompts, parent);
+    preview.SetPrinting(output.Printing);
+    // A folder proposes the report's title as the file's name in it.
+    preview.SetPdfProposal(output.PdfProposal.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ||
+                                   output.PdfProposal.isEmpty()
+                               ? output.PdfProposal
+                               : PositionReportFile(output.PdfProposal, report.Title, QStringLiteral("pdf")));
     PdfDocumentInfo info;
     info.Title = report.Title;
     preview.ShowReport(&report, info, rebuild);

@@ -12,6 +12,7 @@ class QLabel;
 class QScrollArea;
 class QToolButton;
 class ReportDocument;
+class ReportPrinting;
 class ReportPageCanvas;
 class TextMeasure;
 
@@ -53,6 +54,15 @@ public:
 
     ReportPreview(const TextMeasure& measure, Prompts& prompts, QWidget* parent = nullptr);
 
+    // The session's printer, which the print buttons print on (without it
+    // they are greyed), and the file the PDF button proposes.
+    void SetPrinting(ReportPrinting* printing) { printing_ = printing; }
+    void SetPdfProposal(const QString& path) { pdfProposal_ = path; }
+    QString PdfProposal() const { return pdfProposal_; }
+    // The PDF file the save button writes, proposed as given; empty
+    // cancels (tests give their own).
+    void SetPdfFileChooser(std::function<QString(const QString&)> chooser) { choosePdf_ = std::move(chooser); }
+
     // Shows `report` from its first page, whole page.
     void ShowReport(const ReportDocument* report, PdfDocumentInfo info, std::function<void()> rebuild = {});
 
@@ -91,12 +101,17 @@ protected:
 
 private:
     void UpdateView();
+    // Page Up/Down, Home and End: true when `key` is one of them.
+    bool PageKey(int key);
     void Print(bool withDialog);
     void SavePdf();
     void EndShowing();
 
     const TextMeasure& measure_;
     Prompts& prompts_;
+    ReportPrinting* printing_ = nullptr;
+    QString pdfProposal_;
+    std::function<QString(const QString&)> choosePdf_;
     const ReportDocument* report_ = nullptr;
     PdfDocumentInfo info_;
     std::function<void()> rebuild_;
@@ -120,5 +135,12 @@ struct PageHeadTexts;
 // and maximised: `build` fills it through a toolkit under `head`, drawn
 // with the frame lines, and runs again when the view builds it anew (to
 // save it as PDF). A first build that fails shows nothing and is returned.
+// `printing` is the session's printer and `pdfProposal` the file the PDF
+// button proposes.
+struct PreviewOutput {
+    ReportPrinting* Printing = nullptr;
+    QString PdfProposal;
+};
 Expected<void> RunReportPreview(const PageHeadTexts& head, Prompts& prompts, QWidget* parent,
-                                const std::function<Expected<void>(ReportToolkit&)>& build);
+                                const std::function<Expected<void>(ReportToolkit&)>& build,
+                                const PreviewOutput& output = {});

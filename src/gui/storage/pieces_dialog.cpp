@@ -95,7 +95,7 @@ bool PiecesDialog::eventFilter(QObject* watched, QEvent* event)
 void PiecesDialog::FillControls()
 {
     const DesignState& state = document_.State();
-    setWindowTitle(PositionDialogCaption(state.Input, context_.Messages));
+    ShowFittedCaption(PositionDialogCaption(state.Input, context_.Messages), 300);
     ShowPrompt(state.View.LanguageFlag == 1 ? QStringLiteral("Neue Positionsstückzahl eingeben!")
                                             : QStringLiteral("Enter new quantity!"),
                false);

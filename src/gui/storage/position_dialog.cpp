@@ -153,22 +153,7 @@ int PositionDialog::Run(int argFlag, int argIndex)
 
 void PositionDialog::ShowCaption(const QString& caption)
 {
-    // The title bar cuts a caption wider than the dialog, so the dialog
-    // takes the caption's width (bold, as most title bars draw it) beside
-    // the icon and buttons of the bar; only a caption wider than the screen
-    // is elided, in the middle, with the whole of it as the tooltip.
-    QFont title = font();
-    title.setBold(true);
-    const QFontMetrics metrics(title);
-    constexpr int kTitleBarButtons = 160;
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
-    const int most = screen.width() * 9 / 10;
-    const int wanted = metrics.horizontalAdvance(caption) + kTitleBarButtons;
-    const QString shown =
-        wanted <= most ? caption : metrics.elidedText(caption, Qt::ElideMiddle, most - kTitleBarButtons);
-    setWindowTitle(shown);
-    setToolTip(shown == caption ? QString() : caption);
-    setMinimumWidth(std::clamp(wanted, kMinimumWidth, std::max(most, kMinimumWidth)));
+    ShowFittedCaption(caption, kMinimumWidth);
 }
 
 void PositionDialog::FillControls()

@@ -127,7 +127,7 @@ void PositionPicker::FillControls()
 {
     const DesignState& state = document_.State();
     Prompts& prompts = prompts_();
-    setWindowTitle(PositionDialogCaption(state.Input, context_.Messages));
+    ShowFittedCaption(PositionDialogCaption(state.Input, context_.Messages), 300);
     positionList_->clear();
     PositionList positions;
     if (QFileInfo(state.View.ProjectFilePath).isFile()) {

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -278,18 +279,30 @@ QImage GlViewer::Picture()
 
 void GlViewer::PrintPicture()
 {
+    if (!viewer_)
+        return;
+    // Printed on white whatever the window's background, so that paper
+    // takes no dark area; the window's colour comes back at once.
+    viewer_->SetBackground(Qt::white);
     const QImage picture = Picture();
+    viewer_->SetBackground(ColourFromValue(document_.State().View.GlHintColour));
     if (picture.isNull())
         return;
+    const auto& project = document_.State().Input;
+    QStringList names;
+    for (const QString& name : {project.ProjectHeader[1], project.PositionName[0]})
+        if (!name.trimmed().isEmpty())
+            names << name.trimmed();
+    const QString title = names.join(QStringLiteral(" - "));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setFullPage(true);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowState(Qt::WindowMaximized);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&picture](QPrinter* p) {
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&picture, &title](QPrinter* p) {
         QPainter painter(p);
-        PaintPicturePage(painter, p->resolution(), picture);
+        PaintPicturePage(painter, p->resolution(), picture, title);
     });
     preview.exec();
 }

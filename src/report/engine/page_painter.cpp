@@ -138,31 +138,45 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, int pageNumber, 
     painter.restore();
 }
 
-bool PaintReportPages(QPagedPaintDevice& device, const ReportDocument& report, const TextMeasure& measure)
+ReportPageSink::ReportPageSink(QPagedPaintDevice& device) : device_(device) {}
+
+ReportPageSink::~ReportPageSink()
+{
+    End();
+}
+
+bool ReportPageSink::Add(const ReportDocument& report, const TextMeasure& measure)
 {
     const auto printed = report.PrintedPages();
-    if (printed.empty())
-        return false;
     const int count = int(printed.size());
-    device.setPageSize(QPageSize(printed.front()->PaperMm, QPageSize::Millimeter, QString(),
-                                 QPageSize::FuzzyOrientationMatch));
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
     for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            device.setPageSize(QPageSize(printed[std::size_t(i)]->PaperMm, QPageSize::Millimeter, QString(),
-                                         QPageSize::FuzzyOrientationMatch));
-            if (!device.newPage()) {
-                painter.end();
+        const ReportPage& page = *printed[std::size_t(i)];
+        device_.setPageSize(QPageSize(page.PaperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch));
+        if (!painter_.isActive()) {
+            if (!painter_.begin(&device_))
                 return false;
-            }
+        } else if (!device_.newPage()) {
+            return false;
         }
-        painter.save();
-        const double scale = ReportScaleForDpi(device.logicalDpiX());
-        painter.scale(scale, scale);
-        PaintReportPage(painter, *printed[std::size_t(i)], i + 1, count, measure);
-        painter.restore();
+        painter_.save();
+        const double scale = ReportScaleForDpi(device_.logicalDpiX());
+        painter_.scale(scale, scale);
+        PaintReportPage(painter_, page, i + 1, count, measure);
+        painter_.restore();
+        ++pages_;
     }
-    return painter.end();
+    return true;
+}
+
+bool ReportPageSink::End()
+{
+    return !painter_.isActive() || painter_.end();
+}
+
+bool PaintReportPages(QPagedPaintDevice& device, const ReportDocument& report, const TextMeasure& measure)
+{
+    if (report.PrintedPages().empty())
+        return false;
+    ReportPageSink sink(device);
+    return sink.Add(report, measure) && sink.End();
 }

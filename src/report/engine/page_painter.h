@@ -1,6 +1,7 @@
 #pragma once
 
-class QPainter;
+#include <QPainter>
+
 struct ReportPage;
 class TextMeasure;
 struct ReportObject;
@@ -25,3 +26,26 @@ class ReportDocument;
 // from the paper's corner (the device's margins are the caller's). False
 // when the report prints no page or the device cannot be painted on.
 bool PaintReportPages(QPagedPaintDevice& device, const ReportDocument& report, const TextMeasure& measure);
+
+// A paged device painted report by report: one job of several reports (the
+// batch printed into one PDF file or onto one printer), each report on
+// pages of its own with its own page numbers. The first page opens the
+// device; End (or the destructor) closes it.
+class ReportPageSink {
+public:
+    explicit ReportPageSink(QPagedPaintDevice& device);
+    ~ReportPageSink();
+    ReportPageSink(const ReportPageSink&) = delete;
+    ReportPageSink& operator=(const ReportPageSink&) = delete;
+
+    // False when the device cannot be opened or take a new page.
+    bool Add(const ReportDocument& report, const TextMeasure& measure);
+    // False when the device could not be closed (the job not finished).
+    bool End();
+    int Pages() const { return pages_; }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    int pages_ = 0;
+};

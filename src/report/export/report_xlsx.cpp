@@ -3,6 +3,7 @@
 #include "base/c_numeric_locale.h"
 #include "base/on_demand_library.h"
 #include "report/export/report_flow.h"
+#include "report/export/sheet_layout.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,9 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The default row of a sheet: 15 points, 20 pixels or report units.
-constexpr double kRowHeightUnits = 20.0;
 
 // The spreadsheet library's functions used here, loaded with the first
 // export (never at the program's start).
@@ -41,6 +39,14 @@ struct XlsxApi {
     decltype(&::worksheet_write_rich_string) worksheet_write_rich_string = nullptr;
     decltype(&::worksheet_insert_image_buffer_opt) worksheet_insert_image_buffer_opt = nullptr;
     decltype(&::worksheet_set_h_pagebreaks) worksheet_set_h_pagebreaks = nullptr;
+    decltype(&::worksheet_set_column) worksheet_set_column = nullptr;
+    decltype(&::worksheet_set_row) worksheet_set_row = nullptr;
+    decltype(&::worksheet_merge_range) worksheet_merge_range = nullptr;
+    decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages = nullptr;
+    decltype(&::worksheet_set_paper) worksheet_set_paper = nullptr;
+    decltype(&::worksheet_set_portrait) worksheet_set_portrait = nullptr;
+    decltype(&::worksheet_set_margins) worksheet_set_margins = nullptr;
+    decltype(&::worksheet_print_area) worksheet_print_area = nullptr;
     decltype(&::lxw_strerror) lxw_strerror = nullptr;
     QString Error;
 };
@@ -77,6 +83,14 @@ const XlsxApi& Xlsx()
         VRK_RESOLVE(worksheet_write_rich_string);
         VRK_RESOLVE(worksheet_insert_image_buffer_opt);
         VRK_RESOLVE(worksheet_set_h_pagebreaks);
+        VRK_RESOLVE(worksheet_set_column);
+        VRK_RESOLVE(worksheet_set_row);
+        VRK_RESOLVE(worksheet_merge_range);
+        VRK_RESOLVE(worksheet_fit_to_pages);
+        VRK_RESOLVE(worksheet_set_paper);
+        VRK_RESOLVE(worksheet_set_portrait);
+        VRK_RESOLVE(worksheet_set_margins);
+        VRK_RESOLVE(worksheet_print_area);
         VRK_RESOLVE(lxw_strerror);
 #undef VRK_RESOLVE
         return a;
@@ -125,9 +139,17 @@ public:
         return format;
     }
 
-    lxw_error Cell(lxw_row_t row, lxw_col_t column, const FlowCell& cell)
+    lxw_error Cell(lxw_row_t row, const SheetCell& cell)
     {
-        const bool wrap = cell.PlainText().contains(QLatin1Char('\n'));
+        const bool wrap = cell.Wrap;
+        const auto column = lxw_col_t(cell.Column);
+        if (cell.Span > 1 && !cell.Runs.empty()) {
+            // The merge first; the text then goes into its first cell.
+            if (lxw_error e = Xlsx().worksheet_merge_range(sheet_, row, column, row, lxw_col_t(cell.Column + cell.Span - 1),
+                                                           "", Format(cell.Runs.front(), wrap));
+                e != LXW_NO_ERROR)
+                return e;
+        }
         if (cell.Runs.size() == 1) {
             const QByteArray text = cell.Runs.front().Text.toUtf8();
             return Xlsx().worksheet_write_string(sheet_, row, column, text.constData(), Format(cell.Runs.front(), wrap));
@@ -144,7 +166,7 @@ public:
         for (lxw_rich_string_tuple& t : tuples)
             pointers.push_back(&t);
         pointers.push_back(nullptr);
-        lxw_format* cellFormat = wrap ? Format(cell.Runs.front(), true) : nullptr;
+        lxw_format* cellFormat = wrap || cell.Span > 1 ? Format(cell.Runs.front(), wrap) : nullptr;
         return Xlsx().worksheet_write_rich_string(sheet_, row, column, pointers.data(), cellFormat);
     }
 
@@ -233,29 +255,40 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
             return Fail(title, 0, QStringLiteral("The spreadsheet could not take a sheet."));
         SheetWriter writer(workbook, sheet);
 
-        std::vector<lxw_row_t> breaks;
-        lxw_row_t row = 0;
-        for (const FlowPage& page : pages) {
-            if (row > 0)
-                breaks.push_back(row);
-            for (const FlowBlock& block : page.Blocks) {
-                if (block.Kind == FlowBlockKind::Picture) {
-                    if (lxw_error e = writer.Picture(row, block); e != LXW_NO_ERROR)
-                        failed = e;
-                    row += lxw_row_t(std::max(1.0, std::ceil(block.Size.height() / kRowHeightUnits)));
-                    continue;
-                }
-                for (const FlowRow& line : block.Rows) {
-                    for (const FlowCell& cell : line.Cells)
-                        if (lxw_error e = writer.Cell(row, lxw_col_t(cell.Column), cell); e != LXW_NO_ERROR)
-                            failed = e;
-                    ++row;
-                }
-            }
+        const SheetLayout layout = LayOutSheet(pages);
+        for (std::size_t c = 0; c < layout.ColumnWidths.size(); ++c)
+            Xlsx().worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), layout.ColumnWidths[c], nullptr);
+        for (std::size_t r = 0; r < layout.Lines.size(); ++r) {
+            const SheetLine& line = layout.Lines[r];
+            Xlsx().worksheet_set_row(sheet, lxw_row_t(r), line.HeightPt, nullptr);
+            for (const SheetCell& cell : line.Cells)
+                if (lxw_error e = writer.Cell(lxw_row_t(r), cell); e != LXW_NO_ERROR)
+                    failed = e;
         }
+        for (const SheetPicture& picture : layout.Pictures)
+            if (lxw_error e = writer.Picture(lxw_row_t(picture.Row), *picture.Block); e != LXW_NO_ERROR)
+                failed = e;
+
+        // Printed as the report: its paper and margins, a page break where
+        // each report page begins, one page wide.
+        std::vector<lxw_row_t> breaks;
+        for (const int start : layout.PageStarts)
+            breaks.push_back(lxw_row_t(start));
         breaks.push_back(0);
         if (breaks.size() > 1)
             Xlsx().worksheet_set_h_pagebreaks(sheet, breaks.data());
+        Xlsx().worksheet_set_portrait(sheet);
+        if (std::abs(layout.PaperMm.width() - 210.0) < 1.0 && std::abs(layout.PaperMm.height() - 297.0) < 1.0)
+            Xlsx().worksheet_set_paper(sheet, 9);  // A4
+        constexpr double kInch = 25.4;
+        Xlsx().worksheet_set_margins(sheet, layout.MarginsMm.left() / kInch, layout.MarginsMm.right() / kInch,
+                                     layout.MarginsMm.top() / kInch, layout.MarginsMm.bottom() / kInch);
+        // One page wide; the spreadsheet program finds the scale from its
+        // own measure of the columns (the layout's scale only estimates it).
+        Xlsx().worksheet_fit_to_pages(sheet, 1, 0);
+        if (!layout.Lines.empty())
+            Xlsx().worksheet_print_area(sheet, 0, 0, lxw_row_t(layout.Lines.size() - 1),
+                                        lxw_col_t(std::max<std::size_t>(1, layout.ColumnWidths.size()) - 1));
         // Closing writes the file.
         const lxw_error closed = Xlsx().workbook_close(closer.release());
         if (failed == LXW_NO_ERROR)

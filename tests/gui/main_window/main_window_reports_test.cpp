@@ -4,6 +4,12 @@
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/report_controller.h"
 #include "gui/report/report_preview.h"
+#include "gui/report/report_printing.h"
+#include "model/message_catalogue.h"
+#include "report/engine/page_model.h"
+#include "report/output/position_report_output.h"
+#include "texts/text_resources.h"
+#include "model/design_state.h"
 #include "storage/position_file.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
@@ -11,8 +17,14 @@
 #include "support/shipped_resources.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QDate>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
@@ -214,10 +226,8 @@ TEST_F(MainWindowReports, PrintingTheShortChoicePrintsPageOneAloneAfterALongPrev
     Item("Action_Langform")->trigger();
     Item("KurzformF21")->trigger();
     EXPECT_EQ(window.State().View.ReportFormChoice, 2);
-    QPrinter& printer = window.Reports().Printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString printed = Folder().filePath(QStringLiteral("printed.pdf"));
-    printer.setOutputFileName(printed);
+    window.Printing().UsePdfFile(printed);
     Button("SpeedButton31")->click();
     ASSERT_TRUE(IsPdf(printed));
     if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
@@ -265,4 +275,273 @@ TEST_F(MainWindowReports, NoReportPrintOrExportCommandIsGreyed)
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     for (const char* name : {"SpeedButton30", "SpeedButton31", "SpeedButton45"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
+}
+
+namespace {
+
+int PdfPages(const QString& path)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        return -1;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(20000);
+    const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(info.readAllStandardOutput())).captured(1).toInt();
+}
+
+}  // namespace
+
+// A computer without a printer: each print command says so in the
+// session's language, offers a PDF file (the position's or the project's
+// name in the PDF folder) and prints into it; declining prints nothing.
+TEST_F(MainWindowReports, WithoutAPrinterEveryPrintCommandOffersAndWritesAPdfFile)
+{
+    ShowResultView();
+    ReportPrinting& printing = window.Printing();
+    printing.SetPrinterNames([] { return QStringList(); });
+    QStringList proposals;
+    printing.SetPdfFileChooser([&](const QString& proposed) {
+        proposals << proposed;
+        return Folder().filePath(QStringLiteral("out%1").arg(proposals.size()));
+    });
+    const MessageCatalogue& messages = window.Context().Messages;
+    prompts.Clear();
+    prompts.Script({PromptAnswer::Yes});
+    Button("SpeedButton31")->click();  // the tool bar's print
+    ASSERT_EQ(prompts.QuestionCount(), 1);
+    EXPECT_EQ(prompts.Entries().front().text, messages.NoPrinterQuestion);
+    EXPECT_TRUE(messages.NoPrinterQuestion.contains(QStringLiteral("Drucker")));
+    EXPECT_EQ(proposals.value(0), Folder().filePath(QStringLiteral("PDF/W3.pdf")));
+    EXPECT_TRUE(IsPdf(Folder().filePath(QStringLiteral("out1.pdf"))));
+
+    // All positions: one file, W1 and W3 a page each in the short form (W2
+    // is skipped and named).
+    prompts.Script({PromptAnswer::Yes});
+    Item("drucken1")->trigger();
+    EXPECT_EQ(proposals.value(1), Folder().filePath(QStringLiteral("PDF/Halle.pdf")));
+    const QString all = Folder().filePath(QStringLiteral("out2.pdf"));
+    ASSERT_TRUE(IsPdf(all));
+    const int pages = PdfPages(all);
+    if (pages >= 0) {
+        EXPECT_EQ(pages, 2);
+    }
+    const QString text = PdfText(all);
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains(QStringLiteral("10.00 cm")) && text.contains(QStringLiteral("12.00 cm")));
+    }
+
+    // The page view's print button.
+    window.Reports().SetPreviewShower([](ReportPreview& preview) {
+        preview.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+    });
+    prompts.Script({PromptAnswer::Yes});
+    Item("Action_Kurzform")->trigger();
+    EXPECT_TRUE(IsPdf(Folder().filePath(QStringLiteral("out3.pdf"))));
+
+    // Declined: nothing is asked for and nothing written.
+    prompts.Clear();
+    prompts.Script({PromptAnswer::No});
+    Button("SpeedButton31")->click();
+    EXPECT_EQ(prompts.QuestionCount(), 1);
+    EXPECT_EQ(proposals.size(), 3);
+    EXPECT_EQ(prompts.MessageCount(), 0);
+}
+
+// The set-up chooses the printer of every print command: its PDF file is
+// written by the tool bar, the page view and all positions without a
+// question; a file that cannot be written, or a printer that is gone,
+// is named with the reason.
+TEST_F(MainWindowReports, ThePrinterOfTheSetUpServesEveryPrintCommandAndAFailureSaysWhy)
+{
+    ReportPrinting& printing = window.Printing();
+    printing.SetPrinterNames([] { return QStringList(); });
+    const QString chosen = Folder().filePath(QStringLiteral("gewählt.pdf"));
+    bool okIsNoPrint = false;
+    DialogDriver driver({{QStringLiteral("PrintDialog1"), [&](QWidget* w) {
+                              auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+                              ASSERT_TRUE(file);
+                              file->setText(chosen);
+                              for (auto* box : w->findChildren<QDialogButtonBox*>())
+                                  if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                                      okIsNoPrint = !ok->text().contains(QStringLiteral("Print")) &&
+                                                    !ok->text().contains(QStringLiteral("Drucken"));
+                              static_cast<QDialog*>(w)->accept();
+                          }}});
+    Button("SpeedButton46")->click();  // the printer set-up of the input tool bar
+    ASSERT_TRUE(driver.WaitUntilDone());
+    EXPECT_TRUE(okIsNoPrint);
+    EXPECT_TRUE(printing.PrintsToPdfFile());
+    EXPECT_FALSE(QFileInfo::exists(chosen));  // the set-up prints nothing
+
+    prompts.Clear();
+    Item("drucken2")->trigger();  // all positions, long form
+    ASSERT_TRUE(IsPdf(chosen));
+    EXPECT_GT(PdfPages(chosen), 2);
+    QFile::remove(chosen);
+    ShowResultView();
+    window.Reports().SetPreviewShower([](ReportPreview& preview) {
+        preview.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
+    });
+    Item("Action_Kurzform")->trigger();
+    EXPECT_TRUE(IsPdf(chosen));
+    QFile::remove(chosen);
+    Button("SpeedButton31")->click();
+    EXPECT_TRUE(IsPdf(chosen));
+    EXPECT_EQ(prompts.QuestionCount(), 0);
+
+    const MessageCatalogue& messages = window.Context().Messages;
+    const QString unwritable = Folder().filePath(QStringLiteral("kein Ordner/x.pdf"));
+    printing.UsePdfFile(unwritable);
+    prompts.Clear();
+    Button("SpeedButton31")->click();
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    QString said = prompts.LastText();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(unwritable))) << said.toStdString();
+    EXPECT_TRUE(said.contains(messages.PrintFileNotWritableReason)) << said.toStdString();
+
+    printing.SetPrinterNames([] { return QStringList{QStringLiteral("Büro")}; });
+    printing.UsePrinter(QStringLiteral("Halle 7 Plotter"));
+    prompts.Clear();
+    Button("SpeedButton31")->click();
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    said = prompts.LastText();
+    EXPECT_TRUE(said.contains(messages.PrinterLabel + QStringLiteral(" Halle 7 Plotter"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(messages.PrinterMissingReason)) << said.toStdString();
+}
+
+// The PDF buttons propose the position's name in the project's PDF folder.
+TEST_F(MainWindowReports, ThePdfButtonsProposeThePositionsNameInThePdfFolder)
+{
+    ShowResultView();
+    QStringList proposed;
+    window.Reports().SetFileChooser([&](ReportExportFormat, const QString& path) {
+        proposed << path;
+        return QString();
+    });
+    Button("SpeedButton45")->click();
+    Item("JPEGFormat1")->trigger();
+    EXPECT_EQ(proposed, (QStringList{Folder().filePath(QStringLiteral("PDF/W3.pdf")),
+                                     Folder().filePath(QStringLiteral("W3.jpg"))}));
+    QString previewProposal;
+    window.Reports().SetPreviewShower([&](ReportPreview& preview) {
+        preview.SetPdfFileChooser([&](const QString& path) {
+            previewProposal = path;
+            return QString();
+        });
+        preview.findChild<QToolButton*>(QStringLiteral("SpButt_PdfSave"))->click();
+    });
+    Item("Action_Langform")->trigger();
+    EXPECT_EQ(previewProposal, Folder().filePath(QStringLiteral("PDF/W3.pdf")));
+}
+
+// The progress of all positions: the command as caption, the position
+// being written, and after a cancel the note of where it stopped.
+TEST_F(MainWindowReports, TheProgressOfAllPositionsNamesTheCommandThePositionAndWhereACancelStopped)
+{
+    QString caption;
+    QStringList labels;
+    window.Reports().SetProgressWatcher([&](QProgressDialog& progress) {
+        caption = progress.windowTitle();
+        auto* watch = new QTimer(&progress);
+        QObject::connect(watch, &QTimer::timeout, [&labels, &progress] {
+            if (labels.isEmpty() || labels.back() != progress.labelText())
+                labels << progress.labelText();
+            if (progress.labelText().contains(QStringLiteral("W2")))
+                progress.cancel();
+        });
+        watch->start(0);
+    });
+    prompts.Clear();
+    Item("alsJPEGspeichern2")->trigger();
+    const MessageCatalogue& messages = window.Context().Messages;
+    EXPECT_EQ(caption, messages.AllPositionsJpegCaption + QStringLiteral(" (") + messages.LongFormName +
+                           QStringLiteral(")"));
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels[0], messages.BatchWritingLabel + QStringLiteral(" W1  (1 / 3)"));
+    EXPECT_EQ(labels[1], messages.BatchWritingLabel + QStringLiteral(" W2  (2 / 3)"));
+    EXPECT_TRUE(QFileInfo::exists(Folder().filePath(QStringLiteral("W1-1.jpg"))) ||
+                QFileInfo::exists(Folder().filePath(QStringLiteral("W1.jpg"))));
+    EXPECT_TRUE(Folder().entryList({QStringLiteral("W3*.jpg")}, QDir::Files).isEmpty());
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.LastText(), messages.BatchCancelledMessage + QStringLiteral("\n") +
+                                      messages.BatchLastOutputLabel + QStringLiteral(" W1"));
+}
+
+namespace {
+
+// `path` converted to PDF by LibreOffice headless with a profile of its
+// own; empty when LibreOffice is not installed.
+QString ConvertToPdf(const QString& path, const QString& outDir)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return {};
+    QTemporaryDir profile;
+    QProcess process;
+    process.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                            QStringLiteral("--outdir"), outDir, path});
+    process.waitForFinished(180000);
+    return QDir(outDir).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+QString WithoutBlanks(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+}  // namespace
+
+// The spreadsheet read and printed by LibreOffice holds every text of the
+// long report whole, on no more pages than the report.
+TEST_F(MainWindowReports, TheSpreadsheetPrintsEveryTextWholeOnTheReportsPages)
+{
+    ShowResultView();
+    window.Reports().SetPreviewShower([](ReportPreview&) {});
+    Item("Action_Langform")->trigger();
+    const QString chosen = Folder().filePath(QStringLiteral("Tabelle"));
+    window.Reports().SetFileChooser([&](ReportExportFormat, const QString&) { return chosen; });
+    Item("ExelFormat1")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".xlsx")));
+    QTemporaryDir out;
+    const QString printed = ConvertToPdf(chosen + QStringLiteral(".xlsx"), out.path());
+    if (printed.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "LibreOffice or poppler-utils (scripts/install-deps) are not installed";
+    ASSERT_TRUE(IsPdf(printed));
+
+    // The report as the export built it: no frame lines, the drawing as
+    // one picture.
+    ReportDocument report(DesignReportPages());
+    auto copy = std::make_unique<DesignState>(window.State());
+    copy->View.ReportGraphics = 0;
+    copy->View.ReportTextExport = 1;
+    BuildReportForOutput(report, *copy, window.Context(), window.Texts().Maker, QDate::currentDate());
+    const auto pages = report.PrintedPages();
+    ASSERT_GT(pages.size(), 1u);
+    EXPECT_LE(PdfPages(printed), int(pages.size()));
+
+    // Every text the report prints stands whole in the spreadsheet's print
+    // (read as laid out, without blanks; a text of several lines line by
+    // line).
+    QProcess layout;
+    layout.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+    layout.waitForFinished(20000);
+    const QString sheet = WithoutBlanks(QString::fromUtf8(layout.readAllStandardOutput()));
+    int texts = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        for (const ReportObject& object : pages[p]->Objects) {
+            if (object.Kind != ReportObjectKind::Memo || object.PageVariables)
+                continue;
+            for (const QString& line : PrintedMemoText(object, int(p) + 1, int(pages.size())).split(QLatin1Char('\n'))) {
+                const QString text = WithoutBlanks(line);
+                if (text.isEmpty())
+                    continue;
+                ++texts;
+                EXPECT_TRUE(sheet.contains(text)) << "page " << p + 1 << ": " << object.Text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(texts, 60);
 }

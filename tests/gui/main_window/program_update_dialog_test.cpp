@@ -3,9 +3,12 @@
 #include "gui/main_window/program_update_dialog.h"
 #include "support/local_ftp_server.h"
 #include "support/shipped_resources.h"
+#include "texts/message_catalogue.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -14,6 +17,11 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -153,3 +161,81 @@ TEST_F(UpdateDialogGui, TheMenuItemFindsTheNewerVersionOfTheServerSet)
 }
 
 }  // namespace
+
+namespace {
+
+// A port of this machine that nothing listens on: the connection is refused.
+int ClosedPort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+}  // namespace
+
+// A server that refuses the connection is named, and said to refuse or not
+// to answer: the computer's Internet access is not what failed.
+TEST(UpdateDialogMessages, ARefusedServerIsNamed)
+{
+    UpdateSettings settings;
+    settings.Host = QStringLiteral("127.0.0.1");
+    settings.Port = ClosedPort();
+    settings.TimeoutSeconds = 3;
+    for (const int language : {1, 2}) {
+        ProgramUpdateDialog dialog(QStringLiteral("3.31.06"), 33106, [language] { return language; },
+                                   [] { return true; }, {}, nullptr);
+        dialog.UseSettings(settings);
+        dialog.show();
+        MessageCatalogue messages;
+        FillMessageCatalogue(messages, language);
+        ASSERT_TRUE(WaitFor([&] { return dialog.MessageText().contains(messages.UpdateServerUnreachableMessage); }))
+            << dialog.MessageText().toStdString();
+        EXPECT_TRUE(dialog.MessageText().contains(messages.UpdateServerLabel + QStringLiteral(" 127.0.0.1")));
+        EXPECT_FALSE(dialog.MessageText().contains(QStringLiteral("Internet")));
+        dialog.reject();
+    }
+}
+
+// The answer of the check at start waits while the welcome dialog asks for
+// the terms and a project: the offer comes once the window is in use.
+TEST_F(UpdateDialogGui, TheOfferOfTheCheckAtStartWaitsForTheWelcomeDialog)
+{
+    const UpdateIni ini(settings_);
+    MainWindowServices services;
+    bool offerOverWelcome = false;
+    services.ShowWelcome = [&] {
+        QDialog welcome;
+        welcome.setObjectName(QStringLiteral("Welcome"));
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<ProgramUpdateDialog*>(w) && w->isVisible())
+                    offerOverWelcome = true;
+        });
+        watch.start(20);
+        // Long enough for the local server to have answered.
+        QTimer::singleShot(1500, &welcome, &QDialog::accept);
+        welcome.exec();
+    };
+    MainWindow window(ShippedResources(), services);
+    window.Services().ShowWelcome = services.ShowWelcome;
+    ProgramUpdateDialog* offer = nullptr;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<ProgramUpdateDialog*>(QApplication::activeModalWidget())) {
+            offer = dialog;
+            dialog->reject();
+        }
+    });
+    closer.start(20);
+    window.show();
+    EXPECT_TRUE(WaitFor([&] { return offer != nullptr; }));
+    EXPECT_FALSE(offerOverWelcome);
+}

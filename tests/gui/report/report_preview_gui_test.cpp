@@ -136,6 +136,19 @@ TEST(ReportPreview, PagingKeepsWithinThePages)
     QTest::keyClick(&f.preview, Qt::Key_Home, Qt::ControlModifier);
     EXPECT_EQ(f.preview.CurrentPage(), 0);
 
+    // The page keys page also while the page area, which scrolls by them
+    // by itself, has the focus; Home and End go to the first and last page.
+    auto* area = f.preview.findChild<QScrollArea*>(QStringLiteral("frxPreview1"));
+    f.preview.PageWidth();
+    QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_EQ(f.preview.CurrentPage(), 1);
+    QTest::keyClick(area, Qt::Key_Home);
+    EXPECT_EQ(f.preview.CurrentPage(), 0);
+    QTest::keyClick(area, Qt::Key_End);
+    EXPECT_EQ(f.preview.CurrentPage(), 1);
+    QTest::keyClick(area, Qt::Key_PageUp);
+    EXPECT_EQ(f.preview.CurrentPage(), 0);
+
     // A report of one printed page.
     f.report.Page(2).Visible = false;
     f.preview.ShowReport(&f.report, PdfDocumentInfo{});

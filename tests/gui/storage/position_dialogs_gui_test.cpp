@@ -530,3 +530,23 @@ TEST(PositionPickerGui, UValueSelectionNeedsAProjectAndCancelComputesNothing)
     form3.exec();
     EXPECT_FALSE(enabledWithout);
 }
+
+// The position picker reads its caption whole, as the position dialog does.
+TEST(PositionPickerGui, TheCaptionFitsThePicker)
+{
+    Session s;
+    s.AddRows(QStringLiteral("W1"), 1);
+    const QString longest = QString::fromUtf8("Wohnanlage Am Stadtpark, Müllerstraße 12");
+    s.document.ApplyInput(QStringLiteral("Project data"),
+                          [&](DesignState& st) { st.Input.ProjectHeader[1] = longest; });
+    std::unique_ptr<PositionPicker> picker(s.Picker(true));
+    QFont bold = picker->font();
+    bold.setBold(true);
+    const QString caption = QStringLiteral("Bauvorhaben - ") + longest;
+    QTimer::singleShot(0, picker.get(), [&] {
+        EXPECT_EQ(picker->windowTitle(), caption);
+        EXPECT_GE(picker->width(), QFontMetrics(bold).horizontalAdvance(caption) + 120);
+        picker->close();
+    });
+    picker->RunOpenOrDelete(0, 1);
+}
