@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,14 @@ constexpr qint64 kFileLimit = 16 * 1024 * 1024;
 // The file nests about eight levels; a deeper one is no exchange file (and
 // would only cost stack when the tree is taken down).
 constexpr int kMaxDepth = 48;
+// What a real element needs at most, with room to spare (six parts of some
+// hundred outlines, openings and strengthenings of a few dozen points): a
+// file past these is refused while it is read, before it costs minutes
+// and gigabytes.
+constexpr qint64 kMaxElements = 200000;
+constexpr qint64 kMaxAttributesPerElement = 64;
+constexpr qint64 kMaxAttributes = 1000000;
+constexpr qint64 kMaxCharacters = kFileLimit;
 
 struct XmlNode {
     QString Name;
@@ -181,20 +190,90 @@ private:
     std::optional<ReadError> error_;
 };
 
+// True when a start tag of the raw file holds more attributes than the
+// bound: the XML parser takes a tag's attributes whole, and compares each
+// with every other, before it hands the tag on, so a tag of a few hundred
+// thousand attributes must be refused before it gets there. Comments,
+// CDATA sections, processing instructions and declarations are skipped.
+bool TagWithTooManyAttributes(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    const char* d = bytes.constData();
+    const QByteArrayView all(bytes);
+    const auto skipPast = [&](qsizetype from, const char* end) {
+        const qsizetype at = bytes.indexOf(end, from);
+        return at < 0 ? n : at + qsizetype(std::strlen(end));
+    };
+    for (qsizetype i = 0; i < n;) {
+        if (d[i] != '<') {
+            ++i;
+            continue;
+        }
+        if (all.sliced(i).startsWith("<!--")) {
+            i = skipPast(i + 4, "-->");
+        } else if (all.sliced(i).startsWith("<![CDATA[")) {
+            i = skipPast(i + 9, "]]>");
+        } else if (i + 1 < n && d[i + 1] == '?') {
+            i = skipPast(i + 2, "?>");
+        } else if (i + 1 < n && (d[i + 1] == '!' || d[i + 1] == '/')) {
+            i = skipPast(i + 2, ">");
+        } else {
+            qsizetype count = 0;
+            char quote = 0;
+            for (++i; i < n && (quote || d[i] != '>'); ++i) {
+                if (quote) {
+                    if (d[i] == quote)
+                        quote = 0;
+                } else if (d[i] == '"' || d[i] == '\'') {
+                    quote = d[i];
+                } else if (d[i] == '=' && ++count > kMaxAttributesPerElement) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 // The element tree of the file, or the parser's error.
 Expected<std::unique_ptr<XmlNode>> ReadTree(const QByteArray& bytes, const QString& file)
 {
+    if (TagWithTooManyAttributes(bytes))
+        return Fail(file, 0, QStringLiteral("the file holds more elements, attributes or text than an element can need"));
     QXmlStreamReader xml(bytes);
     std::unique_ptr<XmlNode> root;
     std::vector<XmlNode*> open;
+    qint64 elements = 0;
+    qint64 attributes = 0;
+    qint64 characters = 0;
+    const auto tooLarge = [&] {
+        return Fail(file, int(xml.lineNumber()),
+                    QStringLiteral("the file holds more elements, attributes or text than an element can need"));
+    };
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        if (token == QXmlStreamReader::DTD) {
+            // The exchange file has no document type; one that declares
+            // entities could make a small file expand without end.
+            if (!xml.entityDeclarations().isEmpty())
+                return Fail(file, int(xml.lineNumber()), QStringLiteral("the file declares entities"));
+        } else if (token == QXmlStreamReader::Characters) {
+            characters += xml.text().size();
+            if (characters > kMaxCharacters)
+                return tooLarge();
+        } else if (token == QXmlStreamReader::StartElement) {
             if (int(open.size()) >= kMaxDepth)
                 return Fail(file, int(xml.lineNumber()), QStringLiteral("the elements nest too deep"));
+            const QXmlStreamAttributes attrs = xml.attributes();
+            attributes += attrs.size();
+            for (const QXmlStreamAttribute& a : attrs)
+                characters += a.value().size();
+            if (++elements > kMaxElements || attrs.size() > kMaxAttributesPerElement || attributes > kMaxAttributes ||
+                characters > kMaxCharacters)
+                return tooLarge();
             auto node = std::make_unique<XmlNode>();
             node->Name = xml.name().toString();
-            node->Attributes = xml.attributes();
+            node->Attributes = attrs;
             node->Line = int(xml.lineNumber());
             XmlNode* raw = node.get();
             if (open.empty())

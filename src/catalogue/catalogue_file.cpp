@@ -123,13 +123,15 @@ QByteArray CatalogueFileBytes(const CatalogueState& catalogue)
         if (!catalogue.ArticlePrefix.isEmpty() && article.startsWith(catalogue.ArticlePrefix) &&
             IsAnchorInStock(catalogue, article))
             key = QLatin1Char('j') + article;
-        // A key written twice keeps its first place and its last name.
+        // A key written twice is one line with the name written last, in
+        // the place of its last row: a row in between whose word names the
+        // same stock cell (an article without the prefix) must not come
+        // after it, or the mark read back would differ from the one written.
         auto same = std::find_if(entries.begin(), entries.end(),
                                  [&key](const CatalogueEntry& e) { return e.Article == key; });
         if (same != entries.end())
-            same->Name = catalogue.CatalogueEbtName[size_t(r)];
-        else
-            entries.push_back({key, catalogue.CatalogueEbtName[size_t(r)]});
+            entries.erase(same);
+        entries.push_back({key, catalogue.CatalogueEbtName[size_t(r)]});
     }
     return FileBytes(entries);
 }

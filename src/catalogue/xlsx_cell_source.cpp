@@ -15,13 +15,27 @@ constexpr int kMaxRow = 1048576;
 constexpr int kMaxColumn = 16384;
 // A workbook part is read at most this far: an article list is a few
 // hundred kilobytes, and a crafted archive must not inflate without end.
-constexpr qint64 kMaxPartBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxPartBytes = 16LL * 1024 * 1024;
+// What the import takes from the shared strings and the sheet at most: far
+// beyond an article list, far below what costs minutes to read.
+constexpr qsizetype kMaxSharedStrings = 1000000;
+constexpr qsizetype kMaxCells = 1000000;
+constexpr qsizetype kMaxTextCharacters = 32LL * 1024 * 1024;
+
+const QString kTooLarge = QStringLiteral("the workbook holds more than an article list can (%1)");
+
+// Refuses a document type that declares entities: an article list has none,
+// and they could expand a small part without end.
+bool DeclaresEntities(const QXmlStreamReader& xml)
+{
+    return xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty();
+}
 
 qint64 CellKey(int row, int column) { return (qint64(row) << 16) | column; }
 
 // Reads one part of the archive; nullopt when it is missing, unreadable or
-// too large.
-std::optional<QByteArray> ReadPart(QuaZip& zip, const QString& name)
+// too large (then `tooLarge` is set).
+std::optional<QByteArray> ReadPart(QuaZip& zip, const QString& name, bool* tooLarge = nullptr)
 {
     if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
         return std::nullopt;
@@ -36,8 +50,11 @@ std::optional<QByteArray> ReadPart(QuaZip& zip, const QString& name)
             return std::nullopt;
         if (n == 0)
             break;
-        if (bytes.size() + n > kMaxPartBytes)
+        if (bytes.size() + n > kMaxPartBytes) {
+            if (tooLarge)
+                *tooLarge = true;
             return std::nullopt;
+        }
         bytes.append(chunk, qsizetype(n));
     }
     file.close();
@@ -98,14 +115,23 @@ QString ReadRichText(QXmlStreamReader& xml)
     return text;
 }
 
-QStringList ReadSharedStrings(const QByteArray& bytes)
+// The shared strings; nullopt when there are more of them, or more text,
+// than an import takes, or entities.
+std::optional<QStringList> ReadSharedStrings(const QByteArray& bytes)
 {
     QStringList strings;
+    qsizetype characters = 0;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+        if (DeclaresEntities(xml))
+            return std::nullopt;
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
             strings << ReadRichText(xml);
+            characters += strings.back().size();
+            if (strings.size() > kMaxSharedStrings || characters > kMaxTextCharacters)
+                return std::nullopt;
+        }
     }
     return strings;
 }
@@ -179,11 +205,21 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     QString sheetPath = ActiveSheetPart(*workbook, relations);
     if (sheetPath.isEmpty())
         sheetPath = QStringLiteral("xl/worksheets/sheet1.xml");
-    const std::optional<QByteArray> sheet = ReadPart(zip, sheetPath);
+    bool tooLarge = false;
+    const std::optional<QByteArray> sheet = ReadPart(zip, sheetPath, &tooLarge);
+    if (tooLarge)
+        return Fail(name, 0, kTooLarge.arg(sheetPath));
     if (!sheet)
         return Fail(name, 0, QStringLiteral("the worksheet %1 is missing or damaged").arg(sheetPath));
-    const QStringList shared = ReadSharedStrings(
-        ReadPart(zip, QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
+    const QString sharedPath = QStringLiteral("xl/sharedStrings.xml");
+    const std::optional<QByteArray> sharedPart = ReadPart(zip, sharedPath, &tooLarge);
+    if (tooLarge)
+        return Fail(name, 0, kTooLarge.arg(sharedPath));
+    const std::optional<QStringList> sharedStrings = ReadSharedStrings(sharedPart.value_or(QByteArray()));
+    if (!sharedStrings)
+        return Fail(name, 0, kTooLarge.arg(sharedPath));
+    const QStringList& shared = *sharedStrings;
+    qsizetype characters = 0;
 
     auto cells = std::make_unique<XlsxCellSource>();
     QXmlStreamReader xml(*sheet);
@@ -191,6 +227,8 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     int column = 0;
     while (!xml.atEnd()) {
         xml.readNext();
+        if (DeclaresEntities(xml))
+            return Fail(name, int(xml.lineNumber()), kTooLarge.arg(sheetPath));
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("row")) {
@@ -245,8 +283,12 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
         }
         if (r < 1 || r > kMaxRow || c > kMaxColumn)
             return Fail(name, int(xml.lineNumber()), QStringLiteral("cell outside the sheet"));
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
+            characters += text.size();
             cells->Cells.insert(CellKey(r, c), text);
+            if (cells->Cells.size() > kMaxCells || characters > kMaxTextCharacters)
+                return Fail(name, int(xml.lineNumber()), kTooLarge.arg(sheetPath));
+        }
     }
     if (xml.hasError())
         return Fail(name, int(xml.lineNumber()), QStringLiteral("damaged worksheet: %1").arg(xml.errorString()));

@@ -9,6 +9,7 @@ BackgroundUpdate::BackgroundUpdate(QObject* parent) : QObject(parent) {}
 BackgroundUpdate::~BackgroundUpdate()
 {
     if (thread_) {
+        cancel_ = true;  // a download need not run to its end for a closed window
         thread_->wait();
         delete thread_;
     }
@@ -36,10 +37,15 @@ bool BackgroundUpdate::StartCheck(const UpdateSettings& settings, int installedN
     });
 }
 
-bool BackgroundUpdate::StartDownload(const UpdateSettings& settings, int language, const QString& updateFolder)
+bool BackgroundUpdate::StartDownload(const UpdateSettings& settings, int language, const QString& updateFolder,
+                                     qint64 announcedBytes)
 {
-    return Run([this, settings, language, updateFolder] {
+    if (Busy())
+        return false;
+    cancel_ = false;
+    return Run([this, settings, language, updateFolder, announcedBytes] {
         FtpUpdateTransfer transfer(settings);
+        transfer.SetCancelFlag(&cancel_);
         qint64 reported = -1;
         const DownloadResult result =
             DownloadInstaller(transfer, settings, language, updateFolder, [this, &reported](qint64 done, qint64 total) {
@@ -48,7 +54,8 @@ bool BackgroundUpdate::StartDownload(const UpdateSettings& settings, int languag
                     reported = done;
                     emit DownloadProgress(done, total);
                 }
-            });
+            },
+                              announcedBytes);
         emit DownloadFinished(result);
     });
 }

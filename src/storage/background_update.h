@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <atomic>
+
 class QThread;
 
 // Runs the update check and the download on a thread of their own, so that
@@ -20,7 +22,11 @@ public:
 
     bool Busy() const;
     bool StartCheck(const UpdateSettings& settings, int installedNumber);
-    bool StartDownload(const UpdateSettings& settings, int language, const QString& updateFolder);
+    // `announcedBytes`: the installer's size from the version file (0: none).
+    bool StartDownload(const UpdateSettings& settings, int language, const QString& updateFolder,
+                       qint64 announcedBytes = 0);
+    // Ends a running download as Cancelled (DownloadFinished follows).
+    void CancelDownload() { cancel_ = true; }
 
 signals:
     void CheckFinished(const UpdateCheckResult& result);
@@ -31,4 +37,5 @@ private:
     bool Run(std::function<void()> job);
 
     QThread* thread_ = nullptr;
+    std::atomic<bool> cancel_{false};
 };

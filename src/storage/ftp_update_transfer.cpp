@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QUrl>
 
+#include <functional>
+
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
@@ -50,6 +52,8 @@ struct Sink {
     qint64 MaxBytes = 0;
     qint64 Written = 0;
     bool TooLarge = false;
+    QString WriteError;  // why the device took no more (a full disk)
+    std::function<bool()> Cancelled;
     const UpdateTransfer::Progress* Progress = nullptr;
 };
 
@@ -61,8 +65,12 @@ size_t Write(char* data, size_t size, size_t count, void* user)
         sink->TooLarge = true;
         return 0;  // ends the transfer with a write error
     }
-    if (sink->Device->write(data, n) != n)
+    if (sink->Device->write(data, n) != n) {
+        sink->WriteError = sink->Device->errorString();
+        if (sink->WriteError.isEmpty())
+            sink->WriteError = QStringLiteral("the bytes could not be stored");
         return 0;
+    }
     sink->Written += n;
     return size_t(n);
 }
@@ -70,6 +78,8 @@ size_t Write(char* data, size_t size, size_t count, void* user)
 int Progress(void* user, curl_off_t total, curl_off_t done, curl_off_t, curl_off_t)
 {
     auto* sink = static_cast<Sink*>(user);
+    if (sink->Cancelled())
+        return 1;  // ends the transfer as aborted
     if (*sink->Progress)
         (*sink->Progress)(qint64(done), qint64(total));
     return 0;
@@ -121,7 +131,7 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     const QByteArray password = settings_.Password.toUtf8();
     const long timeout = settings_.TimeoutSeconds;
     char error[CURL_ERROR_SIZE] = {};
-    Sink state{&sink, maxBytes, 0, false, &progress};
+    Sink state{&sink, maxBytes, 0, false, QString(), [this] { return Cancelled(); }, &progress};
 
     curl.SetOpt(handle, CURLOPT_URL, address.constData());
     curl.SetOpt(handle, CURLOPT_USERNAME, user.constData());
@@ -131,9 +141,9 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     curl.SetOpt(handle, CURLOPT_NOSIGNAL, 1L);      // may run on a thread of its own
     curl.SetOpt(handle, CURLOPT_CONNECTTIMEOUT, timeout);
     curl.SetOpt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
-    // A transfer slower than one byte a second for the time-out has stalled.
-    curl.SetOpt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl.SetOpt(handle, CURLOPT_LOW_SPEED_TIME, timeout);
+    // A transfer slower than the floor for three time-outs has stalled.
+    curl.SetOpt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedFloorBytes);
+    curl.SetOpt(handle, CURLOPT_LOW_SPEED_TIME, 3 * timeout);
     // A small file has no reason to take longer than a few answers.
     if (maxBytes > 0)
         curl.SetOpt(handle, CURLOPT_TIMEOUT, 3 * timeout);
@@ -150,7 +160,10 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     curl.Cleanup(handle);
 
     TransferOutcome outcome;
-    outcome.Failure = state.TooLarge ? TransferFailure::TooLarge : FailureOf(code);
+    outcome.Failure = state.TooLarge                 ? TransferFailure::TooLarge
+                      : !state.WriteError.isEmpty()  ? TransferFailure::CannotWrite
+                      : code == CURLE_ABORTED_BY_CALLBACK ? TransferFailure::Cancelled
+                                                          : FailureOf(code);
     // Fewer bytes than the server announced is no whole file, whatever the
     // library made of it.
     if (outcome.Ok() && announced >= 0 && state.Written != qint64(announced))
@@ -159,6 +172,13 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
         QString detail = QString::fromUtf8(error[0] ? error : curl.StrError(code));
         if (outcome.Failure == TransferFailure::Partial && code == CURLE_OK)
             detail = QStringLiteral("%1 of %2 bytes").arg(state.Written).arg(qint64(announced));
+        // Both end in the library's "failure writing output": say which.
+        if (outcome.Failure == TransferFailure::TooLarge)
+            detail = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+        else if (outcome.Failure == TransferFailure::CannotWrite)
+            detail = QStringLiteral("cannot be stored: %1").arg(state.WriteError);
+        else if (outcome.Failure == TransferFailure::Cancelled)
+            detail = QStringLiteral("cancelled");
         if (!settings_.Password.isEmpty())
             detail.replace(settings_.Password, QStringLiteral("***"));
         outcome.Detail = QStringLiteral("%1 (%2)").arg(name, detail);

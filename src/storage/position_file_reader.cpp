@@ -221,25 +221,33 @@ private:
         return e;
     }
 
-    // The number of a key; none when it is missing or holds no number.
-    std::optional<double> ReadNumber(const QString& section, const QString& key) const
+    // The number of a key; none when it is missing or empty, an error when
+    // it holds no number. Files of the scaled format write "." only; older
+    // ones may have the decimal comma of the program that wrote them.
+    Expected<std::optional<double>> ReadNumber(const QString& section, const QString& key) const
     {
         if (!ini_.ValueExists(section, key))
-            return std::nullopt;
+            return std::optional<double>();
+        const QString text = ini_.ReadString(section, key, QString()).trimmed();
+        if (text.isEmpty())
+            return std::optional<double>();
         double v = 0;
-        if (!ParseIniFloat(ini_.ReadString(section, key, QString()), &v))
-            return std::nullopt;
-        return v;
+        if ((StoredVersion >= 32000 && text.contains(u',')) || !ParseIniFloat(text, &v))
+            return KeyError(section, key, QStringLiteral("\"%1\" is not a number").arg(text));
+        return std::optional<double>(v);
     }
 
-    std::optional<int> ReadWhole(const QString& section, const QString& key) const
+    Expected<std::optional<int>> ReadWhole(const QString& section, const QString& key) const
     {
         if (!ini_.ValueExists(section, key))
-            return std::nullopt;
+            return std::optional<int>();
+        const QString text = ini_.ReadString(section, key, QString()).trimmed();
+        if (text.isEmpty())
+            return std::optional<int>();
         int v = 0;
-        if (!ParseIniInteger(ini_.ReadString(section, key, QString()), &v))
-            return std::nullopt;
-        return v;
+        if (!ParseIniInteger(text, &v))
+            return KeyError(section, key, QStringLiteral("\"%1\" is not a whole number within range").arg(text));
+        return std::optional<int>(v);
     }
 
     // Stores a number in the field's own type; refused when the field
@@ -308,7 +316,10 @@ private:
         switch (k.Encoding) {
         case KeyEncoding::Integer:
         case KeyEncoding::CheckBox: {
-            std::optional<int> v = ReadWhole(section, key);
+            const auto whole = ReadWhole(section, key);
+            if (!whole)
+                return Unexpected{whole.error()};
+            std::optional<int> v = *whole;
             if (!v)
                 break;
             if (k.Encoding == KeyEncoding::CheckBox)
@@ -316,13 +327,18 @@ private:
             if (counted_[keyIndex]) {
                 const auto [counted, d] = *counted_[keyIndex];
                 const int outer = d == 1 && index ? index[0] : 0;
-                v = std::clamp(*v, 0, std::max(Capacity(keys_[counted], d, outer), 0));
-                if (auto r = Store(*e, *v, section, key); !r)
+                // A list may use less than it holds (10 of 11 openings);
+                // the count read last decides, so it is stored before asking.
+                const int capacity = std::max(Capacity(keys_[counted], d, outer), 0);
+                if (auto r = Store(*e, std::clamp(*v, 0, capacity), section, key); !r)
                     return r;
-                // A list may use less than it holds (10 of 11 openings).
                 const int inUse = std::max(Capacity(keys_[counted], d, outer, true), 0);
+                // A count the list cannot take is a damaged file, never a
+                // list cut short without a word.
+                if (*v < 0)
+                    return KeyError(section, key, QStringLiteral("the count %1 lies below 0").arg(*v));
                 if (*v > inUse)
-                    v = inUse;
+                    return KeyError(section, key, QStringLiteral("the count %1 lies outside 0 to %2").arg(*v).arg(inUse));
             }
             if (auto r = Store(*e, *v, section, key); !r)
                 return r;
@@ -330,7 +346,10 @@ private:
             break;
         }
         case KeyEncoding::Scaled: {
-            const std::optional<double> v = ReadNumber(section, key);
+            const auto number = ReadNumber(section, key);
+            if (!number)
+                return Unexpected{number.error()};
+            const std::optional<double> v = *number;
             if (!v)
                 break;
             if (auto r = Store(*e, *v / divisor_, section, key); !r)
@@ -339,7 +358,10 @@ private:
             break;
         }
         case KeyEncoding::ScaledInteger: {
-            const std::optional<double> v = ReadNumber(section, key);
+            const auto number = ReadNumber(section, key);
+            if (!number)
+                return Unexpected{number.error()};
+            const std::optional<double> v = *number;
             if (!v)
                 break;
             if (auto r = Store(*e, std::trunc(std::trunc(*v) / divisor_), section, key); !r)
@@ -349,7 +371,10 @@ private:
         }
         case KeyEncoding::Truncated:
         case KeyEncoding::Plain: {
-            const std::optional<double> v = ReadNumber(section, key);
+            const auto number = ReadNumber(section, key);
+            if (!number)
+                return Unexpected{number.error()};
+            const std::optional<double> v = *number;
             if (!v)
                 break;
             const double value = k.Encoding == KeyEncoding::Truncated ? std::trunc(*v) : *v;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -69,7 +70,12 @@ Expected<ServerVersion> ParseVersionFile(const QByteArray& bytes)
     const int number = lines[2].trimmed().toInt(&ok, 10);
     if (!ok)
         return Fail(name, 3, QStringLiteral("the version number \"%1\" is not an integer").arg(lines[2].trimmed()));
-    return ServerVersion{lines[0].trimmed(), number};
+    // The size is a bound, not a must: a line that gives none leaves the
+    // ceiling.
+    qint64 installerBytes = count >= 4 ? lines[3].trimmed().toLongLong(&ok, 10) : 0;
+    if (count < 4 || !ok || installerBytes <= 0 || installerBytes > kInstallerCeilingBytes)
+        installerBytes = 0;
+    return ServerVersion{lines[0].trimmed(), number, installerBytes};
 }
 
 UpdateCheckResult CheckForUpdate(UpdateTransfer& transfer, const UpdateSettings& settings, int installedNumber)
@@ -80,6 +86,11 @@ UpdateCheckResult CheckForUpdate(UpdateTransfer& transfer, const UpdateSettings&
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const TransferOutcome got = transfer.Fetch(settings.VersionFile, buffer, kSmallFileLimit, {});
+    if (got.Failure == TransferFailure::TooLarge) {
+        result.State = UpdateCheckState::BadVersionFile;
+        result.Detail = got.Detail;
+        return result;
+    }
     if (!got.Ok()) {
         result.State = CheckStateOf(got.Failure);
         result.Detail = got.Detail;
@@ -109,7 +120,8 @@ QByteArray ParseChecksumFile(const QByteArray& bytes)
 }
 
 DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings& settings, int language,
-                                 const QString& updateFolder, const UpdateTransfer::Progress& progress)
+                                 const QString& updateFolder, const UpdateTransfer::Progress& progress,
+                                 qint64 announcedBytes)
 {
     DownloadResult result;
     const QString name = settings.InstallerName(language);
@@ -126,8 +138,9 @@ DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings&
     const TransferOutcome gotSum = transfer.Fetch(name + settings.ChecksumSuffix, sum, kSmallFileLimit, {});
     if (!gotSum.Ok()) {
         result.State = gotSum.Failure == TransferFailure::Unreachable ? DownloadState::Unreachable
-                       : gotSum.Failure == TransferFailure::Missing  ? DownloadState::NoChecksum
-                                                                     : DownloadState::Failed;
+                       : gotSum.Failure == TransferFailure::Missing   ? DownloadState::NoChecksum
+                       : gotSum.Failure == TransferFailure::Cancelled ? DownloadState::Cancelled
+                                                                      : DownloadState::Failed;
         result.Detail = gotSum.Detail;
         return result;
     }
@@ -151,14 +164,20 @@ DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings&
         result.Detail = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(partPath), part.errorString());
         return result;
     }
-    const TransferOutcome got = transfer.Fetch(name, part, 0, progress);
+    const qint64 bound =
+        announcedBytes > 0 ? std::min(announcedBytes, kInstallerCeilingBytes) : kInstallerCeilingBytes;
+    const TransferOutcome got = transfer.Fetch(name, part, bound, progress);
     const bool written = part.flush() && part.error() == QFileDevice::NoError;
     part.close();
     if (!got.Ok() || !written) {
         part.remove();
-        result.State = got.Ok() ? DownloadState::CannotWrite
-                       : got.Failure == TransferFailure::Unreachable ? DownloadState::Unreachable
-                                                                      : DownloadState::Failed;
+        switch (got.Ok() ? TransferFailure::CannotWrite : got.Failure) {
+        case TransferFailure::Unreachable: result.State = DownloadState::Unreachable; break;
+        case TransferFailure::CannotWrite: result.State = DownloadState::CannotWrite; break;
+        case TransferFailure::TooLarge: result.State = DownloadState::TooLarge; break;
+        case TransferFailure::Cancelled: result.State = DownloadState::Cancelled; break;
+        default: result.State = DownloadState::Failed; break;
+        }
         result.Detail = got.Ok() ? part.errorString() : got.Detail;
         return result;
     }

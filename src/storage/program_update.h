@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 class IniFile;
@@ -47,6 +48,8 @@ enum class TransferFailure {
     Missing,      // no such file on the server
     Partial,      // fewer bytes came than the server announced
     TooLarge,     // more than the caller takes
+    CannotWrite,  // the bytes could not be stored here (a full disk)
+    Cancelled,    // the user ended it
     Other,
 };
 
@@ -66,14 +69,33 @@ public:
     // Writes the file `name` of the update folder into `sink`; more than
     // `maxBytes` bytes (0: no limit) end the transfer as TooLarge.
     virtual TransferOutcome Fetch(const QString& name, QIODevice& sink, qint64 maxBytes, const Progress& progress) = 0;
+
+    // A flag another thread may set to end the running transfer as
+    // Cancelled; null for none.
+    void SetCancelFlag(const std::atomic<bool>* flag) { cancel_ = flag; }
+
+protected:
+    bool Cancelled() const { return cancel_ && cancel_->load(); }
+
+private:
+    const std::atomic<bool>* cancel_ = nullptr;
 };
+
+// A transfer slower than this many bytes a second over three of the
+// settings' time-outs is ended: a server that trickles would otherwise
+// keep a download going for days.
+inline constexpr long kLowSpeedFloorBytes = 1024;
+// No installer is larger than this, whatever the server announces.
+inline constexpr qint64 kInstallerCeilingBytes = 512LL * 1024 * 1024;
 
 // The newest version on the server: line 1 of the version file for
 // display, line 3 its number on the scale of the program's own (33106 for
-// 3.31.06).
+// 3.31.06), and line 4, where the server has it, the size of the installer
+// in bytes (0 when it announces none, or none the program takes).
 struct ServerVersion {
     QString Text;
     int Number = 0;
+    qint64 InstallerBytes = 0;
 };
 
 // A version file of fewer than three lines, or whose third line is no
@@ -92,7 +114,7 @@ struct UpdateCheckResult {
 // running program's `installedNumber`: only a larger number is an offer.
 UpdateCheckResult CheckForUpdate(UpdateTransfer& transfer, const UpdateSettings& settings, int installedNumber);
 
-enum class DownloadState { Verified, Unreachable, Failed, NoChecksum, Mismatch, CannotWrite };
+enum class DownloadState { Verified, Unreachable, Failed, NoChecksum, Mismatch, CannotWrite, TooLarge, Cancelled };
 
 struct DownloadResult {
     DownloadState State = DownloadState::Failed;
@@ -106,11 +128,14 @@ struct DownloadResult {
 QByteArray ParseChecksumFile(const QByteArray& bytes);
 
 // Fetches the published checksum of the installer of `language`, then the
-// installer into `updateFolder` (made when missing). The installer takes
-// its own name only when the transfer was complete and its SHA-256 equals
-// the published one; otherwise nothing of it is left there.
+// installer into `updateFolder` (made when missing), at most the
+// `announcedBytes` of the version file (kInstallerCeilingBytes when it
+// announces none, and never more). The installer takes its own name only
+// when the transfer was complete and its SHA-256 equals the published one;
+// otherwise nothing of it is left there.
 DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings& settings, int language,
-                                 const QString& updateFolder, const UpdateTransfer::Progress& progress);
+                                 const QString& updateFolder, const UpdateTransfer::Progress& progress,
+                                 qint64 announcedBytes = 0);
 
 enum class InstallerStart { Started, Changed, NotStarted };
 

@@ -6,6 +6,7 @@
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
 #include "storage/file_names.h"
+#include "storage/forms/project_data_form.h"
 #include "texts/message_boxes.h"
 
 #include <QDir>
@@ -311,10 +312,12 @@ ProjectOpenResult OpenProjectTable(DesignState& state, const MessageCatalogue& m
     ProjectInput& p = state.Input;
     p.PositionName[0] = last.Position;
     p.PositionQuantity = last.Quantity;
-    p.ProjectHeader[1] = last.BuildingProject;
-    p.ProjectHeader[2] = last.Note;
-    p.ProjectHeader[3] = last.Office;
-    p.ProjectHeader[4] = last.Editor;
+    // A table written elsewhere may hold line breaks the position file
+    // cannot keep: the texts are taken on one line.
+    p.ProjectHeader[1] = ProjectTextOnOneLine(last.BuildingProject);
+    p.ProjectHeader[2] = ProjectTextOnOneLine(last.Note);
+    p.ProjectHeader[3] = ProjectTextOnOneLine(last.Office);
+    p.ProjectHeader[4] = ProjectTextOnOneLine(last.Editor);
     if (!IsValidPositionName(last.Position)) {
         state.View.PositionFilePath.clear();
         ShowErrorBox(prompts, messages, messages.PositionNameInvalidMessage);

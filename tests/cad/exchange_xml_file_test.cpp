@@ -172,6 +172,43 @@ TEST(ExchangeXmlFile, DamagedFilesAreErrorsWithTheirLine)
     }
 }
 
+// Files made to cost minutes and gigabytes are refused while they are read:
+// too many elements or attributes, or entities that could expand without
+// end. The same files without the excess read (the other tests).
+TEST(ExchangeXmlFile, HostileFilesAreRefusedWhileRead)
+{
+    QByteArray manyElements;
+    for (int i = 0; i <= 200000; ++i)
+        manyElements += "<E/>";
+    QByteArray manyAttributes = "<TransferData";
+    for (int i = 0; i < 65; ++i)
+        manyAttributes += " a" + QByteArray::number(i) + "=\"0\"";
+    const QByteArray entities =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE TransferData [<!ENTITY e \"<E/><E/>\">]>\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"200001 elements more", Edited("</TransferData>", manyElements + "</TransferData>"), "more elements"},
+        {"65 attributes on one element", Edited("<TransferData", manyAttributes), "more elements"},
+        {"entities declared", Edited("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", entities), "declares entities"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto f = ParseExchangeXml(c.bytes, QStringLiteral("hostile.xml"));
+        ASSERT_FALSE(f);
+        EXPECT_EQ(f.error().File, QStringLiteral("hostile.xml"));
+        EXPECT_TRUE(f.error().Message.contains(QLatin1StringView(c.message))) << f.error().ToString().toStdString();
+    }
+    // 64 attributes (the element has 2 of its own), the bound itself, and a
+    // '=' inside a value are no excess.
+    QByteArray bound = "<TransferData b=\"x=y\"";
+    for (int i = 0; i < 61; ++i)
+        bound += " a" + QByteArray::number(i) + "=\"0\"";
+    EXPECT_TRUE(ParseExchangeXml(Edited("<TransferData", bound), QStringLiteral("bound.xml")));
+}
+
 TEST(ExchangeXmlFile, NumbersReadTheSameInEveryLocale)
 {
     const struct {

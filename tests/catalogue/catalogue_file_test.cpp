@@ -68,6 +68,29 @@ TEST(CatalogueFile, RoundTripKeepsRowsStockAndNamesWithBlanks)
     EXPECT_EQ(back.KrtStock1, c.KrtStock1);
 }
 
+// A file whose marked article comes twice, with a word between that names
+// the same stock cell without the prefix, is written so that it reads back
+// to the same flags and writes the same bytes again.
+TEST(CatalogueFile, WrittenWhatWasReadReadsBackTheSameStock)
+{
+    const QByteArray file = "[Einbauteile]\r\njVRBQ15150051=N1.1\r\n4 BQ15150051=mm\r\n"
+                            "VREQ40160=Pin 4 mm\r\njVRBQ15150051=N1.2\r\n";
+    const auto read = [](const QByteArray& bytes) {
+        auto c = std::make_unique<CatalogueState>();
+        c->CatalogueCount = kDefaultCatalogueRows;
+        c->ArticlePrefix = QStringLiteral("VR");
+        ReadStockText(*c, bytes, 8);
+        return c;
+    };
+    const auto first = read(file);
+    ASSERT_EQ(first->BqStock[1][1], 1);
+    const QByteArray once = CatalogueFileBytes(*first);
+    const auto second = read(once);
+    EXPECT_EQ(second->BqStock, first->BqStock);
+    EXPECT_EQ(CatalogueFileBytes(*second), once);
+    EXPECT_EQ(once, "[Einbauteile]\r\n4 BQ15150051=mm\r\nVREQ40160=Pin 4 mm\r\njVRBQ15150051=N1.2\r\n");
+}
+
 TEST(CatalogueFile, ShortLongAndMarkedFiles)
 {
     QTemporaryDir dir;

@@ -108,6 +108,47 @@ TEST(XlsxCells, DamagedWorkbooksAreErrors)
         EXPECT_FALSE(Read(c.bytes)) << c.what;
 }
 
+// A small archive may declare parts that expand far beyond an article
+// list: such a workbook is refused, naming the part, not read for minutes.
+TEST(XlsxCells, WorkbooksExpandingBeyondAnArticleListAreRefused)
+{
+    const QByteArray sheetOf = "<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    QByteArray manyStrings = "<sst>";
+    manyStrings += QByteArray("<si/>").repeated(1000001) + "</sst>";
+    const QByteArray longString = "<sst><si><t>" + QByteArray(1024 * 1024, 'x') + "</t></si></sst>";
+    QByteArray sameStringOften = "<worksheet><sheetData><row r=\"1\">";
+    for (int c = 0; c < 40; ++c)
+        sameStringOften += "<c t=\"s\"><v>0</v></c>";
+    sameStringOften += "</row></sheetData></worksheet>";
+    const QByteArray entities = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"xxxxxxxx\">]><sst><si><t>&e;</t></si></sst>";
+    const struct {
+        const char* what;
+        QByteArray sheet;
+        QByteArray shared;
+        const char* part;
+    } cases[] = {
+        {"a 17 MiB sheet", "<worksheet>" + QByteArray(17 * 1024 * 1024, ' ') + "</worksheet>", "<sst/>",
+         "xl/worksheets/sheet1.xml"},
+        {"17 MiB of shared strings", sheetOf, "<sst>" + QByteArray(17 * 1024 * 1024, ' ') + "</sst>", "xl/sharedStrings.xml"},
+        {"a million and one shared strings", sheetOf, manyStrings, "xl/sharedStrings.xml"},
+        {"40 MiB of cell text from one string", sameStringOften, longString, "xl/worksheets/sheet1.xml"},
+        {"entities", sheetOf, entities, "xl/sharedStrings.xml"},
+    };
+    for (const auto& c : cases) {
+        const auto cells = Read(Zip({{"xl/workbook.xml", "<workbook/>"},
+                                     {"xl/worksheets/sheet1.xml", c.sheet},
+                                     {"xl/sharedStrings.xml", c.shared}}));
+        ASSERT_FALSE(cells) << c.what;
+        EXPECT_TRUE(cells.error().Message.contains(QLatin1String("more than an article list"))) << c.what;
+        EXPECT_TRUE(cells.error().Message.contains(QLatin1String(c.part))) << c.what;
+    }
+    // One long string once is an article list's cell.
+    const auto one = Read(Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", sheetOf},
+                               {"xl/sharedStrings.xml", longString}}));
+    ASSERT_TRUE(one);
+    EXPECT_EQ((*one)->ReadCell(1, 1).size(), 1024 * 1024);
+}
+
 // Converts a CSV to `format` ("xlsx", "xls") with LibreOffice; empty when
 // it is not installed or fails.
 QString Convert(const QTemporaryDir& dir, const QByteArray& csv, const QString& format)

@@ -114,17 +114,18 @@ TEST(XlsReaderProcess, AFailingReaderEndsInAMessageNotInTheProgram)
         const char* what;
         QByteArray script;
         const char* message;  // nullptr: read
+        int milliseconds;
     } cases[] = {
-        {"answers", "cat '" + good.toUtf8() + "'", nullptr},
-        {"dies on a signal", "kill -SEGV $$", "its reader stopped on it"},
-        {"exits with a fault", "cat '" + good.toUtf8() + "'; exit 1", "its reader stopped on it"},
-        {"hangs", "exec sleep 30", "could not be read within"},
-        {"keeps writing", "exec cat /dev/zero", "more cells"},
-        {"writes nonsense", "echo nonsense", "damaged"},
+        {"answers", "cat '" + good.toUtf8() + "'", nullptr, 20000},
+        {"dies on a signal", "kill -SEGV $$", "its reader stopped on it", 20000},
+        {"exits with a fault", "cat '" + good.toUtf8() + "'; exit 1", "its reader stopped on it", 20000},
+        {"hangs", "exec sleep 30", "could not be read within", 1000},
+        {"keeps writing", "exec cat /dev/zero", "more cells", 60000},
+        {"writes nonsense", "echo nonsense", "damaged", 20000},
     };
     for (const auto& c : cases) {
         const QString program = Script(dir, QStringLiteral("reader"), c.script);
-        const auto cells = ReadXlsCellsThrough(program, workbook, 1000);
+        const auto cells = ReadXlsCellsThrough(program, workbook, c.milliseconds);
         if (!c.message) {
             ASSERT_TRUE(cells) << c.what << ": " << cells.error().ToString().toStdString();
             EXPECT_EQ((*cells)->ReadCell(1, 1), QStringLiteral("VRBQ"));

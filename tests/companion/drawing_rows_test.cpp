@@ -173,3 +173,19 @@ TEST(DrawingRows, MissingKeysKeepTheHeldValues)
     EXPECT_EQ(import.rows.rows[1].label.value(), u"Flachanker:");
     EXPECT_EQ(import.rows.facingOpeningCount, 0);
 }
+
+// A drawing of many sections is read in one pass: 60,000 sections (800 KB)
+// took the earlier reader, which looked each header up among all before
+// it, minutes; the sections named twice (in any case) still continue the
+// first, and the first entry of a key counts.
+TEST(DrawingRows, ManySectionsAreReadInOnePass)
+{
+    QByteArray bytes = "[ankerinformation]\r\n01Anzahl=2\r\n";
+    for (int i = 0; i < 60000; ++i)
+        bytes += "[S" + QByteArray::number(i) + "]\r\nK=1\r\n";
+    bytes += "[ANKERINFORMATION]\r\n01anzahl=7\r\n0101Bezeich=B1\r\n[Nadelinformation]\r\n01NadArtikel=N\r\n";
+    const ExchangeDrawing d = ParseExchangeDrawing(bytes);
+    EXPECT_EQ(d.designationCount, 2);
+    EXPECT_EQ(d.designations[1].value_or(QString()), u"B1");
+    EXPECT_EQ(d.pinArticle.value_or(QString()), u"N");
+}

@@ -87,6 +87,14 @@ void Recipe(const uint8_t* data, size_t size)
 
 }  // namespace
 
+// The shipped tables are parsed once before the first input: under the
+// sanitizers that takes longer than the fuzzer gives one input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Shipped();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -129,6 +129,46 @@ TEST_F(FtpUpdate, ReportsARefusedLoginOrAMissingFileWithoutThePassword)
     EXPECT_FALSE(got.Detail.contains(kPassword));
 }
 
+// A file larger than its bound, a full disk and a cancelled transfer each
+// end as what they are, with a detail that says which.
+TEST_F(FtpUpdate, OverSizeFullDiskAndCancelEndAsThemselves)
+{
+    const UpdateSettings settings = Local(server_->Port());
+    const QString folder = QDir(local_.path()).filePath(QStringLiteral("Update"));
+    FtpUpdateTransfer transfer(settings);
+
+    // The version file announces fewer bytes than the server sends.
+    const DownloadResult large = DownloadInstaller(transfer, settings, 1, folder, {}, installer_.size() - 1);
+    EXPECT_EQ(large.State, DownloadState::TooLarge) << large.Detail.toStdString();
+    EXPECT_TRUE(large.Detail.contains(QStringLiteral("larger than %1 bytes").arg(installer_.size() - 1)))
+        << large.Detail.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("setup_VRK_de.exe"))));
+    // The size it announces exactly is taken.
+    EXPECT_EQ(DownloadInstaller(transfer, settings, 1, folder, {}, installer_.size()).State, DownloadState::Verified);
+
+    // A version file of more than 64 KiB is no version file.
+    QFile big(QDir(root_.path()).filePath(QStringLiteral("NORVICK/setup.ID")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    big.write("3.31.07\r\nNORVICK VRK\r\n33107\r\n" + QByteArray(70000, ' '));
+    big.close();
+    const UpdateCheckResult check = CheckForUpdate(transfer, settings, 33106);
+    EXPECT_EQ(check.State, UpdateCheckState::BadVersionFile);
+    EXPECT_TRUE(check.Detail.contains(QStringLiteral("larger than"))) << check.Detail.toStdString();
+
+    // A device that takes no bytes stands for a full disk.
+    QBuffer full;
+    full.open(QIODevice::ReadOnly);
+    const TransferOutcome disk = transfer.Fetch(QStringLiteral("setup_VRK_de.exe"), full, 0, {});
+    EXPECT_EQ(disk.Failure, TransferFailure::CannotWrite);
+    EXPECT_TRUE(disk.Detail.contains(QStringLiteral("cannot be stored"))) << disk.Detail.toStdString();
+
+    std::atomic<bool> cancel{true};
+    transfer.SetCancelFlag(&cancel);
+    const DownloadResult cancelled = DownloadInstaller(transfer, settings, 1, folder, {});
+    EXPECT_EQ(cancelled.State, DownloadState::Cancelled) << cancelled.Detail.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("setup_VRK_de.exe.part"))));
+}
+
 TEST(FtpUpdateServerAway, EndsTheCheckWithinItsTimeOut)
 {
     // A server that takes the connection and never answers, and a port

@@ -200,11 +200,11 @@ TEST(PositionFileReader, MissingOrBadKeysKeepTheirValuesUndivided)
     Set(s, "RectOpeningCount", "1");
     Set(s, "RectOpenings[1].X", "40");
     Set(s, "DesignClasses[0]", "4");
-    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Lges=abc\r\nBges=\r\nDInd=2.5\r\nVors=90000\r\n")).has_value());
+    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Bges=\r\nDInd=\r\nVors=90000\r\n")).has_value());
     EXPECT_FLOAT_EQ(s.Input.HeightLeft, 123.5f);   // missing: not divided
-    EXPECT_FLOAT_EQ(s.Input.PanelLength, 600);     // no number
+    EXPECT_FLOAT_EQ(s.Input.PanelLength, 600);     // missing
     EXPECT_FLOAT_EQ(s.Input.TsThickness, 14);      // empty
-    EXPECT_EQ(Field(s, "DesignClasses[0]"), "4");  // not a whole number
+    EXPECT_EQ(Field(s, "DesignClasses[0]"), "4");  // empty
     EXPECT_FLOAT_EQ(s.Input.VsThickness, 9);
     EXPECT_EQ(Field(s, "ProjectHeader[0]"), "P-1");
     // The count of the state reads its opening's keys; the missing ones stay.
@@ -295,13 +295,13 @@ TEST(PositionFileReader, ChosenElementsFollowTheIndicesReadBefore)
     EXPECT_EQ(Field(out, "InsulationStripWidth"), "50");
 }
 
-TEST(PositionFileReader, CountsAreCutToTheirCapacity)
+TEST(PositionFileReader, CountsUpToTheirCapacityAreRead)
 {
     DesignState s;
-    QString lines = QStringLiteral("Ausa=15\r\nAusaP=1\r\nAPE1=25\r\n");
-    for (int i = 1; i <= 15; ++i)
+    QString lines = QStringLiteral("Ausa=10\r\nAusaP=1\r\nAPE1=20\r\n");
+    for (int i = 1; i <= 10; ++i)
         lines += QStringLiteral("AX%1=%2\r\n").arg(i).arg(i * 10000);
-    for (int j = 1; j <= 25; ++j)
+    for (int j = 1; j <= 20; ++j)
         lines += QStringLiteral("APVX1%1=%2\r\n").arg(j).arg(j * 10000);
     ASSERT_TRUE(Read(s, File("PS_Aussparungen", lines.toLatin1().constData())).has_value());
     EXPECT_EQ(s.Input.RectOpeningCount, 10);
@@ -315,15 +315,57 @@ TEST(PositionFileReader, CountsAreCutToTheirCapacity)
         const char* value;
     };
     const Case pins[] = {
-        {"Nanx=40\r\n", "PinGridSize[1]", "32"}, {"Nany=99\r\n", "PinGridSize[0]", "32"},
-        {"NZA=60\r\n", "SinglePinCount", "52"},  {"LC_NZA=30\r\n", "ExtraPinCount", "20"},
-        {"Nanx=-3\r\n", "PinGridSize[1]", "0"},
+        {"Nanx=32\r\n", "PinGridSize[1]", "32"}, {"Nany=32\r\n", "PinGridSize[0]", "32"},
+        {"NZA=52\r\n", "SinglePinCount", "52"},  {"LC_NZA=20\r\n", "ExtraPinCount", "20"},
+        {"Nanx=0\r\n", "PinGridSize[1]", "0"},
     };
     for (const Case& c : pins) {
         DesignState p;
         ASSERT_TRUE(Read(p, File("PS_Nadeln", c.line)).has_value()) << c.line;
         EXPECT_EQ(Field(p, c.field), c.value) << c.line;
     }
+}
+
+// A count its list cannot hold, or a value that is no number, would drop
+// openings or put them at 0 without a word: the file is refused with the
+// section and key named.
+TEST(PositionFileReader, CountsOutsideTheirListAndNoNumbersAreRefused)
+{
+    struct Case {
+        const char* section;
+        const char* lines;
+        const char* key;
+        const char* message;
+    };
+    const Case refused[] = {
+        {"PS_Aussparungen", "Ausa=-5\r\n", "Ausa", "the count -5 lies below 0"},
+        {"PS_Aussparungen", "Ausa=11\r\n", "Ausa", "outside 0 to 10"},
+        {"PS_Aussparungen", "Ausa=2147483648\r\n", "Ausa", "not a whole number"},
+        {"PS_Aussparungen", "Ausa=1\r\nAX1=nan\r\n", "AX1", "not a number"},
+        {"PS_Aussparungen", "Ausa=1\r\nAX1=inf\r\n", "AX1", "not a number"},
+        {"PS_Aussparungen", "AusaP=1\r\nAPE1=21\r\n", "APE1", "outside 0 to 20"},
+        {"PS_Tragschichtwerte", "Lges=6000000,5\r\n", "Lges", "not a number"},
+        {"PS_Tragschichtwerte", "Lges=abc\r\n", "Lges", "not a number"},
+        {"PS_Tragschichtwerte", "DInd=2.5\r\n", "DInd", "not a whole number"},
+        {"PS_Nadeln", "Nanx=-3\r\n", "Nanx", "the count -3 lies below 0"},
+        {"PS_Nadeln", "NZA=53\r\n", "NZA", "outside 0 to 52"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.lines);
+        DesignState s;
+        const Expected<PositionFileLoad> r = Read(s, File(c.section, c.lines));
+        ASSERT_FALSE(r.has_value());
+        EXPECT_EQ(Text(r.error().File), "W1.p01");
+        const QString message = r.error().Message;
+        EXPECT_NE(message.indexOf(QStringLiteral("[%1] %2:").arg(QLatin1String(c.section), QLatin1String(c.key))), -1)
+            << Text(message);
+        EXPECT_NE(message.indexOf(QLatin1String(c.message)), -1) << Text(message);
+    }
+    // A file of the old format (before lengths were scaled) may have the
+    // decimal comma of the program that wrote it.
+    DesignState s;
+    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Lges=600,5\r\n", 31000)).has_value());
+    EXPECT_FLOAT_EQ(s.Input.PanelLength, 600.5f);
 }
 
 TEST(PositionFileReader, BothGridKeyFormsReadBack)

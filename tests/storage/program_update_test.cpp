@@ -20,10 +20,12 @@ public:
     std::map<QString, QByteArray> Files;
     std::map<QString, TransferFailure> Failures;
     QStringList Asked;
+    std::map<QString, qint64> Bounds;  // the largest size each fetch took
 
-    TransferOutcome Fetch(const QString& name, QIODevice& sink, qint64, const Progress& progress) override
+    TransferOutcome Fetch(const QString& name, QIODevice& sink, qint64 maxBytes, const Progress& progress) override
     {
         Asked.append(name);
+        Bounds[name] = maxBytes;
         if (const auto f = Failures.find(name); f != Failures.end()) {
             sink.write("half");  // what came before the failure
             return {f->second, name};
@@ -173,6 +175,62 @@ TEST(ProgramUpdate, KeepsOnlyAWholeInstallerWhoseChecksumMatches)
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
         // Without a checksum the installer is not even fetched.
         EXPECT_EQ(server.Asked.contains(name), c.state != DownloadState::NoChecksum);
+    }
+}
+
+// The installer is bounded by the size the version file announces (line
+// 4), never past the ceiling; a transfer that ends over-size, on a full
+// disk or cancelled is said as such and leaves nothing.
+TEST(ProgramUpdate, TheInstallerIsBoundedByTheAnnouncedSize)
+{
+    const struct {
+        const char* file;
+        qint64 bytes;
+    } versions[] = {
+        {"3.31.07\r\nx\r\n33107\r\n300000\r\n", 300000},
+        {"3.31.07\r\nx\r\n33107\r\n", 0},
+        {"3.31.07\r\nx\r\n33107\r\nmany\r\n", 0},
+        {"3.31.07\r\nx\r\n33107\r\n-5\r\n", 0},
+        {"3.31.07\r\nx\r\n33107\r\n536870913\r\n", 0},
+    };
+    for (const auto& v : versions) {
+        const auto parsed = ParseVersionFile(v.file);
+        ASSERT_TRUE(parsed) << v.file;
+        EXPECT_EQ(parsed->InstallerBytes, v.bytes) << v.file;
+    }
+
+    const QByteArray installer(1000, 'x');
+    const QString name = QStringLiteral("setup_VRK_de.exe");
+    const struct {
+        qint64 announced;
+        qint64 bound;
+    } bounds[] = {{1000, 1000}, {0, kInstallerCeilingBytes}, {kInstallerCeilingBytes * 2, kInstallerCeilingBytes}};
+    for (const auto& b : bounds) {
+        QTemporaryDir dir;
+        FakeTransfer server;
+        server.Files[name] = installer;
+        server.Files[name + QStringLiteral(".sha256")] = Sha256Hex(installer);
+        const DownloadResult r = DownloadInstaller(server, Server(), 1, dir.path(), {}, b.announced);
+        EXPECT_EQ(r.State, DownloadState::Verified);
+        EXPECT_EQ(server.Bounds[name], b.bound) << b.announced;
+    }
+
+    const struct {
+        TransferFailure failure;
+        DownloadState state;
+    } failures[] = {{TransferFailure::TooLarge, DownloadState::TooLarge},
+                    {TransferFailure::CannotWrite, DownloadState::CannotWrite},
+                    {TransferFailure::Cancelled, DownloadState::Cancelled}};
+    for (const auto& f : failures) {
+        QTemporaryDir dir;
+        FakeTransfer server;
+        server.Files[name] = installer;
+        server.Files[name + QStringLiteral(".sha256")] = Sha256Hex(installer);
+        server.Failures[name] = f.failure;
+        const DownloadResult r = DownloadInstaller(server, Server(), 1, dir.path(), {}, 1000);
+        EXPECT_EQ(r.State, f.state);
+        EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(name)));
+        EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(name + QStringLiteral(".part"))));
     }
 }
 

@@ -184,6 +184,22 @@ TEST(ProjectFile, CalculatedPositionsAndTheLastOneOpened)
     EXPECT_EQ(opened.View.PositionFilePath, s.dir.filePath(QStringLiteral("W 1.pos")));
 }
 
+// A table whose texts hold line breaks (written by another program) opens
+// with the texts on one line, so the next save of the position succeeds.
+TEST(ProjectFile, TextsWithLineBreaksOpenOnOneLine)
+{
+    Session s;
+    s.state.Input.ProjectHeader[1] = QStringLiteral("Hall\r\n3");
+    s.state.Input.ProjectHeader[2] = QStringLiteral("first\nsecond");
+    ASSERT_EQ(s.Calculate(QStringLiteral("W 1")), PositionRowsResult::RowsReplaced);
+    DesignState opened;
+    opened.View = s.state.View;
+    opened.View.PositionFilePath.clear();
+    ASSERT_EQ(OpenProjectTable(opened, s.messages, s.prompts), ProjectOpenResult::Opened);
+    EXPECT_EQ(opened.Input.ProjectHeader[1], QStringLiteral("Hall 3"));
+    EXPECT_EQ(opened.Input.ProjectHeader[2], QStringLiteral("first second"));
+}
+
 TEST(ProjectFile, RefusedNamesAndPaths)
 {
     Session s;

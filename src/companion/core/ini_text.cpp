@@ -19,35 +19,40 @@ IniText IniText::Parse(QByteArrayView bytes)
             const qsizetype close = trimmed.indexOf(u']');
             if (close < 0)
                 continue;  // a broken header is no section
-            const QString name = trimmed.mid(1, close - 1).trimmed().toString();
             // A repeated header continues the first section of the name.
-            current = nullptr;
-            for (Section& s : ini.sections_) {
-                if (s.name.compare(name, Qt::CaseInsensitive) == 0)
-                    current = &s;
-            }
-            if (current == nullptr) {
-                ini.sections_.push_back(Section{name, {}});
-                current = &ini.sections_.back();
-            }
+            current = &ini.FindOrAdd(trimmed.mid(1, close - 1).trimmed().toString());
             continue;
         }
         const qsizetype eq = trimmed.indexOf(u'=');
         if (current == nullptr || eq <= 0)
             continue;
-        current->entries.emplace_back(trimmed.left(eq).trimmed().toString(),
-                                      trimmed.mid(eq + 1).trimmed().toString());
+        current->Add(trimmed.left(eq).trimmed().toString(), trimmed.mid(eq + 1).trimmed().toString());
     }
     return ini;
 }
 
+void IniText::Section::Add(QString key, QString value)
+{
+    QString folded = key.toCaseFolded();
+    if (!firstEntry.contains(folded))
+        firstEntry.insert(std::move(folded), qsizetype(entries.size()));
+    entries.emplace_back(std::move(key), std::move(value));
+}
+
 const IniText::Section* IniText::Find(const QString& section) const
 {
-    for (const Section& s : sections_) {
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            return &s;
-    }
-    return nullptr;
+    const auto it = sectionIndex_.constFind(section.toCaseFolded());
+    return it == sectionIndex_.cend() ? nullptr : &sections_[*it];
+}
+
+IniText::Section& IniText::FindOrAdd(const QString& section)
+{
+    const QString folded = section.toCaseFolded();
+    if (const auto it = sectionIndex_.constFind(folded); it != sectionIndex_.cend())
+        return sections_[*it];
+    sectionIndex_.insert(folded, sections_.size());
+    sections_.push_back(Section{section, {}, {}});
+    return sections_.back();
 }
 
 bool IniText::HasSection(const QString& section) const
@@ -60,22 +65,19 @@ std::optional<QString> IniText::Value(const QString& section, const QString& key
     const Section* s = Find(section);
     if (s == nullptr)
         return std::nullopt;
-    for (const auto& [k, v] : s->entries) {
-        if (k.compare(key, Qt::CaseInsensitive) == 0)
-            return v;
-    }
-    return std::nullopt;
+    const auto it = s->firstEntry.constFind(key.toCaseFolded());
+    if (it == s->firstEntry.cend())
+        return std::nullopt;
+    return s->entries[size_t(*it)].second;
 }
 
 void IniText::SetSection(const QString& section, std::vector<std::pair<QString, QString>> entries)
 {
-    for (Section& s : sections_) {
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0) {
-            s.entries = std::move(entries);
-            return;
-        }
-    }
-    sections_.push_back(Section{section, std::move(entries)});
+    Section& s = FindOrAdd(section);
+    s.entries.clear();
+    s.firstEntry.clear();
+    for (auto& [k, v] : entries)
+        s.Add(std::move(k), std::move(v));
 }
 
 QByteArray IniText::Serialize() const

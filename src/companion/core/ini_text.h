@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,10 @@ public:
     struct Section {
         QString name;
         std::vector<std::pair<QString, QString>> entries;
+        // The first entry of each key, by its case-folded name.
+        QHash<QString, qsizetype> firstEntry;
+
+        void Add(QString key, QString value);
     };
 
     // Bytes in Windows-1252.
@@ -39,7 +44,11 @@ public:
 
 private:
     const Section* Find(const QString& section) const;
+    Section& FindOrAdd(const QString& section);
+    // A file of many sections or keys is read in one pass: each lookup
+    // goes through these indices, not along the lists.
     std::vector<Section> sections_;
+    QHash<QString, size_t> sectionIndex_;
 };
 
 }  // namespace brelt

@@ -84,6 +84,10 @@ const Text kMismatch{"Die heruntergeladene Datei ist beschädigt (Prüfsumme fal
 const Text kNoChecksum{"Der Server bietet zu der Datei keine Prüfsumme an; sie wird nicht installiert.",
                        "The server offers no checksum for the file; it will not be installed."};
 const Text kCannotWrite{"Die Datei kann nicht gespeichert werden:\n%1", "The file cannot be saved:\n%1"};
+const Text kTooLarge{"Die Datei ist größer als angekündigt; sie wird nicht installiert:\n%1",
+                     "The file is larger than announced; it will not be installed:\n%1"};
+const Text kCancelled{"Der Download wurde abgebrochen; es wird nichts installiert.",
+                      "The download was cancelled; nothing will be installed."};
 const Text kChanged{"Die Datei wurde seit dem Download verändert; sie wird nicht gestartet.",
                     "The file has changed since the download; it is not started."};
 const Text kNotStarted{"Das Installationsprogramm konnte nicht gestartet werden.", "The installer could not be started."};
@@ -183,6 +187,8 @@ ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber,
     heading->setFont(hf);
     auto* message = Coloured(named(new QLabel(this), UpdateControl::Message), kBlue, true);
     message->setWordWrap(true);
+    // Details of a failure may quote what the server sent: never markup.
+    message->setTextFormat(Qt::PlainText);
     message->setMinimumHeight(message->fontMetrics().lineSpacing() * 3);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -190,7 +196,10 @@ ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber,
     versions->addWidget(named(new QLabel(this), UpdateControl::InstalledLabel), 0, 0);
     versions->addWidget(Coloured(named(new QLabel(this), UpdateControl::InstalledVersion), Qt::black, true), 0, 1);
     versions->addWidget(named(new QLabel(this), UpdateControl::NewLabel), 1, 0);
-    versions->addWidget(Coloured(named(new QLabel(this), UpdateControl::NewVersion), Qt::black, true), 1, 1);
+    // The server's version text, shown as the text it is.
+    auto* newVersion = Coloured(named(new QLabel(this), UpdateControl::NewVersion), Qt::black, true);
+    newVersion->setTextFormat(Qt::PlainText);
+    versions->addWidget(newVersion, 1, 1);
     versions->setColumnStretch(2, 1);
 
     progress_ = named(new QProgressBar(this), UpdateControl::Progress);
@@ -241,7 +250,13 @@ ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber,
     connect(download_, &QPushButton::pressed, wait, &QWidget::show);
     connect(download_, &QPushButton::clicked, this, &ProgramUpdateDialog::StartDownload);
     connect(install_, &QPushButton::clicked, this, &ProgramUpdateDialog::Install);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    // During a download the button ends it; the window stays to say so.
+    connect(close_, &QPushButton::clicked, this, [this] {
+        if (downloading_)
+            background_->CancelDownload();
+        else
+            reject();
+    });
 }
 
 ProgramUpdateDialog::~ProgramUpdateDialog() = default;
@@ -307,6 +322,7 @@ void ProgramUpdateDialog::CheckFinished(const UpdateCheckResult& result)
 {
     const bool german = German();
     static_cast<QLabel*>(Control(UpdateControl::NewVersion))->setText(result.Server.Text);
+    announcedBytes_ = result.Server.InstallerBytes;
     switch (result.State) {
     case UpdateCheckState::NewerAvailable:
         ShowMessage(Pick(kNewer, german), false);
@@ -331,11 +347,11 @@ void ProgramUpdateDialog::StartDownload()
     // The installer of an earlier download is not the one this download
     // brings: it goes now, so nothing old stays if this one fails.
     RemoveStaleInstallers(updateFolder_, QString());
-    if (!background_->StartDownload(settings_, language_(), updateFolder_))
+    if (!background_->StartDownload(settings_, language_(), updateFolder_, announcedBytes_))
         return;
+    downloading_ = true;
     verified_ = {};
     install_->hide();
-    close_->hide();
     download_->setEnabled(false);
     progress_->setRange(0, 0);  // busy until the size is known
     progress_->setValue(0);
@@ -357,6 +373,7 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
     const bool german = German();
     Control(UpdateControl::Wait)->hide();
     download_->setEnabled(true);
+    downloading_ = false;
     close_->show();
     switch (result.State) {
     case DownloadState::Verified:
@@ -376,6 +393,12 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
         break;
     case DownloadState::Unreachable:
         ShowMessage(UpdateServerUnreachableText(CatalogueOf(language_()), settings_.Host, result.Detail), true);
+        break;
+    case DownloadState::TooLarge:
+        ShowMessage(Pick(kTooLarge, german).arg(result.Detail), true);
+        break;
+    case DownloadState::Cancelled:
+        ShowMessage(Pick(kCancelled, german), true);
         break;
     case DownloadState::Failed:
         ShowMessage(Pick(kDownloadFailed, german).arg(result.Detail), true);

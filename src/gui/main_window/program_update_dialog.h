@@ -84,6 +84,8 @@ private:
     QString updateFolder_;
     BackgroundUpdate* background_ = nullptr;
     DownloadResult verified_;  // the last download that passed its checksum
+    qint64 announcedBytes_ = 0;  // the installer's size from the version file
+    bool downloading_ = false;
 
     QWidget* controls_[int(UpdateControl::CheckAtStart) + 1] = {};
     QProgressBar* progress_ = nullptr;

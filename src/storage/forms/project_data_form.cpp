@@ -247,7 +247,23 @@ void TakeProjectHeader(ProjectInput& project, int index, const QString& text)
 {
     if (index < 0 || index >= int(project.ProjectHeader.size()))
         return;
-    project.ProjectHeader[size_t(index)] = text.left(kProjectHeaderMaxLength);
+    project.ProjectHeader[size_t(index)] = ProjectTextOnOneLine(text).left(kProjectHeaderMaxLength);
+}
+
+QString ProjectTextOnOneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool inBreak = false;
+    for (const QChar c : text) {
+        const bool lineBreak = c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029);
+        if (lineBreak && !inBreak)
+            out += u' ';
+        else if (!lineBreak)
+            out += c;
+        inBreak = lineBreak;
+    }
+    return out;
 }
 
 PositionNameEntry TakePositionName(ProjectInput& project, const QString& text, Prompts& prompts,

@@ -99,8 +99,12 @@ void ApplyConcreteKindChoices(DesignState& state, ProjectDataControls& controls)
 void UpdateProjectDataEnabled(const DesignState& state, ProjectDataControls& controls);
 
 // A header field left: the header text (index 0 ... 4), at most 40
-// characters.
+// characters, on one line (a pasted line break becomes a space: the
+// position file keeps a text on one line, and a save must not fail for it).
 void TakeProjectHeader(ProjectInput& project, int index, const QString& text);
+
+// A project text on one line: each run of line breaks becomes one space.
+QString ProjectTextOnOneLine(const QString& text);
 
 // The position name field changed. The name becomes PositionName[0] only when it can name a
 // position file: at most 25 characters, no forbidden character (those show

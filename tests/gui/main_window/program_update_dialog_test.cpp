@@ -99,6 +99,36 @@ TEST_F(UpdateDialogGui, InstallsOnlyAVerifiedDownload)
     }
 }
 
+// The server's version text is shown as text, never as markup; during a
+// download the cancel button ends it and the window says so.
+TEST_F(UpdateDialogGui, ShowsTheServersTextAsTextAndCancelsADownload)
+{
+    QFile version(QDir(root_.path()).filePath(QStringLiteral("NORVICK/setup.ID")));
+    ASSERT_TRUE(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    version.write("<b>3.31.07</b><img src=x>\r\nNORVICK VRK\r\n33107\r\n");
+    version.close();
+    ProgramUpdateDialog dialog(QStringLiteral("3.31.06"), 33106, [] { return 2; }, [] { return true; }, {}, nullptr);
+    dialog.UseSettings(settings_);
+    dialog.UseUpdateFolder(QDir(local_.path()).filePath(QStringLiteral("Update")));
+    dialog.show();
+    auto* download = static_cast<QPushButton*>(dialog.Control(UpdateControl::Download));
+    auto* close = static_cast<QPushButton*>(dialog.Control(UpdateControl::Close));
+    ASSERT_TRUE(WaitFor([&] { return download->isVisible(); })) << dialog.MessageText().toStdString();
+    auto* shown = static_cast<QLabel*>(dialog.Control(UpdateControl::NewVersion));
+    EXPECT_EQ(shown->text(), QStringLiteral("<b>3.31.07</b><img src=x>"));
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+
+    QTest::mouseClick(download, Qt::LeftButton);
+    EXPECT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return download->isEnabled(); }));
+    EXPECT_TRUE(dialog.isVisible());
+    // Cancelled, or (on a fast machine) done before the click arrived.
+    EXPECT_TRUE(dialog.MessageText().contains(QStringLiteral("cancelled")) ||
+                dialog.MessageText().contains(QStringLiteral("checksum correct")))
+        << dialog.MessageText().toStdString();
+}
+
 // "Update.ini" of the data folder naming the test's server, removed again
 // when the object goes.
 class UpdateIni {

@@ -4,6 +4,9 @@
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
 #include "storage/forms/project_data_form.h"
+#include "base/ini_file.h"
+#include "storage/position_file.h"
+#include "support/shipped_data.h"
 #include "texts/input_texts.h"
 #include "texts/message_catalogue.h"
 
@@ -289,3 +292,29 @@ TEST_F(ProjectDataForm, PositionNameIsStoredOnlyWhenItCanNameAFile)
 }
 
 }  // namespace
+
+// A header text with a pasted line break is taken on one line, so that the
+// position file (which keeps each text on one line) is still written.
+TEST_F(ProjectDataForm, HeaderTextsWithLineBreaksAreTakenOnOneLine)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"Hall 3\r\nEast", "Hall 3 East"},
+        {"a\nb\rc", "a b c"},
+        {"\r\n\r\nend", " end"},
+        {"no break", "no break"},
+    };
+    for (const auto& c : cases) {
+        TakeProjectHeader(in(), 2, QString::fromUtf8(c.typed));
+        EXPECT_EQ(in().ProjectHeader[2], QString::fromUtf8(c.stored)) << c.typed;
+    }
+    TakeProjectHeader(in(), 1, QStringLiteral("Building\nProject"));
+    IniFile ini;
+    EXPECT_TRUE(WritePositionSections(*state, ShippedContext(), ini));
+    // The same text put into the state unchanged cannot be written.
+    state->Input.ProjectHeader[1] = QStringLiteral("Building\nProject");
+    IniFile refused;
+    EXPECT_FALSE(WritePositionSections(*state, ShippedContext(), refused));
+}
