@@ -58,4 +58,4 @@ bench:
 	build-bench/tests/bench/vrk-dxf-bench
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-bench build-clang
+	rm -rf build build-sanitize build-fuzz build-bench
