@@ -101,7 +101,7 @@ QStringList CadExportWrittenFiles(const DesignState& s, CadExportRun run)
 
 QString CadExportDoneText(const MessageCatalogue& messages, const QStringList& files)
 {
-    return messages.CadExportDoneMessage.arg(files.join(QLatin1Char('\n')));
+    return messages.CadExportDoneMessage + QLatin1Char('\n') + files.join(QLatin1Char('\n'));
 }
 
 Expected<bool> ExportResultsOfHandEnteredPanel(PositionDocument& document, const DesignContext& context)

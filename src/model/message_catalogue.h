@@ -42,7 +42,7 @@ struct MessageCatalogue {
     QString ImportTooManyLayersMessage;
     QString ImportPartLimitMessage;
     QString CadPathUnknownMessage;
-    QString CadExportDoneMessage;  // %1: the files written, one a line
+    QString CadExportDoneMessage;  // the files written follow, one a line
     QString ConcreteGradeUnknownMessage;
 
     // Changes of the load-bearing system

@@ -51,8 +51,8 @@ TEST(CadExportCommands, TheDirectExportNamesEveryFileItWrote)
 
     const MessageCatalogue& m = ShippedContext().Messages;
     const QString text = CadExportDoneText(m, files);
-    EXPECT_FALSE(text.contains(QStringLiteral("%1")));
-    EXPECT_TRUE(text.endsWith(want.join(QLatin1Char('\n')))) << text.toStdString();
+    EXPECT_EQ(text, m.CadExportDoneMessage + QLatin1Char('\n') + want.join(QLatin1Char('\n')));
+    EXPECT_FALSE(m.CadExportDoneMessage.isEmpty());
 }
 
 }  // namespace

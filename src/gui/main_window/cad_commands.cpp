@@ -71,7 +71,10 @@ void CadCommands::Export(CadExportRun run)
         ShowError(done.error().ToString());
         return;
     }
-    if (*done && **done == CadExportOutcome::Exported) {
+    // A direct export writes into folders the user did not pick: it says
+    // what it wrote where.
+    const bool direct = run != CadExportRun::Menu || shell_.Document().State().View.CadExportMode > 0;
+    if (direct && *done && **done == CadExportOutcome::Exported) {
         const MessageCatalogue& messages = shell_.Context().Messages;
         ShowNoteBox(shell_.UserPrompts(), messages,
                     CadExportDoneText(messages, CadExportWrittenFiles(shell_.Document().State(), run)));

@@ -129,8 +129,12 @@ TEST_F(MainWindowCad, DirectExportWritesTheExchangeFileThenBothHandOverFiles)
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
     const QString tlv = InData("nvrk.tlv");
+    // The note says what was written where.
+    ASSERT_EQ(prompts.MessageCount(), 1) << prompts.LastText().toStdString();
+    EXPECT_EQ(prompts.Entries()[0].icon, PromptIcon::Information);
+    EXPECT_TRUE(prompts.LastText().endsWith(tlv + '\n' + InData("vrkpfad.vor") + '\n' + InData("ImpDatei1.vor")))
+        << prompts.LastText().toStdString();
     EXPECT_TRUE(FileBytes(tlv).startsWith("[Plattendaten]\r\n"));
     EXPECT_EQ(Lines(InData("vrkpfad.vor")), QStringList({tlv, "1"}));
     const QStringList imp = Lines(InData("ImpDatei1.vor"));
@@ -191,7 +195,10 @@ TEST_F(MainWindowCad, TheTwoDButtonWritesTheSettingsAndExportsDirectlyKeepingThe
     Item("berSpeichernunter1")->trigger();
     Button("SpeedButton43")->click();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+    ASSERT_EQ(prompts.MessageCount(), 1) << prompts.LastText().toStdString();
+    EXPECT_TRUE(prompts.LastText().endsWith(InData("nvrk.tlv") + '\n' + InData("vrkpfad.vor") + '\n' +
+                                            InData("ImpDatei1.vor")))
+        << prompts.LastText().toStdString();
     EXPECT_TRUE(FileBytes(QDir(project).filePath("DreiD_Einstellungen.ini")).contains("[Einbauteile]"));
     EXPECT_TRUE(folders.isEmpty());  // no save dialog
     EXPECT_EQ(Lines(InData("vrkpfad.vor")), QStringList({InData("nvrk.tlv"), "1"}));
@@ -213,7 +220,8 @@ TEST_F(MainWindowCad, TheThreeDButtonExportsAndWritesTheResultsIntoTheXml)
     window.Document().ApplyView([&](ViewState& v) { v.CadImportXmlPath[0] = xml; });
     Button("SpeedButton34")->click();
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(prompts.MessageCount(), 0) << prompts.LastText().toStdString();
+    ASSERT_EQ(prompts.MessageCount(), 1) << prompts.LastText().toStdString();
+    EXPECT_TRUE(prompts.LastText().endsWith(InData("ImpDatei1.vor") + '\n' + xml)) << prompts.LastText().toStdString();
     EXPECT_TRUE(QFile::exists(InData("nvrk.tlv")));
     EXPECT_EQ(Lines(InData("vrkpfad.vor")), QStringList({InData("nvrk.tlv"), "0"}));
     EXPECT_TRUE(QFile::exists(InData("ImpDatei1.vor")));
