@@ -307,7 +307,9 @@ TEST(ReportExport, SpreadsheetDecimalsArePointsOnAGermanDesktop)
     QuaZipFile file(&zip);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString sheet = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\"")))
+    // The report's margins (15 and 10 mm), in inches with a decimal point.
+    EXPECT_TRUE(sheet.contains(QRegularExpression(
+        QStringLiteral(R"(<pageMargins left="0\.59\d*" right="0\.39\d*" top="0\.39\d*")"))))
         << qPrintable(sheet.left(2000));
     EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("=\"-?\\d+,\\d"))));
     // Back on the desktop's numbers after the export.

@@ -437,7 +437,7 @@ void ReportController::OutputAllPositions(bool longForm, BatchKind kind)
         const QString folder =
             !current.View.PdfDirectory.isEmpty() ? current.View.PdfDirectory : current.View.ProjectDirectory;
         const QString project = QFileInfo(current.View.ProjectFilePath).completeBaseName();
-        job = Printing().Begin(project, PositionReportFile(folder, project, QStringLiteral("pdf")), shell_.Window());
+        job = Printing().StartJob(project, PositionReportFile(folder, project, QStringLiteral("pdf")), shell_.Window());
         if (!job)
             return;
     }

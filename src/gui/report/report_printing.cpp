@@ -184,7 +184,7 @@ bool ReportPrinting::Job::Finish()
     return true;
 }
 
-std::unique_ptr<ReportPrinting::Job> ReportPrinting::Begin(const QString& documentName, const QString& proposedPdf,
+std::unique_ptr<ReportPrinting::Job> ReportPrinting::StartJob(const QString& documentName, const QString& proposedPdf,
                                                           QWidget* parent)
 {
     Settings settings = settings_;
@@ -206,7 +206,7 @@ std::unique_ptr<ReportPrinting::Job> ReportPrinting::Begin(const QString& docume
 bool ReportPrinting::Print(const ReportDocument& report, const TextMeasure& measure, const QString& proposedPdf,
                            QWidget* parent)
 {
-    std::unique_ptr<Job> job = Begin(report.Title, proposedPdf, parent);
+    std::unique_ptr<Job> job = StartJob(report.Title, proposedPdf, parent);
     if (!job)
         return false;
     if (job->Add(report, measure) && job->Finish())

@@ -86,7 +86,7 @@ public:
     // chosen) the user is told so and asked for a PDF file, proposed as
     // `proposedPdf`; null when the user declines. The PDF file given here
     // is for this job only.
-    std::unique_ptr<Job> Begin(const QString& documentName, const QString& proposedPdf, QWidget* parent);
+    std::unique_ptr<Job> StartJob(const QString& documentName, const QString& proposedPdf, QWidget* parent);
 
     // Prints `report` as one job; a failure is shown with the printer and
     // the reason. True when printed; false also when the user declined.
