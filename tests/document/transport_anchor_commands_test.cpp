@@ -75,10 +75,10 @@ TEST(TransportAnchorStep, ATypeWithoutCatalogueRowsIsToldItIsNotChecked)
         SCOPED_TRACE(variant);
         PositionDocument document;
         document.Replace(
-            [variant](DesignState& s) {
+            [code = variant](DesignState& s) {
                 s = *StartedState();
                 s.View.TransportAnchorMode = 1;
-                s.Input.TransportAnchor.VariantCode = variant;
+                s.Input.TransportAnchor.VariantCode = code;
             },
             false);
         RecordingPrompts prompts;

@@ -1,5 +1,7 @@
 #include "report/export/report_export.h"
 
+#include "base/on_demand_library.h"
+
 #include "report/engine/page_model.h"
 #include "report/engine/report_picture.h"
 #include "report/export/report_flow.h"
@@ -220,7 +222,7 @@ TEST(ReportExport, HtmlIsWellFormedWithTheTextsTablesAndThePictureInside)
 // writer's zip library: both export the same function names.
 TEST(ReportExport, SpreadsheetAndRtfReadBackByLibreOffice)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VRK_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer refuses the deep-bound loading the spreadsheet writer needs";
 #endif
     SampleReport sample;
@@ -263,7 +265,7 @@ TEST(ReportExport, FailedExportNamesTheFileAndKeepsTheOldOne)
     const QString existing = dir.filePath(QStringLiteral("old"));
     for (const auto format : {ReportExportFormat::Pdf, ReportExportFormat::Html, ReportExportFormat::Rtf,
                               ReportExportFormat::Spreadsheet, ReportExportFormat::Jpeg}) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VRK_ADDRESS_SANITIZER)
         if (format == ReportExportFormat::Spreadsheet)
             continue;  // the spreadsheet writer cannot be loaded in this build
 #endif
@@ -289,7 +291,7 @@ TEST(ReportExport, FailedExportNamesTheFileAndKeepsTheOldOne)
 // desktop the margins came out as "0,7", which spreadsheet programs refuse.
 TEST(ReportExport, SpreadsheetDecimalsArePointsOnAGermanDesktop)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(VRK_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer refuses the deep-bound loading the spreadsheet writer needs";
 #endif
     const GermanNumbers german;

@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "base/on_demand_library.h"
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
 #include "gui/main_window/main_window.h"
@@ -498,6 +499,9 @@ QString WithoutBlanks(QString text)
 // long report whole, on no more pages than the report.
 TEST_F(MainWindowReports, TheSpreadsheetPrintsEveryTextWholeOnTheReportsPages)
 {
+#if defined(VRK_ADDRESS_SANITIZER)
+    GTEST_SKIP() << "the address sanitizer refuses the deep-bound loading the spreadsheet writer needs";
+#endif
     ShowResultView();
     window.Reports().SetPreviewShower([](ReportPreview&) {});
     Item("Action_Langform")->trigger();
