@@ -6,6 +6,10 @@ JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
   BUILD_DIR := $(BUILD_DIR)-sanitize
   CMAKE_FLAGS += -DVRK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  # The leak checker of GCC 12 and clang 14 misreads the dynamic TLS blocks
+  # of Debian 12's glibc and crashes at exit ("Tracer caught signal 11"),
+  # depending on the memory layout; it keeps checking leaks without them.
+  export ASAN_OPTIONS ?= intercept_tls_get_addr=0
 else
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
