@@ -2,6 +2,7 @@
 """Writes the DXF drawing of each position with vrk-report and reads it back
 with ezdxf's strict reader: the audit must find no error and fix nothing,
 the header must give the version and the Windows-1252 code page, the
+texts only ASCII (what lies above as "\U+XXXX" escapes that ezdxf decodes), the
 handles must run 1..n, no line may have length 0, and the drawing must hold
 lines (outlines) and, for a complete design, circles (dimension markers).
 With --units each position is also drawn in mm, m and inch. With --png DIR
@@ -92,7 +93,8 @@ def main(argv):
         with open(out, "rb") as f:
             raw = f.read()
         tail = raw.split(b"\r\n")[-4:]
-        texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
+        # Characters above ASCII are "\U+XXXX" escapes, which ezdxf decodes.
+        texts = [ezdxf.decode_dxf_unicode(e.dxf.text) for e in entities if e.dxftype() == "TEXT"]
         if "CIRCLE" in kinds:
             # A complete design ends with the legend: its title and the pins.
             titles = ("Ergebnisse der Bemessung nach Tragsystem: ", "Sizing results based on supporting system: ")
@@ -106,9 +108,9 @@ def main(argv):
             if not any(t.startswith(notes) for t in texts):
                 print(f"{name}: no note line, or its umlaut misread")
                 failures += 1
-        # Texts are Windows-1252: no UTF-8 diameter sign or umlaut.
-        if any(seq in raw for seq in (b"\xc3\x98", b"\xc3\xbc", b"\xc3\xa4", b"\xc3\xb6")):
-            print(f"{name}: UTF-8 bytes in a text")
+        # Texts hold only ASCII: no UTF-8 and no raw Windows-1252 byte.
+        if any(b >= 0x80 for b in raw):
+            print(f"{name}: a byte above ASCII in the file")
             failures += 1
         if problems:
             print(f"{name}: audit errors and fixes: {problems}")
