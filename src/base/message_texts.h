@@ -22,6 +22,73 @@ enum class MessageText {
     PositionFileMissing,  // %1: the file
     PositionNameNoFile,
     PositionFileDamaged,  // %1: the file
+    // Hand edits of the result view: notes beneath the strip, refused edits
+    FiguresOutOfDate,
+    AnchorInOpening,       // %1: the anchor's number
+    SpacingStep,           // %1: spacing, %2: limit, %3: classes
+    SpacingNotAdmissible,  // %1: spacing, %2: limit
+    TurnPutsAnchorsInOnePoint,
+    AddedAnchorInOpening,
+    // Output of all positions: a design that did not finish
+    DesignNotFinished,
+    // Number fields: a formula that cannot be read, a number beyond a field
+    FormulaNotReadable,
+    NumberBeyondField,
+    // The project table: a file that cannot be opened or written
+    ProjectFileMissing,
+    ProjectFileReadOnly,
+    ProjectFileReadOnlyUnfinished,
+    ProjectFileNotWritten,
+    NotAProjectTable,
+    ProjectHoldsTrigger,   // %1: its name
+    ProjectHoldsView,      // %1: its name
+    ProjectColumnType,     // %1: the column, %2: its type
+    ProjectWithoutRowids,
+    ProjectRowValue,       // %1: row, %2: column, %3: the value, %4: what it is not
+    ProjectValueNoText,
+    ProjectValueNoWholeNumber,
+    ProjectValueNoNumber,
+    ProjectValueBinary,
+    ProjectPositionValue,  // %1: the value, %2: what it is not
+    ProjectArticleValue,   // %1: the value, %2: what it is not
+    ProjectOpenedForViewing,  // %1: the file
+    ProjectFolderNotMade,     // %1: the folder
+    // The spreadsheet export
+    SpreadsheetLibraryMissing,  // %1: the loader's error
+    SpreadsheetNoTemporaryFolder,
+    SpreadsheetNotStarted,
+    SpreadsheetNoSheet,
+    SpreadsheetNotWritten,      // %1: the library's error
+    SpreadsheetNotReadBack,
+    // Report outputs: PDF, pictures and the other export formats
+    ReportHasNoPage,
+    ReportNotDrawnAsPdf,
+    PageNotEncoded,
+    ExportFormatUnknown,
+    // Position files: what the reader found wrong; a reader's error line
+    PositionFileIsDamaged,      // %1: what is wrong
+    VersionKeyMissing,          // %1: section, %2: key
+    VersionKeyNoNumber,         // %1: section, %2: key
+    PositionSectionMissing,     // %1: the section
+    PositionFileEndsEarly,
+    KeyValueNoNumber,           // %1: the text
+    KeyValueNoWholeNumber,      // %1: the text
+    KeyValueOutOfRange,         // %1: the value
+    KeyValueNotFinite,
+    KeyNumberForText,
+    KeyValueOutsideBounds,      // %1: value, %2: bounds, %3: the field
+    KeyValueNoValueOf,          // %1: value, %2: the field
+    KeyCountBelowZero,          // %1: the count
+    KeyCountOutside,            // %1: the count, %2: the largest
+    KeyNotATextField,
+    KeyTextRefused,
+    ErrorInFileAtLine,          // %1: file, %2: line, %3: what is wrong
+    // Reading a whole file
+    FileIsSymbolicLink,
+    FileNotReadable,            // %1: the cause
+    FileNotRegular,
+    FileTooLarge,               // %1: the limit
+    SizeInBytes,                // %1: the number
 };
 
 struct MessageTextRow {

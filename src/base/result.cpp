@@ -1,8 +1,10 @@
 #include "base/result.h"
 
+#include "base/message_texts.h"
+
 QString ReadError::ToString() const
 {
     if (Line > 0)
-        return QStringLiteral("%1, line %2: %3").arg(File).arg(Line).arg(Message);
+        return ::Message(MessageText::ErrorInFileAtLine).arg(File, QString::number(Line), Message);
     return QStringLiteral("%1: %2").arg(File, Message);
 }

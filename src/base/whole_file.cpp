@@ -1,5 +1,7 @@
 #include "base/whole_file.h"
 
+#include "base/message_texts.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -31,7 +33,7 @@ QString SizeText(qint64 bytes)
 {
     if (bytes >= 1024 * 1024)
         return QStringLiteral("%1 MB").arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
-    return QStringLiteral("%1 bytes").arg(bytes);
+    return Message(MessageText::SizeInBytes).arg(bytes);
 }
 
 }  // namespace
@@ -46,18 +48,13 @@ Expected<QByteArray> ReadWholeFile(const QString& path, qint64 limit, LinkRule l
     if (fd.get() < 0) {
         const int error = errno;
         if (error == ELOOP && links == LinkRule::Refuse)
-            return Fail(path, 0, QStringLiteral("The file is a symbolic link and is not read."));
-        return Fail(path, 0,
-                    QStringLiteral("The file cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(error))));
+            return Fail(path, 0, Message(MessageText::FileIsSymbolicLink));
+        return Fail(path, 0, Message(MessageText::FileNotReadable).arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return Fail(path, 0, QStringLiteral("This is not a regular file; it is not read."));
-    const auto tooLarge = [&] {
-        return Fail(path, 0,
-                    QStringLiteral("The file is larger than %1 and is taken for damaged; it is not read.")
-                        .arg(SizeText(limit)));
-    };
+        return Fail(path, 0, Message(MessageText::FileNotRegular));
+    const auto tooLarge = [&] { return Fail(path, 0, Message(MessageText::FileTooLarge).arg(SizeText(limit))); };
     if (info.st_size > limit)
         return tooLarge();
     // Blocking again for the reads of the regular file.
@@ -76,9 +73,8 @@ Expected<QByteArray> ReadWholeFile(const QString& path, qint64 limit, LinkRule l
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail(
-                path, 0,
-                QStringLiteral("The file cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            return Fail(path, 0,
+                        Message(MessageText::FileNotReadable).arg(QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (n == 0)
             break;

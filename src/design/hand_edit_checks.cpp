@@ -1,5 +1,6 @@
 #include "design/hand_edit_checks.h"
 
+#include "base/message_texts.h"
 #include "base/number_format.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_placement.h"
@@ -10,7 +11,6 @@
 #include "input/sketch_moves.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "texts/result_edit_texts.h"
 
 #include <algorithm>
 
@@ -150,22 +150,21 @@ std::vector<QString> HandEditNotes(const DesignState& s, const DesignContext& co
     if (Imported(s))
         return notes;
     const int language = s.View.LanguageFlag;
-    const auto text = [language](ResultEditText t) { return ResultEditTextFor(t, language); };
+    const auto text = [language](MessageText t) { return Message(t, language); };
     if (FiguresOutOfDate(s, context, designed))
-        notes.push_back(text(ResultEditText::FiguresOutOfDate));
+        notes.push_back(text(MessageText::FiguresOutOfDate));
     for (int slot : AnchorsInOpenings(s)) {
         // The number the strip and the picture give the anchor.
         const std::vector<int> shown = ShownSlots(s);
         const auto at = std::find(shown.begin(), shown.end(), slot);
-        notes.push_back(text(ResultEditText::AnchorInOpening).arg(int(at - shown.begin()) + 1));
+        notes.push_back(text(MessageText::AnchorInOpening).arg(int(at - shown.begin()) + 1));
     }
     const SpacingVerdict v = CheckSpacingAsPlaced(s, context);
     if (v.Step > 0 && v.Limit > 0 && v.Limit < kNoDistanceLimit) {
         const QString distance = FormatFixed(v.Distance, 15, 1);
         const QString limit = FormatFixed(v.Limit, 15, 1);
-        notes.push_back(v.Admissible
-                            ? text(ResultEditText::SpacingStep).arg(distance, limit, QString::number(v.Step))
-                            : text(ResultEditText::SpacingNotAdmissible).arg(distance, limit));
+        notes.push_back(v.Admissible ? text(MessageText::SpacingStep).arg(distance, limit, QString::number(v.Step))
+                                     : text(MessageText::SpacingNotAdmissible).arg(distance, limit));
     }
     return notes;
 }

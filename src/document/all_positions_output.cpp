@@ -30,19 +30,17 @@ QString InvalidNameText(int language)
     return Message(MessageText::PositionNameNoFile, language);
 }
 
-// A file the reader refuses: named in the session's language; an English
-// session also reads what the reader found wrong.
+// A file the reader refuses: named, with what the reader found wrong.
 QString DamagedText(const ReadError& error, const QString& file, int language)
 {
     const QString text = Message(MessageText::PositionFileDamaged, language).arg(QDir::toNativeSeparators(file));
-    return language == 2 ? text + QStringLiteral(" (") + error.ToString() + QLatin1Char(')') : text;
+    return text + QStringLiteral(" (") + error.ToString() + QLatin1Char(')');
 }
 
 // The page 1 headline of such a design names the same failure.
 QString DesignNotFinishedText(int language)
 {
-    return language == 2 ? QStringLiteral("design not completed (anchor calculation is incorrect)")
-                         : QStringLiteral("Bemessung nicht abgeschlossen (Ankerberechnung ist fehlerhaft)");
+    return Message(MessageText::DesignNotFinished, language);
 }
 
 // The position read into its own state; the reason when it is skipped.

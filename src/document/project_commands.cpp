@@ -2,6 +2,7 @@
 
 #include "base/atomic_write.h"
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
 #include "settings/concrete_kind.h"
@@ -96,8 +97,7 @@ bool CreateProject(DesignState& state, const QString& projectFile, const Message
         return false;
     }
     if (!QDir(state.View.ProjectDirectory).mkpath(QStringLiteral("PDF"))) {
-        const QString text = state.View.LanguageFlag == 2 ? QStringLiteral("The folder %1 could not be created.")
-                                                          : QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.");
+        const QString text = Message(MessageText::ProjectFolderNotMade, state.View.LanguageFlag);
         ShowErrorBox(prompts, messages, text.arg(QDir::toNativeSeparators(state.View.PdfDirectory)));
         return true;  // the project itself is usable; only reports need the folder
     }
@@ -125,12 +125,7 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
     opening.Result = OpenProjectTable(state, messages, prompts);
     if (opening.Result != ProjectOpenResult::Failed && !QFileInfo(projectFile).isWritable()) {
         opening.ReadOnly = true;
-        const QString text =
-            state.View.LanguageFlag == 2
-                ? QStringLiteral("The project file %1 is read-only: the project is opened for viewing, and nothing "
-                                 "can be saved in it.")
-                : QStringLiteral("Die Projektdatei %1 ist schreibgeschützt: das Projekt wird nur zum Ansehen "
-                                 "geöffnet, und es kann nichts darin gespeichert werden.");
+        const QString text = Message(MessageText::ProjectOpenedForViewing, state.View.LanguageFlag);
         ShowWarningBox(prompts, messages, text.arg(QDir::toNativeSeparators(projectFile)));
     }
     if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())

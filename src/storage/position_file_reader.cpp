@@ -1,6 +1,7 @@
 #include "storage/position_file_reader.h"
 
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "base/whole_file.h"
 #include "input/round_opening_polygons.h"
 #include "model/design_context.h"
@@ -233,7 +234,7 @@ private:
             return std::optional<double>();
         double v = 0;
         if ((StoredVersion >= 32000 && text.contains(u',')) || !ParseIniFloat(text, &v))
-            return KeyError(section, key, QStringLiteral("\"%1\" is not a number").arg(text));
+            return KeyError(section, key, Message(MessageText::KeyValueNoNumber).arg(text));
         return std::optional<double>(v);
     }
 
@@ -246,7 +247,7 @@ private:
             return std::optional<int>();
         int v = 0;
         if (!ParseIniInteger(text, &v))
-            return KeyError(section, key, QStringLiteral("\"%1\" is not a whole number within range").arg(text));
+            return KeyError(section, key, Message(MessageText::KeyValueNoWholeNumber).arg(text));
         return std::optional<int>(v);
     }
 
@@ -259,31 +260,31 @@ private:
         case FieldType::Int: {
             const double whole = std::trunc(value);
             if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
-                return KeyError(section, key, QStringLiteral("%1 is out of range").arg(value));
+                return KeyError(section, key, Message(MessageText::KeyValueOutOfRange).arg(value));
             v = int(whole);
             break;
         }
         case FieldType::Float:
             if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
-                return KeyError(section, key, QStringLiteral("%1 is out of range").arg(value));
+                return KeyError(section, key, Message(MessageText::KeyValueOutOfRange).arg(value));
             v = float(value);
             break;
         case FieldType::Double:
             if (!std::isfinite(value))
-                return KeyError(section, key, QStringLiteral("not a number"));
+                return KeyError(section, key, Message(MessageText::KeyValueNotFinite));
             v = value;
             break;
-        case FieldType::Text: return KeyError(section, key, QStringLiteral("a number for a text field"));
+        case FieldType::Text: return KeyError(section, key, Message(MessageText::KeyNumberForText));
         }
         // The bounds typed input respects hold for files as well.
         if (!e.Info->WithinBounds(FieldValueNumber(v)))
             return KeyError(section, key,
-                            QStringLiteral("%1 lies outside the bounds %2 of %3")
+                            Message(MessageText::KeyValueOutsideBounds)
                                 .arg(QString::number(FieldValueNumber(v), 'g', 10), e.Info->BoundsText(),
                                      e.Info->ElementName(e.Indices())));
         if (!e.Info->Set(s_, e.Indices(), v))
             return KeyError(section, key,
-                            QStringLiteral("%1 is no value of %2")
+                            Message(MessageText::KeyValueNoValueOf)
                                 .arg(QString::number(value, 'g', 10), e.Info->ElementName(e.Indices())));
         return {};
     }
@@ -336,9 +337,9 @@ private:
                 // A count the list cannot take is a damaged file, never a
                 // list cut short without a word.
                 if (*v < 0)
-                    return KeyError(section, key, QStringLiteral("the count %1 lies below 0").arg(*v));
+                    return KeyError(section, key, Message(MessageText::KeyCountBelowZero).arg(*v));
                 if (*v > inUse)
-                    return KeyError(section, key, QStringLiteral("the count %1 lies outside 0 to %2").arg(*v).arg(inUse));
+                    return KeyError(section, key, Message(MessageText::KeyCountOutside).arg(*v).arg(inUse));
             }
             if (auto r = Store(*e, *v, section, key); !r)
                 return r;
@@ -385,11 +386,11 @@ private:
         }
         case KeyEncoding::Text: {
             if (e->Info->Type != FieldType::Text)
-                return KeyError(section, key, QStringLiteral("not a text field"));
+                return KeyError(section, key, Message(MessageText::KeyNotATextField));
             if (!ini_.ValueExists(section, key))
                 break;
             if (!e->Info->Set(s_, e->Indices(), FieldValue(ini_.ReadString(section, key, QString()))))
-                return KeyError(section, key, QStringLiteral("the text is refused"));
+                return KeyError(section, key, Message(MessageText::KeyTextRefused));
             read = true;
             break;
         }
@@ -461,7 +462,7 @@ const QString kVersionKey = QStringLiteral("Prog_Ver_Num");
 
 Unexpected Damaged(const QString& name, const QString& what)
 {
-    return Fail(name, 0, QStringLiteral("The position file is damaged: %1").arg(what));
+    return Fail(name, 0, Message(MessageText::PositionFileIsDamaged).arg(what));
 }
 
 // What every position file must hold before a key is read: the version
@@ -472,16 +473,15 @@ Unexpected Damaged(const QString& name, const QString& what)
 Expected<void> CheckFrame(const IniFile& ini, const QString& name)
 {
     if (!ini.ValueExists(kVersionSection, kVersionKey))
-        return Damaged(name, QStringLiteral("the version key [%1] %2 is missing.").arg(kVersionSection, kVersionKey));
+        return Damaged(name, Message(MessageText::VersionKeyMissing).arg(kVersionSection, kVersionKey));
     int version = 0;
     if (!ParseIniInteger(ini.ReadString(kVersionSection, kVersionKey, QString()), &version) || version < 1)
-        return Damaged(
-            name, QStringLiteral("the version key [%1] %2 holds no version number.").arg(kVersionSection, kVersionKey));
+        return Damaged(name, Message(MessageText::VersionKeyNoNumber).arg(kVersionSection, kVersionKey));
     if (version < kScaledFormatVersion)
         return {};
     for (const QString& section : PositionSectionNames()) {
         if (!ini.SectionExists(section))
-            return Damaged(name, QStringLiteral("the section [%1] is missing.").arg(section));
+            return Damaged(name, Message(MessageText::PositionSectionMissing).arg(section));
     }
     return {};
 }
@@ -503,7 +503,7 @@ Expected<void> CheckSnapshotComplete(const IniFile& ini, const QString& text, co
     const QStringList sections = PositionSectionNames();
     if (!(text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) ||
         !ini.ValueExists(sections.back(), LastWrittenKey()))
-        return Damaged(name, QStringLiteral("the file ends too early."));
+        return Damaged(name, Message(MessageText::PositionFileEndsEarly));
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "storage/project_table.h"
 
+#include "base/message_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -155,8 +157,7 @@ Unexpected Failure(const QString& path, const QString& message)
 QString StatementError(const QString& path, const QSqlQuery& query)
 {
     if (!Writable(path) && QFileInfo::exists(path + QStringLiteral("-journal")))
-        return QStringLiteral("The project file is read-only and holds a change that a crash left unfinished; it "
-                              "can be read again once the file may be written.");
+        return Message(MessageText::ProjectFileReadOnlyUnfinished);
     return query.lastError().text();
 }
 
@@ -173,19 +174,19 @@ QString ValueError(const QVariant& v, ColumnKind kind)
     case ColumnKind::Text:
         if (v.isNull() || type == QMetaType::QString)
             return {};
-        return QStringLiteral("is not a text");
+        return Message(MessageText::ProjectValueNoText);
     case ColumnKind::Integer:
         if (!v.isNull() && (type == QMetaType::LongLong || type == QMetaType::Int)) {
             const qlonglong n = v.toLongLong();
             if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
                 return {};
         }
-        return QStringLiteral("is not a whole number");
+        return Message(MessageText::ProjectValueNoWholeNumber);
     case ColumnKind::Real:
         if (!v.isNull() && (type == QMetaType::Double || type == QMetaType::LongLong || type == QMetaType::Int) &&
             std::isfinite(v.toDouble()))
             return {};
-        return QStringLiteral("is not a number");
+        return Message(MessageText::ProjectValueNoNumber);
     }
     return {};
 }
@@ -195,7 +196,7 @@ QString ValueText(const QVariant& v)
     if (v.isNull())
         return QStringLiteral("NULL");
     if (v.typeId() == QMetaType::QByteArray)
-        return QStringLiteral("binary data");
+        return Message(MessageText::ProjectValueBinary);
     return QLatin1Char('"') + v.toString().left(40) + QLatin1Char('"');
 }
 
@@ -206,7 +207,7 @@ Expected<ProjectRow> RowFrom(const QSqlQuery& q, const QString& path)
     for (const ColumnDef& col : kColumns) {
         const QVariant v = q.value(++c);
         if (const QString why = ValueError(v, col.Kind); !why.isEmpty())
-            return Failure(path, QStringLiteral("Row %1, column %2: %3 %4.")
+            return Failure(path, Message(MessageText::ProjectRowValue)
                                      .arg(q.value(0).toLongLong())
                                      .arg(QLatin1String(col.Name), ValueText(v), why));
     }
@@ -311,25 +312,21 @@ Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
             const QString type = q.value(0).toString();
             const QString name = q.value(1).toString();
             if (type == QLatin1String("trigger"))
-                return Failure(path, QStringLiteral("The project file holds a trigger (%1), which this program does "
-                                                    "not run; the file is not opened.")
-                                         .arg(name));
+                return Failure(path, Message(MessageText::ProjectHoldsTrigger).arg(name));
             if (type == QLatin1String("view"))
-                return Failure(path, QStringLiteral("The project file holds a view (%1), which this program does not "
-                                                    "use; the file is not opened.")
-                                         .arg(name));
+                return Failure(path, Message(MessageText::ProjectHoldsView).arg(name));
             if (name.compare(kTable, Qt::CaseInsensitive) != 0)
                 return {};
             if (type != QLatin1String("table") ||
                 !q.value(3).toString().trimmed().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
-                return Failure(path, QStringLiteral("The file is not a project table."));
+                return Failure(path, Message(MessageText::NotAProjectTable));
             tableFound = true;
             return {};
         });
     if (!objects)
         return objects;
     if (!tableFound)
-        return Failure(path, QStringLiteral("The file is not a project table."));
+        return Failure(path, Message(MessageText::NotAProjectTable));
 
     QStringList names;
     QString typeError;
@@ -340,15 +337,13 @@ Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
             names << name;
             if (i < qsizetype(std::size(kColumns)) && typeError.isEmpty() &&
                 AffinityOf(q.value(2).toString()) != kColumns[i].Kind)
-                typeError = QStringLiteral("The column %1 of the project table has the type \"%2\"; the file is not "
-                                           "opened.")
-                                .arg(name, q.value(2).toString());
+                typeError = Message(MessageText::ProjectColumnType).arg(name, q.value(2).toString());
             return Expected<void>();
         });
     if (!columns)
         return columns;
     if (names != ProjectColumns())
-        return Failure(path, QStringLiteral("The file is not a project table."));
+        return Failure(path, Message(MessageText::NotAProjectTable));
     if (!typeError.isEmpty())
         return Failure(path, typeError);
 
@@ -356,8 +351,7 @@ Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
     // them is none of this program's.
     QSqlQuery rowid(db);
     if (!rowid.prepare(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(kTable)))
-        return Failure(path,
-                       QStringLiteral("The project table has no rowids (WITHOUT ROWID); the file is not opened."));
+        return Failure(path, Message(MessageText::ProjectWithoutRowids));
     return {};
 }
 
@@ -368,9 +362,9 @@ template <typename Work>
 Expected<void> Transaction(const QString& path, Work&& work)
 {
     if (!QFileInfo::exists(path))
-        return Failure(path, QStringLiteral("The project file does not exist."));
+        return Failure(path, Message(MessageText::ProjectFileMissing));
     if (!Writable(path))
-        return Failure(path, QStringLiteral("The project file is read-only; nothing can be saved in it."));
+        return Failure(path, Message(MessageText::ProjectFileReadOnly));
     Connection c(path, Connection::Mode::ReadWrite);
     if (!c.IsOpen())
         return Failure(path, c.Error());
@@ -458,7 +452,7 @@ Expected<ProjectTable> ProjectTable::Create(const QString& path)
         }
     }
     if (error.isEmpty() && std::rename(QFile::encodeName(made).constData(), QFile::encodeName(path).constData()) != 0)
-        error = QStringLiteral("The project file cannot be written.");
+        error = Message(MessageText::ProjectFileNotWritten);
     if (!error.isEmpty()) {
         QFile::remove(made);
         return Failure(path, error);
@@ -469,7 +463,7 @@ Expected<ProjectTable> ProjectTable::Create(const QString& path)
 Expected<ProjectTable> ProjectTable::Open(const QString& path)
 {
     if (!QFileInfo(path).isFile())
-        return Failure(path, QStringLiteral("The project file does not exist."));
+        return Failure(path, Message(MessageText::ProjectFileMissing));
     const bool readOnly = !Writable(path);
     Connection c(path, readOnly ? Connection::Mode::ReadOnly : Connection::Mode::ReadWrite);
     if (!c.IsOpen())
@@ -533,7 +527,7 @@ Expected<QStringList> ProjectTable::PositionNames() const
                {}, [&](const QSqlQuery& q) -> Expected<void> {
                    const QVariant v = q.value(0);
                    if (const QString why = ValueError(v, ColumnKind::Text); !why.isEmpty())
-                       return Failure(path_, QStringLiteral("A position name %1 %2.").arg(ValueText(v), why));
+                       return Failure(path_, Message(MessageText::ProjectPositionValue).arg(ValueText(v), why));
                    names << v.toString();
                    return {};
                });
@@ -550,7 +544,7 @@ Expected<QStringList> ProjectTable::DistinctArticles() const
                {}, [&](const QSqlQuery& q) -> Expected<void> {
                    const QVariant v = q.value(0);
                    if (const QString why = ValueError(v, ColumnKind::Text); !why.isEmpty())
-                       return Failure(path_, QStringLiteral("An article %1 %2.").arg(ValueText(v), why));
+                       return Failure(path_, Message(MessageText::ProjectArticleValue).arg(ValueText(v), why));
                    articles << v.toString();
                    return {};
                });

@@ -1,5 +1,7 @@
 #include "texts/input_texts.h"
 
+#include "base/message_texts.h"
+
 InputTexts InputTextsFor(int languageFlag)
 {
     InputTexts t;
@@ -28,5 +30,7 @@ InputTexts InputTextsFor(int languageFlag)
                                                    "(division by zero, a function outside its domain or an overflow). "
                                                    "The previous value is kept.");
     }
+    t.FormulaSyntaxMessage = Message(MessageText::FormulaNotReadable, languageFlag);
+    t.NumberBeyondFieldMessage = Message(MessageText::NumberBeyondField, languageFlag);
     return t;
 }

@@ -17,6 +17,10 @@ struct InputTexts {
     // A formula whose value is no finite number (division by zero, a
     // function outside its domain, an overflow).
     QString FormulaNotFiniteMessage;
+    // A formula the parser cannot read ("=1e40", "=2pi").
+    QString FormulaSyntaxMessage;
+    // A number, typed or the value of a formula, beyond what a field holds.
+    QString NumberBeyondFieldMessage;
 };
 
 // languageFlag 1 is German, anything else English (as LanguageFlag).

@@ -1,3 +1,4 @@
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
 #include "document/all_positions_output.h"
@@ -229,11 +230,13 @@ TEST(AllPositionsOutput, ANameThatCannotNameAFileIsSkipped)
     EXPECT_EQ(outcome.Skipped[0].Name, QStringLiteral("../W1"));
 }
 
-// A damaged file of W2 is named in the session's language, beside the other
-// lines of the list, which are German in a German session.
+// A damaged file of W2 is named in the session's language, with what the
+// reader found wrong, beside the other lines of the list.
 TEST(AllPositionsOutput, ADamagedFileIsNamedInTheSessionsLanguage)
 {
+    const int before = MessageLanguage();
     for (const int language : {1, 2}) {
+        SetMessageLanguage(language);
         ThreePositionProject project;
         project.current->View.LanguageFlag = language;
         QFile damaged(project.File("W2"));
@@ -247,12 +250,20 @@ TEST(AllPositionsOutput, ADamagedFileIsNamedInTheSessionsLanguage)
         if (language == 1) {
             EXPECT_TRUE(note.startsWith(QStringLiteral("Diese Positionen wurden nicht ausgegeben:\nW2: die Positionsdatei ")))
                 << qPrintable(note);
-            EXPECT_TRUE(note.endsWith(QStringLiteral("W2.120 ist beschädigt und wurde nicht gelesen"))) << qPrintable(note);
+            EXPECT_TRUE(note.contains(QStringLiteral("W2.120 ist beschädigt und wurde nicht gelesen (")))
+                << qPrintable(note);
+            EXPECT_TRUE(note.endsWith(QStringLiteral(": Die Positionsdatei ist beschädigt: der Versionsschlüssel "
+                                                     "[PS_Tragschichtwerte] Prog_Ver_Num fehlt.)")))
+                << qPrintable(note);
         } else {
             EXPECT_TRUE(note.startsWith(QStringLiteral("These positions were not output:\nW2: the position file ")))
                 << qPrintable(note);
+            EXPECT_TRUE(note.endsWith(QStringLiteral(
+                ": The position file is damaged: the version key [PS_Tragschichtwerte] Prog_Ver_Num is missing.)")))
+                << qPrintable(note);
         }
     }
+    SetMessageLanguage(before);
 }
 
 TEST(AllPositionsOutput, APositionWhoseDesignDoesNotFinishIsSkippedWithTheReason)

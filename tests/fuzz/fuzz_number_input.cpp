@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     FilterIntegerInput(text, prompts, texts);
 
-    MathParser parser(prompts);
+    MathParser parser(prompts, texts);
     if (parser.Parse(text))
         parser.Evaluate();
     return 0;

@@ -1,3 +1,4 @@
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
@@ -119,6 +120,36 @@ TEST(ProjectTable, FilesThatAreNotProjectTables)
     QFile::remove(p.path);
     EXPECT_FALSE(p.table.ReplacePosition(QStringLiteral("A"), {Row("A", "a1")}));
     EXPECT_FALSE(QFile::exists(p.path));
+}
+
+// What the table reports comes in the session's language: a German session
+// reads no English line about its project file.
+TEST(ProjectTable, ItsErrorsAreInTheSessionsLanguage)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("none.prj"));
+    // An empty file is an empty SQLite database, without the table.
+    const QString empty = dir.filePath(QStringLiteral("empty.prj"));
+    QFile f(empty);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const int before = MessageLanguage();
+    const struct {
+        int Language;
+        const char* Missing;
+        const char* NotATable;
+        const char* AtLine;
+    } cases[] = {
+        {1, "Die Projektdatei existiert nicht.", "Die Datei ist keine Projekttabelle.", "a.prj, Zeile 3: x"},
+        {2, "The project file does not exist.", "The file is not a project table.", "a.prj, line 3: x"},
+    };
+    for (const auto& c : cases) {
+        SetMessageLanguage(c.Language);
+        EXPECT_EQ(ProjectTable::Open(missing).error().Message, QString::fromUtf8(c.Missing));
+        EXPECT_EQ(ProjectTable::Open(empty).error().Message, QString::fromUtf8(c.NotATable));
+        EXPECT_EQ((ReadError{QStringLiteral("a.prj"), 3, QStringLiteral("x")}).ToString(), QString::fromUtf8(c.AtLine));
+    }
+    SetMessageLanguage(before);
 }
 
 // ---- The project as the design sees it ---------------------------------------

@@ -1,10 +1,10 @@
 #include "gui/design/anchor_insertion_dialog.h"
 
+#include "base/message_texts.h"
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
 #include "design/hand_edit_checks.h"
 #include "texts/message_boxes.h"
-#include "texts/result_edit_texts.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
@@ -251,7 +251,7 @@ void AnchorInsertionDialog::Accept()
     // Nor is one in an opening: there is no concrete to hold it.
     if (s.View.CadImportState[0] == 0 && InsideOpening(s, s.Input.AddedAnchorXY)) {
         ShowErrorBox(prompts_(), context_.Messages,
-                     ResultEditTextFor(ResultEditText::AddedAnchorInOpening, s.View.LanguageFlag));
+                     Message(MessageText::AddedAnchorInOpening, s.View.LanguageFlag));
         coordinateEdits_[1]->setFocus();
         coordinateEdits_[1]->selectAll();
         return;

@@ -4,6 +4,7 @@
 
 #include "gui/main_window/result_editor.h"
 
+#include "base/message_texts.h"
 #include "base/truncate.h"
 #include "design/anchor_clamping.h"
 #include "design/anchor_editing.h"
@@ -27,7 +28,6 @@
 #include "model/design_context.h"
 #include "model/length_units.h"
 #include "texts/message_boxes.h"
-#include "texts/result_edit_texts.h"
 #include "view/anchor_picture.h"
 #include "view/overlay_pin_picture.h"
 #include "view/panel_view.h"
@@ -530,7 +530,7 @@ void ResultEditor::TurnAnchorsBy90()
     // point, which no design can carry.
     if (TurnPutsAnchorsInOnePoint(document.State(), active)) {
         ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages,
-                     ResultEditTextFor(ResultEditText::TurnPutsAnchorsInOnePoint, document.State().View.LanguageFlag));
+                     Message(MessageText::TurnPutsAnchorsInOnePoint, document.State().View.LanguageFlag));
         return;
     }
     std::vector<int> turned;

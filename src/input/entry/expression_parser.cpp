@@ -8,9 +8,6 @@
 #include <cmath>
 #include <string>
 
-const QString MathParser::SyntaxErrorText = QStringLiteral("Feler ( [ ] )");
-const QString MathParser::SyntaxErrorCaption = QStringLiteral("Sintaxis Feler");
-
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -48,7 +45,9 @@ private:
 
 }  // namespace
 
-MathParser::MathParser(Prompts& prompts) : prompts_(prompts) {}
+MathParser::MathParser(Prompts& prompts, const InputTexts& texts)
+    : prompts_(prompts), syntaxErrorText_(texts.FormulaSyntaxMessage), syntaxErrorCaption_(texts.ErrorCaption)
+{}
 
 MathParser::~MathParser() = default;
 
@@ -59,7 +58,7 @@ void MathParser::ReportSyntaxError()
         return;
     failed_ = true;
     tokenKind_ = Token::Invalid;
-    prompts_.Message(SyntaxErrorText, SyntaxErrorCaption, PromptIcon::Error);
+    prompts_.Message(syntaxErrorText_, syntaxErrorCaption_, PromptIcon::Error);
 }
 
 bool MathParser::EnterNesting()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/input_texts.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,8 +24,8 @@ struct TParserNode {
 // brackets ("(" and "[" alike), the constants pi and e and a fixed set of
 // functions. A pure arithmetic evaluator: it reads no program state.
 //
-// A syntax error shows one message box ("Feler ( [ ] )") and ends the
-// parse. Evaluation never throws: a remainder by zero is reported in the
+// A syntax error shows one message box (the input texts' formula message
+// under their error caption) and ends the parse. Evaluation never throws: a remainder by zero is reported in the
 // result, division by zero and domain errors give inf or NaN.
 class MathParser {
 public:
@@ -68,10 +70,7 @@ public:
     static constexpr int MaxNesting = 400;
     static constexpr int MaxTreeDepth = 1000;
 
-    static const QString SyntaxErrorText;     // "Feler ( [ ] )"
-    static const QString SyntaxErrorCaption;  // "Sintaxis Feler"
-
-    explicit MathParser(Prompts& prompts);
+    MathParser(Prompts& prompts, const InputTexts& texts);
     ~MathParser();
     MathParser(const MathParser&) = delete;
     MathParser& operator=(const MathParser&) = delete;
@@ -118,6 +117,8 @@ private:
     bool EnterNesting();
 
     Prompts& prompts_;
+    QString syntaxErrorText_;
+    QString syntaxErrorCaption_;
     std::unique_ptr<TParserNode> root_;
     QString text_;
     QString tokenText_;

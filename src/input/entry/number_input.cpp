@@ -180,7 +180,7 @@ ParsedNumber EvaluateFormula(const QString& trimmed, QChar separator, Prompts& p
         return result;
     }
 
-    MathParser parser(prompts);
+    MathParser parser(prompts, texts);
     if (!parser.Parse(formula))
         return result;  // the parser has shown its message
     const MathParser::Evaluation evaluation = parser.Evaluate();
@@ -195,8 +195,12 @@ ParsedNumber EvaluateFormula(const QString& trimmed, QChar separator, Prompts& p
     // The field takes the value as shown, with 15 significant digits.
     const QString shown = FormatGeneral(evaluation.value, 15, separator);
     const std::optional<double> value = ReadNumber(shown, separator);
-    if (!value || !FitsLength(*value)) {
+    if (!value) {
         ShowError(prompts, texts, texts.FormulaNotFiniteMessage);
+        return result;
+    }
+    if (!FitsLength(*value)) {
+        ShowError(prompts, texts, texts.NumberBeyondFieldMessage);
         return result;
     }
     result.text = shown;
@@ -254,8 +258,12 @@ ParsedNumber ParseEditInput(const QString& text, Prompts& prompts, const InputTe
     if (copied.isEmpty() || (copied.size() == 1 && !IsDigit(copied.at(0))))
         return result;
     const std::optional<double> value = ReadNumber(result.text, separator);
-    if (!value || !FitsLength(*value)) {
+    if (!value) {
         ShowError(prompts, texts, texts.NumberNotValidMessage);
+        return result;
+    }
+    if (!FitsLength(*value)) {
+        ShowError(prompts, texts, texts.NumberBeyondFieldMessage);
         return result;
     }
     result.value = *value;

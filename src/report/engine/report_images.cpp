@@ -1,6 +1,7 @@
 #include "report/engine/report_images.h"
 
 #include "base/atomic_write.h"
+#include "base/message_texts.h"
 #include "report/engine/page_model.h"
 #include "report/engine/page_painter.h"
 #include "report/engine/report_units.h"
@@ -39,7 +40,7 @@ Expected<QStringList> WriteReportImages(const ReportDocument& report, const QStr
 {
     const int count = int(report.PrintedPages().size());
     if (count == 0)
-        return Fail(folder, 0, QStringLiteral("The report has no page to write."));
+        return Fail(folder, 0, Message(MessageText::ReportHasNoPage));
     const QByteArray kind = format.toLower() == QStringLiteral("jpg") ? QByteArray("JPEG") : QByteArray("PNG");
     QStringList written;
     for (int i = 0; i < count; ++i) {
@@ -48,7 +49,7 @@ Expected<QStringList> WriteReportImages(const ReportDocument& report, const QStr
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!RenderReportPage(report, i, dpi, measure).save(&buffer, kind.constData(), kind == "JPEG" ? 95 : -1))
-            return Fail(path, 0, QStringLiteral("The page could not be encoded."));
+            return Fail(path, 0, Message(MessageText::PageNotEncoded));
         if (auto ok = WriteFileAtomically(path, bytes); !ok)
             return Unexpected{ok.error()};
         written << path;

@@ -1,6 +1,7 @@
 #include "report/engine/report_pdf.h"
 
 #include "base/atomic_write.h"
+#include "base/message_texts.h"
 #include "report/engine/page_model.h"
 #include "report/engine/page_painter.h"
 
@@ -60,7 +61,7 @@ Expected<QByteArray> MakeReportPdf(const ReportDocument& report, const TextMeasu
                                    const PdfDocumentInfo& info)
 {
     if (report.PrintedPages().empty())
-        return Fail(report.Title, 0, QStringLiteral("The report has no page to write."));
+        return Fail(report.Title, 0, Message(MessageText::ReportHasNoPage));
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -71,7 +72,7 @@ Expected<QByteArray> MakeReportPdf(const ReportDocument& report, const TextMeasu
         writer.setTitle(info.Title);
         writer.setCreator(info.Creator);
         if (!PaintReportPages(writer, report, measure))
-            return Fail(report.Title, 0, QStringLiteral("The report could not be drawn as PDF."));
+            return Fail(report.Title, 0, Message(MessageText::ReportNotDrawnAsPdf));
     }
     return SetPdfDocumentInfo(bytes, info);
 }

@@ -1,6 +1,7 @@
 #include "report/export/report_export.h"
 
 #include "base/atomic_write.h"
+#include "base/message_texts.h"
 #include "report/engine/page_model.h"
 #include "report/engine/report_images.h"
 #include "report/engine/report_pdf.h"
@@ -40,7 +41,7 @@ Expected<QStringList> ExportFlow(const ReportDocument& report, ReportExportForma
                                  const TextMeasure& measure)
 {
     if (report.PrintedPages().empty())
-        return Fail(path, 0, QStringLiteral("The report has no page to write."));
+        return Fail(path, 0, Message(MessageText::ReportHasNoPage));
     const auto flow = ReadReportFlow(report, measure);
     QByteArray bytes;
     if (format == ReportExportFormat::Html) {
@@ -90,5 +91,5 @@ Expected<QStringList> ExportReport(const ReportDocument& report, ReportExportFor
     case ReportExportFormat::Spreadsheet:
         return ExportFlow(report, format, path, measure);
     }
-    return Fail(path, 0, QStringLiteral("Unknown export format."));
+    return Fail(path, 0, Message(MessageText::ExportFormatUnknown));
 }

@@ -1,6 +1,7 @@
 #include "report/export/report_xlsx.h"
 
 #include "base/c_numeric_locale.h"
+#include "base/message_texts.h"
 #include "base/on_demand_library.h"
 #include "report/export/report_flow.h"
 #include "report/export/sheet_layout.h"
@@ -222,10 +223,10 @@ QString SheetName(const QString& title)
 Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QString& title)
 {
     if (!Xlsx().Error.isEmpty())
-        return Fail(title, 0, QStringLiteral("The spreadsheet library could not be loaded: %1").arg(Xlsx().Error));
+        return Fail(title, 0, Message(MessageText::SpreadsheetLibraryMissing).arg(Xlsx().Error));
     QTemporaryDir folder;
     if (!folder.isValid())
-        return Fail(title, 0, QStringLiteral("No temporary folder for the spreadsheet."));
+        return Fail(title, 0, Message(MessageText::SpreadsheetNoTemporaryFolder));
     const QString path = folder.filePath(QStringLiteral("report.xlsx"));
     const QByteArray encodedPath = QFile::encodeName(path);
     lxw_error failed = LXW_NO_ERROR;
@@ -236,7 +237,7 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
         const CNumericLocale cNumbers;
         lxw_workbook* workbook = Xlsx().workbook_new(encodedPath.constData());
         if (!workbook)
-            return Fail(title, 0, QStringLiteral("The spreadsheet could not be started."));
+            return Fail(title, 0, Message(MessageText::SpreadsheetNotStarted));
         std::unique_ptr<lxw_workbook, WorkbookCloser> closer(workbook);
 
         const QByteArray titleText = title.toUtf8();
@@ -252,7 +253,7 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
         if (!sheet)
             sheet = Xlsx().workbook_add_worksheet(workbook, nullptr);
         if (!sheet)
-            return Fail(title, 0, QStringLiteral("The spreadsheet could not take a sheet."));
+            return Fail(title, 0, Message(MessageText::SpreadsheetNoSheet));
         SheetWriter writer(workbook, sheet);
 
         const SheetLayout layout = LayOutSheet(pages);
@@ -295,10 +296,10 @@ Expected<QByteArray> MakeReportXlsx(const std::vector<FlowPage>& pages, const QS
             failed = closed;
     }
     if (failed != LXW_NO_ERROR)
-        return Fail(title, 0, QStringLiteral("The spreadsheet could not be written: %1")
-                                  .arg(QString::fromUtf8(Xlsx().lxw_strerror(failed))));
+        return Fail(title, 0,
+                    Message(MessageText::SpreadsheetNotWritten).arg(QString::fromUtf8(Xlsx().lxw_strerror(failed))));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(title, 0, QStringLiteral("The spreadsheet could not be read back."));
+        return Fail(title, 0, Message(MessageText::SpreadsheetNotReadBack));
     return file.readAll();
 }

@@ -4,13 +4,13 @@
 // they are out of date or not admissible. The steps are those of
 // vrk-view-shot --edit.
 
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "design/anchor_slot.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/result_editor.h"
 #include "model/design_context.h"
 #include "support/shipped_resources.h"
-#include "texts/result_edit_texts.h"
 #include "tools/view_shot_edits.h"
 #include "view/panel_view.h"
 
@@ -74,7 +74,7 @@ protected:
 
     ResultsStripTexts Strip() const { return window.findChild<ResultEditor*>()->StripTexts(); }
     const MessageCatalogue& Messages() const { return window.Context().Messages; }
-    static QString Text(ResultEditText t) { return ResultEditTextFor(t, 1); }
+    static QString Text(MessageText t) { return Message(t, 1); }
     bool HasNote(const QString& start) const
     {
         for (const QString& note : Strip().Notes) {
@@ -114,7 +114,7 @@ TEST_F(HandEdits, ATurnThatPutsThePairOnOnePointIsRefused)
 {
     Edit("turn 2");
     EXPECT_EQ(window.State().Input.SlotRotated[2], 0);
-    EXPECT_EQ(prompts.LastText(), Text(ResultEditText::TurnPutsAnchorsInOnePoint));
+    EXPECT_EQ(prompts.LastText(), Text(MessageText::TurnPutsAnchorsInOnePoint));
     prompts.Clear();
     Edit("move 1 450 105; turn 2; delete-pin 585 285; add-pin 500 250; recalc");
     EXPECT_EQ(window.State().Input.SlotRotated[2], 0);
@@ -122,7 +122,7 @@ TEST_F(HandEdits, ATurnThatPutsThePairOnOnePointIsRefused)
     EXPECT_TRUE(window.InResultView());
     // Figures of the pair where it stands (450 cm is 277 cm from the flat
     // anchor: the strip names the spacing step).
-    EXPECT_FALSE(HasNote(Text(ResultEditText::FiguresOutOfDate)));
+    EXPECT_FALSE(HasNote(Text(MessageText::FiguresOutOfDate)));
     ASSERT_EQ(Strip().Notes.size(), 1u);
     EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("277")));
     for (const StripAnchorColumn& a : Strip().Anchors)
@@ -138,10 +138,10 @@ TEST_F(HandEdits, FiguresOfAnotherLayoutAreMarkedUntilTheRecalculation)
         SCOPED_TRACE(edit);
         Edit(edit);
         Edit("escape");
-        EXPECT_TRUE(HasNote(Text(ResultEditText::FiguresOutOfDate)));
+        EXPECT_TRUE(HasNote(Text(MessageText::FiguresOutOfDate)));
         EXPECT_EQ(Strip().Anchors[0].Texts.Line2, Messages().UtilisationLabel + QStringLiteral("\u2013"));
         Edit("recalc");
-        EXPECT_FALSE(HasNote(Text(ResultEditText::FiguresOutOfDate)));
+        EXPECT_FALSE(HasNote(Text(MessageText::FiguresOutOfDate)));
         EXPECT_TRUE(Strip().Anchors[0].Texts.Line2.endsWith(QStringLiteral("%")));
     }
 }
@@ -170,7 +170,7 @@ TEST_F(HandEdits, TheAddedAnchorKeepsItsTypedPlaceAndStaysOutOfOpenings)
     EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[1], 250);
 
     Edit("insert wy 260 150");
-    EXPECT_EQ(prompts.LastText(), Text(ResultEditText::AddedAnchorInOpening));
+    EXPECT_EQ(prompts.LastText(), Text(MessageText::AddedAnchorInOpening));
     EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
 }
 

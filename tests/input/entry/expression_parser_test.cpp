@@ -43,7 +43,7 @@ TEST(MathParser, EvaluatesByPrecedenceAndAssociativity)
     };
     for (const ValueCase& c : cases) {
         RecordingPrompts prompts;
-        MathParser parser(prompts);
+        MathParser parser(prompts, InputTextsFor(2));
         ASSERT_TRUE(parser.Parse(QString::fromLatin1(c.formula))) << c.formula;
         const MathParser::Evaluation e = parser.Evaluate();
         EXPECT_FALSE(e.remainderByZero) << c.formula;
@@ -72,7 +72,7 @@ TEST(MathParser, EvaluatesTheFunctions)
     };
     for (const ValueCase& c : cases) {
         RecordingPrompts prompts;
-        MathParser parser(prompts);
+        MathParser parser(prompts, InputTextsFor(2));
         ASSERT_TRUE(parser.Parse(QString::fromLatin1(c.formula))) << c.formula;
         EXPECT_DOUBLE_EQ(parser.Evaluate().value, c.value) << c.formula;
     }
@@ -95,12 +95,12 @@ TEST(MathParser, EachSyntaxErrorShowsOneMessageAndLeavesNoTree)
     };
     for (const std::string& f : formulas) {
         RecordingPrompts prompts;
-        MathParser parser(prompts);
+        MathParser parser(prompts, InputTextsFor(2));
         EXPECT_FALSE(parser.Parse(QString::fromUtf8(f))) << f.substr(0, 40);
         EXPECT_EQ(parser.Root(), nullptr) << f.substr(0, 40);
         ASSERT_EQ(prompts.MessageCount(), 1) << f.substr(0, 40);
-        EXPECT_EQ(prompts.LastText(), QStringLiteral("Feler ( [ ] )"));
-        EXPECT_EQ(prompts.Entries().first().caption, QStringLiteral("Sintaxis Feler"));
+        EXPECT_EQ(prompts.LastText(), InputTextsFor(2).FormulaSyntaxMessage);
+        EXPECT_EQ(prompts.Entries().first().caption, QStringLiteral("Error"));
         EXPECT_EQ(prompts.Entries().first().icon, PromptIcon::Error);
         EXPECT_EQ(parser.Evaluate().value, 0.0);
     }
@@ -109,7 +109,7 @@ TEST(MathParser, EachSyntaxErrorShowsOneMessageAndLeavesNoTree)
 TEST(MathParser, AcceptsLongButBoundedFormulas)
 {
     RecordingPrompts prompts;
-    MathParser parser(prompts);
+    MathParser parser(prompts, InputTextsFor(2));
     // 79 digits still make a number.
     ASSERT_TRUE(parser.Parse(QString(79, QChar('9')) + QStringLiteral("*0+1")));
     EXPECT_EQ(parser.Evaluate().value, 1);
@@ -126,7 +126,7 @@ TEST(MathParser, AcceptsLongButBoundedFormulas)
 TEST(MathParser, DivisionByZeroIsInfiniteAndRemainderByZeroStops)
 {
     RecordingPrompts prompts;
-    MathParser parser(prompts);
+    MathParser parser(prompts, InputTextsFor(2));
     ASSERT_TRUE(parser.Parse(QStringLiteral("1/0")));
     const MathParser::Evaluation inf = parser.Evaluate();
     EXPECT_TRUE(std::isinf(inf.value));
@@ -147,7 +147,7 @@ TEST(MathParser, DivisionByZeroIsInfiniteAndRemainderByZeroStops)
 TEST(MathParser, ParsingAgainReplacesTheTree)
 {
     RecordingPrompts prompts;
-    MathParser parser(prompts);
+    MathParser parser(prompts, InputTextsFor(2));
     ASSERT_TRUE(parser.Parse(QStringLiteral("1+2")));
     ASSERT_NE(parser.Root(), nullptr);
     EXPECT_EQ(parser.Root()->Value, MathParser::OpAdd);
@@ -164,7 +164,7 @@ TEST(MathParser, ParsingAgainReplacesTheTree)
 TEST(MathParser, NegationAndFunctionsHaveOnlyALeftOperand)
 {
     RecordingPrompts prompts;
-    MathParser parser(prompts);
+    MathParser parser(prompts, InputTextsFor(2));
     ASSERT_TRUE(parser.Parse(QStringLiteral("-sqrt(4)")));
     const TParserNode* root = parser.Root();
     EXPECT_EQ(root->Value, MathParser::OpNegate);

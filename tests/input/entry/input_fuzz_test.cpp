@@ -93,7 +93,7 @@ TEST(InputFuzz, RandomTextsNeverCrashAndShowAtMostOneMessage)
         EXPECT_LE(prompts.MessageCount(), 1) << bytes;
 
         prompts.Clear();
-        MathParser parser(prompts);
+        MathParser parser(prompts, texts);
         const QString formula = text.startsWith(QLatin1Char('=')) ? text.mid(1) : text;
         if (parser.Parse(formula)) {
             ++parsed;

@@ -11,7 +11,7 @@
 namespace {
 
 // Which message a case expects; each failing input shows exactly one.
-enum class Shown { Nothing, Brackets, Syntax, NotValid, RemainderByZero, NotFinite };
+enum class Shown { Nothing, Brackets, Syntax, NotValid, RemainderByZero, NotFinite, BeyondField };
 
 class NumberInput : public ::testing::Test {
 protected:
@@ -28,15 +28,12 @@ protected:
         ASSERT_EQ(prompts.MessageCount(), 1) << qPrintable(input);
         const RecordingPrompts::Entry& e = prompts.Entries().first();
         EXPECT_EQ(e.icon, PromptIcon::Error) << qPrintable(input);
-        if (shown == Shown::Syntax) {
-            EXPECT_EQ(e.text, QStringLiteral("Feler ( [ ] )")) << qPrintable(input);
-            EXPECT_EQ(e.caption, QStringLiteral("Sintaxis Feler")) << qPrintable(input);
-            return;
-        }
         EXPECT_EQ(e.caption, texts.ErrorCaption) << qPrintable(input);
         const QString expected = shown == Shown::Brackets          ? texts.FormulaBracketsMessage
+                                 : shown == Shown::Syntax          ? texts.FormulaSyntaxMessage
                                  : shown == Shown::NotValid        ? texts.NumberNotValidMessage
                                  : shown == Shown::RemainderByZero ? texts.FormulaRemainderByZeroMessage
+                                 : shown == Shown::BeyondField     ? texts.NumberBeyondFieldMessage
                                                                    : texts.FormulaNotFiniteMessage;
         EXPECT_EQ(e.text, expected) << qPrintable(input);
     }
@@ -97,12 +94,12 @@ TEST_F(NumberInput, EditInputCases)
         {"1e3", true, false, "1E3", 1000, Shown::Nothing},
         {"2,5E-2", true, false, "2,5E-2", 0.025, Shown::Nothing},
         {"1e+2 cm", true, false, "1E+2", 100, Shown::Nothing},
-        {"1e40", false, false, "", 0, Shown::NotValid},
+        {"1e40", false, false, "", 0, Shown::BeyondField},
         {"5e", true, false, "5", 5, Shown::Nothing},
         {"5 e3", false, false, "", 0, Shown::NotValid},
         {"1e3e4", false, false, "", 0, Shown::NotValid},
         // Beyond what a length field holds (about 3.4e38).
-        {"1111111111111111111111111111111111111111", false, false, "", 0, Shown::NotValid},
+        {"1111111111111111111111111111111111111111", false, false, "", 0, Shown::BeyondField},
         // Formulas.
         {"=2*(3+4)", true, false, "14", 14, Shown::Nothing},
         {"=1,5*2", true, false, "3", 3, Shown::Nothing},
@@ -129,7 +126,7 @@ TEST_F(NumberInput, EditInputCases)
         {"=sqrt(-1)", false, false, "", 0, Shown::NotFinite},
         {"=ln(0)", false, false, "", 0, Shown::NotFinite},
         {"=10^400", false, false, "", 0, Shown::NotFinite},
-        {"=10^39", false, false, "", 0, Shown::NotFinite},
+        {"=10^39", false, false, "", 0, Shown::BeyondField},
         // Beyond 32 bits the remainder stays exact: 3e9 = 7 * 428571428 + 4.
         {"=3000000000%7", true, false, "4", 4, Shown::Nothing},
         {"=-7%3", true, false, "-1", -1, Shown::Nothing},
@@ -185,6 +182,24 @@ TEST_F(NumberInput, FormulaBracketMessageIsInTheCurrentLanguage)
     EXPECT_EQ(prompts.LastText(),
               QString::fromUtf8("Fehler in Formel festgestellt. Bitte überprüfen Sie die Anzahl der Klammer."));
     EXPECT_EQ(prompts.Entries().first().caption, QStringLiteral("Fehler"));
+
+    // A formula the parser cannot read, and a number beyond a field: what is
+    // wrong, in German, under the caption "Fehler" (once "Sintaxis Feler",
+    // cut to "S… r" by the box).
+    const struct {
+        const char* Input;
+        const char* Start;
+    } cases[] = {
+        {"=1e40", "Fehler in Formel festgestellt: Die Formel ist kein gültiger Ausdruck."},
+        {"1e40", "Die Zahl ist zu groß für ein Eingabefeld (höchstens 3,4E38)."},
+    };
+    for (const auto& c : cases) {
+        prompts.Clear();
+        ParseEditInput(QString::fromLatin1(c.Input), prompts, german);
+        ASSERT_EQ(prompts.MessageCount(), 1) << c.Input;
+        EXPECT_TRUE(prompts.LastText().startsWith(QString::fromUtf8(c.Start))) << qPrintable(prompts.LastText());
+        EXPECT_EQ(prompts.Entries().first().caption, QStringLiteral("Fehler")) << c.Input;
+    }
 }
 
 struct IntegerCase {
