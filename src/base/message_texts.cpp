@@ -242,6 +242,19 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::SizeInBytes, "SizeInBytes",
      u"%1 Bytes",
      u"%1 bytes"},
+    // Where a position file may lie
+    {MessageText::NoPositionFileNamed, "NoPositionFileNamed",
+     u"Es ist keine Positionsdatei angegeben.",
+     u"No position file is named."},
+    {MessageText::NoProjectFolderOpen, "NoProjectFolderOpen",
+     u"Es ist kein Projektordner geöffnet.",
+     u"No project folder is open."},
+    {MessageText::PositionFileOutsideProject, "PositionFileOutsideProject",
+     u"Die Positionsdatei liegt außerhalb des Projektordners %1.",
+     u"The position file lies outside the project folder %1."},
+    {MessageText::PositionFileIsLink, "PositionFileIsLink",
+     u"Die Positionsdatei ist eine symbolische Verknüpfung; sie wird weder gelesen noch geschrieben.",
+     u"The position file is a symbolic link; it is neither read nor written."},
 };
 // clang-format on
 

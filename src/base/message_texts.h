@@ -89,6 +89,11 @@ enum class MessageText {
     FileNotRegular,
     FileTooLarge,               // %1: the limit
     SizeInBytes,                // %1: the number
+    // Where a position file may lie
+    NoPositionFileNamed,
+    NoProjectFolderOpen,
+    PositionFileOutsideProject,  // %1: the project folder
+    PositionFileIsLink,
 };
 
 struct MessageTextRow {

@@ -1,6 +1,7 @@
 #include "storage/position_file.h"
 
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
 #include "input/imported_part_panel.h"
@@ -443,13 +444,11 @@ Expected<QString> PositionFileTarget(const DesignState& state)
 
     const QString path = state.View.PositionFilePath;
     if (path.trimmed().isEmpty())
-        return Fail(path, 0, QStringLiteral("No position file is named."));
+        return Fail(path, 0, Message(MessageText::NoPositionFileNamed));
     const QString project = state.View.ProjectDirectory;
     if (project.trimmed().isEmpty())
-        return Fail(path, 0, QStringLiteral("No project folder is open."));
-    const auto outside = [&] {
-        return Fail(path, 0, QStringLiteral("The position file lies outside the project folder %1.").arg(project));
-    };
+        return Fail(path, 0, Message(MessageText::NoProjectFolderOpen));
+    const auto outside = [&] { return Fail(path, 0, Message(MessageText::PositionFileOutsideProject).arg(project)); };
     // Lexical check on the cleaned absolute paths: the position file must
     // lie in the project folder or below it.
     const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -461,7 +460,7 @@ Expected<QString> PositionFileTarget(const DesignState& state)
     // project folder must not lead a save or a read elsewhere.
     const QFileInfo info(file);
     if (info.isSymLink())
-        return Fail(path, 0, QStringLiteral("The position file is a symbolic link; it is neither read nor written."));
+        return Fail(path, 0, Message(MessageText::PositionFileIsLink));
     const QString realRoot = QFileInfo(root).canonicalFilePath();
     const QString realFolder = info.absoluteDir().canonicalPath();
     if (!realRoot.isEmpty() && !realFolder.isEmpty()) {
