@@ -2,7 +2,7 @@
 """Writes the DXF drawing of each position with vrk-report and reads it back
 with ezdxf's strict reader: the audit must find no error and fix nothing,
 the header must give the version and the Windows-1252 code page, the
-texts only ASCII (what lies above as "\U+XXXX" escapes that ezdxf decodes), the
+texts only ASCII (what lies above as "\\U+XXXX" escapes that ezdxf decodes), the
 handles must run 1..n, no line may have length 0, and the drawing must hold
 lines (outlines) and, for a complete design, circles (dimension markers).
 With --units each position is also drawn in mm, m and inch. With --png DIR
