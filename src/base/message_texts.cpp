@@ -48,6 +48,10 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::PositionFileDamaged, "PositionFileDamaged",
      u"die Positionsdatei %1 ist beschädigt und wurde nicht gelesen",
      u"the position file %1 is damaged and was not read"},
+    // Input view: an opening kept inside the panel
+    {MessageText::OpeningValueMoved, "OpeningValueMoved",
+     u"Die Öffnung läge so nicht ganz in der Platte: der eingegebene Wert %1 wurde auf %2 geändert.",
+     u"The opening would not lie wholly inside the panel: the value entered, %1, was changed to %2."},
 };
 // clang-format on
 

@@ -22,6 +22,8 @@ enum class MessageText {
     PositionFileMissing,  // %1: the file
     PositionNameNoFile,
     PositionFileDamaged,  // %1: the file
+    // Input view: an opening kept inside the panel
+    OpeningValueMoved,    // %1: the number typed, %2: the number taken
 };
 
 struct MessageTextRow {
