@@ -255,6 +255,10 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::PositionFileIsLink, "PositionFileIsLink",
      u"Die Positionsdatei ist eine symbolische Verknüpfung; sie wird weder gelesen noch geschrieben.",
      u"The position file is a symbolic link; it is neither read nor written."},
+    // Input view: an opening kept inside the panel
+    {MessageText::OpeningValueMoved, "OpeningValueMoved",
+     u"Die Öffnung läge so nicht ganz in der Platte: der eingegebene Wert %1 wurde auf %2 geändert.",
+     u"The opening would not lie wholly inside the panel: the value entered, %1, was changed to %2."},
 };
 // clang-format on
 

@@ -94,6 +94,8 @@ enum class MessageText {
     NoProjectFolderOpen,
     PositionFileOutsideProject,  // %1: the project folder
     PositionFileIsLink,
+    // Input view: an opening kept inside the panel
+    OpeningValueMoved,    // %1: the number typed, %2: the number taken
 };
 
 struct MessageTextRow {

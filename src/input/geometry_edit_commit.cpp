@@ -170,7 +170,12 @@ EditCommit CommitGeometryEdit(DesignState& s, int edit, const ParsedNumber& type
         s.View.DimensionEditVisible[size_t(edit - 1)] = 0;
     float& value = SketchFieldValue(in, *row);
     const float old = value;
-    float v = TypedValue(in, typed, row->Sign == SignRule::AsTyped, old);
+    // A minus sign before a height, the length or a layer thickness is no
+    // slip to be mended: the number is refused as 0 is.
+    const bool refusesNegative = row->Rule == EditRule::PanelSize || row->Rule == EditRule::FacingThickness ||
+                                 row->Rule == EditRule::InsulationThickness ||
+                                 row->Rule == EditRule::BearingThickness;
+    float v = TypedValue(in, typed, row->Sign == SignRule::AsTyped || refusesNegative, old);
 
     EditCommit out;
     out.Stored = typed.valid;

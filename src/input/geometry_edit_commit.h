@@ -35,6 +35,11 @@ struct EditCommit {
     EditRefusal Refusal = EditRefusal::None;
     bool KeepFocus = false;       // the focus goes back into the field
     bool FocusToParking = false;  // the focus moves to the parking field Edit27
+    // An opening field whose typed number was changed to keep the opening
+    // inside the panel: the caller says so, naming `TypedCm` and the value
+    // the field now shows.
+    bool Moved = false;
+    float TypedCm = 0;
 };
 
 // The catalogue text of a refusal; empty for None.

@@ -184,6 +184,7 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, in
     const OpeningValue value = row->Value;
     float& member = SketchFieldValue(in, *row);
     member = TypedValue(in, typed, row->Sign, member);
+    const float typedCm = member;
     switch (row->Group) {
     case SketchFieldGroup::Panel: return {};
     case SketchFieldGroup::RectOpening: {
@@ -214,6 +215,11 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, in
         out.FocusToParking = value == OpeningValue::Y;
         break;
     }
+    }
+    // Kept inside the panel without a word, a typed place would look taken.
+    if (typed.valid && member != typedCm) {
+        out.Moved = true;
+        out.TypedCm = typedCm;
     }
     return out;
 }

@@ -25,7 +25,7 @@ PanelExtent ComputePanelExtent(const PositionInput& input, const SketchGeometry&
 
 // Commits an opening field: the typed number (display unit, stored in cm,
 // signed) or, when none was typed, the old value, kept inside the panel
-// silently. A "*" hides the field. The field that ends an opening's tab
+// (Moved when that changed the typed number). A "*" hides the field. The field that ends an opening's tab
 // order (rectangular height, round diameter, polygonal y) hands the focus to
 // the parking field. Any other edit number changes nothing.
 EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, int edit, const ParsedNumber& typed);

@@ -38,8 +38,38 @@ void DrawClassRectangles(SketchCanvas& canvas, const PanelTransform& t, float x,
     }
 }
 
+// The facing outline's extent in pixels, less a pen width and a pixel of
+// room; empty when there is no outline.
+QRect LabelRoom(const DesignState& state, const PanelTransform& t)
+{
+    const OutlinePolygon& o = state.Derived.LayerOutlines.Vs;
+    const int n = std::min(o.Count, int(o.X.size()) - 1);
+    if (n < 1)
+        return {};
+    QRect box(t.Facing(o.X[1], o.Y[1]), QSize(1, 1));
+    for (size_t k = 2; k <= size_t(n); ++k)
+        box |= QRect(t.Facing(o.X[k], o.Y[k]), QSize(1, 1));
+    const int pen = state.View.VsPenWidth + 2;
+    return box.adjusted(pen, pen, -pen, -pen);
+}
+
+// A label of a pin near the edge stays on the panel: one that would run
+// across the right edge ends at `rightEnd` (the mirror of its place left of
+// the pin); one that would hang below the bottom edge sits at `aboveTop`.
+QPoint KeptInside(QPoint at, QSize size, const QRect& room, int rightEnd, int aboveTop)
+{
+    if (room.isEmpty())
+        return at;
+    if (at.x() + size.width() - 1 > room.right())
+        at.setX(rightEnd - size.width());
+    at.setX(std::max(at.x(), room.left()));
+    if (at.y() + size.height() - 1 > room.bottom())
+        at.setY(aboveTop);
+    return at;
+}
+
 void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelTransform& t, int i, int j,
-                       float offset, int colour)
+                       float offset, int colour, const QRect& room)
 {
     const auto& r = state.Results;
     const auto& toggles = state.View.ViewToggles;
@@ -52,12 +82,22 @@ void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelT
     if (toggles[1] == 1) {
         const QString text = PanelNumber(state.Input, std::fabs(r.PinDesignTension[i][j])) + QLatin1Char('/')
                              + PanelNumber(state.Input, std::fabs(r.PinDesignCompression[i][j]));
-        const float h = float(PanelTextSize(text, font).height()) / scaleY;
-        PanelText(painter, t.Facing(x - offset - h / 2, y - size - 1), text, font, colour);
+        const QSize box = PanelTextSize(text, font);
+        const float h = float(box.height()) / scaleY;
+        // Above the pin it clears the extra label when that is shown.
+        const float aboveBottom = toggles[2] == 1 ? y + size + 9 : y + size + 1;
+        const QPoint at = KeptInside(t.Facing(x - offset - h / 2, y - size - 1), box, room,
+                                     t.Facing(x + offset + h / 2, y).x(),
+                                     t.Facing(x, aboveBottom).y() - box.height());
+        PanelText(painter, at, text, font, colour);
     }
     if (toggles[2] == 1) {
         const float value = std::fabs(state.Derived.PinCoefficients[i][j]) * r.PinForceLabelFactor;
-        PanelText(painter, t.Facing(x - offset - size, y + size + 9), PanelNumber(state.Input, value), font, colour);
+        const QString text = PanelNumber(state.Input, value);
+        const QSize box = PanelTextSize(text, font);
+        const QPoint at = KeptInside(t.Facing(x - offset - size, y + size + 9), box, room,
+                                     t.Facing(x + offset + size, y).x(), t.Facing(x, y + size + 9).y());
+        PanelText(painter, at, text, font, colour);
     }
 }
 
@@ -70,6 +110,7 @@ void DrawPins(QPainter& painter, const DesignState& state, const PanelTransform&
     const float half = state.View.PinDrawSize / 2;
     SketchCanvas canvas(painter);
     canvas.SetPen(colour, 1);
+    const QRect room = LabelRoom(state, transform);
 
     for (int i = 1; i <= PinGridRows(state); ++i) {
         for (int j = 1; j <= PinGridColumns(state); ++j) {
@@ -80,7 +121,7 @@ void DrawPins(QPainter& painter, const DesignState& state, const PanelTransform&
             const float y = r.Pins.Y[i][j];
             const float offset = IsDoubledPin(pinState) ? half : 0.0f;
             DrawMark(canvas, transform, x, y, -offset, size);
-            DrawGridPinLabels(canvas.Painter(), state, transform, i, j, offset, colour);
+            DrawGridPinLabels(canvas.Painter(), state, transform, i, j, offset, colour, room);
             DrawClassRectangles(canvas, transform, x, y, offset, size, r.Pins.StiffnessSteps[i][j]);
             if (IsDoubledPin(pinState))
                 DrawMark(canvas, transform, x, y, offset, size);

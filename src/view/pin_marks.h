@@ -15,7 +15,10 @@ struct DesignState;
 // (0xBBGGRR): a diagonal per pin, two PinDrawSize apart for a doubled pin,
 // one rectangle per class step round the pin (widened for a doubled pin),
 // the force labels (ViewToggles[1]) and the extra labels (ViewToggles[2])
-// of the grid pins in the painter's current font. Reads the classes that
+// of the grid pins in the painter's current font, kept on the facing layer
+// (a label that would cross its right edge stands left of the pin, one
+// below its bottom edge above the pin). The single pins get no labels: the
+// pin check designs the grid positions only. Reads the classes that
 // ClassifyPins stored.
 void DrawPins(QPainter& painter, const DesignState& state, const PanelTransform& transform, int colour);
 

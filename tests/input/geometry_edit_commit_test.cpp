@@ -179,6 +179,38 @@ TEST_F(GeometryEditCommit, ZeroHeightOrLengthIsRefusedWithAMessage)
     EXPECT_EQ(RefusalMessage(m, EditRefusal::PanelSizeNotPositive), "no");
 }
 
+TEST_F(GeometryEditCommit, AMinusSignBeforeASizeOrThicknessIsRefusedNotDropped)
+{
+    struct Case {
+        int edit;
+        const char* text;
+        EditRefusal refusal;
+    };
+    const Case cases[] = {
+        {1, "-5", EditRefusal::PanelSizeNotPositive}, {2, "-5", EditRefusal::PanelSizeNotPositive},
+        {3, "-5", EditRefusal::PanelSizeNotPositive}, {4, "-8", EditRefusal::VsTooThin},
+        {5, "-10", EditRefusal::InsulationTooThin},   {6, "-12", EditRefusal::TsTooThin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Edit") + std::to_string(c.edit) + " " + c.text);
+        s = DesignState();
+        const EditCommit r = Type(c.edit, QString::fromLatin1(c.text));
+        EXPECT_EQ(r.Refusal, c.refusal);
+        EXPECT_TRUE(r.KeepFocus);
+        EXPECT_FLOAT_EQ(s.Input.HeightLeft, 300);
+        EXPECT_FLOAT_EQ(s.Input.HeightRight, 300);
+        EXPECT_FLOAT_EQ(s.Input.PanelLength, 600);
+        EXPECT_FLOAT_EQ(s.Input.VsThickness, 8);
+        EXPECT_FLOAT_EQ(s.Input.InsulationThickness, 8);
+        EXPECT_FLOAT_EQ(s.Input.TsThickness, DesignState().Input.TsThickness);
+    }
+    // DLX takes any insulation within the field's bounds, none below 0.
+    s = DesignState();
+    s.Input.AnchorSystem = AnchorSystemCode::Dlx;
+    EXPECT_EQ(Type(5, "-10").Refusal, EditRefusal::InsulationTooThin);
+    EXPECT_FLOAT_EQ(s.Input.InsulationThickness, 8);
+}
+
 TEST_F(GeometryEditCommit, StarHidesTheFieldAndIsNoPartOfTheNumber)
 {
     EXPECT_TRUE(Type(1, "250*").Stored);

@@ -56,6 +56,30 @@ TEST_F(OpeningEditCommit, RectangleStaysInsideThePanel)
     }
 }
 
+TEST_F(OpeningEditCommit, ANumberChangedToKeepTheOpeningInsideIsReported)
+{
+    struct Case {
+        int edit;
+        const char* text;
+        bool moved;
+        float typedCm;
+    };
+    // Opening 100, 50, 80 x 60 in the 600 x 300 panel.
+    const Case cases[] = {
+        {29, "560", true, 560}, {29, "700", true, 700}, {28, "-10", true, -10},
+        {31, "1000", true, 1000}, {29, "520", false, 0}, {30, "x", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Edit") + std::to_string(c.edit) + " " + c.text);
+        s = NewPanel();
+        AddRect(s, 100, 50, 80, 60);
+        const EditCommit r = Type(c.edit, QString::fromLatin1(c.text));
+        EXPECT_EQ(r.Moved, c.moved);
+        if (c.moved)
+            EXPECT_FLOAT_EQ(r.TypedCm, c.typedCm);
+    }
+}
+
 TEST_F(OpeningEditCommit, ExtentCoversTheLongerLoadBearingLayer)
 {
     s.Input.VsOffsetLeft = -5;  // load-bearing layer 5 cm longer on the left

@@ -222,6 +222,53 @@ TEST_F(PinMarksTest, LabelsOnlyWithTheirToggles)
     }
 }
 
+TEST_F(PinMarksTest, LabelsStayOnTheFacingLayer)
+{
+    // Facing layer 0 .. 150 x 0 .. 150 cm: pixels 10 .. 310 across,
+    // 40 .. 340 down; with a pen of 1 the labels keep to 13 .. 307.
+    auto& vs = state.Derived.LayerOutlines.Vs;
+    vs.Count = 4;
+    vs.X = {0, 0, 0, 150, 150};
+    vs.Y = {0, 0, 150, 150, 0};
+    state.View.VsPenWidth = 1;
+    state.Input.DisplayPrecision = 8;
+    state.Input.DisplayDigits = 2;
+    state.View.ViewToggles = {0, 1, 1};
+    state.Results.PinForceLabelFactor = 1;
+    const QRect panel(13, 43, 295, 295);
+    struct Case {
+        float x, y;
+        bool labelLeftOfPin;  // else right of the pin
+        bool labelAbovePin;   // the force label; else below it
+    };
+    const Case cases[] = {
+        {15, 50, false, false},   // left column: the labels run right of the pin
+        {135, 50, true, false},   // right column: they stand left of it
+        {135, 10, true, true},    // a pin 10 cm above the bottom: its force label above it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        image = WhiteImage();
+        OnePin(1, 0);
+        state.Results.Pins.X[1][1] = c.x;
+        state.Results.Pins.Y[1][1] = c.y;
+        state.Results.PinDesignTension[1][1] = 12.25f;
+        state.Results.PinDesignCompression[1][1] = 10.5f;
+        state.Derived.PinCoefficients[1][1] = 123.25f;
+        Draw();
+        const QPoint pin = transform.Facing(c.x, c.y);
+        EXPECT_EQ(InkedPixels(image, image.rect()), InkedPixels(image, panel));
+        // Beyond the mark (5 cm = 10 px) and a few pixels of the label's
+        // overlap past the pin, only the side the labels stand on is inked.
+        const QRect left(0, 0, pin.x() - 15, image.height());
+        const QRect right(pin.x() + 15, 0, image.width(), image.height());
+        EXPECT_EQ(InkedPixels(image, left) > 0, c.labelLeftOfPin);
+        EXPECT_EQ(InkedPixels(image, right) > 0, !c.labelLeftOfPin);
+        const QRect belowMark(0, pin.y() + 12, image.width(), image.height());
+        EXPECT_EQ(InkedPixels(image, belowMark) > 0, !c.labelAbovePin);
+    }
+}
+
 TEST_F(PinMarksTest, EraseWipesTheClassRectanglesOnly)
 {
     // A covered doubled grid pin with class 2 and a single pin with class 1.

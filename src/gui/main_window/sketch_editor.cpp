@@ -5,6 +5,7 @@
 #include "gui/main_window/sketch_editor.h"
 
 #include "base/colour_value.h"
+#include "base/message_texts.h"
 #include "base/number_format.h"
 #include "document/position_document.h"
 #include "gui/common/window_text_applier.h"
@@ -21,6 +22,7 @@
 #include "input/sketch_edit_placement.h"
 #include "input/sketch_field_table.h"
 #include "input/sketch_geometry.h"
+#include "model/message_catalogue.h"
 #include "model/design_context.h"
 #include "texts/input_texts.h"
 #include "texts/language_switch.h"
@@ -266,6 +268,8 @@ void SketchEditor::CommitField(int number)
     });
     if (result.Refusal != EditRefusal::None)
         ShowEditRefusal(RefusalMessage(shell_.Context().Messages, result.Refusal));
+    if (result.Moved)
+        ShowOpeningMoved(number, result.TypedCm);
     if (result.KeepFocus) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
@@ -283,6 +287,21 @@ bool SketchEditor::RefusedThicknessTakesFocus()
     FocusField(FieldOfNumber(rejected));
     shell_.Document().ApplyView([](ViewState& v) { v.RejectedLayerField = 0; });
     return true;
+}
+
+void SketchEditor::ShowOpeningMoved(int number, float typedCm)
+{
+    const PositionInput& in = shell_.Document().State().Input;
+    for (const EditValue& value : OpeningEditValues(in)) {
+        if (value.Edit != number)
+            continue;
+        const QString typed = FormatEditValue(in, {number, typedCm, value.Precision}).trimmed();
+        const QString taken = FormatEditValue(in, value).trimmed();
+        const MessageCatalogue& m = shell_.Context().Messages;
+        shell_.UserPrompts().Message(Message(MessageText::OpeningValueMoved).arg(typed, taken), m.NoteCaption,
+                                     PromptIcon::Information);
+        return;
+    }
 }
 
 void SketchEditor::ShowEditRefusal(const QString& text)

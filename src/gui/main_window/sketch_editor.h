@@ -122,6 +122,8 @@ private:
     QString FieldValueText(SketchField field) const;
     void FieldFocusOut(QLineEdit* edit, QEvent* event);
     void ShowEditRefusal(const QString& text);
+    // The opening field `number` took another number than `typedCm`.
+    void ShowOpeningMoved(int number, float typedCm);
     void CheckBoxClicked(SketchCheckBox box, bool checked);
 
     // Keys and mouse

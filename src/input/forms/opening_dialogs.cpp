@@ -249,6 +249,16 @@ RectOpeningEntry ProposeRectOpening(const DesignState& s, OpeningLayer shownLaye
         e.Layer = o.Layer;
         return e;
     }
+    // After "Details" the dialog fills in the opening the sketch shows.
+    if (s.View.OpeningDialogMode == kOpeningDialogAfterCount && s.Input.RectOpeningCount >= 1) {
+        const RectOpening& o = s.Input.RectOpenings[1];
+        e.X = o.X;
+        e.Y = o.Y;
+        e.Length = o.Length;
+        e.Height = o.Height;
+        e.Layer = o.Layer;
+        return e;
+    }
     e.Length = e.Height = FromDisplay(s.Input, kNewRectSide);
     e.Layer = shownLayer;
     return e;
@@ -382,9 +392,24 @@ bool AcceptRoundOpeningDialog(DesignState& s, const RoundOpeningEntry& entry)
     return o != nullptr;
 }
 
+namespace {
+
+// "Details" laid out the first rectangles for the dialog to fill in; a
+// cancel takes them back with the rest of the entry.
+void TakeBackLaidOutOpenings(DesignState& s, int kind)
+{
+    if (s.View.OpeningDialogMode != kOpeningDialogAfterCount)
+        return;
+    ResetOpeningRecords(s.Input, s.Derived, kind);
+    SetOpeningCount(s.Input, kind, 0);
+}
+
+}  // namespace
+
 void CancelRectOpeningDialog(DesignState& s)
 {
     s.View.OpeningDialogCancelled = 1;
+    TakeBackLaidOutOpenings(s, 1);
     ShowDimensionEditsAgain(s);
     CloseRectDialog(s);
 }

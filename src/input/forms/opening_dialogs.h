@@ -81,11 +81,13 @@ enum class RectEntryField { Y, X, Height, Length };
 enum class RoundEntryField { Y, X, Diameter, StartAngle, EndAngle };
 
 // The values a dialog opens with. Correcting shows the selected opening
-// and its layer; otherwise the layer buttons keep `shownLayer`. A new
-// rectangle is proposed at 0, 0 with 101 x 101 in the display unit; a round
-// opening after "Details" takes the template of a new round opening, one
-// added takes the size and angles of the last round opening. A full circle
-// is shown as 0 to 360 whatever the last pass cut it to.
+// and its layer, and after "Details" the rectangle dialog shows rectangle 1
+// as the number dialog laid it out (what the sketch shows); otherwise the
+// layer buttons keep `shownLayer`. A rectangle added is proposed at 0, 0
+// with 101 x 101 in the display unit; a round opening after "Details"
+// takes the template of a new round opening, one added takes the size and
+// angles of the last round opening. A full circle is shown as 0 to 360
+// whatever the last pass cut it to.
 RectOpeningEntry ProposeRectOpening(const DesignState& state, OpeningLayer shownLayer);
 RoundOpeningEntry ProposeRoundOpening(const DesignState& state, OpeningLayer shownLayer);
 
@@ -112,8 +114,10 @@ int RoundOpeningFullCircleFlag(float startAngle, float endAngle);
 // back to add. Returns whether an opening took the values.
 bool AcceptRectOpeningDialog(DesignState& state, const RectOpeningEntry& entry);
 bool AcceptRoundOpeningDialog(DesignState& state, const RoundOpeningEntry& entry);
-// "Abbruch": no opening changes; the cancel is noted for the caller, the
-// dimension edits are shown again and the mode goes back to add.
+// "Abbruch": no opening changes, and after "Details" the rectangle the
+// number dialog laid out is taken back (there is none again); the
+// cancel is noted for the caller, the dimension edits are shown again and
+// the mode goes back to add.
 void CancelRectOpeningDialog(DesignState& state);
 void CancelRoundOpeningDialog(DesignState& state);
 

@@ -2,16 +2,20 @@
 #include "base/recording_prompts.h"
 #include "gui/design/anchor_settings_dialog.h"
 #include "gui/main_window/main_window.h"
+#include "texts/composed_texts.h"
 #include "support/shipped_resources.h"
 #include "gui/common/panel_picture.h"
 #include "input/sketch_geometry.h"
 #include "view/panel_canvas.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -37,6 +41,8 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+
+    void DlxTabOnAPanelDlxCannotCarry(int button, AnchorSystemCode system);
 
     RecordingPrompts prompts;
     MainWindow window{ShippedResources()};
@@ -150,6 +156,61 @@ TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
     EXPECT_EQ(window.State().Results.DesignPass, 2);
     // The third anchor of the arrangement has its picture.
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Image4"))->isVisible());
+}
+
+// The default panel with a window 120 x 100 at 200, 100; in the settings dialog (opened by
+// `button`) the DLX tab and "Berechnung": no pin anchor carries the panel,
+// the design falls back to BQ-WY, says so, and its result is shown.
+void MainWindowCalculation::DlxTabOnAPanelDlxCannotCarry(int button, AnchorSystemCode system)
+{
+    // The warning box of a panel with openings is closed as the user closes it.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        auto* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == QStringLiteral("Form16"))
+            static_cast<QDialog*>(modal)->reject();
+    });
+    closer.start(20);
+    window.Document().ApplyInput(QString(), [system](DesignState& s) {
+        s.Input.AnchorSystem = system;
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
+    });
+    if (button == 15) {
+        Button(window, 3)->click();
+        ASSERT_TRUE(window.InResultView());
+    }
+    prompts.Clear();
+    bool shown = false;
+    QTimer::singleShot(0, &window, [this, &shown] {
+        AnchorSettingsDialog* dialog = window.AnchorSettingsDialogInstance();
+        shown = dialog->isVisible();
+        auto* tabs = static_cast<QTabWidget*>(dialog->Control(AnchorSettingsControl::SystemTabs));
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(int(AnchorSystemTab::Dlx)).center());
+        static_cast<QAbstractButton*>(dialog->findChild<QWidget*>(QStringLiteral("BitBtn1")))->click();
+    });
+    Button(window, button)->click();
+    EXPECT_TRUE(shown);
+    const DesignState& s = window.State();
+    EXPECT_EQ(s.Input.AnchorSystem, AnchorSystemCode::BqWy);
+    ASSERT_GE(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.Entries()[0].text,
+              AnchorSystemFallbackText(window.Context().Messages, AnchorSystemCode::Dlx, AnchorSystemCode::BqWy));
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(s.Results.DesignPass, 2);
+    EXPECT_TRUE(Button(window, 5)->isChecked());
+    EXPECT_FALSE(Button(window, 38)->isChecked());
+}
+
+TEST_F(MainWindowCalculation, TheDlxTabWithDlxChosenShowsTheFallbackDesign)
+{
+    DlxTabOnAPanelDlxCannotCarry(14, AnchorSystemCode::Dlx);
+}
+
+TEST_F(MainWindowCalculation, TheDlxTabFromTheResultViewShowsTheFallbackDesign)
+{
+    DlxTabOnAPanelDlxCannotCarry(15, AnchorSystemCode::BqWy);
 }
 
 TEST_F(MainWindowCalculation, APopupOpensOnlyInItsViewArmingOneDisarmsTheOthers)

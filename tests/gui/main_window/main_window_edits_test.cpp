@@ -1,3 +1,4 @@
+#include "base/message_texts.h"
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
 #include "gui/main_window/main_window.h"
@@ -105,6 +106,39 @@ TEST_F(MainWindowEdits, OpeningFieldsAndCheckBoxes)
     const float before = s.Input.BottomDetailOn;
     detail->setChecked(!detail->isChecked());
     EXPECT_FLOAT_EQ(s.Input.BottomDetailOn, before);
+}
+
+TEST_F(MainWindowEdits, AnOpeningKeptInsideThePanelSaysSo)
+{
+    // The window 120 x 100 at x = 200, y = 100 of a 600 cm panel: an x of
+    // 550 or 700 would put its right side beyond the panel end at 600.
+    const DesignState& s = window.State();
+    window.Document().ApplyInput(QString(), [](DesignState& st) {
+        st.Input.RectOpeningCount = 1;
+        st.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
+    });
+    SetMessageLanguage(1);
+    struct Case {
+        const char* typed;
+        const char* shownTyped;
+    };
+    for (const Case c : {Case{"550", "550.00"}, Case{"700", "700.00"}}) {
+        SCOPED_TRACE(c.typed);
+        const int before = prompts.MessageCount();
+        TypeAndLeave(29, c.typed, window.GeometryEdit(28));
+        EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, 480);
+        ASSERT_EQ(prompts.MessageCount(), before + 1);
+        EXPECT_EQ(prompts.LastText().toStdString(),
+                  QStringLiteral("Die Öffnung läge so nicht ganz in der Platte: der eingegebene Wert %1 wurde auf "
+                                 "480.00 geändert.")
+                      .arg(QLatin1String(c.shownTyped))
+                      .toStdString());
+    }
+    // A place inside the panel is taken without a word.
+    const int before = prompts.MessageCount();
+    TypeAndLeave(29, "300", window.GeometryEdit(28));
+    EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, 300);
+    EXPECT_EQ(prompts.MessageCount(), before);
 }
 
 }  // namespace

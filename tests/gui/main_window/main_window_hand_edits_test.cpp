@@ -7,6 +7,9 @@
 #include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "design/anchor_slot.h"
+#include "design/anchor_editing.h"
+#include "gui/common/panel_picture.h"
+#include "gui/main_window/main_window_controls.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/result_editor.h"
 #include "model/design_context.h"
@@ -172,6 +175,22 @@ TEST_F(HandEdits, TheAddedAnchorKeepsItsTypedPlaceAndStaysOutOfOpenings)
     Edit("insert wy 260 150");
     EXPECT_EQ(prompts.LastText(), Text(MessageText::AddedAnchorInOpening));
     EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
+}
+
+// The sleeve anchor clicked (selected, green), the popup of the flat anchor
+// and its turn: the popup acts on the anchor it opened on, and Escape then
+// ends the selection of every anchor, also the one selected before.
+TEST_F(HandEdits, EscapeAfterAPopupOnAnotherAnchorEndsEverySelection)
+{
+    Edit("nudge 1 0 0");
+    const auto* sleeve = window.findChild<AnchorPicture*>(PictureName(ResultPicture::Slot1Anchor));
+    ASSERT_TRUE(sleeve);
+    ASSERT_EQ(window.State().View.SlotSelected[size_t(SelectionIndexOfImage(int(ResultPicture::Slot1Anchor)))], 1);
+    ASSERT_TRUE(sleeve->Marker().Selected);
+    Edit("turn 2; escape");
+    for (size_t i = 1; i < window.State().View.SlotSelected.size(); ++i)
+        EXPECT_EQ(window.State().View.SlotSelected[i], 0) << i;
+    EXPECT_FALSE(sleeve->Marker().Selected);
 }
 
 // Locked for viewing, the U-value settings button opens nothing.

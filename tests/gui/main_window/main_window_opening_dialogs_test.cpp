@@ -72,19 +72,40 @@ TEST(MainWindowOpeningDialogs, FirstRectangleThroughCountAndDetails)
     w.Click(4);
 
     EXPECT_TRUE(detailsOffered);
-    // Y, X, height, length as proposed.
-    EXPECT_EQ(shown[0], "0.00");
-    EXPECT_EQ(shown[1], "0.00");
-    EXPECT_EQ(shown[2], "101.00");
-    EXPECT_EQ(shown[3], "101.00");
+    // Y, X, height, length: the rectangle laid out and drawn on the sketch
+    // (600 x 300 panel: 150 x 100 at 75, 100).
+    EXPECT_EQ(shown[0], "100.00");
+    EXPECT_EQ(shown[1], "75.00");
+    EXPECT_EQ(shown[2], "100.00");
+    EXPECT_EQ(shown[3], "150.00");
     ASSERT_EQ(w.State().Input.RectOpeningCount, 1);
     const RectOpening& r = w.State().Input.RectOpenings[1];
     EXPECT_FLOAT_EQ(r.X, 50);
-    EXPECT_FLOAT_EQ(r.Length, 101);
+    EXPECT_FLOAT_EQ(r.Length, 150);
     EXPECT_EQ(w.State().View.OpeningDialogMode, 0);
     EXPECT_EQ(w.State().View.ShowDimensionEdits, 1);
     EXPECT_TRUE(w.window.GeometryEdit(29)->isVisible());
     EXPECT_EQ(w.window.GeometryEdit(29)->text(), "50.00");
+}
+
+TEST(MainWindowOpeningDialogs, CancelAfterDetailsLeavesNoRectangle)
+{
+    OpeningWindow w;
+    OpeningCountDialog* count = w.window.OpeningCountDialogInstance();
+    RectOpeningDialog* rect = w.window.RectOpeningDialogInstance();
+    int whileOpen = -1;
+    WhenShown(count, [&] {
+        WhenShown(rect, [&] {
+            whileOpen = w.State().Input.RectOpeningCount;
+            rect->CancelButton()->click();
+        });
+        count->DetailsButton()->click();
+    });
+    w.Click(4);
+    EXPECT_EQ(whileOpen, 1);  // the sketch shows the laid-out rectangle behind the dialog
+    EXPECT_EQ(w.State().Input.RectOpeningCount, 0);
+    EXPECT_EQ(w.State().View.ShowDimensionEdits, 1);
+    EXPECT_FALSE(w.window.GeometryEdit(29)->isVisible());
 }
 
 TEST(MainWindowOpeningDialogs, CountOkLaysOutAndTheButtonThenAddsOne)

@@ -53,24 +53,29 @@ TEST_F(OpeningDialogs, CountOkLaysOutTheKindAndNeverHoldsMoreThanTen)
     EXPECT_EQ(s.Input.RoundOpeningCount, 10);
 }
 
-TEST_F(OpeningDialogs, DetailsForOneRectangleProposesZeroZeroAndOneHundredOne)
+TEST_F(OpeningDialogs, DetailsForOneRectangleProposesTheRectangleTheSketchShows)
 {
     AddCircle(s, 300, 150, 50);
-    ASSERT_TRUE(PrepareOpeningDetails(s, 1, 1, OpeningLayer::Both));
+    ASSERT_TRUE(PrepareOpeningDetails(s, 1, 1, OpeningLayer::BearingOnly));
     EXPECT_EQ(s.View.OpeningDialogMode, kOpeningDialogAfterCount);
     // Every opening hides its dimension edits while the dialog is open.
     EXPECT_EQ(s.Input.RoundOpenings[1].Marks[0], 0.0f);
     EXPECT_EQ(s.Input.RectOpenings[1].Marks[0], 0.0f);
     EXPECT_FALSE(PrepareOpeningDetails(s, 1, 0, OpeningLayer::Both));
 
-    RectOpeningEntry e = ProposeRectOpening(s, OpeningLayer::BearingOnly);
-    EXPECT_EQ(RectFieldText(e, RectEntryField::X, s.Input), "0.00");
-    EXPECT_EQ(RectFieldText(e, RectEntryField::Y, s.Input), "0.00");
-    EXPECT_EQ(RectFieldText(e, RectEntryField::Length, s.Input), "101.00");
-    EXPECT_EQ(RectFieldText(e, RectEntryField::Height, s.Input), "101.00");
-    EXPECT_EQ(e.Layer, OpeningLayer::BearingOnly);  // the buttons keep their state
+    // The default layout of one rectangle in the 600 x 300 panel: m = 300,
+    // w = trunc(300 / 2) = 150 long at x = trunc(150 - 75) = 75, y and
+    // height trunc(300 / 3) = 100.
+    RectOpeningEntry e = ProposeRectOpening(s, OpeningLayer::Both);
+    EXPECT_EQ(RectFieldText(e, RectEntryField::X, s.Input), "75.00");
+    EXPECT_EQ(RectFieldText(e, RectEntryField::Y, s.Input), "100.00");
+    EXPECT_EQ(RectFieldText(e, RectEntryField::Length, s.Input), "150.00");
+    EXPECT_EQ(RectFieldText(e, RectEntryField::Height, s.Input), "100.00");
+    EXPECT_EQ(e.Layer, OpeningLayer::BearingOnly);  // the layer it was laid out in
 
     s.View.ShowDimensionEdits = 0;
+    e.X = 0;
+    e.Length = 101;
     EXPECT_TRUE(AcceptRectOpeningDialog(s, e));
     const RectOpening& r = s.Input.RectOpenings[1];
     EXPECT_EQ(s.Input.RectOpeningCount, 1);
@@ -200,6 +205,21 @@ TEST_F(OpeningDialogs, CancelChangesNoOpeningAndIsNoted)
     EXPECT_EQ(s.Input.RectOpenings[1].Marks[2], 1.0f);
     EXPECT_EQ(s.View.OpeningDialogCancelled, 1);
     EXPECT_EQ(s.View.ShowDimensionEdits, 1);
+}
+
+TEST_F(OpeningDialogs, CancelAfterDetailsTakesTheLaidOutRectangleBack)
+{
+    AddCircle(s, 300, 150, 50);
+    ASSERT_TRUE(PrepareOpeningDetails(s, 1, 1, OpeningLayer::Both));
+    ASSERT_EQ(s.Input.RectOpeningCount, 1);
+    CancelRectOpeningDialog(s);
+    EXPECT_EQ(s.Input.RectOpeningCount, 0);
+    EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].Length, 0);
+    // The other kinds keep their openings and show their dimension edits again.
+    EXPECT_EQ(s.Input.RoundOpeningCount, 1);
+    EXPECT_EQ(s.Input.RoundOpenings[1].Marks[0], 1.0f);
+    EXPECT_EQ(s.View.OpeningDialogCancelled, 1);
+    EXPECT_EQ(s.View.OpeningDialogMode, kOpeningDialogAdd);
 }
 
 TEST_F(OpeningDialogs, ResetKeepsTheRoundTemplate)
