@@ -31,8 +31,12 @@ TEST(FormulaLine, RunsTakeTheLeftPositionsInTurn)
     const FixedTextMeasure measure;
     ExpectCells(PlaceFormula(QStringLiteral("M_{Ed,s}&= V_{Ed}&* X_{s}"), {194, 204, 243, 264, 279, 297},
                              FormulaStyle{}, &measure),
-                {{194, 0, 9, u"M"}, {204, 4, 7, u"Ed,s"}, {243, 0, 9, u"= V"}, {264, 4, 7, u"Ed"},
-                 {279, 0, 9, u"* X"}, {297, 4, 7, u"s"}});
+                {{194, 0, 9, u"M"},
+                 {204, 4, 7, u"Ed,s"},
+                 {243, 0, 9, u"= V"},
+                 {264, 4, 7, u"Ed"},
+                 {279, 0, 9, u"* X"},
+                 {297, 4, 7, u"s"}});
 }
 
 // η at 11 points 4 higher, its subscript 10 to the right of it whatever the
@@ -42,8 +46,12 @@ TEST(FormulaLine, EtaSubscriptExponentAndBars)
     const FixedTextMeasure measure;
     ExpectCells(PlaceFormula(QStringLiteral("η_{N,V,ca}&= ( | N_{Ed}| )^{1,5}"), {194, 243, 274, 300, 320},
                              FormulaStyle{}, &measure),
-                {{194, -4, 11, u"η"}, {204, 4, 7, u"N,V,ca"}, {243, 0, 9, u"= ( | N"}, {274, 4, 7, u"Ed"},
-                 {300, 0, 9, u"| )"}, {320, -2, 6, u"1,5"}});
+                {{194, -4, 11, u"η"},
+                 {204, 4, 7, u"N,V,ca"},
+                 {243, 0, 9, u"= ( | N"},
+                 {274, 4, 7, u"Ed"},
+                 {300, 0, 9, u"| )"},
+                 {320, -2, 6, u"1,5"}});
 }
 
 // A sign takes the blanks just before it into its cell and is raised by the

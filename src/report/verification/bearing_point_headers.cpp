@@ -154,11 +154,13 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
 
     toolkit.BaseFontSize = 10;
     lines.Advance(kFirstLineStep, kLineStep);
-    lines.Bold(13, mode == 1 ? lines.Words(VerificationText::TorsionAnchor) : lines.Words(VerificationText::BearingAnchor),
+    lines.Bold(13,
+               mode == 1 ? lines.Words(VerificationText::TorsionAnchor) : lines.Words(VerificationText::BearingAnchor),
                10);
     toolkit.BaseFontSize = 9;
     lines.Plain(194, QStringLiteral("n = ") + QString::number(v.Count) +
-                         (v.Count == 1 ? lines.Words(VerificationText::PieceSuffix) : lines.Words(VerificationText::PiecesSuffix)));
+                         (v.Count == 1 ? lines.Words(VerificationText::PieceSuffix)
+                                       : lines.Words(VerificationText::PiecesSuffix)));
 
     lines.Advance(kLineStep);
     const float minimum = context.Tables.FlatAnchorHnomCnom[0];

@@ -12,8 +12,8 @@
 namespace {
 
 // η = N Ed,Z/D / N Rd,<index> ≤ 1,0 on the line begun.
-void NormalForceCheck(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, const QString& eta,
-                      const QString& resistance, int divisorLeft, std::optional<float> nRd, float stored)
+void NormalForceCheck(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, const QString& eta, const QString& resistance,
+                      int divisorLeft, std::optional<float> nRd, float stored)
 {
     w.Formula({194, 243, 265, divisorLeft, 315}, QStringLiteral("η_{%1}&= N_{Ed,Z/D}&/ N_{%2}").arg(eta, resistance));
     w.ShortLimit(345);

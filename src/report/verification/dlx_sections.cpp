@@ -175,8 +175,8 @@ void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, cons
     lines.Bold(13, lines.Words(VerificationText::BearingAnchor), toolkit.BaseFontSize);
     toolkit.BaseFontSize = 9;
     const int n = PinAnchorPointCount(state.Input);
-    lines.Plain(194, n == 1 ? lines.Words(VerificationText::OnePiece)
-                            : lines.Words(VerificationText::PieceCount).arg(n));
+    lines.Plain(194,
+                n == 1 ? lines.Words(VerificationText::OnePiece) : lines.Words(VerificationText::PieceCount).arg(n));
     if (WriteFailure(lines, state))
         return;
     lines.Advance(19);

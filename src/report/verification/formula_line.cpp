@@ -89,9 +89,7 @@ std::vector<PlacedFormulaRun> PlaceFormula(const QString& markup, std::initializ
         PlacedFormulaRun cell;
         cell.Text = run.Text;
         switch (run.Kind) {
-        case FormulaRunKind::Plain:
-            cell.Size = style.Size;
-            break;
+        case FormulaRunKind::Plain: cell.Size = style.Size; break;
         case FormulaRunKind::Subscript:
             cell.Size = style.SubscriptSize;
             cell.Dy = style.SubscriptDrop;

@@ -233,8 +233,7 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const int g = (t == 1 && kind1 && in.FourthAnchorActive == 1) ? 8 : 10;
     const int n = KrtBearingAnchorCount(in, r, int(t));
     WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Words(VerificationText::BearingAnchor),
-                 n == 1 ? lines.Words(VerificationText::OnePiece)
-                        : lines.Words(VerificationText::PieceCount).arg(n));
+                 n == 1 ? lines.Words(VerificationText::OnePiece) : lines.Words(VerificationText::PieceCount).arg(n));
     if (WriteFailure(lines, state, 9 + g))
         return;
     WriteAnchorAndEmbedment(lines, state, 9 + g, false);
@@ -318,8 +317,7 @@ void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const float vrd = kind1 ? r.KrtTorsionShear.Kind1[t] : r.KrtTorsionShear.Kind2[t];
     lines.Advance(19);
     lines.Plain(13, lines.Words(VerificationText::Interaction));
-    lines.Formula({194, 233, 244, 254, 269, 279, 289, 344, 354},
-                  QStringLiteral("η_{V}&=&V_{Ed}&/ &V_{Rd}&≤&1,0"));
+    lines.Formula({194, 233, 244, 254, 269, 279, 289, 344, 354}, QStringLiteral("η_{V}&=&V_{Ed}&/ &V_{Rd}&≤&1,0"));
     ValueAndResult(lines, QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ") + Kn(vrd),
                    QStringLiteral(" = ") + Kn(GuardedRatio(shear, vrd)));
 }

@@ -28,12 +28,9 @@ QString Dash()
 QString PinTypeName(PinTypeCode type, bool german)
 {
     switch (type) {
-    case PinTypeCode::ConnectorPin:
-        return VerificationTextIn(VerificationText::ConnectorPins, german);
-    case PinTypeCode::ClipOnPin:
-        return VerificationTextIn(VerificationText::ClipOnPins, german);
-    case PinTypeCode::ConnectorStirrup:
-        return VerificationTextIn(VerificationText::ConnectorStirrups, german);
+    case PinTypeCode::ConnectorPin: return VerificationTextIn(VerificationText::ConnectorPins, german);
+    case PinTypeCode::ClipOnPin: return VerificationTextIn(VerificationText::ClipOnPins, german);
+    case PinTypeCode::ConnectorStirrup: return VerificationTextIn(VerificationText::ConnectorStirrups, german);
     }
     return QString();
 }
@@ -113,13 +110,12 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
     toolkit.BaseFontSize = 9;
     const int s = 9;
     const int step = s + 10;
-    cells.Text(194, 0, QStringLiteral("n = ") + QString::number(r.ActivePinCount) + words(VerificationText::PiecesSuffix), s);
+    cells.Text(194, 0,
+               QStringLiteral("n = ") + QString::number(r.ActivePinCount) + words(VerificationText::PiecesSuffix), s);
 
     if (r.DesignErrorCount != 0) {
         y += step;
-        cells.Bold(13, 0,
-                   words(VerificationText::NoPinDiameter),
-                   s);
+        cells.Bold(13, 0, words(VerificationText::NoPinDiameter), s);
         return;
     }
 

@@ -108,7 +108,7 @@ void WritePullOutCheck(ReportToolkit& toolkit, const DesignState& state, const D
 
     w.NextLine();
     w.Text(243, QStringLiteral("= ( ") + BlockRatio(std::fabs(p.NEdZD), p.NRdCi) + QStringLiteral(" + ") +
-                    BlockRatio(split.MEdc, p.MRdCi) + QStringLiteral(" ) ") + SquareSign() +
-                    QStringLiteral(" + ( ") + BlockRatio(split.VEdc, p.NRdCi) + QStringLiteral(" ) ") + SquareSign());
+                    BlockRatio(split.MEdc, p.MRdCi) + QStringLiteral(" ) ") + SquareSign() + QStringLiteral(" + ( ") +
+                    BlockRatio(split.VEdc, p.NRdCi) + QStringLiteral(" ) ") + SquareSign());
     w.Result(rows.WYnNMVci[e]);
 }
