@@ -27,7 +27,7 @@ TEST(VerificationSigns, EtaAndComparisonSignsAreUnicodeLettersInThePageFont)
 {
     Fixture f;
     VerificationLines lines(*f.toolkit, true);
-    lines.Eta(10);
+    lines.Formula({10}, QStringLiteral("η"));
     lines.LessEqual(20, 9, 0);
     lines.GreaterEqual(30, 9, 0);
     VerificationCells cells(*f.toolkit);

@@ -25,18 +25,13 @@ QString Whole(float value)
 // print the same heading in the full form); empty for another case.
 QString CheckHeading(int flatCase, bool german)
 {
-    static constexpr std::array<std::array<const char*, 2>, 5> kHeadings{{
-        {"Nachweis gegen Betonausbruch", "Verification of concrete cone failure"},
-        {"Nachweis gegen Stahlversagen (Stabilität)", "Verification of steel failure (stability)"},
-        {"Nachweis gegen Herausziehen", "Verification of pull-out"},
-        {"Nachweis gegen Betonausbruch Zug-/Drucklast und Moment",
-         "Verification of concrete cone failure tensile/pressure load and moment"},
-        {"Nachweis gegen Betonausbruch Zug-/Drucklast und Querlast",
-         "Verification of concrete cone failure tensile/pressure and shear load"},
-    }};
+    static constexpr std::array<VerificationText, 5> kHeadings{
+        VerificationText::CheckConeFailure, VerificationText::CheckSteelStability, VerificationText::CheckPullOut,
+        VerificationText::CheckConeMoment,  VerificationText::CheckConeShear,
+    };
     if (flatCase < 1 || flatCase > 5)
         return QString();
-    return QString::fromUtf8(kHeadings[std::size_t(flatCase - 1)][german ? 0 : 1]);
+    return VerificationTextIn(kHeadings[std::size_t(flatCase - 1)], german);
 }
 
 void LessOrGreater(VerificationLines& lines, int left, int size, float present, std::optional<float> limit)
@@ -53,9 +48,9 @@ void WriteDistanceLine(VerificationLines& lines, const AnchorGroupValues& v)
     const bool strip = v.StripWidth > 0;
     const int size = strip ? 8 : 9;
     const int x = v.Limit && *v.Limit >= 1000 ? 12 : 0;
-    const QString pres = lines.Pick("vorh", "pres");
+    const QString pres = lines.Words(VerificationText::PresentIndex);
     const QString present = Whole(v.Present);
-    lines.Plain(13, lines.Pick("Zulässiger Abstand:", "Permissible distance:"));
+    lines.Plain(13, lines.Words(VerificationText::PermissibleDistance));
     lines.RaisedE(194);
     lines.Index(194 + (strip ? 10 : 12), QStringLiteral("max"));
     lines.Plain(194 + (strip ? 28 : 49), QStringLiteral("= ") + VerificationNumber(v.Limit, 0).trimmed() +
@@ -68,8 +63,7 @@ void WriteDistanceLine(VerificationLines& lines, const AnchorGroupValues& v)
     if (!strip)
         return;
 
-    lines.Plain(362, lines.German() ? QStringLiteral("mit %1 cm Dämmstreifen:").arg(v.StripWidth)
-                                    : QStringLiteral("with %1 cm insulation strip:").arg(v.StripWidth));
+    lines.Plain(362, lines.Words(VerificationText::WithInsulationStrip).arg(v.StripWidth));
     lines.Plain(508, QStringLiteral("zul"), 8);
     lines.RaisedE(527);
     lines.Index(537, QStringLiteral("max"));
@@ -160,23 +154,25 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
 
     toolkit.BaseFontSize = 10;
     lines.Advance(kFirstLineStep, kLineStep);
-    lines.Bold(13, mode == 1 ? lines.Pick("Torsionsanker:", "Torsion anchor:") : lines.Pick("Traganker:", "Bearing anchor:"),
+    lines.Bold(13,
+               mode == 1 ? lines.Words(VerificationText::TorsionAnchor) : lines.Words(VerificationText::BearingAnchor),
                10);
     toolkit.BaseFontSize = 9;
     lines.Plain(194, QStringLiteral("n = ") + QString::number(v.Count) +
-                         (v.Count == 1 ? lines.Pick(" Stück", " piece") : lines.Pick(" Stück", " pieces")));
+                         (v.Count == 1 ? lines.Words(VerificationText::PieceSuffix)
+                                       : lines.Words(VerificationText::PiecesSuffix)));
 
     lines.Advance(kLineStep);
     const float minimum = context.Tables.FlatAnchorHnomCnom[0];
     const std::optional<ChosenEmbedment> chosen =
         SplitChosenEmbedment(state.Input.FlatAnchorEmbedmentPreset, state.Input.VsThickness, minimum);
-    const QString min = lines.Pick("mind. ", "min. ") + Whole(minimum) + QStringLiteral(" mm");
+    const QString min = lines.Words(VerificationText::MinimumPrefix) + Whole(minimum) + QStringLiteral(" mm");
     const auto suffix = [&](float mm) {
-        return chosen ? lines.Pick(" (gew. ", " (sel. ") + Whole(mm) + QStringLiteral(" mm)") : QString();
+        return chosen ? lines.Words(VerificationText::ChosenPrefix) + Whole(mm) + QStringLiteral(" mm)") : QString();
     };
-    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    lines.Plain(13, lines.Words(VerificationText::EmbedmentFacing));
     lines.Plain(194, min + suffix(chosen ? chosen->Facing : 0));
-    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(362, lines.Words(VerificationText::EmbedmentBearing));
     lines.Plain(chosen ? 537 : 560, min + suffix(chosen ? chosen->Bearing : 0));
 
     lines.Advance(kLineStep);
@@ -184,7 +180,7 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
 
     // With the first bearing point's label and its first line.
     lines.Advance(kLineStep, kFirstLineStep + kLineStep);
-    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
 }
 
 void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext&, int point)
@@ -197,8 +193,8 @@ void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, c
 
     const bool torsionPoint = in.AnchorArrangement == ArrangementCode::WyWy && in.TurnPanel == 0 && p == 3;
     const QString label = in.AnchorArrangement == ArrangementCode::Bq || torsionPoint
-                              ? lines.Pick("Punkt ", "Point ")
-                              : lines.Pick("Tragpunkt ", "Bearing point ");
+                              ? lines.Words(VerificationText::PointPrefix)
+                              : lines.Words(VerificationText::BearingPointPrefix);
     toolkit.BaseFontSize = 10;
     lines.Advance(kFirstLineStep, kLineStep);
     lines.Plain(13, label + QString::number(p) + QStringLiteral(":"), 10);
@@ -208,10 +204,10 @@ void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, c
     toolkit.BaseFontSize = 9;
 
     lines.Advance(kLineStep);
-    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    lines.Plain(13, lines.Words(VerificationText::SelectedAnchor));
     lines.Bold(194, FormatReportNumber(double(r.AnchorGroupSize[slot]), in.DisplayPrecision, 0).trimmed() +
                         QStringLiteral("x ") + r.FlatAnchorDesignation[slot]);
-    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Plain(362, lines.Words(VerificationText::ArticleNumber));
     lines.Bold(560, r.ArticleNumbers[std::size_t(BearingPointArticleElement(p))]);
 
     lines.Advance(kLineStep);

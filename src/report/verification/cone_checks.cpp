@@ -11,27 +11,13 @@
 
 namespace {
 
-QString Ratio(std::optional<float> numerator, std::optional<float> divisor)
-{
-    return BlockNumber(numerator) + QStringLiteral(" / ") + BlockNumber(divisor);
-}
-
-void ConeHeading(FlatAnchorBlockWriter& w)
-{
-    w.Heading("Nachweis gegen Betonausbruch", "Verification of concrete cone failure");
-}
-
 // η = N Ed,Z/D / N Rd,<index> ≤ 1,0 on the line begun.
-void NormalForceCheck(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, const char* eta, const char* resistance,
+void NormalForceCheck(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, const QString& eta, const QString& resistance,
                       int divisorLeft, std::optional<float> nRd, float stored)
 {
-    w.Eta(194, QString::fromLatin1(eta));
-    w.Text(243, QStringLiteral("= N"));
-    w.Index(265, QStringLiteral("Ed,Z/D"));
-    w.Text(divisorLeft, QStringLiteral("/ N"));
-    w.Index(315, QString::fromLatin1(resistance));
+    w.Formula({194, 243, 265, divisorLeft, 315}, QStringLiteral("η_{%1}&= N_{Ed,Z/D}&/ N_{%2}").arg(eta, resistance));
     w.ShortLimit(345);
-    w.Text(445, QStringLiteral(" = ") + Ratio(p.NEdZD, nRd));
+    w.Text(445, QStringLiteral(" = ") + BlockRatio(p.NEdZD, nRd));
     w.Result(stored);
 }
 
@@ -42,11 +28,12 @@ void WriteConeFailureCheck(ReportToolkit& toolkit, const DesignState& state, con
     const FlatAnchorPoint p = GatherFlatAnchorPoint(state, context, point);
     const FlatAnchorResultRows& rows = state.Results.FlatAnchorResults;
     FlatAnchorBlockWriter w(toolkit, state);
-    ConeHeading(w);
+    w.Heading(VerificationText::CheckConeFailure);
     w.NormalForceLine(p);
     w.CheckStart(1);
     w.CheckLabel();
-    NormalForceCheck(w, p, "N,ca", "Rd,ca", 300, p.NRdCa, rows.WYnNca[std::size_t(p.Point)]);
+    NormalForceCheck(w, p, QStringLiteral("N,ca"), QStringLiteral("Rd,ca"), 300, p.NRdCa,
+                     rows.WYnNca[std::size_t(p.Point)]);
 }
 
 // Lightweight concrete: the design checks the normal force, the shear and
@@ -59,52 +46,30 @@ void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, c
     const FlatAnchorResultRows& rows = state.Results.FlatAnchorResults;
     const std::size_t e = std::size_t(p.Point);
     FlatAnchorBlockWriter w(toolkit, state);
-    ConeHeading(w);
+    w.Heading(VerificationText::CheckConeFailure);
     w.NormalForceLine(p);
 
     w.CheckStart(5);
     w.CheckLabel();
-    NormalForceCheck(w, p, "N,Lc", "Rd,Lc", 297, p.NRdCa, rows.WYnNlc[e]);
+    NormalForceCheck(w, p, QStringLiteral("N,Lc"), QStringLiteral("Rd,Lc"), 297, p.NRdCa, rows.WYnNlc[e]);
 
     w.NextLine();
-    w.Eta(194, QStringLiteral("V,Lc"));
-    w.Text(243, QStringLiteral("= V"));
-    w.Index(265, QStringLiteral("Ed"));
-    w.Text(297, QStringLiteral("/ V"));
-    w.Index(315, QStringLiteral("Rd,Lc"));
+    w.Formula({194, 243, 265, 297, 315}, QStringLiteral("η_{V,Lc}&= V_{Ed}&/ V_{Rd,Lc}"));
     w.ShortLimit(345);
-    w.Text(445, QStringLiteral(" = ") + Ratio(p.VEd, p.VRdCa));
+    w.Text(445, QStringLiteral(" = ") + BlockRatio(p.VEd, p.VRdCa));
     w.Result(rows.WYnVlc[e]);
 
-    w.NextLine();
-    w.Text(194, QStringLiteral("M"));
-    w.Index(204, QStringLiteral("Ed,c"));
-    w.Text(243, QStringLiteral("= V"));
-    w.Index(264, QStringLiteral("Ed"));
-    w.Text(279, QStringLiteral("* X"));
-    w.Index(297, QStringLiteral("cp"));
-    w.Text(445, QStringLiteral(" = ") + BlockNumber(p.VEd) + QStringLiteral(" *  ") + BlockNumber(p.Xcp, 3));
-    w.Result(rows.MEdclc[e], " kNm");
+    w.LeverMomentLine(QStringLiteral("Ed,c"), QStringLiteral("cp"), p, p.Xcp, rows.MEdclc[e]);
 
     w.NextLine();
-    w.Eta(194, QStringLiteral("M,Lc"));
-    w.Text(243, QStringLiteral("= M"));
-    w.Index(265, QStringLiteral("Ed,c"));
-    w.Text(297, QStringLiteral("/ M"));
-    w.Index(315, QStringLiteral("Rd,Lc"));
+    w.Formula({194, 243, 265, 297, 315}, QStringLiteral("η_{M,Lc}&= M_{Ed,c}&/ M_{Rd,Lc}"));
     w.ShortLimit(345);
-    w.Text(445, QStringLiteral(" = ") + Ratio(rows.MEdclc[e], p.MRdCa));
+    w.Text(445, QStringLiteral(" = ") + BlockRatio(rows.MEdclc[e], p.MRdCa));
     w.Result(rows.WYnMlc[e]);
 
     w.NextLine();
-    w.Eta(194, QStringLiteral("N,V,M,Lc"));
-    w.Text(250, QStringLiteral("= max ("));
-    w.Eta(290, QStringLiteral("N,Lc"));
-    w.Text(321, QStringLiteral(";"));
-    w.Eta(328, QStringLiteral("V,Lc"));
-    w.Text(358, QStringLiteral(";"));
-    w.Eta(365, QStringLiteral("M,Lc"));
-    w.Text(397, QStringLiteral(")"));
+    w.Formula({194, 250, 290, 321, 328, 358, 365, 397},
+              QStringLiteral("η_{N,V,M,Lc}&= max (&η_{N,Lc}&;&η_{V,Lc}&;&η_{M,Lc}&)"));
     w.ShortLimit(406);
     w.Text(445, QStringLiteral(" = max ( ") + BlockNumber(rows.WYnNlc[e]) + QStringLiteral(" ; ") +
                     BlockNumber(rows.WYnVlc[e]) + QStringLiteral(" ; ") + BlockNumber(rows.WYnMlc[e]) +
@@ -119,8 +84,7 @@ void WriteConeMomentCheck(ReportToolkit& toolkit, const DesignState& state, cons
     const std::size_t e = std::size_t(p.Point);
     const FlatAnchorSplit split = ChosenSplit(rows.Mca, rows.VarianteMca[e], p.Point);
     FlatAnchorBlockWriter w(toolkit, state);
-    w.Heading("Nachweis gegen Betonausbruch Zug-/Drucklast und Moment",
-              "Verification of concrete cone failure tensile/pressure load and moment");
+    w.Heading(VerificationText::CheckConeMoment);
     w.NormalForceLine(p);
     if (rows.VarianteMca[e] == 2)
         w.TransferMomentLine(p, split);
@@ -128,25 +92,14 @@ void WriteConeMomentCheck(ReportToolkit& toolkit, const DesignState& state, cons
 
     w.CheckStart(2);
     w.CheckLabel();
-    w.Eta(194, QStringLiteral("N,M,ca"));
-    w.Text(243, QStringLiteral("= max ( N"));
-    w.Index(299, QStringLiteral("Ed,Z/D"));
-    w.Text(332, QStringLiteral("/ N"));
-    w.Index(349, QStringLiteral("Rd,ca"));
-    w.Text(374, QStringLiteral("+ 0.6 * M"));
-    w.Index(422, QStringLiteral("Ed,c"));
-    w.Text(444, QStringLiteral("/ M"));
-    w.Index(462, QStringLiteral("Rd,ca"));
-    w.Text(489, QStringLiteral("; M"));
-    w.Index(507, QStringLiteral("Ed,c"));
-    w.Text(529, QStringLiteral("/ M"));
-    w.Index(546, QStringLiteral("Rd,ca"));
-    w.Text(574, QStringLiteral(")"));
+    w.Formula({194, 243, 299, 332, 349, 374, 422, 444, 462, 489, 507, 529, 546, 574},
+              QStringLiteral("η_{N,M,ca}&= max ( N_{Ed,Z/D}&/ N_{Rd,ca}&+ 0.6 * M_{Ed,c}&/ M_{Rd,ca}&; M_{Ed,c}&"
+                             "/ M_{Rd,ca}&)"));
     w.LongLimit(600);
 
     w.NextLine();
-    w.Text(243, QStringLiteral("= max ( ") + Ratio(std::fabs(p.NEdZD), p.NRdCa) + QStringLiteral(" + 0,6 * ") +
-                    Ratio(split.MEdc, p.MRdCa) + QStringLiteral(" ; ") + Ratio(split.MEdc, p.MRdCa) +
+    w.Text(243, QStringLiteral("= max ( ") + BlockRatio(std::fabs(p.NEdZD), p.NRdCa) + QStringLiteral(" + 0,6 * ") +
+                    BlockRatio(split.MEdc, p.MRdCa) + QStringLiteral(" ; ") + BlockRatio(split.MEdc, p.MRdCa) +
                     QStringLiteral(" )"));
     w.Result(rows.WYnNMca[e]);
 }
@@ -158,37 +111,25 @@ void WriteConeShearCheck(ReportToolkit& toolkit, const DesignState& state, const
     const std::size_t e = std::size_t(p.Point);
     const FlatAnchorSplit split = ChosenSplit(rows.Vca, rows.VarianteVca[e], p.Point);
     FlatAnchorBlockWriter w(toolkit, state);
-    w.Heading("Nachweis gegen Betonausbruch Zug-/Drucklast und Querlast",
-              "Verification of concrete cone failure tensile/pressure and shear load");
+    w.Heading(VerificationText::CheckConeShear);
     w.NormalForceLine(p);
     if (rows.VarianteVca[e] == 1)
         w.TransferShearLine(p, split);
     w.AnchorShearLine(p, split);
 
-    const QString exponent = QStringLiteral("1,5");
     w.CheckStart(2);
     w.CheckLabel();
-    w.Eta(194, QStringLiteral("N,V,ca"));
-    w.Text(243, QStringLiteral("= ( N"));
-    w.Index(274, QStringLiteral("Ed,Z/D"));
-    w.Text(307, QStringLiteral("/ N"));
-    w.Index(324, QStringLiteral("Rd,ca"));
-    w.Text(349, QStringLiteral(")"));
-    w.Exponent(354, exponent);
-    w.Text(369, QStringLiteral("+ ( V"));
-    w.Index(397, QStringLiteral("Ed,c"));
-    w.Text(419, QStringLiteral("/ V"));
-    w.Index(437, QStringLiteral("Rd,ca"));
-    w.Text(464, QStringLiteral(")"));
-    w.Exponent(470, exponent);
+    w.Formula({194, 243, 274, 307, 324, 349, 354, 369, 397, 419, 437, 464, 470},
+              QStringLiteral("η_{N,V,ca}&= ( N_{Ed,Z/D}&/ N_{Rd,ca}&)^{1,5}&+ ( V_{Ed,c}&/ V_{Rd,ca}&)^{1,5}"));
     w.LongLimit(600);
 
+    const QString exponent = QStringLiteral("1,5");
     const float n = std::fabs(p.NEdZD);
     const ConeShearExponentPlaces at = ConeShearExponentPlacesFor(n, p.NRdCa, split.VEdc, p.VRdCa);
     w.NextLine();
-    w.Text(243, QStringLiteral("= ( ") + Ratio(n, p.NRdCa) + QStringLiteral(" )"));
+    w.Text(243, QStringLiteral("= ( ") + BlockRatio(n, p.NRdCa) + QStringLiteral(" )"));
     w.Exponent(at.FirstExponent, exponent);
-    w.Text(at.SecondTerm, QStringLiteral("+ ( ") + Ratio(split.VEdc, p.VRdCa) + QStringLiteral(" )"));
+    w.Text(at.SecondTerm, QStringLiteral("+ ( ") + BlockRatio(split.VEdc, p.VRdCa) + QStringLiteral(" )"));
     w.Exponent(at.SecondExponent, exponent);
     w.Result(rows.WYnNVca[e]);
 }

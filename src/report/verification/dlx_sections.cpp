@@ -42,8 +42,7 @@ bool WriteFailure(VerificationLines& lines, const DesignState& state)
     if (state.Results.DlxDesignFailed != 1)
         return false;
     lines.Advance(19);
-    lines.Plain(13, lines.Pick("Kein Nadelanker trägt die Last: keine Bemessung.",
-                               "No pin anchor carries the load: no design."));
+    lines.Plain(13, lines.Words(VerificationText::NoPinAnchor));
     return true;
 }
 
@@ -54,10 +53,10 @@ QString Depth(float cm)
 
 void WriteEmbedmentLine(VerificationLines& lines, const DesignState& state)
 {
-    const QString min = lines.Pick("mind. ", "min. ");
-    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    const QString min = lines.Words(VerificationText::MinimumPrefix);
+    lines.Plain(13, lines.Words(VerificationText::EmbedmentFacing));
     lines.Plain(194, min + Depth(state.Results.DlxEmbedment[0]));
-    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(362, lines.Words(VerificationText::EmbedmentBearing));
     lines.Plain(560, min + Depth(state.Results.DlxEmbedment[1]));
 }
 
@@ -77,9 +76,9 @@ void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const 
 {
     const std::optional<float> e0 = AdmissibleSpacing(state, context, 0);
     const int shift = e0 && *e0 >= kNoDistanceLimit ? 12 : 0;
-    const QString pres = lines.Pick("vorh", "pres");
+    const QString pres = lines.Words(VerificationText::PresentIndex);
     const QString presentText = FormatReportNumber(double(present), 5, 0);
-    lines.Plain(13, lines.Pick("Zulässiger Abstand:", "Permissible distance:"));
+    lines.Plain(13, lines.Words(VerificationText::PermissibleDistance));
     lines.RaisedE(194);
     if (steps < 1) {
         static constexpr int kHeader[5] = {49, 104, 110, 170, 180};
@@ -100,8 +99,7 @@ void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const 
     lines.RaisedE(194 + 135 + shift);
     lines.Index(194 + 144 + shift, pres);
 
-    lines.Plain(362, lines.German() ? QStringLiteral("mit %1 cm Dämmstreifen:").arg(steps)
-                                    : QStringLiteral("with %1 cm insulation strip:").arg(steps));
+    lines.Plain(362, lines.Words(VerificationText::WithInsulationStrip).arg(steps));
     lines.Plain(508, QStringLiteral("zul"), 8);
     lines.RaisedE(527);
     lines.Index(537, QStringLiteral("max"));
@@ -124,31 +122,15 @@ void WriteForceLines(VerificationLines& lines, const DesignState& state, const D
     const float governing = r.FlatAnchorResults.MFNEdZD[p];
 
     lines.Advance(19);
-    lines.Plain(194, QStringLiteral("N"));
-    lines.Index(204, QStringLiteral("Ed,Z/D"));
-    lines.Plain(243, QStringLiteral("= max ( N"));
-    lines.Index(299, QStringLiteral("Ed,Z"));
-    lines.Plain(324, QStringLiteral("; | N"));
-    lines.Index(349, QStringLiteral("Ed,D"));
-    lines.Plain(374, QStringLiteral("| )"));
+    lines.Formula({194, 204, 243, 299, 324, 349, 374}, QStringLiteral("N_{Ed,Z/D}&= max ( N_{Ed,Z}&; | N_{Ed,D}&| )"));
     lines.Plain(408, QStringLiteral("= max ( ") + Kn(r.BearingDesignForce[p][1]) + QStringLiteral(" ; | -") +
                          Kn(r.BearingDesignForce[p][0]) + QStringLiteral(" | ) "));
     lines.Plain(600, QStringLiteral(" = ") + Kn(governing) + QStringLiteral(" kN"));
 
     lines.Advance(19);
-    lines.Plain(13, lines.Pick("Interaktion DLX:", "Interaction DLX:"));
-    lines.Eta(194);
-    lines.Plain(243, QStringLiteral("= N"));
-    lines.Index(265, QStringLiteral("Ed,Z/D"));
-    lines.Plain(300, QStringLiteral("/ N"));
-    lines.Index(317, QStringLiteral("Rd"));
-    lines.Plain(331, QStringLiteral("+ V"));
-    lines.Index(351, QStringLiteral("Ed"));
-    lines.Plain(368, QStringLiteral("/ V"));
-    lines.Index(384, QStringLiteral("Rd"));
-    lines.Plain(600, QStringLiteral(" "));
-    lines.LessEqual(606, 9, 0);
-    lines.Plain(613, QStringLiteral("1,0"));
+    lines.Plain(13, lines.Words(VerificationText::InteractionDlx));
+    lines.Formula({194, 243, 265, 300, 317, 331, 351, 368, 384, 600, 606, 613},
+                  QStringLiteral("η&= N_{Ed,Z/D}&/ N_{Rd}&+ V_{Ed}&/ V_{Rd}& &≤&1,0"));
 
     lines.Advance(19);
     const QString rd = Kn(resistance);
@@ -190,12 +172,11 @@ void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, cons
     VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
     toolkit.BaseFontSize = 10;
     lines.Advance(10 + 2 * 10, 19);
-    lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), toolkit.BaseFontSize);
+    lines.Bold(13, lines.Words(VerificationText::BearingAnchor), toolkit.BaseFontSize);
     toolkit.BaseFontSize = 9;
     const int n = PinAnchorPointCount(state.Input);
-    lines.Plain(194, lines.German()  ? QStringLiteral("n = %1 Stück").arg(n)
-                     : n == 1        ? QStringLiteral("n = 1 piece")
-                                     : QStringLiteral("n = %1 pieces").arg(n));
+    lines.Plain(194,
+                n == 1 ? lines.Words(VerificationText::OnePiece) : lines.Words(VerificationText::PieceCount).arg(n));
     if (WriteFailure(lines, state))
         return;
     lines.Advance(19);
@@ -205,7 +186,7 @@ void WritePinAnchorHeader(ReportToolkit& toolkit, const DesignState& state, cons
                      state.Results.AnchorMaxDistanceBearing, false);
     // With the first bearing point's line and the one after it.
     lines.Advance(19, 10 + 2 * 10 + 19);
-    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
 }
 
 void WritePinAnchorPointHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext&, int point)
@@ -214,16 +195,16 @@ void WritePinAnchorPointHeader(ReportToolkit& toolkit, const DesignState& state,
     toolkit.BaseFontSize = 10;
     lines.Advance(10 + 2 * 10, 19);
     const int size = toolkit.BaseFontSize;
-    lines.Plain(13, lines.Pick("Tragpunkt ", "Bearing point ") + QString::number(point) + QStringLiteral(":"), size);
-    lines.Plain(194, lines.Pick("Nachweis gegen Stahl- und Betonversagen", "Verification of steel and concrete failure"),
+    lines.Plain(13, lines.Words(VerificationText::BearingPointPrefix) + QString::number(point) + QStringLiteral(":"),
                 size);
+    lines.Plain(194, lines.Words(VerificationText::CheckSteelAndConcrete), size);
     toolkit.BaseFontSize = 9;
     if (WriteFailure(lines, state))
         return;
     lines.Advance(19);
-    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    lines.Plain(13, lines.Words(VerificationText::SelectedAnchor));
     lines.Bold(194, QStringLiteral("2x ") + state.Results.DlxTexts[2]);
-    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Plain(362, lines.Words(VerificationText::ArticleNumber));
     lines.Bold(560, state.Results.DlxTexts[0]);
     lines.Advance(19);
     WriteTemperatureWindLine(lines, state.Results, ClampPoint(point));
@@ -247,15 +228,15 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
     const int steps = PinAnchorPointStep(state.Results, q);
     toolkit.BaseFontSize = 10;
     lines.Advance(10 + 2 * 10, 19);
-    lines.Bold(13, lines.Pick("Torsionsanker:", "Torsion anchor"), 10);
+    lines.Bold(13, lines.Words(VerificationText::TorsionAnchorHeading), 10);
     toolkit.BaseFontSize = 9;
-    lines.Plain(194, lines.Pick("n = 1 Stück", "n = 1 piece"));
+    lines.Plain(194, lines.Words(VerificationText::OnePiece));
     if (WriteFailure(lines, state))
         return;
     lines.Advance(19);
-    lines.Plain(13, lines.Pick("gewählte Nadeln:", "Selected pins:"));
+    lines.Plain(13, lines.Words(VerificationText::SelectedPins));
     lines.Bold(194, QStringLiteral("2x ") + state.Results.DlxTexts[2]);
-    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no:"));
+    lines.Plain(362, lines.Words(VerificationText::ArticleNumberShort));
     lines.Bold(560, state.Results.DlxTexts[0]);
     lines.Advance(19);
     WriteEmbedmentLine(lines, state);
@@ -264,10 +245,11 @@ void WritePinTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState
         WriteSpacingLine(lines, state, context, steps, state.Results.AnchorMaxDistanceTorsion, true);
     }
     lines.Advance(19, 2 * 19);
-    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
     lines.Advance(19, 19);
-    lines.Plain(13, lines.German() ? QStringLiteral("Punkt:%1").arg(q) : QStringLiteral("Point:"));
-    lines.Plain(194, lines.Pick("Nachweis gegen Stahl- und Betonversagen", "Verification of steel and concrete failure"));
+    lines.Plain(13, lines.German() ? lines.Words(VerificationText::PinPointNumbered).arg(q)
+                                   : lines.Words(VerificationText::PinPointNumbered));
+    lines.Plain(194, lines.Words(VerificationText::CheckSteelAndConcrete));
     lines.Advance(19);
     WriteTemperatureWindLine(lines, state.Results, q);
     WriteForceLines(lines, state, context, q, steps, PinAnchorPointLoad(state.Results, q));

@@ -4,6 +4,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/layout_toolkit.h"
+#include "report/verification/formula_line.h"
 #include "settings/wy_tables.h"
 
 #include <algorithm>
@@ -118,11 +119,6 @@ FlatAnchorBlockWriter::FlatAnchorBlockWriter(ReportToolkit& toolkit, const Desig
 {
 }
 
-QString FlatAnchorBlockWriter::Pick(const char* german, const char* english) const
-{
-    return QString::fromUtf8(german_ ? german : english);
-}
-
 void FlatAnchorBlockWriter::NextLine(int keepWithNext)
 {
     cells_.CursorY() += kLineStep;
@@ -134,23 +130,23 @@ void FlatAnchorBlockWriter::CheckStart(int lines)
     NextLine((lines - 1) * kLineStep);
 }
 
-void FlatAnchorBlockWriter::Heading(const char* german, const char* english)
+void FlatAnchorBlockWriter::Heading(VerificationText text)
 {
     if (!fullForm_)
         return;
     NextLine(kLineStep);
-    Text(194, Pick(german, english));
+    Text(194, Words(text));
 }
 
 void FlatAnchorBlockWriter::CheckLabel()
 {
-    Text(13, Pick("Interaktion Anker:", "Interaction anchor:"));
+    Text(13, Words(VerificationText::InteractionAnchor));
 }
 
-void FlatAnchorBlockWriter::Eta(int left, const QString& index)
+void FlatAnchorBlockWriter::Formula(std::initializer_list<int> lefts, const QString& markup)
 {
-    cells_.Symbol(left, -4, 104, kFontSize + 2);
-    Index(left + 10, index);
+    for (const PlacedFormulaRun& run : PlaceFormula(markup, lefts, FormulaStyle{}, cells_.Toolkit().Measure))
+        cells_.Text(run.Left, run.Dy, run.Text, run.Size);
 }
 
 void FlatAnchorBlockWriter::ShortLimit(int left)
@@ -173,13 +169,7 @@ void FlatAnchorBlockWriter::Result(std::optional<float> value, const char* unit)
 void FlatAnchorBlockWriter::NormalForceLine(const FlatAnchorPoint& p)
 {
     NextLine();
-    Text(194, QStringLiteral("N"));
-    Index(204, QStringLiteral("Ed,Z/D"));
-    Text(243, QStringLiteral("= max ( N"));
-    Index(299, QStringLiteral("Ed,Z"));
-    Text(324, QStringLiteral("; | N"));
-    Index(349, QStringLiteral("Ed,D"));
-    Text(374, QStringLiteral("| )"));
+    Formula({194, 204, 243, 299, 324, 349, 374}, QStringLiteral("N_{Ed,Z/D}&= max ( N_{Ed,Z}&; | N_{Ed,D}&| )"));
     Text(445, QStringLiteral(" = max ( ") + BlockNumber(p.NEdZ) + QStringLiteral(" ; | -") + BlockNumber(p.NEdD) +
                   QStringLiteral(" | ) "));
     Result(p.NEdZD, " kN");
@@ -188,15 +178,8 @@ void FlatAnchorBlockWriter::NormalForceLine(const FlatAnchorPoint& p)
 void FlatAnchorBlockWriter::TransferMomentLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split)
 {
     NextLine();
-    Text(194, QStringLiteral("M"));
-    Index(204, QStringLiteral("Ed,p"));
-    Text(243, QStringLiteral("= min ( V"));
-    Index(294, QStringLiteral("Ed"));
-    Text(309, QStringLiteral("* X"));
-    Index(327, QStringLiteral("cp"));
-    Text(339, QStringLiteral("; M"));
-    Index(357, QStringLiteral("Rd,p"));
-    Text(379, QStringLiteral(")"));
+    Formula({194, 204, 243, 294, 309, 327, 339, 357, 379},
+            QStringLiteral("M_{Ed,p}&= min ( V_{Ed}&* X_{cp}&; M_{Rd,p}&)"));
     Text(445, QStringLiteral(" = ") + BlockNumber(p.VEd) + QStringLiteral(" * ") + BlockNumber(p.Xcp, 3) +
                   QStringLiteral(" ; ") + BlockNumber(p.MRdP));
     Result(split.MEdp, " kNm");
@@ -205,14 +188,7 @@ void FlatAnchorBlockWriter::TransferMomentLine(const FlatAnchorPoint& p, const F
 void FlatAnchorBlockWriter::AnchorMomentLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split)
 {
     NextLine();
-    Text(194, QStringLiteral("M"));
-    Index(204, QStringLiteral("Ed,c"));
-    Text(243, QStringLiteral("= V"));
-    Index(264, QStringLiteral("Ed"));
-    Text(279, QStringLiteral("* X"));
-    Index(297, QStringLiteral("cp"));
-    Text(309, QStringLiteral("- M"));
-    Index(327, QStringLiteral("Ed,p"));
+    Formula({194, 204, 243, 264, 279, 297, 309, 327}, QStringLiteral("M_{Ed,c}&= V_{Ed}&* X_{cp}&- M_{Ed,p}"));
     Text(445, QStringLiteral(" = ") + BlockNumber(p.VEd) + QStringLiteral(" * ") + BlockNumber(p.Xcp, 3) +
                   QStringLiteral(" - ") + BlockNumber(split.MEdp));
     Result(split.MEdc, " kNm");
@@ -221,13 +197,7 @@ void FlatAnchorBlockWriter::AnchorMomentLine(const FlatAnchorPoint& p, const Fla
 void FlatAnchorBlockWriter::TransferShearLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split)
 {
     NextLine();
-    Text(194, QStringLiteral("V"));
-    Index(204, QStringLiteral("Ed,p"));
-    Text(243, QStringLiteral("= min ( V"));
-    Index(295, QStringLiteral("Ed"));
-    Text(314, QStringLiteral("; V"));
-    Index(332, QStringLiteral("Rd,p"));
-    Text(354, QStringLiteral(" )"));
+    Formula({194, 204, 243, 295, 314, 332, 354}, QStringLiteral("V_{Ed,p}&= min ( V_{Ed}&; V_{Rd,p}& )"));
     Text(445, QStringLiteral(" = min ( ") + BlockNumber(p.VEd) + QStringLiteral(" ; ") + BlockNumber(p.VRdP) +
                   QStringLiteral(" ) "));
     Result(split.VEdp, " kN");
@@ -236,12 +206,16 @@ void FlatAnchorBlockWriter::TransferShearLine(const FlatAnchorPoint& p, const Fl
 void FlatAnchorBlockWriter::AnchorShearLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split)
 {
     NextLine();
-    Text(194, QStringLiteral("V"));
-    Index(204, QStringLiteral("Ed,c"));
-    Text(243, QStringLiteral("= V"));
-    Index(264, QStringLiteral("Ed"));
-    Text(279, QStringLiteral("- V"));
-    Index(297, QStringLiteral("Ed,p"));
+    Formula({194, 204, 243, 264, 279, 297}, QStringLiteral("V_{Ed,c}&= V_{Ed}&- V_{Ed,p}"));
     Text(445, QStringLiteral(" = ") + BlockNumber(p.VEd) + QStringLiteral(" - ") + BlockNumber(split.VEdp));
     Result(split.VEdc, " kN");
+}
+
+void FlatAnchorBlockWriter::LeverMomentLine(const QString& moment, const QString& arm, const FlatAnchorPoint& p,
+                                            std::optional<float> lever, float stored)
+{
+    NextLine();
+    Formula({194, 204, 243, 264, 279, 297}, QStringLiteral("M_{%1}&= V_{Ed}&* X_{%2}").arg(moment, arm));
+    Text(445, QStringLiteral(" = ") + BlockNumber(p.VEd) + QStringLiteral(" *  ") + BlockNumber(lever, 3));
+    Result(stored, " kNm");
 }

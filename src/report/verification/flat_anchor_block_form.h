@@ -3,8 +3,11 @@
 #include "model/design_results.h"
 #include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
+#include "texts/verification_texts.h"
 
 #include <QString>
+
+#include <initializer_list>
 
 #include <optional>
 
@@ -65,7 +68,7 @@ class FlatAnchorBlockWriter {
 public:
     FlatAnchorBlockWriter(ReportToolkit& toolkit, const DesignState& state);
 
-    QString Pick(const char* german, const char* english) const;
+    QString Words(VerificationText text) const { return VerificationTextIn(text, german_); }
 
     // The next line; a heading passes the distance to its first line (see
     // VerificationLines::Advance).
@@ -74,16 +77,15 @@ public:
     // start on a new page together when they would not fit.
     void CheckStart(int lines);
     // The heading of the block, on its own line in the full form only.
-    void Heading(const char* german, const char* english);
+    void Heading(VerificationText text);
     // "Interaction anchor:" at the start of the first check line.
     void CheckLabel();
 
-    // Cells of one line, never wrapped: main, index (subscript), Greek eta
-    // with its index, exponent.
+    // Cells of one line, never wrapped: main text and exponent.
     void Text(int left, const QString& text) { cells_.Text(left, 0, text, 9); }
-    void Index(int left, const QString& text) { cells_.Text(left, 4, text, 7); }
-    void Eta(int left, const QString& index);
     void Exponent(int left, const QString& text) { cells_.Text(left, -2, text, 6); }
+    // A formula line in markup (see formula_line.h) from the left positions given.
+    void Formula(std::initializer_list<int> lefts, const QString& markup);
     // "≤ 1,0" of a short check (sign at `left`, "1,0" 10 further) and of a
     // long check (a blank before the sign).
     void ShortLimit(int left);
@@ -94,6 +96,10 @@ public:
     // Line D, the design normal force; the M Ed,p, M Ed,c, V Ed,p and V Ed,c
     // lines of the variant stages.
     void NormalForceLine(const FlatAnchorPoint& p);
+    // M <moment> = V Ed * X <arm>: the moment of the shear per anchor on a
+    // lever arm, as the steel and the lightweight cone checks print it.
+    void LeverMomentLine(const QString& moment, const QString& arm, const FlatAnchorPoint& p,
+                         std::optional<float> lever, float stored);
     void TransferMomentLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
     void AnchorMomentLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
     void TransferShearLine(const FlatAnchorPoint& p, const FlatAnchorSplit& split);
@@ -109,4 +115,10 @@ private:
 inline QString BlockNumber(std::optional<float> value, int digits = 2)
 {
     return VerificationNumber(value, digits);
+}
+
+// "numerator / divisor" of a substitution line.
+inline QString BlockRatio(std::optional<float> numerator, std::optional<float> divisor)
+{
+    return BlockNumber(numerator) + QStringLiteral(" / ") + BlockNumber(divisor);
 }

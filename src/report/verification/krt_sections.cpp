@@ -41,7 +41,7 @@ bool WriteFailure(VerificationLines& lines, const DesignState& state, int step)
     if (state.Results.KrtError != 1)
         return false;
     lines.Advance(step);
-    lines.Plain(13, lines.Pick("Kein KRT-Anker ist nutzbar: keine Bemessung.", "No KRT anchor is usable: no design."));
+    lines.Plain(13, lines.Words(VerificationText::NoKrtAnchor));
     return true;
 }
 
@@ -50,17 +50,17 @@ void WriteAnchorAndEmbedment(VerificationLines& lines, const DesignState& state,
     const DesignResults& r = state.Results;
     const std::size_t t = TypeOf(r);
     lines.Advance(step);
-    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    lines.Plain(13, lines.Words(VerificationText::SelectedAnchor));
     const QString& designation = torsion ? r.KrtTexts.Torsion[t] : r.KrtTexts.Bearing[t];
     lines.Bold(194, designation.left(12) + QStringLiteral("-A4"));
-    lines.Plain(362, torsion ? lines.Pick("Artikelnummer:", "Article no:") : lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Plain(362, lines.Words(torsion ? VerificationText::ArticleNumberShort : VerificationText::ArticleNumber));
     lines.Bold(560, torsion ? r.KrtTexts.TorsionArticle : r.KrtTexts.BearingArticle);
 
     lines.Advance(step);
-    const QString min = lines.Pick("mind. ", "min. ");
-    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    const QString min = lines.Words(VerificationText::MinimumPrefix);
+    lines.Plain(13, lines.Words(VerificationText::EmbedmentFacing));
     lines.Plain(194, min + Depth(state.Input.KrtEmbedmentVs[t]));
-    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(362, lines.Words(VerificationText::EmbedmentBearing));
     lines.Plain(560, min + Depth(state.Input.KrtEmbedmentTs[t]));
 }
 
@@ -76,10 +76,10 @@ void WriteDistanceLine(VerificationLines& lines, const DesignState& state, const
     const float f = context.Tables.KrtFTable[t][Column(c)];
     const int s = f >= 1000 ? 12 : 0;
     const int size = strip ? 8 : 9;
-    const QString pres = lines.Pick("vorh", "pres");
+    const QString pres = lines.Words(VerificationText::PresentIndex);
     const QString e = FormatReportNumber(double(present), 5, 0);
     lines.Advance(step);
-    lines.Plain(13, lines.Pick("Zulässiger Abstand:", "Permissible distance:"));
+    lines.Plain(13, lines.Words(VerificationText::PermissibleDistance));
     lines.RaisedE(194);
     lines.Index(strip ? 204 : 206, QStringLiteral("max"));
     lines.Plain(strip ? 222 : 233, QStringLiteral("= ") + FormatReportNumber(double(f), 5, 0) + QStringLiteral(" cm "),
@@ -94,8 +94,7 @@ void WriteDistanceLine(VerificationLines& lines, const DesignState& state, const
     if (!strip)
         return;
     const int d = capacityIndex - c;
-    lines.Plain(362, lines.German() ? QStringLiteral("mit %1 cm Dämmstreifen:").arg(d)
-                                    : QStringLiteral("with %1 cm insulation strip:").arg(d));
+    lines.Plain(362, lines.Words(VerificationText::WithInsulationStrip).arg(d));
     lines.Plain(508, QStringLiteral("zul"), 8);
     lines.RaisedE(527);
     lines.Index(537, QStringLiteral("max"));
@@ -105,20 +104,6 @@ void WriteDistanceLine(VerificationLines& lines, const DesignState& state, const
     lines.Plain(597, e + QStringLiteral(" cm = "), 8);
     lines.RaisedE(644);
     lines.Index(654, pres);
-}
-
-void WriteTemperatureWind(VerificationLines& lines, float temperature, float suction, float pressure)
-{
-    lines.Plain(13, lines.Pick("aus Temperatur / Wind:", "of temperature / wind:"));
-    lines.Plain(194, QStringLiteral("N"));
-    lines.Index(204, QStringLiteral("T"));
-    lines.Plain(233, QStringLiteral("= ") + Kn(temperature) + QStringLiteral(" kN"));
-    lines.Plain(362, QStringLiteral("N"));
-    lines.Index(372, QStringLiteral("WZ"));
-    lines.Plain(394, QStringLiteral("= ") + Kn(std::fabs(suction)) + QStringLiteral(" kN"));
-    lines.Plain(560, QStringLiteral("N"));
-    lines.Index(570, QStringLiteral("WD"));
-    lines.Plain(600, QStringLiteral(" = ") + Kn(std::fabs(pressure)) + QStringLiteral(" kN"));
 }
 
 void ValueAndResult(VerificationLines& lines, const QString& value, const QString& result)
@@ -144,32 +129,16 @@ void WriteConcreteLine(VerificationLines& lines, const DesignState& state, const
     const DesignResults& r = state.Results;
     const std::size_t t = TypeOf(r);
     lines.Advance(step);
-    lines.Plain(13, tension ? lines.Pick("Betontragfähigkeit Zug:", "Conc. bearing capacity-Tension:")
-                            : lines.Pick("Betontragfähigkeit Druck:", "Conc. bearing capacity-Pressure:"));
-    lines.Plain(194, QStringLiteral("V"));
-    lines.Index(204, tension ? QStringLiteral("Ed,c,Z") : QStringLiteral("Ed,c,D"));
-    lines.Plain(233, QStringLiteral("="));
-    lines.Plain(244, QStringLiteral("( 1 - | N"));
-    lines.Index(285, tension ? QStringLiteral("Ed,Z") : QStringLiteral("Ed,D"));
-    if (in.Torsion || in.VariantA) {
-        lines.Plain(309, QStringLiteral("| / N"));
-        lines.Index(334, QStringLiteral("Rd,c"));
-        lines.Plain(354, QStringLiteral(") *"));
-        if (in.VariantA) {
-            lines.Plain(369, QStringLiteral("( V"));
-            lines.Index(388, QStringLiteral("Rd,c"));
-            lines.Plain(412, QStringLiteral("+4.1 )"));
-        } else {
-            lines.Plain(369, QStringLiteral("V"));
-            lines.Index(379, QStringLiteral("Rd,c"));
-        }
-    } else {
-        lines.Plain(309, QStringLiteral("| / ( n * N"));
-        lines.Index(359, QStringLiteral("Rd,c"));
-        lines.Plain(379, QStringLiteral(") ) *"));
-        lines.Plain(401, QStringLiteral("V"));
-        lines.Index(411, QStringLiteral("Rd,c"));
-    }
+    lines.Plain(13, lines.Words(tension ? VerificationText::ConcreteCapacityTension
+                                        : VerificationText::ConcreteCapacityPressure));
+    const QString z = tension ? QStringLiteral("Z") : QStringLiteral("D");
+    lines.Formula({194, 204, 233, 244, 285}, QStringLiteral("V_{Ed,c,%1}&=&( 1 - | N_{Ed,%1}").arg(z));
+    if (in.VariantA)
+        lines.Formula({309, 334, 354, 369, 388, 412}, QStringLiteral("| / N_{Rd,c}&) *&( V_{Rd,c}&+4.1 )"));
+    else if (in.Torsion)
+        lines.Formula({309, 334, 354, 369, 379}, QStringLiteral("| / N_{Rd,c}&) *&V_{Rd,c}"));
+    else
+        lines.Formula({309, 359, 379, 401, 411}, QStringLiteral("| / ( n * N_{Rd,c}&) ) *&V_{Rd,c}"));
     const float n = tension ? in.Tension : in.Compression;
     QString value;
     if (in.Kind1) {
@@ -196,24 +165,13 @@ void WriteSteelLines(VerificationLines& lines, const DesignState& state, const D
     const float vrds = in.Kind1 ? context.Tables.KrtVTable1[t][column] : context.Tables.KrtVTable2[t][column];
 
     lines.Advance(step);
-    lines.Plain(13, lines.Pick("Stahltragfähigkeit Druck:", "Steel bearing capacity-Pressure:"));
-    lines.Plain(194, QStringLiteral("V"));
-    lines.Index(204, QStringLiteral("Ed,s,D"));
-    lines.Plain(233, QStringLiteral("="));
-    lines.Plain(244, QStringLiteral("( 1 - | N"));
-    lines.Index(285, QStringLiteral("Ed,D"));
+    lines.Plain(13, lines.Words(VerificationText::SteelCapacityPressure));
+    lines.Formula({194, 204, 233, 244, 285}, QStringLiteral("V_{Ed,s,D}&=&( 1 - | N_{Ed,D}"));
     if (in.Torsion || in.VariantA) {
-        lines.Plain(309, QStringLiteral("| / N"));
-        lines.Index(334, QStringLiteral("Rd,s,D"));
-        lines.Plain(366, QStringLiteral(") *"));
-        lines.Plain(in.Torsion ? 381 : 388, QStringLiteral("V"));
-        lines.Index(in.Torsion ? 391 : 398, QStringLiteral("Rd,s"));
+        const int v = in.Torsion ? 381 : 388;
+        lines.Formula({309, 334, 366, v, v + 10}, QStringLiteral("| / N_{Rd,s,D}&) *&V_{Rd,s}"));
     } else {
-        lines.Plain(309, QStringLiteral("| / ( n * N"));
-        lines.Index(359, QStringLiteral("Rd,s,D"));
-        lines.Plain(391, QStringLiteral(") ) *"));
-        lines.Plain(413, QStringLiteral("V"));
-        lines.Index(423, QStringLiteral("Rd,s"));
+        lines.Formula({309, 359, 391, 413, 423}, QStringLiteral("| / ( n * N_{Rd,s,D}&) ) *&V_{Rd,s}"));
     }
     QString value = QStringLiteral(" = (1 - ") + Kn(in.Compression);
     if (in.Kind1 || in.Torsion)
@@ -224,12 +182,8 @@ void WriteSteelLines(VerificationLines& lines, const DesignState& state, const D
     ValueAndResult(lines, value, QStringLiteral(" = ") + Kn(in.Reduced[2]) + QStringLiteral(" kN"));
 
     lines.Advance(step);
-    lines.Plain(13, lines.Pick("Stahltragfähigkeit Zug:", "Steel bearing capacity-Tension:"));
-    lines.Plain(194, QStringLiteral("V"));
-    lines.Index(204, QStringLiteral("Ed,s,Z"));
-    lines.Plain(233, QStringLiteral("="));
-    lines.Plain(244, QStringLiteral("V"));
-    lines.Index(254, QStringLiteral("Rd,s"));
+    lines.Plain(13, lines.Words(VerificationText::SteelCapacityTension));
+    lines.Formula({194, 204, 233, 244, 254}, QStringLiteral("V_{Ed,s,Z}&=&V_{Rd,s}"));
     ValueAndResult(lines, QStringLiteral(" = ") + Kn(vrds) + QStringLiteral(" kN"),
                    QStringLiteral(" = ") + Kn(in.Reduced[3]) + QStringLiteral(" kN"));
 }
@@ -239,17 +193,9 @@ void WriteVerticalCheck(VerificationLines& lines, const DesignState& state, floa
     const DesignResults& r = state.Results;
     const float vrdc = r.KrtResistance.VRdcKRT1[TypeOf(r)];
     lines.Advance(step);
-    lines.Plain(13, lines.Pick("Betontragfähigkeit vertikal:", "Conc. bearing capacity-vertical:"));
-    lines.Eta(194);
-    lines.Index(204, QStringLiteral("V,c"));
-    lines.Plain(233, QStringLiteral("="));
-    lines.Plain(244, QStringLiteral("( V"));
-    lines.Index(262, QStringLiteral("Ed"));
-    lines.Plain(279, QStringLiteral("/ V"));
-    lines.Index(296, QStringLiteral("Rd,c"));
-    lines.Plain(316, QStringLiteral(" )"));
-    lines.LessEqual(344, 9, 0);
-    lines.Plain(354, QStringLiteral("1,0"));
+    lines.Plain(13, lines.Words(VerificationText::ConcreteCapacityVertical));
+    lines.Formula({194, 233, 244, 262, 279, 296, 316, 344, 354},
+                  QStringLiteral("η_{V,c}&=&( V_{Ed}&/ V_{Rd,c}& )&≤&1,0"));
     ValueAndResult(lines, QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ") + Kn(vrdc),
                    QStringLiteral(" = ") + Kn(GuardedRatio(shear, vrdc)));
 }
@@ -286,26 +232,25 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const bool kind1 = r.KrtKind == 1;
     const int g = (t == 1 && kind1 && in.FourthAnchorActive == 1) ? 8 : 10;
     const int n = KrtBearingAnchorCount(in, r, int(t));
-    WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Pick("Traganker:", "Bearing anchor:"),
-                 lines.German() ? QStringLiteral("n = %1 Stück").arg(n)
-                                : (n == 1 ? QStringLiteral("n = 1 piece") : QStringLiteral("n = %1 pieces").arg(n)));
+    WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Words(VerificationText::BearingAnchor),
+                 n == 1 ? lines.Words(VerificationText::OnePiece) : lines.Words(VerificationText::PieceCount).arg(n));
     if (WriteFailure(lines, state, 9 + g))
         return;
     WriteAnchorAndEmbedment(lines, state, 9 + g, false);
     WriteDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
     // With the first bearing point's label and its first line.
     lines.Advance(9 + g, 2 * (9 + g));
-    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
 
     const int points = in.TurnPanel == 1 ? (in.FourthAnchorActive == 1 ? 4 : 3) : 2;
     for (int i = 1; i <= points; ++i) {
         const auto slot = std::size_t(i);
         const std::size_t image = kImage[slot];
         lines.Advance(i == 1 ? 9 + g : 9 + 2 * g, 9 + g);
-        lines.Plain(13, lines.Pick("Tragpunkt ", "Bearing point ") + QString::number(i) + QStringLiteral(":"));
+        lines.Plain(13, lines.Words(VerificationText::BearingPointPrefix) + QString::number(i) + QStringLiteral(":"));
         lines.Advance(9 + g);
-        WriteTemperatureWind(lines, r.BearingTemperatureForce[slot], r.WindActionPerSlot[slot][1],
-                             r.WindActionPerSlot[slot][0]);
+        WriteTemperatureWindLine(lines, 233, r.BearingTemperatureForce[slot], r.WindActionPerSlot[slot][1],
+                                 r.WindActionPerSlot[slot][0]);
 
         CapacityInput capacity;
         capacity.Kind1 = kind1;
@@ -327,18 +272,9 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
         const float least = std::min({v[3], v[2], v[1], v[0]});
         const int count = capacity.Count;
         lines.Advance(9 + g);
-        lines.Plain(13, lines.Pick("Interaktion Anker:", "Interaction anchor:"));
-        lines.Eta(194);
-        lines.Index(204, QStringLiteral("V"));
-        lines.Plain(233, QStringLiteral("="));
-        lines.Plain(244, QStringLiteral("V"));
-        lines.Index(254, QStringLiteral("Ed"));
-        lines.Plain(269, QStringLiteral("/ ( n * "));
-        lines.Plain(304, QStringLiteral("V"));
-        lines.Index(314, QStringLiteral("Rd"));
-        lines.Plain(324, QStringLiteral(" )"));
-        lines.LessEqual(344, 9, 0);
-        lines.Plain(354, QStringLiteral("1,0"));
+        lines.Plain(13, lines.Words(VerificationText::InteractionAnchor));
+        lines.Formula({194, 233, 244, 254, 269, 304, 314, 324, 344, 354},
+                      QStringLiteral("η_{V}&=&V_{Ed}&/ ( n * &V_{Rd}& )&≤&1,0"));
         const bool computed = least > 0 && capacity.Count > 0;
         ValueAndResult(lines,
                        QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ( ") + QString::number(count) +
@@ -353,16 +289,16 @@ void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const std::size_t t = TypeOf(r);
     VerificationLines lines(toolkit, state.View.LanguageFlag == 1);
     const bool kind1 = r.KrtTorsionKind == 1;
-    WriteHeading(lines, toolkit, 30, 19, lines.Pick("Torsionsanker:", "Torsion anchor"),
-                 lines.Pick("n = 1 Stück", "n = 1 piece"));
+    WriteHeading(lines, toolkit, 30, 19, lines.Words(VerificationText::TorsionAnchorHeading),
+                 lines.Words(VerificationText::OnePiece));
     if (WriteFailure(lines, state, 19))
         return;
     WriteAnchorAndEmbedment(lines, state, 19, true);
     WriteDistanceLine(lines, state, context, 19, r.KrtCapacityIndex.Torsion[t], r.AnchorMaxDistanceTorsion);
     lines.Advance(19, 19);
-    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
     lines.Advance(19);
-    WriteTemperatureWind(lines, r.TemperatureForces[1], r.TorsionWindAction[1], r.TorsionWindAction[0]);
+    WriteTemperatureWindLine(lines, 233, r.TemperatureForces[1], r.TorsionWindAction[1], r.TorsionWindAction[0]);
 
     CapacityInput capacity;
     capacity.Kind1 = kind1;
@@ -380,17 +316,8 @@ void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& s
 
     const float vrd = kind1 ? r.KrtTorsionShear.Kind1[t] : r.KrtTorsionShear.Kind2[t];
     lines.Advance(19);
-    lines.Plain(13, lines.Pick("Interaktion:", "Interaction:"));
-    lines.Eta(194);
-    lines.Index(204, QStringLiteral("V"));
-    lines.Plain(233, QStringLiteral("="));
-    lines.Plain(244, QStringLiteral("V"));
-    lines.Index(254, QStringLiteral("Ed"));
-    lines.Plain(269, QStringLiteral("/ "));
-    lines.Plain(279, QStringLiteral("V"));
-    lines.Index(289, QStringLiteral("Rd"));
-    lines.LessEqual(344, 9, 0);
-    lines.Plain(354, QStringLiteral("1,0"));
+    lines.Plain(13, lines.Words(VerificationText::Interaction));
+    lines.Formula({194, 233, 244, 254, 269, 279, 289, 344, 354}, QStringLiteral("η_{V}&=&V_{Ed}&/ &V_{Rd}&≤&1,0"));
     ValueAndResult(lines, QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ") + Kn(vrd),
                    QStringLiteral(" = ") + Kn(GuardedRatio(shear, vrd)));
 }

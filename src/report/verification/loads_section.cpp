@@ -4,6 +4,7 @@
 #include "report/design_report/page1_text.h"
 #include "report/layout_toolkit.h"
 #include "report/verification/section_cells.h"
+#include "texts/verification_texts.h"
 
 #include <cmath>
 
@@ -26,11 +27,11 @@ void WriteLoadsSection(ReportToolkit& toolkit, const DesignState& state)
 {
     VerificationCells cells(toolkit);
     const bool german = state.View.LanguageFlag == 1;
-    const auto pick = [german](const char* de, const char* en) { return QString::fromUtf8(german ? de : en); };
+    const auto words = [german](VerificationText text) { return VerificationTextIn(text, german); };
 
     toolkit.BaseFontSize = 10;
     toolkit.CursorY = 7;
-    cells.Bold(13, 0, pick("Belastungen:", "Loads:"), 10);
+    cells.Bold(13, 0, words(VerificationText::Loads), 10);
 
     const float factor = state.Input.LoadFactor;
     const float extra = state.Input.ExtraLoad[0];
@@ -42,18 +43,18 @@ void WriteLoadsSection(ReportToolkit& toolkit, const DesignState& state)
 
     toolkit.BaseFontSize = 9;
     toolkit.CursorY += 9 + 10;
-    cells.Text(13, 0, pick("aus VS-Gewicht:", "of dead weight (facing layer):"), 9);
+    cells.Text(13, 0, words(VerificationText::FromFacingWeight), 9);
     Symbol(cells, 194, QStringLiteral("G"), 204, QStringLiteral("V,d"));
     cells.Text(233, 0, QStringLiteral("= ") + PadNumber(dead) + Value(dead) + QStringLiteral(" kN"), 9);
-    cells.Text(362, 0, pick("aus Zusatzlasten:", "of additional loads:"), 9);
+    cells.Text(362, 0, words(VerificationText::FromAdditionalLoads), 9);
     Symbol(cells, 560, QStringLiteral("F"), 568, QStringLiteral("d"));
     cells.Text(600, 0, QStringLiteral(" = ") + Value(additional) + QStringLiteral(" kN"), 9);
 
     toolkit.CursorY += 9 + 10;
-    cells.Text(13, 0, pick("aus Winddruck:", "of wind pressure:"), 9);
+    cells.Text(13, 0, words(VerificationText::FromWindPressure), 9);
     Symbol(cells, 194, QStringLiteral("W"), 209, QStringLiteral("d,k"));
     cells.Text(233, 0, QStringLiteral("= ") + PadNumber(pressure) + Value(pressure) + perArea, 9);
-    cells.Text(362, 0, pick("aus Windsog:", "of wind suction:"), 9);
+    cells.Text(362, 0, words(VerificationText::FromWindSuction), 9);
     Symbol(cells, 560, QStringLiteral("W"), 575, QStringLiteral("s,k"));
     cells.Text(600, 0, QStringLiteral(" = ") + Value(suction) + perArea, 9);
 }
@@ -63,9 +64,5 @@ void WriteFailedDesignLine(ReportToolkit& toolkit, const DesignState& state)
     VerificationCells cells(toolkit);
     toolkit.CursorY += 10 + 2 * 10;
     toolkit.CheckPageBreak();
-    cells.Bold(13, 0,
-               state.View.LanguageFlag == 1
-                   ? QStringLiteral("Ankerberechnung ist fehlerhaft! Es liegen keine Nachweise vor.")
-                   : QStringLiteral("Anchor calculation failed! There are no verifications."),
-               10);
+    cells.Bold(13, 0, VerificationTextIn(VerificationText::DesignFailed, state.View.LanguageFlag == 1), 10);
 }

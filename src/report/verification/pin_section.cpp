@@ -5,13 +5,13 @@
 #include "report/design_report/page1_text.h"
 #include "report/verification/pin_verification_values.h"
 #include "report/verification/section_cells.h"
+#include "texts/verification_texts.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr int kSymbolEta = 104;
 constexpr int kSymbolLessEqual = 163;
 constexpr int kSymbolGreaterEqual = 179;
 
@@ -28,12 +28,9 @@ QString Dash()
 QString PinTypeName(PinTypeCode type, bool german)
 {
     switch (type) {
-    case PinTypeCode::ConnectorPin:
-        return german ? QStringLiteral("Verbundnadeln") : QStringLiteral("Connector Pins");
-    case PinTypeCode::ClipOnPin:
-        return german ? QStringLiteral("Anstecknadeln") : QStringLiteral("Clip-on Pins");
-    case PinTypeCode::ConnectorStirrup:
-        return german ? QStringLiteral("Verbundbügel") : QStringLiteral("Connector Stirrups");
+    case PinTypeCode::ConnectorPin: return VerificationTextIn(VerificationText::ConnectorPins, german);
+    case PinTypeCode::ClipOnPin: return VerificationTextIn(VerificationText::ClipOnPins, german);
+    case PinTypeCode::ConnectorStirrup: return VerificationTextIn(VerificationText::ConnectorStirrups, german);
     }
     return QString();
 }
@@ -48,16 +45,13 @@ void ForceSymbol(VerificationCells& cells, int left, const QString& subscript, i
 // eta_x = | N_Ed,x | / N_Rd,x,c <= 1,0 from 194 to 360.
 void InteractionFormula(VerificationCells& cells, const QString& x, int size)
 {
-    cells.Symbol(194, -4, kSymbolEta, size + 2);
-    cells.Text(206, 4, x, size - 2);
-    cells.Text(233, 0, QStringLiteral("="), size);
-    cells.Text(250, 0, QStringLiteral("| N"), size);
-    cells.Text(270, 4, QStringLiteral("Ed,") + x, size - 2);
-    cells.Text(290, 0, QStringLiteral(" | /"), size);
-    cells.Text(305, 0, QStringLiteral("N"), size);
-    cells.Text(316, 4, QStringLiteral("Rd,") + x + QStringLiteral(",c"), size - 2);
-    cells.Symbol(350, 0, kSymbolLessEqual, size);
-    cells.Text(360, 0, QStringLiteral("1,0"), size);
+    FormulaStyle style;
+    style.Size = size;
+    style.SubscriptSize = size - 2;
+    style.EtaSize = size + 2;
+    style.EtaSubscriptStep = 12;
+    cells.Formula({194, 233, 250, 270, 290, 305, 316, 350, 360},
+                  QStringLiteral("η_{%1}&=&| N_{Ed,%1}& | /&N_{Rd,%1,c}&≤&1,0").arg(x), style);
 }
 
 QString QuotientText(const std::optional<float>& quotient)
@@ -75,10 +69,10 @@ void WritePinSpacingLine(ReportToolkit& toolkit, const DesignState& state, float
     const bool withStrip = strip > 0;
     const int shift = spacingPlain >= 1000 ? 12 : 0;
     const QString present = Fixed(double(state.Results.PinMaxDistance), 0);
-    const QString presentIndex = german ? QStringLiteral("vorh") : QStringLiteral("pres");
+    const QString presentIndex = VerificationTextIn(VerificationText::PresentIndex, german);
     const int size = withStrip ? 8 : 9;
 
-    cells.Text(13, 0, german ? QStringLiteral("Zulässiger Abstand:") : QStringLiteral("Permissible distance:"), 9);
+    cells.Text(13, 0, VerificationTextIn(VerificationText::PermissibleDistance, german), 9);
     cells.Text(194, -3, QStringLiteral("e"), 11);
     cells.Text(194 + (withStrip ? 10 : 12), 4, QStringLiteral("max"), 7);
     cells.Text(194 + (withStrip ? 28 : 39), 0, QStringLiteral("= ") + Fixed(double(spacingPlain), 0) + QStringLiteral(" cm "),
@@ -91,10 +85,7 @@ void WritePinSpacingLine(ReportToolkit& toolkit, const DesignState& state, float
         return;
 
     const QString width = QString::number(strip);
-    cells.Text(362, 0,
-               german ? QStringLiteral("mit ") + width + QStringLiteral(" cm Dämmstreifen:")
-                      : QStringLiteral("with ") + width + QStringLiteral(" cm insulation strip:"),
-               9);
+    cells.Text(362, 0, VerificationTextIn(VerificationText::WithInsulationStrip, german).arg(width), 9);
     cells.Text(508, 0, QStringLiteral("zul"), 8);
     cells.Text(527, -3, QStringLiteral("e"), 11);
     cells.Text(537, 4, QStringLiteral("max"), 7);
@@ -110,7 +101,7 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
     VerificationCells cells(toolkit);
     const DesignResults& r = state.Results;
     const bool german = state.View.LanguageFlag == 1;
-    const auto pick = [german](const char* de, const char* en) { return QString::fromUtf8(german ? de : en); };
+    const auto words = [german](VerificationText text) { return VerificationTextIn(text, german); };
     int& y = toolkit.CursorY;
 
     toolkit.BaseFontSize = 10;
@@ -119,41 +110,39 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
     toolkit.BaseFontSize = 9;
     const int s = 9;
     const int step = s + 10;
-    cells.Text(194, 0, QStringLiteral("n = ") + QString::number(r.ActivePinCount) + pick(" Stück", " pieces"), s);
+    cells.Text(194, 0,
+               QStringLiteral("n = ") + QString::number(r.ActivePinCount) + words(VerificationText::PiecesSuffix), s);
 
     if (r.DesignErrorCount != 0) {
         y += step;
-        cells.Bold(13, 0,
-                   pick("Kein Nadeldurchmesser ist zulässig; die Nadeln sind nicht nachgewiesen.",
-                        "No pin diameter is admissible; the pins are not verified."),
-                   s);
+        cells.Bold(13, 0, words(VerificationText::NoPinDiameter), s);
         return;
     }
 
     const PinVerificationValues v = ComputePinVerificationValues(state, context.Tables);
 
     y += step;
-    cells.Text(13, 0, pick("gewählte Nadeln:", "Selected pins:"), s);
+    cells.Text(13, 0, words(VerificationText::SelectedPins), s);
     cells.Bold(194, 0, r.ArticleNumbers[14], s);
-    cells.Text(362, 0, pick("Artikelnummer:", "Article no.:"), s);
+    cells.Text(362, 0, words(VerificationText::ArticleNumber), s);
     cells.Bold(560, 0, r.ArticleNumbers[0], s);
 
     y += step;
-    const QString min = pick("mind. ", "min. ");
-    cells.Text(13, 0, pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"), s);
+    const QString min = words(VerificationText::MinimumPrefix);
+    cells.Text(13, 0, words(VerificationText::EmbedmentFacing), s);
     cells.Text(194, 0, min + Fixed(double(r.PinEmbedment[0]), 0) + QStringLiteral(" mm"), s);
-    cells.Text(362, 0, pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"), s);
+    cells.Text(362, 0, words(VerificationText::EmbedmentBearing), s);
     cells.Text(560, 0, min + Fixed(double(r.PinEmbedment[1]), 0) + QStringLiteral(" mm"), s);
 
     y += step;
     WritePinSpacingLine(toolkit, state, v.SpacingPlain, v.SpacingStrip);
 
     y += step;
-    cells.Bold(13, 0, pick("zulässige Werte:", "Admissible values:"), s);
+    cells.Bold(13, 0, words(VerificationText::AdmissibleValues), s);
 
     const QString kN = QStringLiteral(" kN");
     y += step;
-    cells.Text(13, 0, pick("aus Temperatur / Wind:", "of temperature / wind:"), s);
+    cells.Text(13, 0, words(VerificationText::FromTemperatureWind), s);
     ForceSymbol(cells, 194, QStringLiteral("T"), s);
     cells.Text(233, 0, QStringLiteral("= ") + Fixed(double(r.TemperatureForces[0]), 2) + kN, s);
     ForceSymbol(cells, 362, QStringLiteral("WZ"), s);
@@ -162,25 +151,25 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
     cells.Text(600, 0, QStringLiteral(" = ") + Fixed(std::fabs(double(r.TemperatureForces[3])), 2) + kN, s);
 
     y += step;
-    cells.Text(13, 0, pick("Betontragfähigkeit Zug:", "Conc. bearing capacity-Tension:"), s);
+    cells.Text(13, 0, words(VerificationText::ConcreteCapacityTension), s);
     ForceSymbol(cells, 194, QStringLiteral("Rd,Z,c"), s);
     cells.Text(233, 0, QStringLiteral("= ") + Fixed(double(v.CapacityTension), 2) + kN, s);
-    cells.Text(362, 0, pick("Betontragfähigkeit Druck:", "Conc. bearing capacity-Pressure:"), s);
+    cells.Text(362, 0, words(VerificationText::ConcreteCapacityPressure), s);
     ForceSymbol(cells, 560, QStringLiteral("Rd,D,c"), s);
     cells.Text(600, 0, QStringLiteral(" = ") + Fixed(double(v.CapacityCompression), 2) + kN, s);
 
     const float tension = r.PinDesignForce[1];
     const float compression = r.PinDesignForce[0];
     y += step;
-    cells.Text(13, 0, pick("Einwirkungen Zug:", "Actions-Tension:"), s);
+    cells.Text(13, 0, words(VerificationText::ActionsTension), s);
     ForceSymbol(cells, 194, QStringLiteral("Ed,Z"), s);
     cells.Text(233, 0, QStringLiteral("= ") + Fixed(double(tension), 2) + kN, s);
-    cells.Text(362, 0, pick("Einwirkungen Druck:", "Actions-Pressure:"), s);
+    cells.Text(362, 0, words(VerificationText::ActionsPressure), s);
     ForceSymbol(cells, 560, QStringLiteral("Ed,D"), s);
     cells.Text(600, 0, QStringLiteral(" = ") + Fixed(double(compression), 2) + kN, s);
 
     y += step;
-    cells.Text(13, 0, pick("Interaktion Zug:", "Interaction-Tension:"), s);
+    cells.Text(13, 0, words(VerificationText::InteractionTension), s);
     InteractionFormula(cells, QStringLiteral("Z"), s);
     cells.Text(394, 0,
                QStringLiteral("= ") + Fixed(double(tension), 2) + QStringLiteral(" / ") +
@@ -189,7 +178,7 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
     cells.Text(600, 0, QStringLiteral(" = ") + QuotientText(v.QuotientTension), s);
 
     y += step;
-    cells.Text(13, 0, pick("Interaktion Druck:", "Interaction-Pressure:"), s);
+    cells.Text(13, 0, words(VerificationText::InteractionPressure), s);
     InteractionFormula(cells, QStringLiteral("D"), s);
     cells.Text(394, 0,
                QStringLiteral("= ") + Fixed(double(compression), 2) + QStringLiteral(" / ") +

@@ -29,6 +29,12 @@ ReportObject& VerificationCells::Bold(int left, int dy, const QString& text, int
     return memo;
 }
 
+void VerificationCells::Formula(std::initializer_list<int> lefts, const QString& markup, const FormulaStyle& style)
+{
+    for (const PlacedFormulaRun& run : PlaceFormula(markup, lefts, style, toolkit_.Measure))
+        Text(run.Left, run.Dy, run.Text, run.Size);
+}
+
 ReportObject& VerificationCells::Symbol(int left, int dy, int code, int size)
 {
     // The character as the Symbol font shows it, kept as its Unicode letter

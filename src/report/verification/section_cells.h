@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/layout_toolkit.h"
+#include "report/verification/formula_line.h"
 
 #include <QString>
 
@@ -20,6 +21,9 @@ public:
     // A character given by its Symbol-font code (104 eta, 163 "<=", 179 ">="),
     // written as its Unicode letter.
     ReportObject& Symbol(int left, int dy, int code, int size);
+    // A formula line in markup (see formula_line.h) from the left positions
+    // given.
+    void Formula(std::initializer_list<int> lefts, const QString& markup, const FormulaStyle& style = {});
 
 private:
     ReportCell Cell(int left, int dy, const QString& text, int size) const;

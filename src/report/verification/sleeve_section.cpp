@@ -61,11 +61,9 @@ QString N(std::optional<float> value, int digits)
 QString CheckHeading(int sleeveCase, const VerificationLines& lines)
 {
     switch (sleeveCase) {
-    case 1: return lines.Pick("Nachweis gegen Betonausbruch", "Verification of concrete cone failure");
-    case 2: return lines.Pick("Nachweis gegen Stahlversagen (Schalenbeulen)", "Verification of steel failure (buckling)");
-    case 3:
-        return lines.Pick("Nachweis gegen Betonversagen unter dem Anker",
-                          "Verification of concrete failure under the anchor");
+    case 1: return lines.Words(VerificationText::CheckConeFailure);
+    case 2: return lines.Words(VerificationText::CheckSteelBuckling);
+    case 3: return lines.Words(VerificationText::CheckConcreteUnderAnchor);
     }
     return QString();
 }
@@ -82,13 +80,7 @@ struct SleeveLoads {
 void WriteGoverningForceLine(VerificationLines& lines, const SleeveLoads& l, bool blankBeforeSemicolon)
 {
     lines.Advance(kLineStep);
-    lines.Plain(194, QStringLiteral("N"));
-    lines.Index(204, QStringLiteral("Ed,Z/D"));
-    lines.Plain(243, QStringLiteral("= max ( N"));
-    lines.Index(299, QStringLiteral("Ed,Z"));
-    lines.Plain(324, QStringLiteral("; | N"));
-    lines.Index(349, QStringLiteral("Ed,D"));
-    lines.Plain(374, QStringLiteral("| )"));
+    lines.Formula({194, 204, 243, 299, 324, 349, 374}, QStringLiteral("N_{Ed,Z/D}&= max ( N_{Ed,Z}&; | N_{Ed,D}&| )"));
     lines.Plain(445, QStringLiteral(" = max ( ") + N(l.Tension, 2) +
                          (blankBeforeSemicolon ? QStringLiteral(" ; | -") : QStringLiteral("; | -")) +
                          N(l.Compression, 2) + QStringLiteral(" | ) "));
@@ -97,7 +89,7 @@ void WriteGoverningForceLine(VerificationLines& lines, const SleeveLoads& l, boo
 
 void WriteInteractionLabel(VerificationLines& lines)
 {
-    lines.Plain(13, lines.Pick("Interaktion Anker:", "Interaction anchor:"));
+    lines.Plain(13, lines.Words(VerificationText::InteractionAnchor));
 }
 
 void WriteConeBlock(VerificationLines& lines, const SleeveLoads& l, const SleeveTableValues& t, float utilisation)
@@ -105,14 +97,7 @@ void WriteConeBlock(VerificationLines& lines, const SleeveLoads& l, const Sleeve
     WriteGoverningForceLine(lines, l, true);
     lines.Advance(kLineStep);
     WriteInteractionLabel(lines);
-    lines.Eta(194);
-    lines.Index(204, QStringLiteral("N,ca"));
-    lines.Plain(243, QStringLiteral("= N"));
-    lines.Index(265, QStringLiteral("Ed,Z/D"));
-    lines.Plain(300, QStringLiteral("/ N"));
-    lines.Index(315, QStringLiteral("Rd,ca"));
-    lines.LessEqual(345, 9, 0);
-    lines.Plain(355, QStringLiteral("1,0"));
+    lines.Formula({194, 243, 265, 300, 315, 345, 355}, QStringLiteral("η_{N,ca}&= N_{Ed,Z/D}&/ N_{Rd,ca}&≤&1,0"));
     lines.Plain(445, QStringLiteral(" = ") + N(l.Governing, 2) + QStringLiteral(" / ") + N(t.NRdCa, 2));
     lines.Plain(600, QStringLiteral(" = ") + N(utilisation, 2));
 }
@@ -121,37 +106,15 @@ void WriteSteelBlock(VerificationLines& lines, const SleeveLoads& l, const Sleev
                      float utilisation)
 {
     lines.Advance(kLineStep);
-    lines.Plain(194, QStringLiteral("M"));
-    lines.Index(204, QStringLiteral("Ed,s"));
-    lines.Plain(243, QStringLiteral("= V"));
-    lines.Index(264, QStringLiteral("Ed"));
-    lines.Plain(279, QStringLiteral("* X"));
-    lines.Index(297, QStringLiteral("s"));
+    lines.Formula({194, 204, 243, 264, 279, 297}, QStringLiteral("M_{Ed,s}&= V_{Ed}&* X_{s}"));
     lines.Plain(445, QStringLiteral(" = ") + N(l.Shear, 2) + QStringLiteral(" *  ") + N(t.XS, 3));
     lines.Plain(600, QStringLiteral(" = ") + N(mEds, 2) + QStringLiteral(" kNm"));
 
     lines.Advance(kLineStep);
     WriteInteractionLabel(lines);
-    lines.Eta(194);
-    lines.Index(204, QStringLiteral("N,M,V,s"));
-    lines.Plain(243, QStringLiteral("= ( | N"));
-    lines.Index(279, QStringLiteral("Ed,D"));
-    lines.Plain(304, QStringLiteral("| / N"));
-    lines.Index(329, QStringLiteral("Rd,s"));
-    lines.Plain(349, QStringLiteral("+ M"));
-    lines.Index(372, QStringLiteral("Ed,s"));
-    lines.Plain(394, QStringLiteral("/ M"));
-    lines.Index(412, QStringLiteral("Rd,s"));
-    lines.Plain(432, QStringLiteral(")"));
-    lines.Plain(437, QStringLiteral("1,25"), 6, -2);
-    lines.Plain(459, QStringLiteral("+ ( V"));
-    lines.Index(487, QStringLiteral("Ed"));
-    lines.Plain(504, QStringLiteral("/ V"));
-    lines.Index(521, QStringLiteral("Rd,s"));
-    lines.Plain(542, QStringLiteral(")"));
-    lines.Plain(548, QStringLiteral("2"), 6, -2);
-    lines.LessEqual(600, 9, 0);
-    lines.Plain(613, QStringLiteral("1,0"));
+    lines.Formula({194, 243, 279, 304, 329, 349, 372, 394, 412, 432, 437, 459, 487, 504, 521, 542, 548, 600, 613},
+                  QStringLiteral("η_{N,M,V,s}&= ( | N_{Ed,D}&| / N_{Rd,s}&+ M_{Ed,s}&"
+                                 "/ M_{Rd,s}&)^{1,25}&+ ( V_{Ed}&/ V_{Rd,s}&)^{2}&≤&1,0"));
 
     lines.Advance(kLineStep);
     const int s = SleeveExponentShift(t.NRdS, l.Compression, t.MRdS, mEds);
@@ -172,19 +135,8 @@ void WriteUnderAnchorBlock(VerificationLines& lines, const SleeveLoads& l, const
     WriteGoverningForceLine(lines, l, false);
 
     lines.Advance(kLineStep);
-    lines.Plain(194, QStringLiteral("M"));
-    lines.Index(204, QStringLiteral("Ed,c"));
-    lines.Plain(243, QStringLiteral("= ( 1 - N"));
-    lines.Index(289, QStringLiteral("Ed,Z/D"));
-    lines.Plain(322, QStringLiteral("/ N"));
-    lines.Index(339, QStringLiteral("Rd,ca"));
-    lines.Plain(367, QStringLiteral(") * M"));
-    lines.Index(394, QStringLiteral("Rd,ca"));
-    lines.LessEqual(445, 9, 0);
-    lines.Plain(464, QStringLiteral("V"));
-    lines.Index(472, QStringLiteral("Ed"));
-    lines.Plain(487, QStringLiteral("* X"));
-    lines.Index(504, QStringLiteral("cp"));
+    lines.Formula({194, 204, 243, 289, 322, 339, 367, 394, 445, 464, 472, 487, 504},
+                  QStringLiteral("M_{Ed,c}&= ( 1 - N_{Ed,Z/D}&/ N_{Rd,ca}&) * M_{Rd,ca}&≤&V_{Ed}&* X_{cp}"));
 
     lines.Advance(kLineStep);
     lines.Plain(243, QStringLiteral("= ( 1 - ") + N(l.Governing, 2) + QStringLiteral(" / ") + N(t.NRdCa, 2) +
@@ -194,33 +146,15 @@ void WriteUnderAnchorBlock(VerificationLines& lines, const SleeveLoads& l, const
     lines.Plain(600, QStringLiteral(" = ") + N(mEdc, 2) + QStringLiteral(" kNm"));
 
     lines.Advance(kLineStep);
-    lines.Plain(194, QStringLiteral("M"));
-    lines.Index(204, QStringLiteral("Ed,p"));
-    lines.Plain(243, QStringLiteral("= V"));
-    lines.Index(264, QStringLiteral("Ed"));
-    lines.Plain(279, QStringLiteral("* X"));
-    lines.Index(297, QStringLiteral("cp"));
-    lines.Plain(309, QStringLiteral("- M"));
-    lines.Index(327, QStringLiteral("Ed,c"));
-    lines.Plain(445, QStringLiteral(" ="));
+    lines.Formula({194, 204, 243, 264, 279, 297, 309, 327, 445},
+                  QStringLiteral("M_{Ed,p}&= V_{Ed}&* X_{cp}&- M_{Ed,c}& ="));
     lines.Plain(464, N(l.Shear, 2) + QStringLiteral(" * ") + N(t.XCp, 3) + QStringLiteral(" - ") + N(mEdc, 2));
     lines.Plain(600, QStringLiteral(" = ") + N(mEdp, 2) + QStringLiteral(" kNm"));
 
     lines.Advance(kLineStep);
     WriteInteractionLabel(lines);
-    lines.Eta(194);
-    lines.Index(204, QStringLiteral("M,V,p"));
-    lines.Plain(243, QStringLiteral("= ( M"));
-    lines.Index(275, QStringLiteral("Ed,p"));
-    lines.Plain(300, QStringLiteral("/ M"));
-    lines.Index(319, QStringLiteral("Rd,p"));
-    lines.Plain(344, QStringLiteral(") + ( V"));
-    lines.Index(379, QStringLiteral("Ed"));
-    lines.Plain(394, QStringLiteral("/ V"));
-    lines.Index(410, QStringLiteral("Rd,p"));
-    lines.Plain(434, QStringLiteral(")"));
-    lines.LessEqual(445, 9, 0);
-    lines.Plain(464, QStringLiteral("1,0"));
+    lines.Formula({194, 243, 275, 300, 319, 344, 379, 394, 410, 434, 445, 464},
+                  QStringLiteral("η_{M,V,p}&= ( M_{Ed,p}&/ M_{Rd,p}&) + ( V_{Ed}&/ V_{Rd,p}&)&≤&1,0"));
 
     lines.Advance(kLineStep);
     lines.Plain(243, QStringLiteral("= ( ") + N(mEdp, 2) + QStringLiteral(" / ") + N(t.MRdP, 3) +
@@ -254,30 +188,30 @@ void WriteSleeveAnchorVerification(ReportToolkit& toolkit, const DesignState& st
 
     toolkit.BaseFontSize = 10;
     lines.Advance(kFirstLineStep, kLineStep);
-    lines.Bold(13, lines.Pick("Traganker:", "Bearing anchor:"), 10);
+    lines.Bold(13, lines.Words(VerificationText::BearingAnchor), 10);
     toolkit.BaseFontSize = 9;
-    lines.Plain(194, QStringLiteral("n = 1") + lines.Pick(" Stück", " piece"));
+    lines.Plain(194, QStringLiteral("n = 1") + lines.Words(VerificationText::PieceSuffix));
 
     lines.Advance(kLineStep);
-    lines.Plain(13, lines.Pick("gewählte Anker:", "Selected anchor:"));
+    lines.Plain(13, lines.Words(VerificationText::SelectedAnchor));
     lines.Bold(194, r.ArticleNumbers[13]);
-    lines.Plain(362, lines.Pick("Artikelnummer:", "Article no.:"));
+    lines.Plain(362, lines.Words(VerificationText::ArticleNumber));
     lines.Bold(560, r.ArticleNumbers[1]);
 
     // One minimum depth for both layers.
     lines.Advance(kLineStep);
-    const QString depth = lines.Pick("mind. ", "min. ") + N(t.MinimumDepth, 0) + QStringLiteral(" mm");
-    lines.Plain(13, lines.Pick("Einbindetiefe Vorsatzschicht:", "Embedment depth facing layer:"));
+    const QString depth = lines.Words(VerificationText::MinimumPrefix) + N(t.MinimumDepth, 0) + QStringLiteral(" mm");
+    lines.Plain(13, lines.Words(VerificationText::EmbedmentFacing));
     lines.Plain(194, depth);
-    lines.Plain(362, lines.Pick("Einbindetiefe Tragschicht:", "Embedment depth bearing layer:"));
+    lines.Plain(362, lines.Words(VerificationText::EmbedmentBearing));
     lines.Plain(560, depth);
 
     // With the bearing point's label and its first line.
     lines.Advance(kLineStep, 2 * kLineStep);
-    lines.Bold(13, lines.Pick("zulässige Werte:", "Admissible values:"));
+    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
 
     lines.Advance(kLineStep, kLineStep);
-    lines.Plain(13, lines.Pick("Tragpunkt 1:", "Bearing point 1:"));
+    lines.Plain(13, lines.Words(VerificationText::BearingPointPrefix) + QStringLiteral("1:"));
     const QString governing = CheckHeading(r.SleeveAnchorCase, lines);
     if (!full && !governing.isEmpty())
         lines.Plain(194, governing);

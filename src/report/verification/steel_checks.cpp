@@ -10,33 +10,16 @@
 
 namespace {
 
-QString Ratio(std::optional<float> numerator, std::optional<float> divisor)
-{
-    return BlockNumber(numerator) + QStringLiteral(" / ") + BlockNumber(divisor);
-}
-
-void SteelHeading(FlatAnchorBlockWriter& w)
-{
-    w.Heading("Nachweis gegen Stahlversagen (Stabilität)", "Verification of steel failure (stability)");
-}
-
-// Line M: the steel moment.
-void SteelMomentLine(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, float stored)
-{
-    w.NextLine();
-    w.Text(194, QStringLiteral("M"));
-    w.Index(204, QStringLiteral("Ed,s"));
-    w.Text(243, QStringLiteral("= V"));
-    w.Index(264, QStringLiteral("Ed"));
-    w.Text(279, QStringLiteral("* X"));
-    w.Index(297, QStringLiteral("s"));
-    w.Text(445, QStringLiteral(" = ") + BlockNumber(p.VEd) + QStringLiteral(" *  ") + BlockNumber(p.Xs, 3));
-    w.Result(stored, " kNm");
-}
-
 QString SquareSign()
 {
     return QString(QChar(0x00B2));
+}
+
+// Heading and line M, the steel moment.
+void SteelStart(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, float stored)
+{
+    w.Heading(VerificationText::CheckSteelStability);
+    w.LeverMomentLine(QStringLiteral("Ed,s"), QStringLiteral("s"), p, p.Xs, stored);
 }
 
 }  // namespace
@@ -48,31 +31,18 @@ void WriteSteelStabilityCheck(ReportToolkit& toolkit, const DesignState& state, 
     const FlatAnchorResultRows& rows = state.Results.FlatAnchorResults;
     const std::size_t e = std::size_t(p.Point);
     FlatAnchorBlockWriter w(toolkit, state);
-    SteelHeading(w);
-    SteelMomentLine(w, p, rows.WYMEds[e]);
+    SteelStart(w, p, rows.WYMEds[e]);
 
     w.CheckStart(2);
     w.CheckLabel();
-    w.Eta(194, QStringLiteral("N,M,V,s"));
-    w.Text(243, QStringLiteral("= ( | N"));
-    w.Index(279, QStringLiteral("Ed,D"));
-    w.Text(304, QStringLiteral("| / N"));
-    w.Index(329, QStringLiteral("Rd,s"));
-    w.Text(349, QStringLiteral(") + max (( M"));
-    w.Index(419, QStringLiteral("Ed,s"));
-    w.Text(441, QStringLiteral("/ M"));
-    w.Index(459, QStringLiteral("Rd,s"));
-    w.Text(479, QStringLiteral(") ; ("));
-    w.Text(499, QStringLiteral("V"));
-    w.Index(509, QStringLiteral("Ed"));
-    w.Text(524, QStringLiteral("/ V"));
-    w.Index(541, QStringLiteral("Rd,s"));
-    w.Text(561, QStringLiteral("))"));
+    w.Formula({194, 243, 279, 304, 329, 349, 419, 441, 459, 479, 499, 509, 524, 541, 561},
+              QStringLiteral("η_{N,M,V,s}&= ( | N_{Ed,D}&| / N_{Rd,s}&) + max (( M_{Ed,s}&/ M_{Rd,s}&) ; (&V_{Ed}&"
+                             "/ V_{Rd,s}&))"));
     w.LongLimit(600);
 
     w.NextLine();
-    w.Text(243, QStringLiteral("= ( ") + Ratio(p.NEdD, p.NRdS) + QStringLiteral(" ) + max (( ") +
-                    Ratio(rows.WYMEds[e], p.MRdS) + QStringLiteral(" ) ; ( ") + Ratio(p.VEd, p.VRdS) +
+    w.Text(243, QStringLiteral("= ( ") + BlockRatio(p.NEdD, p.NRdS) + QStringLiteral(" ) + max (( ") +
+                    BlockRatio(rows.WYMEds[e], p.MRdS) + QStringLiteral(" ) ; ( ") + BlockRatio(p.VEd, p.VRdS) +
                     QStringLiteral(" ))"));
     w.Result(rows.WYnNMVs[e]);
 }
@@ -87,47 +57,26 @@ void WriteSteelStabilityCheckMax(ReportToolkit& toolkit, const DesignState& stat
     const FlatAnchorResultRows& rows = state.Results.FlatAnchorResults;
     const std::size_t e = std::size_t(p.Point);
     FlatAnchorBlockWriter w(toolkit, state);
-    SteelHeading(w);
-    SteelMomentLine(w, p, rows.WYMEds[e]);
+    SteelStart(w, p, rows.WYMEds[e]);
 
     w.CheckStart(4);
     w.CheckLabel();
-    w.Eta(194, QStringLiteral("N,s"));
-    w.Text(243, QStringLiteral("= | N"));
-    w.Index(269, QStringLiteral("Ed,D"));
-    w.Text(294, QStringLiteral("| / N"));
-    w.Index(319, QStringLiteral("Rd,s"));
+    w.Formula({194, 243, 269, 294, 319}, QStringLiteral("η_{N,s}&= | N_{Ed,D}&| / N_{Rd,s}"));
     w.ShortLimit(345);
-    w.Text(445, QStringLiteral(" = ") + Ratio(p.NEdD, p.NRdS));
+    w.Text(445, QStringLiteral(" = ") + BlockRatio(p.NEdD, p.NRdS));
     w.Result(rows.WYnNs[e]);
 
     w.NextLine();
-    w.Eta(194, QStringLiteral("M,V,s"));
-    w.Text(243, QStringLiteral("= max((M"));
-    w.Index(294, QStringLiteral("Ed,s"));
-    w.Text(315, QStringLiteral("/ M"));
-    w.Index(331, QStringLiteral("Rd,s"));
-    w.Text(351, QStringLiteral(") ; ("));
-    w.Text(371, QStringLiteral("V"));
-    w.Index(381, QStringLiteral("Ed"));
-    w.Text(396, QStringLiteral("/ V"));
-    w.Index(413, QStringLiteral("Rd,s"));
-    w.Text(433, QStringLiteral("))"));
-    w.Text(445, QStringLiteral(" ") + QChar(0x2264));
-    w.Text(460, QStringLiteral("1,0"));
+    w.Formula({194, 243, 294, 315, 331, 351, 371, 381, 396, 413, 433, 445, 460},
+              QStringLiteral("η_{M,V,s}&= max((M_{Ed,s}&/ M_{Rd,s}&) ; (&V_{Ed}&/ V_{Rd,s}&))& ≤&1,0"));
 
     w.NextLine();
-    w.Text(243, QStringLiteral("= max(( ") + Ratio(rows.WYMEds[e], p.MRdS) + QStringLiteral(" ) ; ( ") +
-                    Ratio(p.VEd, p.VRdS) + QStringLiteral(" ))"));
+    w.Text(243, QStringLiteral("= max(( ") + BlockRatio(rows.WYMEds[e], p.MRdS) + QStringLiteral(" ) ; ( ") +
+                    BlockRatio(p.VEd, p.VRdS) + QStringLiteral(" ))"));
     w.Result(rows.WYnMVs[e]);
 
     w.NextLine();
-    w.Eta(194, QStringLiteral("N,M,V,s"));
-    w.Text(243, QStringLiteral("= max ("));
-    w.Eta(286, QStringLiteral("N,s"));
-    w.Text(313, QStringLiteral(";"));
-    w.Eta(320, QStringLiteral("M,V,s"));
-    w.Text(353, QStringLiteral(")"));
+    w.Formula({194, 243, 286, 313, 320, 353}, QStringLiteral("η_{N,M,V,s}&= max (&η_{N,s}&;&η_{M,V,s}&)"));
     w.ShortLimit(362);
     w.Text(445, QStringLiteral(" = max ( ") + BlockNumber(rows.WYnNs[e]) + QStringLiteral(" ; ") +
                     BlockNumber(rows.WYnMVs[e]) + QStringLiteral(" )"));
@@ -141,7 +90,7 @@ void WritePullOutCheck(ReportToolkit& toolkit, const DesignState& state, const D
     const std::size_t e = std::size_t(p.Point);
     const FlatAnchorSplit split = ChosenSplit(rows.Vci, rows.VarianteVci[e], p.Point);
     FlatAnchorBlockWriter w(toolkit, state);
-    w.Heading("Nachweis gegen Herausziehen", "Verification of pull-out");
+    w.Heading(VerificationText::CheckPullOut);
     w.NormalForceLine(p);
     if (rows.VarianteVci[e] == 2)
         w.TransferMomentLine(p, split);
@@ -152,26 +101,14 @@ void WritePullOutCheck(ReportToolkit& toolkit, const DesignState& state, const D
 
     w.CheckStart(2);
     w.CheckLabel();
-    w.Eta(194, QStringLiteral("N,M,V,ci"));
-    w.Text(243, QStringLiteral("= ( N"));
-    w.Index(271, QStringLiteral("Ed,Z/D"));
-    w.Text(304, QStringLiteral("/ N"));
-    w.Index(321, QStringLiteral("Rd,ci"));
-    w.Text(346, QStringLiteral("+ M"));
-    w.Index(366, QStringLiteral("Ed,c"));
-    w.Text(388, QStringLiteral("/ M"));
-    w.Index(406, QStringLiteral("Rd,ci"));
-    w.Text(431, QStringLiteral(") ") + SquareSign());
-    w.Text(444, QStringLiteral("+ ( V"));
-    w.Index(471, QStringLiteral("Ed,c"));
-    w.Text(493, QStringLiteral("/ V"));
-    w.Index(510, QStringLiteral("Rd,ci"));
-    w.Text(534, QStringLiteral(") ") + SquareSign());
+    w.Formula({194, 243, 271, 304, 321, 346, 366, 388, 406, 431, 444, 471, 493, 510, 534},
+              QStringLiteral("η_{N,M,V,ci}&= ( N_{Ed,Z/D}&/ N_{Rd,ci}&+ M_{Ed,c}&/ M_{Rd,ci}&) ²&+ ( V_{Ed,c}&"
+                             "/ V_{Rd,ci}&) ²"));
     w.LongLimit(600);
 
     w.NextLine();
-    w.Text(243, QStringLiteral("= ( ") + Ratio(std::fabs(p.NEdZD), p.NRdCi) + QStringLiteral(" + ") +
-                    Ratio(split.MEdc, p.MRdCi) + QStringLiteral(" ) ") + SquareSign() + QStringLiteral(" + ( ") +
-                    Ratio(split.VEdc, p.NRdCi) + QStringLiteral(" ) ") + SquareSign());
+    w.Text(243, QStringLiteral("= ( ") + BlockRatio(std::fabs(p.NEdZD), p.NRdCi) + QStringLiteral(" + ") +
+                    BlockRatio(split.MEdc, p.MRdCi) + QStringLiteral(" ) ") + SquareSign() + QStringLiteral(" + ( ") +
+                    BlockRatio(split.VEdc, p.NRdCi) + QStringLiteral(" ) ") + SquareSign());
     w.Result(rows.WYnNMVci[e]);
 }

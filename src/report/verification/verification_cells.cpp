@@ -21,9 +21,10 @@ QString VerificationNumber(std::optional<float> value, int digits)
     return FormatReportNumber(double(*value), 5, digits);
 }
 
-QString VerificationLines::Pick(const char* german, const char* english) const
+void VerificationLines::Formula(std::initializer_list<int> lefts, const QString& markup, const FormulaStyle& style)
 {
-    return QString::fromUtf8(german_ ? german : english);
+    for (const PlacedFormulaRun& run : PlaceFormula(markup, lefts, style, toolkit_.Measure))
+        Plain(run.Left, run.Text, run.Size, run.Dy);
 }
 
 void VerificationLines::Plain(int left, const QString& text, int size, int dy)
@@ -34,11 +35,6 @@ void VerificationLines::Plain(int left, const QString& text, int size, int dy)
 void VerificationLines::Bold(int left, const QString& text, int size)
 {
     Write(left, 0, size, text, true, QStringLiteral("Arial"));
-}
-
-void VerificationLines::Eta(int left)
-{
-    Write(left, -4, 11, QString(QChar(0x03B7)), false, QStringLiteral("Arial"));
 }
 
 void VerificationLines::LessEqual(int left, int size, int dy)
@@ -77,15 +73,16 @@ void VerificationLines::Write(int left, int dy, int size, const QString& text, b
 void WriteTemperatureWindLine(VerificationLines& lines, const DesignResults& r, int slot)
 {
     const auto p = std::size_t(std::clamp(slot, 1, 4));
+    WriteTemperatureWindLine(lines, 243, r.BearingTemperatureForce[p], r.WindActionPerSlot[p][1],
+                             r.WindActionPerSlot[p][0]);
+}
+
+void WriteTemperatureWindLine(VerificationLines& lines, int temperatureLeft, float temperature, float suction,
+                              float pressure)
+{
     const auto kn = [](float v) { return VerificationNumber(v, 2); };
-    lines.Plain(13, lines.Pick("aus Temperatur / Wind:", "of temperature / wind:"));
-    lines.Plain(194, QStringLiteral("N"));
-    lines.Index(204, QStringLiteral("T"));
-    lines.Plain(243, QStringLiteral("= ") + kn(r.BearingTemperatureForce[p]) + QStringLiteral(" kN"));
-    lines.Plain(362, QStringLiteral("N"));
-    lines.Index(372, QStringLiteral("WZ"));
-    lines.Plain(394, QStringLiteral("= ") + kn(std::fabs(r.WindActionPerSlot[p][1])) + QStringLiteral(" kN"));
-    lines.Plain(560, QStringLiteral("N"));
-    lines.Index(570, QStringLiteral("WD"));
-    lines.Plain(600, QStringLiteral(" = ") + kn(std::fabs(r.WindActionPerSlot[p][0])) + QStringLiteral(" kN"));
+    lines.Plain(13, lines.Words(VerificationText::FromTemperatureWind));
+    lines.Formula({194, 204, temperatureLeft}, QStringLiteral("N_{T}&= ") + kn(temperature) + QStringLiteral(" kN"));
+    lines.Formula({362, 372, 394}, QStringLiteral("N_{WZ}&= ") + kn(std::fabs(suction)) + QStringLiteral(" kN"));
+    lines.Formula({560, 570, 600}, QStringLiteral("N_{WD}& = ") + kn(std::fabs(pressure)) + QStringLiteral(" kN"));
 }

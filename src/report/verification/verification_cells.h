@@ -1,7 +1,11 @@
 #pragma once
 
+#include "report/verification/formula_line.h"
+#include "texts/verification_texts.h"
+
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class ReportToolkit;
@@ -21,7 +25,7 @@ public:
     VerificationLines(ReportToolkit& toolkit, bool german) : toolkit_(toolkit), german_(german) {}
 
     bool German() const { return german_; }
-    QString Pick(const char* german, const char* english) const;
+    QString Words(VerificationText text) const { return VerificationTextIn(text, german_); }
 
     void Plain(int left, const QString& text, int size = 9, int dy = 0);
     void Bold(int left, const QString& text, int size = 9);
@@ -29,11 +33,13 @@ public:
     void Index(int left, const QString& text) { Plain(left, text, 7, 4); }
     // The raised "e" of a spacing term.
     void RaisedE(int left) { Plain(left, QStringLiteral("e"), 11, -3); }
-    // Greek eta and the comparison signs, as Unicode letters in the page's
-    // font (a font named Symbol may map to one without them).
-    void Eta(int left);
+    // The comparison signs, as Unicode letters in the page's font (a font
+    // named Symbol may map to one without them).
     void LessEqual(int left, int size, int dy);
     void GreaterEqual(int left, int size, int dy);
+    // A formula line in markup (see formula_line.h) from the left positions
+    // given.
+    void Formula(std::initializer_list<int> lefts, const QString& markup, const FormulaStyle& style = {});
 
     // CursorY moves down by `step`, then a new page is begun when the cursor
     // has reached the break: every line tests before its first cell. A
@@ -54,3 +60,6 @@ struct DesignResults;
 // "from temperature / wind": N_T, N_WZ and N_WD of anchor slot `slot` 1..4
 // (the wind forces as magnitudes) on the current line.
 void WriteTemperatureWindLine(VerificationLines& lines, const DesignResults& results, int slot);
+// The same line of given forces, the temperature force's value at `temperatureLeft`.
+void WriteTemperatureWindLine(VerificationLines& lines, int temperatureLeft, float temperature, float suction,
+                              float pressure);
