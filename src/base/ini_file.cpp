@@ -161,11 +161,6 @@ double IniFile::ReadFloat(const QString& section, const QString& key, double def
     return (l && ParseIniFloat(l->value, &v)) ? v : def;
 }
 
-bool IniFile::ReadBool(const QString& section, const QString& key, bool def) const
-{
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
-}
-
 namespace {
 
 bool HasLineBreak(const QString& text)
@@ -222,11 +217,6 @@ bool IniFile::WriteFloat(const QString& section, const QString& key, double valu
     if (!ParseIniFloat(text, &back))
         text = FormatGeneral(value, 17, QChar('.'));
     return WriteString(section, key, text);
-}
-
-bool IniFile::WriteBool(const QString& section, const QString& key, bool value)
-{
-    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool IniFile::SectionExists(const QString& section) const

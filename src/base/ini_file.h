@@ -47,14 +47,12 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     int ReadInteger(const QString& section, const QString& key, int def) const;
     double ReadFloat(const QString& section, const QString& key, double def) const;
-    bool ReadBool(const QString& section, const QString& key, bool def) const;
 
     // Each returns false, writing nothing, for what the format cannot hold.
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
     // 15 significant digits, or as many as the value needs to read back.
     bool WriteFloat(const QString& section, const QString& key, double value);
-    bool WriteBool(const QString& section, const QString& key, bool value);
 
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;

@@ -30,7 +30,6 @@ public:
     const QList<Entry>& Entries() const { return entries_; }
     int MessageCount() const;
     int QuestionCount() const;
-    int UnscriptedQuestions() const { return unscripted_; }
     QString LastText() const { return entries_.isEmpty() ? QString() : entries_.last().text; }
     void Clear();
 

@@ -4,6 +4,7 @@
 #include "design/anchor_distance_limit.h"
 #include "design/anchor_loads.h"
 #include "design/design_lookups.h"
+#include "design/design_start_values.h"
 #include "design/layout_recheck.h"
 #include "design/pin_anchor_design.h"
 #include "design/sleeve_flat_design.h"
@@ -185,7 +186,7 @@ void BearingSearch::FromSleeveAndFlatAnchor()
 void BearingSearch::FlatAnchorGroups()
 {
     if (in_.AnchorSystem == AnchorSystemCode::Dlx) {
-        in_.DlxDiameter = 6;
+        in_.DlxDiameter = kStartDlxDiameter;
         sizers_.DesignPinAnchors(s_);
     }
     if (in_.AnchorSystem == AnchorSystemCode::Krt) {

@@ -13,6 +13,7 @@
 #include "design/article_numbers.h"
 #include "design/bearing_system.h"
 #include "design/design_lookups.h"
+#include "design/design_start_values.h"
 #include "design/geometry_pass.h"
 #include "design/imported_weight.h"
 #include "design/pin_anchor_design.h"
@@ -210,9 +211,10 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
         CheckAnchorSpacing(s, tables, false, messages, prompts);
         BuildPinGridCoefficients(s.Input, r.Pins, s.Derived);
         if (firstRun) {
-            r.SleeveAnchorDiameter = 28;
-            r.FlatAnchorLength = r.FlatAnchor1Length = r.FlatAnchor2Length = r.FlatAnchor3Length = 40;
-            in.DlxDiameter = 6;
+            r.SleeveAnchorDiameter = kStartSleeveAnchorDiameter;
+            r.FlatAnchorLength = r.FlatAnchor1Length = r.FlatAnchor2Length = r.FlatAnchor3Length =
+                kStartFlatAnchorLength;
+            in.DlxDiameter = kStartDlxDiameter;
         }
         CheckPinGrid(s, tables);
         if (r.DesignErrorCount >= 1)
@@ -287,7 +289,7 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     }
 
     if (r.DesignErrorCount >= 1) {
-        r.DesignErrorCount = 2;
+        r.DesignErrorCount = kDesignErrorReported;
         ++outcome.BackToInput;
     }
     if (r.BackToInput == 1)
@@ -324,7 +326,7 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
         s.View.StockRecalcPending = 0;
         s.Input.DesignVsFixed = 0;
     }
-    r.DesignErrorCount = 0;
+    r.DesignErrorCount = kNoDesignError;
     if (!imported) {
         RebuildDerivedGeometry(s);
         UpdateFacingLayerWeight(s, true, options.Joints);

@@ -1,5 +1,6 @@
 #include "design/imported_pin_layout.h"
 
+#include "design/pin_grid_settings.h"
 #include "geometry/polygon.h"
 #include "geometry/segment_intersection.h"
 #include "model/design_state.h"
@@ -48,11 +49,11 @@ std::vector<Point2D> AsDouble(const std::vector<Point2F>& polygon)
     return out;
 }
 
-class ImportedLayout {
+class ImportedLayout : private PinGridSettings {
 public:
     ImportedLayout(DesignState& s, const ImportPart& part, const ImportIntersection& region)
-        : in_(s.Input), out_(s.Results), grid_(s.Results.Pins), part_(part), region_(region), outline_(region.Points),
-          outlineD_(AsDouble(region.Points))
+        : PinGridSettings(s.Input), in_(s.Input), out_(s.Results), grid_(s.Results.Pins), part_(part), region_(region),
+          outline_(region.Points), outlineD_(AsDouble(region.Points))
     {
         for (const std::vector<Point2F>& o : region.Openings) {
             openings_.push_back(o);
@@ -69,15 +70,6 @@ public:
     bool Settled() const { return settled_; }
 
 private:
-    int Rows() const { return in_.PinGridSize[0]; }
-    int Columns() const { return in_.PinGridSize[1]; }
-    float B() const { return in_.PinEdgeDistanceBounds[0]; }
-    float V() const { return in_.PinEdgeDistance[0]; }
-    float H() const { return in_.PinEdgeDistance[1]; }
-    static bool Inside(int row, int column)
-    {
-        return row >= 1 && row <= kMaxPinRows && column >= 1 && column <= kMaxPinColumns;
-    }
     bool InGrid(int row, int column) const { return row >= 1 && row <= Rows() && column >= 1 && column <= Columns(); }
     int StateAt(int row, int column) const
     {

@@ -1,6 +1,7 @@
 #include "design/pin_check.h"
 
 #include "base/truncate.h"
+#include "design/design_start_values.h"
 #include "design/imported_pin_layout.h"
 #include "design/krt_shear.h"
 #include "design/pin_forces.h"
@@ -262,7 +263,7 @@ void PinCheck::Run()
     in_.TemperatureDifference = in_.LayerCount == 4 ? 1.5f * in_.DesignVsThickness : 5.0f;
     const std::optional<float> modulus = LookUpConcreteModulus(tables_, in_);
     if (!modulus) {
-        r_.DesignErrorCount = 1;
+        r_.DesignErrorCount = kPinCheckError;
         return;
     }
     const float t = in_.DesignVsThickness;
@@ -466,20 +467,20 @@ void DiameterSearch::DoubleOverUtilisedPins(int c)
 void DiameterSearch::Run()
 {
     in_.PinDiameter = in_.PinDiameterMin;
-    r_.DesignErrorCount = 0;
+    r_.DesignErrorCount = kNoDesignError;
     std::optional<std::array<int, 2>> strips;
     int c = 0;
     for (;; in_.PinDiameter += 1) {
         c = in_.PinDiameter == 4.0f ? 0 : in_.PinDiameter == 5.0f ? 1 : in_.PinDiameter == 6.0f ? 2 : -1;
         if (c < 0) {
-            r_.DesignErrorCount = 1;
+            r_.DesignErrorCount = kPinCheckError;
             return;
         }
         strips = TryClass(c);
         if (strips)
             break;
         if (c == 2) {
-            r_.DesignErrorCount = 1;
+            r_.DesignErrorCount = kPinCheckError;
             return;
         }
     }

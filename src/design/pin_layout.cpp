@@ -4,6 +4,7 @@
 
 #include "base/prompts.h"
 #include "design/imported_pin_layout.h"
+#include "design/pin_grid_settings.h"
 #include "design/outline_edges.h"
 #include "input/hit_tests.h"
 #include "input/opening_layers.h"
@@ -217,12 +218,12 @@ namespace {
 
 // The state a layout works on: the grid of the results, the settings and
 // the outline of the facing layer.
-class PanelLayout {
+class PanelLayout : private PinGridSettings {
 public:
     explicit PanelLayout(DesignState& s)
-        : in_(s.Input), derived_(s.Derived), out_(s.Results), grid_(s.Results.Pins), c_(s.Derived.VsCorners),
-          edges_(GetLayerEdges(s.Input, s.Derived)), gridArea_(c_, B(), B()), singleArea_(c_, 0, 0),
-          rectCount_(UsedRectOpenings(in_)), roundCount_(UsedRoundOpenings(in_))
+        : PinGridSettings(s.Input), in_(s.Input), derived_(s.Derived), out_(s.Results), grid_(s.Results.Pins),
+          c_(s.Derived.VsCorners), edges_(GetLayerEdges(s.Input, s.Derived)), gridArea_(c_, B(), B()),
+          singleArea_(c_, 0, 0), rectCount_(UsedRectOpenings(in_)), roundCount_(UsedRoundOpenings(in_))
     {
         // The openings once, in the order that decides between overlapping
         // ones: a polygonal opening wins over a round one and that over a
@@ -246,11 +247,6 @@ public:
     bool Settled() const { return settled_; }
 
 private:
-    int Rows() const { return in_.PinGridSize[0]; }
-    int Columns() const { return in_.PinGridSize[1]; }
-    float B() const { return in_.PinEdgeDistanceBounds[0]; }
-    float V() const { return in_.PinEdgeDistance[0]; }
-    float H() const { return in_.PinEdgeDistance[1]; }
 
     // A position outside the grid reads as an empty position at 0.
     float XAt(int row, int column) const { return Inside(row, column) ? grid_.X[size_t(row)][size_t(column)] : 0.0f; }

@@ -4,6 +4,7 @@
 #include "cad/import_3d.h"
 #include "design/imported_weight.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "texts/message_boxes.h"
@@ -99,7 +100,7 @@ ImportModeOutcome ImportModeCommands::Start3D(PositionDocument& document, const 
         ShowErrorBox(prompts, messages, messages.ConcreteGradeUnknownMessage);
 
     const ImportSavedInput saved = SaveImportInput(s.Input);
-    auto tx = document.Begin(QStringLiteral("3D import"));
+    auto tx = document.Begin(StepName(UndoStep::Import3d));
     DesignState& t = tx.State();
     ApplyImported3DValues(*element, t.Input);
     if (ImportThicknessesNeedCheck(t.Input) && !frame.ConfirmThicknesses(t.Input)) {
@@ -167,7 +168,7 @@ ImportModeOutcome ImportModeCommands::Start2D(PositionDocument& document, const 
         ShowErrorBox(prompts, messages, messages.ConcreteGradeUnknownMessage);
 
     const ImportSavedInput saved = SaveImportInput(s.Input);
-    auto tx = document.Begin(QStringLiteral("2D import"));
+    auto tx = document.Begin(StepName(UndoStep::Import2d));
     DesignState& t = tx.State();
     ApplyImported2DValues(element, t.Input);
     const bool checked = ImportThicknessesNeedCheck(t.Input);
@@ -196,7 +197,7 @@ void ImportModeCommands::Leave(PositionDocument& document)
 {
     if (CurrentImportMode(document.State().View) == ImportMode::Off && !saved_)
         return;
-    auto tx = document.Begin(QStringLiteral("Leave import"));
+    auto tx = document.Begin(StepName(UndoStep::LeaveImport));
     DesignState& t = tx.State();
     LeaveImportModeFlags(t.View);
     SetImportPartCount(t.Derived.Import, 1);

@@ -2,21 +2,15 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "input/sketch_moves.h"
 #include "model/design_context.h"
 #include "transport/transport_anchor_placement.h"
 #include "transport/transport_anchor_symbols.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr int kSelectedPen = 0x008000;
-
-QString StepTitle(const char* text)
-{
-    return QCoreApplication::translate("TransportAnchors", text);
-}
 
 bool Imported(const DesignState& s)
 {
@@ -29,7 +23,7 @@ bool ToggleTransportAnchorMode(PositionDocument& document)
 {
     if (document.State().View.InputLocked == 1)
         return document.State().View.TransportAnchorMode == 1;
-    document.ApplyInput(StepTitle("Transport anchors"), [](DesignState& s) {
+    document.ApplyInput(StepName(UndoStep::TransportAnchors), [](DesignState& s) {
         s.Input.TransportAnchor.PlacePending = 1;
         s.View.TransportAnchorMode = s.View.TransportAnchorMode == 1 ? 0 : 1;
         s.View.TransportAnchorSelected = 0;
@@ -44,7 +38,7 @@ TransportAnchorOutcome RunTransportAnchorStep(PositionDocument& document, const 
     if (document.State().View.TransportAnchorMode != 1)
         return {};
     TransportAnchorOutcome out;
-    document.ApplyInput(StepTitle("Place transport anchors"),
+    document.ApplyInput(StepName(UndoStep::PlaceTransportAnchors),
                         [&](DesignState& s) { out = UpdateTransportAnchors(s, context); });
     TellTransportAnchorOutcome(out, context.Messages, prompts);
     return out;
@@ -88,7 +82,7 @@ bool StepSelectedTransportAnchor(PositionDocument& document, MoveKey key)
         StepTransportAnchor(before, selected, a.Linked == 1, key, s.View.MoveStep);
     if (after.LeftX == before.LeftX && after.RightX == before.RightX)
         return false;
-    document.ApplyInput(StepTitle("Move transport anchor"), [&after](DesignState& state) {
+    document.ApplyInput(StepName(UndoStep::MoveTransportAnchor), [&after](DesignState& state) {
         state.Input.TransportAnchor.LeftX = after.LeftX;
         state.Input.TransportAnchor.RightX = after.RightX;
     });
@@ -97,10 +91,10 @@ bool StepSelectedTransportAnchor(PositionDocument& document, MoveKey key)
 
 namespace {
 
-bool Toggle(PositionDocument& document, int TransportAnchorSettings::* field, const char* name)
+bool Toggle(PositionDocument& document, int TransportAnchorSettings::* field, UndoStep step)
 {
     int on = 0;
-    document.ApplyInput(StepTitle(name), [&](DesignState& s) {
+    document.ApplyInput(StepName(step), [&](DesignState& s) {
         int& f = s.Input.TransportAnchor.*field;
         f = f == 1 ? 0 : 1;
         on = f;
@@ -112,18 +106,18 @@ bool Toggle(PositionDocument& document, int TransportAnchorSettings::* field, co
 
 bool ToggleTransportAnchorRebar(PositionDocument& document)
 {
-    return Toggle(document, &TransportAnchorSettings::RebarShown, "Additional reinforcement");
+    return Toggle(document, &TransportAnchorSettings::RebarShown, UndoStep::AdditionalReinforcement);
 }
 
 bool ToggleTransportAnchorDimensions(PositionDocument& document)
 {
-    return Toggle(document, &TransportAnchorSettings::DimsOn, "Transport-anchor dimensions");
+    return Toggle(document, &TransportAnchorSettings::DimsOn, UndoStep::TransportAnchorDimensions);
 }
 
 bool ToggleTransportAnchorLinking(PositionDocument& document)
 {
     bool on = false;
-    document.ApplyInput(StepTitle("Transport-anchor linking"), [&on](DesignState& s) {
+    document.ApplyInput(StepName(UndoStep::TransportAnchorLinking), [&on](DesignState& s) {
         TransportAnchorSettings& a = s.Input.TransportAnchor;
         a.Linked = a.Linked == 1 ? 0 : 1;
         on = a.Linked == 1;
@@ -135,7 +129,7 @@ bool ToggleTransportAnchorLinking(PositionDocument& document)
 
 bool ToggleTransportAnchorEdgeCheck(PositionDocument& document, const DesignContext& context, Prompts& prompts)
 {
-    const bool on = Toggle(document, &TransportAnchorSettings::EdgeCheck, "Transport-anchor edge check");
+    const bool on = Toggle(document, &TransportAnchorSettings::EdgeCheck, UndoStep::TransportAnchorEdgeCheck);
     if (!on)
         prompts.Message(context.Messages.EdgeDistanceWaiverWarning, context.Messages.NoteCaption,
                         PromptIcon::Warning);

@@ -41,11 +41,6 @@ FrontViewMapping FrontViewMappingOf(const ScreenLayout& s)
     return {s.SketchScale[0], s.SketchScale[1], s.SketchOrigins[2], s.SketchOrigins[3]};
 }
 
-bool IsPointInRectOpening(const RectOpening& o, float x, float y)
-{
-    return o.X <= x && x <= o.X + o.Length && o.Y <= y && y <= o.Y + o.Height;
-}
-
 std::vector<Point2D> RoundOpeningOutline(const RoundOpeningCut& o)
 {
     return RoundPolygonPoints(o.VsPolygon, nullptr);

@@ -32,9 +32,8 @@ FrontViewMapping FrontViewMappingOf(const ScreenLayout& screen);
 // Point tests of one opening in the panel frame (cm); edges included.
 // Round openings are tested on their facing-layer polygon as last traced
 // (only the visible part of a circle cut at a facing edge); polygons with
-// fewer than 3 or more than 20 vertices contain nothing.
-bool IsPointInRectOpening(const RectOpening& opening, float x, float y);
-// The outlines the two tests below use, for callers that test many points.
+// fewer than 3 or more than 20 vertices contain nothing. The outlines the
+// two tests use come first, for callers that test many points.
 std::vector<Point2D> RoundOpeningOutline(const RoundOpeningCut& opening);
 std::vector<Point2D> PolygonOpeningOutline(const PolygonOpening& opening);
 bool IsPointInRoundOpening(const RoundOpeningCut& opening, float x, float y);

@@ -114,6 +114,25 @@ void SortAlongSide(std::vector<Take>& takes)
     std::stable_sort(takes.begin(), takes.end(), [](const Take& a, const Take& b) { return a.EntryAt < b.EntryAt; });
 }
 
+// Walks a side from its start (0) along the takes in order: the outline
+// goes to a take's entry unless an earlier take already passed it, and
+// leaves the side at the take's exit. Returns how far along the side the
+// last exit lies.
+float WalkTakes(OutlineWriter& out, std::vector<Take>& takes)
+{
+    SortAlongSide(takes);
+    float last = 0;
+    for (const Take& t : takes) {
+        if (t.ExitAt <= last)
+            continue;
+        if (t.EntryAt > last)
+            out.Append(t.Entry);
+        out.Lift(t.Exit);
+        last = t.ExitAt;
+    }
+    return last;
+}
+
 void Build(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w, OutlinePolygon& poly,
            std::array<float, 4>* sums)
 {
@@ -136,17 +155,7 @@ void Build(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w,
             if (v.OnEdge(1) && v.P[1].x <= 0 && v.P[1].y < w.TopLeft)
                 takes.push_back({{0, v.P[1].y}, {0, v.P[2].y}, v.P[1].y, v.P[2].y, false});
         }
-        SortAlongSide(takes);
-        float last = 0;
-        for (const Take& t : takes) {
-            if (t.ExitAt <= last)
-                continue;
-            if (t.EntryAt > last)
-                out.Append(t.Entry);
-            out.Lift(t.Exit);
-            last = t.ExitAt;
-        }
-        if (last < w.TopLeft)
+        if (WalkTakes(out, takes) < w.TopLeft)
             out.Append({0, w.TopLeft});
     }
 
@@ -260,17 +269,7 @@ void Build(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w,
             t.ExitAt = t.Exit.x;
             takes.push_back(t);
         }
-        SortAlongSide(takes);
-        float last = 0;
-        for (const Take& t : takes) {
-            if (t.ExitAt <= last)
-                continue;
-            if (t.EntryAt > last)
-                out.Append(t.Entry);
-            out.Lift(t.Exit);
-            last = t.ExitAt;
-        }
-        if (last < w.Width)
+        if (WalkTakes(out, takes) < w.Width)
             out.Append(w.BottomRight);
     }
 }

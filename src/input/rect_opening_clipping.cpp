@@ -247,6 +247,30 @@ void CutAboveFallingBottom(RectOpeningOutline& o, float y, float H, float s1)
     }
 }
 
+// The cuts of an opening's outline under one layer's sloping top, the same
+// for the facing and the load-bearing layer: a rising top cuts once the
+// opening reaches its height at x1, a falling one at x5.
+struct SlopedTop {
+    RectOpeningOutline& o;
+    float y = 0;
+    float H = 0;
+    const TopCounters& tc;
+    EdgeCounts& counts;
+
+    void Rising(float T1, float T5, float slope, float multiplier, int selector) const
+    {
+        const SlopeCut c{T1, T5, DivisorOf(slope), multiplier, selector};
+        if (y + H > c.T1)
+            CutUnderRisingTop(o, y, H, c, tc, counts);
+    }
+    void Falling(float T1, float T5, float slope) const
+    {
+        const SlopeCut c{T1, T5, DivisorOf(slope), slope, 0};
+        if (y + H > c.T5)
+            CutUnderFallingTop(o, y, H, c, tc, counts);
+    }
+};
+
 // Top of a layer with a ridge inside the opening's span: the outline's top
 // becomes the roof line over the ridge.
 void RoofOverRidge(RectOpeningOutline& o, float yTop, float T1, float ridgeX, float apexY, float T5)
@@ -307,16 +331,7 @@ void ClipOpeningAtFacingTop(const PanelInput& s, const SketchGeometry& sketch, c
     const float x1 = o.X[1], x5 = o.X[5];
     const TopCounters tc{6, 7, e.VsRidge};
 
-    auto rising = [&](float T1, float T5, float slope, float multiplier, int selector) {
-        const SlopeCut c{T1, T5, DivisorOf(slope), multiplier, selector};
-        if (yTop > c.T1)
-            CutUnderRisingTop(o, y, H, c, tc, counts);
-    };
-    auto falling = [&](float T1, float T5, float slope) {
-        const SlopeCut c{T1, T5, DivisorOf(slope), slope, 0};
-        if (yTop > c.T5)
-            CutUnderFallingTop(o, y, H, c, tc, counts);
-    };
+    const SlopedTop top{o, y, H, tc, counts};
 
     if (!e.VsRidge) {
         const float T1 = e.B + e.Tl + x1 * e.S[0];
@@ -328,28 +343,28 @@ void ClipOpeningAtFacingTop(const PanelInput& s, const SketchGeometry& sketch, c
                 ++counts[7];
             }
         } else if (e.Tl < e.Tr) {
-            rising(T1, T5, e.S[0], e.S[0], 0);
+            top.Rising(T1, T5, e.S[0], e.S[0], 0);
         } else {
-            falling(T1, T5, e.S[2]);
+            top.Falling(T1, T5, e.S[2]);
         }
         return;
     }
 
     const float R = e.VsRidgeX;
     if (x5 <= R) {
-        rising(e.B + e.Tl + x1 * e.S[0], e.B + e.Tl + x5 * e.S[0], e.S[0], e.S[0], 0);
+        top.Rising(e.B + e.Tl + x1 * e.S[0], e.B + e.Tl + x5 * e.S[0], e.S[0], e.S[0], 0);
     } else if (x1 >= R) {
         const float s2 = e.S[2];
         if (e.Tk > e.Tr) {
             const float ridgeTop = e.B + e.Tl + s.VsRidgeHeight;
-            falling(ridgeTop - (x1 - R) * s2, ridgeTop - (x5 - R) * s2, s2);
+            top.Falling(ridgeTop - (x1 - R) * s2, ridgeTop - (x5 - R) * s2, s2);
         } else if (e.Tk == e.Tr) {
             if (yTop >= e.B + e.Tk) {
                 FlatTopCut(o, yTop, e.B + e.Tk);
                 ++counts[7];
             }
         } else {
-            rising(e.B + e.Tk + (x1 - R) * (-s2), e.B + e.Tk + (x5 - R) * (-s2), s2, -s2, 1);
+            top.Rising(e.B + e.Tk + (x1 - R) * (-s2), e.B + e.Tk + (x5 - R) * (-s2), s2, -s2, 1);
         }
     } else {
         const float T1 = e.B + e.Tl + x1 * e.S[0];
@@ -371,16 +386,7 @@ void ClipOpeningAtBearingTop(const PanelInput& s, const SketchGeometry& sketch, 
     const float x1 = o.X[1], x5 = o.X[5];
     const TopCounters tc{1, 2, e.TsRidge};
 
-    auto rising = [&](float T1, float T5, float slope, float multiplier, int selector) {
-        const SlopeCut c{T1, T5, DivisorOf(slope), multiplier, selector};
-        if (yTop > c.T1)
-            CutUnderRisingTop(o, y, H, c, tc, counts);
-    };
-    auto falling = [&](float T1, float T5, float slope) {
-        const SlopeCut c{T1, T5, DivisorOf(slope), slope, 0};
-        if (yTop > c.T5)
-            CutUnderFallingTop(o, y, H, c, tc, counts);
-    };
+    const SlopedTop top{o, y, H, tc, counts};
     auto flat = [&](float T) {
         if (yTop >= T) {
             FlatTopCut(o, yTop, T);
@@ -394,9 +400,9 @@ void ClipOpeningAtBearingTop(const PanelInput& s, const SketchGeometry& sketch, 
         if (e.HL == e.HR)
             flat(e.B + e.HL);
         else if (e.HL < e.HR)
-            rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
+            top.Rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
         else
-            falling(leftSlope(x1), leftSlope(x5), e.S[6]);
+            top.Falling(leftSlope(x1), leftSlope(x5), e.S[6]);
         return;
     }
 
@@ -404,14 +410,14 @@ void ClipOpeningAtBearingTop(const PanelInput& s, const SketchGeometry& sketch, 
     const float s6 = e.S[6];
     auto rightSlope = [&](float x) { return e.B + e.Apex - (x - R) * s6; };
     if (x5 - e.TsLeft <= s.RidgeX) {
-        rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
+        top.Rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
     } else if (x1 - e.TsLeft >= s.RidgeX) {
         if (e.Apex > e.HR)
-            falling(rightSlope(x1), rightSlope(x5), s6);
+            top.Falling(rightSlope(x1), rightSlope(x5), s6);
         else if (e.Apex == e.HR)
             flat(e.B + e.Apex);
         else
-            rising(rightSlope(x1), rightSlope(x5), s6, -s6, 1);
+            top.Rising(rightSlope(x1), rightSlope(x5), s6, -s6, 1);
     } else {
         const float T1 = leftSlope(x1);
         const float T5 = rightSlope(x5);

@@ -217,19 +217,6 @@ void ApproximateRoundOpenings(const OpeningInput& in, OpeningGeometry& g)
     }
 }
 
-void TraceSelectedRoundOpeningFacing(const PanelInput& panel, const RoundOpening& o, RoundOpeningCut& cut,
-                                     std::vector<RingQuad>& rings)
-{
-    TraceRoundOpening(o, cut.VsPolygon);
-    if (panel.BottomDetailE != 0)
-        AppendRing(panel, o, rings);
-}
-
-void TraceSelectedRoundOpeningBearing(const RoundOpening& o, RoundOpeningCut& cut)
-{
-    TraceRoundOpening(o, cut.TsPolygon);
-}
-
 RoundCut ComputeFacingCut(const LayerEdges& e, const RoundOpening& o)
 {
     return ComputeCut(FacingCutEdges(e), o);

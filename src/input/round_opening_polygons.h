@@ -17,13 +17,6 @@ void TraceRoundOpening(const RoundOpening& opening, RoundOpeningPolygon& polygon
 // Writes the same uncut polygon into both copies of every round opening.
 void ApproximateRoundOpenings(const OpeningInput& openings, OpeningGeometry& geometry);
 
-// Traces the facing copy of a round opening from its current angles and,
-// when the panel has reveals (BottomDetailE != 0), appends its 36 ring quads.
-void TraceSelectedRoundOpeningFacing(const PanelInput& panel, const RoundOpening& opening, RoundOpeningCut& cut,
-                                     std::vector<RingQuad>& rings);
-// Traces the load-bearing copy of a round opening (no ring).
-void TraceSelectedRoundOpeningBearing(const RoundOpening& opening, RoundOpeningCut& cut);
-
 // The part of a full circle inside a layer: the arc from StartAngle to
 // EndAngle and the closing point on the layer edge (or the arc's end).
 struct RoundCut {

@@ -431,32 +431,8 @@ StrengtheningBuild BuildStrengtheningProfiles(const PanelInput& panel, const Ope
     return BuildAll(s);
 }
 
-int BuildLeftReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                           OpeningGeometry& geometry)
-{
-    return WithStrips(panel, openings, sketch, geometry, LeftReturn);
-}
-
-int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                            OpeningGeometry& geometry)
-{
-    return WithStrips(panel, openings, sketch, geometry, RightReturn);
-}
-
 int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                                     OpeningGeometry& geometry)
 {
     return WithStrips(panel, openings, sketch, geometry, BottomStrengthening);
-}
-
-int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                              OpeningGeometry& geometry)
-{
-    return WithStrips(panel, openings, sketch, geometry, TopProjection);
-}
-
-int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                                    OpeningGeometry& geometry)
-{
-    return WithStrips(panel, openings, sketch, geometry, RidgedTopProjection);
 }

@@ -34,19 +34,7 @@ void ClearStrengthenings(OpeningGeometry& geometry);
 StrengtheningBuild BuildStrengtheningProfiles(const PanelInput& panel, const OpeningInput& openings,
                                               const SketchGeometry& sketch, OpeningGeometry& geometry);
 
-// One strip each, appended after the quads already in the list. Each
+// The bottom strip alone, appended after the quads already in the list;
 // returns the number of its quads that found no room.
-int BuildLeftReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                           OpeningGeometry& geometry);
-int BuildRightReturnProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                            OpeningGeometry& geometry);
 int BuildBottomStrengtheningProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                                    OpeningGeometry& geometry);
-// Hands a ridged facing layer with openings cut at its top to
-// BuildRidgedTopProjectionProfile.
-int BuildTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
-                              OpeningGeometry& geometry);
-// The top projection of a ridged facing layer, no quad crossing the
-// vertical through the ridge.
-int BuildRidgedTopProjectionProfile(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,
                                     OpeningGeometry& geometry);

@@ -370,7 +370,6 @@ public:
 
     FieldRegistry& Registry() { return registry_; }
     FieldKind Kind() const { return kind_; }
-    Group DesignState::*GroupMember() const { return group_; }
 
     // A group made with its members' own defaults, to measure where a
     // member lies.

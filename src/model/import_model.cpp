@@ -50,23 +50,6 @@ void SetPartOpenings(ImportModel& model, int part, const std::vector<std::vector
     }
 }
 
-void ClearImportModel(ImportModel& model)
-{
-    for (ImportPart& part : model.Parts) {
-        part.Bottom = 0;
-        part.MinX = part.MinY = part.MaxX = part.MaxY = part.TopHeight = 0;
-        part.AnchorPoints = ImportExtremePoints{};
-        part.Contour.clear();
-        part.Strengthenings.clear();
-        part.Openings.clear();
-    }
-    model.Bearing = ImportBearingLayer{};
-    model.Intersections.clear();
-    model.OverallView.clear();
-    model.Extent = ImportExtentValues{};
-    model.MainInsertionPoint = kNoInsertionPoint;
-}
-
 void SetImportPartCount(ImportModel& model, int count)
 {
     model.Parts.resize(size_t(std::clamp(count, 1, kImportMaxParts)));

@@ -132,10 +132,6 @@ ImportExtentValues ExtentFromOverallView(const ImportModel& model);
 void SetPartOpenings(ImportModel& model, int part, const std::vector<std::vector<ImportContourPoint>>& contours,
                      const std::vector<int>& sources);
 
-// Clears the lists, underside heights, extents and extreme points; keeps
-// the number of parts and each part's thickness, centroid and weight.
-void ClearImportModel(ImportModel& model);
-
 // Sets the number of parts (clamped to 1 .. kImportMaxParts); parts beyond
 // it are dropped, new ones start empty.
 void SetImportPartCount(ImportModel& model, int count);

@@ -48,22 +48,6 @@ float GetCmPerUnit(LengthUnitCode u)
 {
     return UnitFactor(u, LengthUnitCode::Cm);
 }
-float GetMPerUnit(LengthUnitCode u)
-{
-    return UnitFactor(u, LengthUnitCode::M);
-}
-float GetInchPerUnit(LengthUnitCode u)
-{
-    return UnitFactor(u, LengthUnitCode::Inch);
-}
-float GetFootPerUnit(LengthUnitCode u)
-{
-    return UnitFactor(u, LengthUnitCode::Foot);
-}
-float GetYardPerUnit(LengthUnitCode u)
-{
-    return UnitFactor(u, LengthUnitCode::Yard);
-}
 
 int UnitDisplayDigits(LengthUnitCode unit)
 {

@@ -18,10 +18,6 @@ float UnitFactor(LengthUnitCode from, LengthUnitCode to);
 // The family of factors for a display unit.
 float GetMmPerUnit(LengthUnitCode unit);
 float GetCmPerUnit(LengthUnitCode unit);
-float GetMPerUnit(LengthUnitCode unit);
-float GetInchPerUnit(LengthUnitCode unit);
-float GetFootPerUnit(LengthUnitCode unit);
-float GetYardPerUnit(LengthUnitCode unit);
 
 // Decimals shown for a unit: mm 1, cm 2, m 4, inch 2, foot 3, yard 4.
 int UnitDisplayDigits(LengthUnitCode unit);

@@ -181,48 +181,16 @@ private:
         return [this](const PositionKey& k, int d, int outer) { return LastIndex(k, d, outer); };
     }
 
-    // How far key index d of a key may run: its fixed end, or the value of
-    // its count field, never past what the field holds.
+    // A key's count runs as far as the field holds; the part of a list in
+    // use is what is written.
     int LastIndex(const PositionKey& k, int d, int outer) const
     {
-        if (!k.Range.LastField[d])
-            return k.Range.Last[d];
-        const int outerIndex[1] = {outer};
-        const int outerOffset[1] = {k.Range.Offset[0]};
-        const auto count = ResolveField(k.Range.LastField[d], outerIndex, d, outerOffset);
-        if (!count || !count->Info->Exists(s_, count->Indices()))
-            return k.Range.First[d] - 1;
-        const qint64 value = AsInteger(count->Info->Get(s_, count->Indices()));
-        return int(std::clamp<qint64>(value, k.Range.First[d] - 1, Capacity(k, d, outer)));
+        return LastKeyIndexOf(s_, k, d, outer, true, k.Range.Last[d]);
     }
 
-    // The last key index the field of key k holds in index d; a list with
-    // a count gives the part in use (its count, capped at the capacity).
     int Capacity(const PositionKey& k, int d, int outer) const
     {
-        const int probe[2] = {outer, 1};
-        const auto e = ResolveField(k.Field, probe, k.Range.Rank, k.Range.Offset);
-        if (!e)
-            return k.Range.Last[d];
-        // The "[]" of the key fill the field's indices in order; find the
-        // field index that key index d fills.
-        int fieldDim = -1;
-        int seen = 0;
-        const QString text = QString::fromLatin1(k.Field);
-        for (qsizetype p = 0, dim = 0; p < text.size(); ++p) {
-            if (text[p] != '[')
-                continue;
-            if (p + 1 < text.size() && text[p + 1] == ']' && seen++ == d)
-                fieldDim = int(dim);
-            ++dim;
-        }
-        if (fieldDim < 0)
-            return k.Range.Last[d];
-        const FieldDimension& dim = e->Info->Dims[size_t(fieldDim)];
-        int last = dim.Last;
-        if (dim.InUse)
-            last = std::min(last, dim.InUse(s_, FieldIndex(e->Index.data(), size_t(fieldDim))).second);
-        return last - k.Range.Offset[d];
+        return KeyFieldCapacity(s_, k, d, outer, true, k.Range.Last[d]);
     }
 
     QString KeyName(const PositionKey& k, const int* index) const { return PositionKeyName(k, index, Last()); }

@@ -130,43 +130,14 @@ private:
     // never past what the field holds.
     int LastIndex(const PositionKey& k, int d, int outer) const
     {
-        if (!k.Range.LastField[d])
-            return k.Range.Last[d];
-        const int outerIndex[1] = {outer};
-        const int outerOffset[1] = {k.Range.Offset[0]};
-        const auto count = ResolveField(k.Range.LastField[d], outerIndex, d, outerOffset);
-        if (!count || !count->Info->Exists(s_, count->Indices()))
-            return k.Range.First[d] - 1;
-        const qint64 value = AsInteger(count->Info->Get(s_, count->Indices()));
-        return int(std::clamp<qint64>(value, k.Range.First[d] - 1, Capacity(k, d, outer)));
+        return LastKeyIndexOf(s_, k, d, outer, false, k.Range.First[d] - 1);
     }
 
     // The last key index the field of key k holds in index d: its capacity,
-    // or with inUse, what a list with a count lets its count reach (the
-    // count read last decides, so store the count before asking).
+    // or with inUse, what a list with a count lets its count reach.
     int Capacity(const PositionKey& k, int d, int outer, bool inUse = false) const
     {
-        const int probe[2] = {outer, 1};
-        const auto e = ResolveField(k.Field, probe, k.Range.Rank, k.Range.Offset);
-        if (!e)
-            return k.Range.First[d] - 1;
-        int fieldDim = -1;
-        int seen = 0;
-        const QString text = QString::fromLatin1(k.Field);
-        for (qsizetype p = 0, dim = 0; p < text.size(); ++p) {
-            if (text[p] != '[')
-                continue;
-            if (p + 1 < text.size() && text[p + 1] == ']' && seen++ == d)
-                fieldDim = int(dim);
-            ++dim;
-        }
-        if (fieldDim < 0 || fieldDim >= e->Info->Rank())
-            return k.Range.First[d] - 1;
-        const FieldDimension& dim = e->Info->Dims[size_t(fieldDim)];
-        int last = dim.Last;
-        if (inUse && dim.InUse)
-            last = std::min(last, dim.InUse(s_, FieldIndex(e->Index.data(), size_t(fieldDim))).second);
-        return last - k.Range.Offset[d];
+        return KeyFieldCapacity(s_, k, d, outer, inUse, k.Range.First[d] - 1);
     }
 
     // The key text, in the writer's two forms for keys of two indices.

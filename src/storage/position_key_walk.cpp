@@ -171,3 +171,44 @@ QString PositionKeyName(const PositionKey& k, const int* index, const LastKeyInd
     }
     return name;
 }
+
+int KeyFieldCapacity(const DesignState& state, const PositionKey& k, int d, int outer, bool inUse, int unknown)
+{
+    const int probe[2] = {outer, 1};
+    const auto e = ResolveKeyField(k.Field, probe, k.Range.Rank, k.Range.Offset);
+    if (!e)
+        return unknown;
+    // The "[]" of the key fill the field's indices in order; find the
+    // field index that key index d fills.
+    int fieldDim = -1;
+    int seen = 0;
+    const QString text = QString::fromLatin1(k.Field);
+    for (qsizetype p = 0, dim = 0; p < text.size(); ++p) {
+        if (text[p] != '[')
+            continue;
+        if (p + 1 < text.size() && text[p + 1] == ']' && seen++ == d)
+            fieldDim = int(dim);
+        ++dim;
+    }
+    if (fieldDim < 0 || fieldDim >= e->Info->Rank())
+        return unknown;
+    const FieldDimension& dim = e->Info->Dims[size_t(fieldDim)];
+    int last = dim.Last;
+    if (inUse && dim.InUse)
+        last = std::min(last, dim.InUse(state, FieldIndex(e->Index.data(), size_t(fieldDim))).second);
+    return last - k.Range.Offset[d];
+}
+
+int LastKeyIndexOf(const DesignState& state, const PositionKey& k, int d, int outer, bool inUse, int unknown)
+{
+    if (!k.Range.LastField[d])
+        return k.Range.Last[d];
+    const int outerIndex[1] = {outer};
+    const int outerOffset[1] = {k.Range.Offset[0]};
+    const auto count = ResolveKeyField(k.Range.LastField[d], outerIndex, d, outerOffset);
+    if (!count || !count->Info->Exists(state, count->Indices()))
+        return k.Range.First[d] - 1;
+    const qint64 value = FieldValueAsInteger(count->Info->Get(state, count->Indices()));
+    return int(std::clamp<qint64>(value, k.Range.First[d] - 1,
+                                  KeyFieldCapacity(state, k, d, outer, inUse, unknown)));
+}

@@ -42,6 +42,17 @@ const char* ChooserField(const char* special);
 // that share a group name, or without one the same count field.
 size_t KeyGroupEnd(const std::vector<PositionKey>& keys, size_t begin);
 
+// The last key index the field of key `key` holds in index d, for the
+// first index `outer`; `unknown` when the field or that index of it cannot
+// be found. With `inUse`, a list with a count gives the part in use (its
+// count, capped at the capacity): the count stored last decides.
+int KeyFieldCapacity(const DesignState& state, const PositionKey& key, int d, int outer, bool inUse, int unknown);
+
+// How far key index d of a key runs: its fixed end, or the value of its
+// count field, never below the first index less one nor past what the
+// field holds (KeyFieldCapacity with `inUse` and `unknown`).
+int LastKeyIndexOf(const DesignState& state, const PositionKey& key, int d, int outer, bool inUse, int unknown);
+
 // How far key index d of a key runs, for the first index `outer`.
 using LastKeyIndex = std::function<int(const PositionKey& key, int d, int outer)>;
 

@@ -103,11 +103,3 @@ SceneMesh BuildModelMesh(std::string_view group, const std::string& modelName)
     }
     return m;
 }
-
-SceneMesh BuildCylinderMesh(float radius, float height, int segments)
-{
-    SceneMesh m;
-    m.Name = "cylinder";
-    AddBar(m, {0, -height / 2, 0}, {0, height / 2, 0}, radius, segments);
-    return m;
-}

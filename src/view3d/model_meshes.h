@@ -15,6 +15,3 @@
 //       plane, its height (mm, digits 10 to 12) along +x; KRT2 has two.
 // Any other group gives an empty mesh.
 SceneMesh BuildModelMesh(std::string_view group, const std::string& modelName);
-
-// A closed cylinder along y, centred on the origin.
-SceneMesh BuildCylinderMesh(float radius, float height, int segments = 16);

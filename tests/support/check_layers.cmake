@@ -7,7 +7,7 @@
 # folders of one layer do not include each other. A gui/<subsystem> folder
 # may include gui/common, document/ and the core, never another
 # gui/<subsystem>; only gui/main_window and app/ include every window.
-# companion/ includes nothing of the main program.
+# companion/ includes, of the main program, only base/.
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
   storage 6 catalogue 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
@@ -42,8 +42,8 @@ foreach(f IN LISTS files)
     endif()
     folder_of("${header}" target)
     if(folder STREQUAL "companion")
-      if(NOT target STREQUAL "companion")
-        list(APPEND bad "${f} includes ${header} (the companion program uses nothing of the main program)")
+      if(NOT target STREQUAL "companion" AND NOT target STREQUAL "base")
+        list(APPEND bad "${f} includes ${header} (the companion program uses only base/ of the main program)")
       endif()
       continue()
     endif()

@@ -48,8 +48,6 @@ public:
             brush_ = state.brush();
         if (state.state() & DirtyTransform)
             transform_ = state.transform();
-        if (state.state() & DirtyFont)
-            font_ = state.font();
     }
 
     void drawLines(const QLineF* lines, int count) override
@@ -145,7 +143,6 @@ private:
     QPen pen_;
     QBrush brush_;
     QTransform transform_;
-    QFont font_;
 };
 
 class RecordingPaintDevice : public QPaintDevice {

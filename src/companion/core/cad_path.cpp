@@ -1,7 +1,7 @@
 #include "companion/core/cad_path.h"
 
 #include "companion/core/companion_options.h"
-#include "companion/core/cp1252.h"
+#include "base/text_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ QStringList SplitWords(const QString& text)
 // white space; a longer run is read as several words.
 QStringList Words(QByteArrayView bytes)
 {
-    const QString text = DecodeCp1252(bytes);
+    const QString text = ::DecodeCp1252(bytes.toByteArray());
     QStringList words;
     for (const QString& word : SplitWords(text)) {
         for (qsizetype at = 0; at < word.size(); at += 127)
@@ -131,7 +131,7 @@ QString CadRootFromProgramPath(const QString& programPath)
 ImportModeRead ParseImportMode(QByteArrayView bytes)
 {
     ImportModeRead read;
-    const QString text = DecodeCp1252(bytes);
+    const QString text = ::DecodeCp1252(bytes.toByteArray());
     for (const QString& word : SplitWords(text)) {
         bool ok = false;
         const int mode = word.toInt(&ok);

@@ -1,6 +1,6 @@
 #include "companion/core/hand_over_files.h"
 
-#include "companion/core/cp1252.h"
+#include "base/text_codec.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -31,7 +31,7 @@ QByteArray Lines(const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line.left(511) + QStringLiteral("\r\n");
-    return EncodeCp1252(text);
+    return ::EncodeCp1252(text);
 }
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes)

@@ -1,13 +1,13 @@
 #include "companion/core/ini_text.h"
 
-#include "companion/core/cp1252.h"
+#include "base/text_codec.h"
 
 namespace brelt {
 
 IniText IniText::Parse(QByteArrayView bytes)
 {
     IniText ini;
-    const QString text = DecodeCp1252(bytes);
+    const QString text = ::DecodeCp1252(bytes.toByteArray());
     Section* current = nullptr;
     for (QStringView line : QStringView(text).tokenize(u'\n')) {
         if (line.endsWith(u'\r'))
@@ -88,7 +88,7 @@ QByteArray IniText::Serialize() const
         for (const auto& [k, v] : s.entries)
             text += k + u'=' + v + QStringLiteral("\r\n");
     }
-    return EncodeCp1252(text);
+    return ::EncodeCp1252(text);
 }
 
 }  // namespace brelt

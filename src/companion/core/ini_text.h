@@ -4,6 +4,9 @@
 // and "key=value" lines in file order, read whatever the line ends.
 // Section and key names compare without regard to ASCII case, as the
 // Windows profile functions do.
+// It is not the main program's IniFile: a section named again continues
+// the first one (files of the CAD side repeat sections), comments are not
+// kept, and the text is written without blank lines between sections.
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,33 +1,10 @@
 #include "companion/gui/companion_environment.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTranslator>
 
 namespace brelt {
-
-bool SwitchQtTexts(int language)
-{
-    // One translator for the whole run, owned by the application.
-    static QPointer<QTranslator> translator;
-    if (!QCoreApplication::instance())
-        return false;
-    if (!translator)
-        translator = new QTranslator(QCoreApplication::instance());
-    QCoreApplication::removeTranslator(translator);
-    if (language != 1)
-        return true;
-    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(translator);
-    return true;
-}
 
 QString DesktopEnvironment::ChooseDrawingFile(QWidget* parent, const QString& folder)
 {

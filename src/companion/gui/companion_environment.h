@@ -31,9 +31,4 @@ public:
     void RunModal(QDialog& dialog) override;
 };
 
-// Qt's own texts (the file dialogs' "Öffnen", "Suchen in", "Abbrechen", the
-// buttons of the message boxes) in the language given: German for 1, Qt's
-// English otherwise. False when Qt's German translations are not installed.
-bool SwitchQtTexts(int language);
-
 }  // namespace brelt

@@ -1,5 +1,6 @@
 #include "companion/gui/companion_window.h"
 
+#include "base/qt_texts.h"
 #include "companion/core/cad_path.h"
 #include "companion/core/companion_texts.h"
 #include "companion/core/exchange_drawing.h"

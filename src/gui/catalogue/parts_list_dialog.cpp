@@ -271,7 +271,6 @@ void PartsListDialog::OpenList()
         Report(1, rows.error().ToString());
         return;
     }
-    openFileName_ = path;
     SetRows(*rows, false);
 }
 

@@ -57,5 +57,4 @@ private:
     FileChooser chooseFile_;
     QTableWidget* grid_ = nullptr;
     QString saveFileName_;
-    QString openFileName_;
 };

@@ -70,7 +70,6 @@ public:
     void SetRestingColour(const QColor& colour);
     void SetTarget(const QUrl& url) { target_ = url; }
     QUrl Target() const { return target_; }
-    bool Hovered() const { return hovered_; }
 
 signals:
     void clicked();

@@ -1,5 +1,6 @@
 #include "gui/common/window_language.h"
 
+#include "base/qt_texts.h"
 #include "gui/common/window_text_applier.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -7,11 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMenu>
-#include <QPointer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <utility>
@@ -46,22 +43,6 @@ void MarkLanguageItem(QWidget* mainWindow, int language)
 }
 
 }  // namespace
-
-bool SwitchQtTexts(int language)
-{
-    // One translator for the whole run, owned by the application.
-    static QPointer<QTranslator> translator;
-    if (!translator)
-        translator = new QTranslator(QCoreApplication::instance());
-    QCoreApplication::removeTranslator(translator);
-    if (language != 1)
-        return true;
-    if (!translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(translator);
-    return true;
-}
 
 void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& context, const TextResources& texts)
 {

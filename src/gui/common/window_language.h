@@ -15,8 +15,3 @@ struct DesignState;
 // knows, in the table's form order. State-dependent texts follow the state
 // at this moment. Any other flag changes nothing. Redraws nothing.
 void SetLanguage(QWidget* mainWindow, const DesignState& state, DesignContext& context, const TextResources& texts);
-
-// Qt's own texts in the language (1 German from Qt's translations, 2 the
-// English Qt is written in). False when German was asked for and Qt's
-// translations are not installed: Qt then stays English.
-bool SwitchQtTexts(int language);

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
@@ -166,7 +167,7 @@ void AnchorCoordinatesDialog::Accept()
     } else {
         // The position and the anchors' drawing places only: the rest of the
         // view (the undo ring's place, written as the edit begins) stays.
-        document_.ApplyInput(tr("Anchor position"), [&copy](DesignState& s) {
+        document_.ApplyInput(StepName(UndoStep::AnchorPosition), [&copy](DesignState& s) {
             s.Input = copy.Input;
             s.Results = copy.Results;
             s.Derived = copy.Derived;

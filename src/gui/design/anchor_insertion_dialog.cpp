@@ -4,6 +4,7 @@
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
 #include "design/hand_edit_checks.h"
+#include "document/undo_steps.h"
 #include "texts/message_boxes.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
@@ -186,7 +187,7 @@ DesignState& AnchorInsertionDialog::State()
 void AnchorInsertionDialog::FillControls()
 {
     if (!transaction_)
-        transaction_.emplace(document_.Begin(tr("Add anchor")));
+        transaction_.emplace(document_.Begin(StepName(UndoStep::AddAnchor)));
     DesignState& s = State();
     const AddedAnchorStart start = PrepareAddedAnchor(s);
     kindButtons_[0]->setChecked(start.Kind == kAddedWy);

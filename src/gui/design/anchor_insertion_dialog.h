@@ -32,7 +32,6 @@ public:
     // By kind: 0 WY, 1 KRT-1, 2 KRT-2.
     QRadioButton* KindButton(int kind) const { return kindButtons_[size_t(kind)]; }
     QComboBox* LengthBox() const { return lengthList_; }
-    QComboBox* AngleBox() const { return angleList_; }
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
 

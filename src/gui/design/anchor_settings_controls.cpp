@@ -219,11 +219,6 @@ const AnchorSettingsControlRow& AnchorSettingsControlRowOf(AnchorSettingsControl
     return *row;
 }
 
-QString AnchorSettingsControlName(AnchorSettingsControl control)
-{
-    return QString::fromLatin1(AnchorSettingsControlRowOf(control).Name);
-}
-
 std::span<const std::pair<AnchorSettingsControl, QPoint>> SizeGroupPlaces(SizeGroupLayout layout)
 {
     if (layout == SizeGroupLayout::FourLengths)

@@ -47,7 +47,6 @@ QString AnchorSettingsFormName();
 // Every control once, in the order of building.
 std::span<const AnchorSettingsControlRow> AnchorSettingsControlRows();
 const AnchorSettingsControlRow& AnchorSettingsControlRowOf(AnchorSettingsControl control);
-QString AnchorSettingsControlName(AnchorSettingsControl control);
 
 // Where the controls of the size group stand in each of its layouts (only
 // the ones the layout shows).

@@ -1,5 +1,6 @@
 #include "gui/design/anchor_settings_dialog.h"
 
+#include "document/undo_steps.h"
 #include "gui/design/anchor_settings_controls.h"
 #include "model/design_state.h"
 
@@ -196,7 +197,7 @@ void AnchorSettingsDialog::FillControls()
     // The dialog works on the position from its opening to its closing;
     // the controls keep what they showed at the last opening.
     if (!transaction_)
-        transaction_.emplace(document_.Begin(tr("Anchor settings")));
+        transaction_.emplace(document_.Begin(StepName(UndoStep::AnchorSettings)));
     AnchorSettingsForm form = controller_ ? std::move(controller_->Form()) : AnchorSettingsForm{};
     controller_ =
         std::make_unique<AnchorSettingsController>(transaction_->State(), context_, prompts_(), std::move(form));

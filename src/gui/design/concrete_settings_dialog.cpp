@@ -4,6 +4,7 @@
 #include "base/prompts.h"
 #include "design/forms/concrete_settings.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
@@ -426,7 +427,7 @@ void ConcreteSettingsDialog::FillControls()
 {
     // The dialog works on the position from its opening to "Weiter" or Esc.
     if (!transaction_)
-        transaction_.emplace(document_.Begin(tr("Concrete settings")));
+        transaction_.emplace(document_.Begin(StepName(UndoStep::ConcreteSettings)));
     const bool editable = State().View.InputLocked == 0;
     concreteGroup_->setEnabled(editable);
     reinforcementPanel_->setEnabled(editable);

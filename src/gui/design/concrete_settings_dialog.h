@@ -35,7 +35,6 @@ public:
     // The position as the dialog has it now (committed on "Weiter").
     const DesignState& Edited() const { return document_.State(); }
 
-    QRadioButton* NormalButton() const { return normalConcreteButton_; }
     QRadioButton* LightweightButton() const { return lightweightConcreteButton_; }
     QComboBox* ClassList() const { return classList_; }
     QLineEdit* DensityEdit() const { return densityEdit_; }

@@ -2,6 +2,7 @@
 
 #include "design/bearing_system.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "gui/common/window_text_applier.h"
 #include "model/design_context.h"
@@ -161,7 +162,7 @@ std::optional<QString> ChooseKrtLength(QWidget* parent, DesignState& state, cons
 std::optional<QString> ChooseKrtLength(QWidget* parent, PositionDocument& document, const DesignContext& context,
                                        const TextResources& texts, int type, const QString& settingsCaption)
 {
-    auto transaction = document.Begin(KrtLengthDialog::tr("KRT length"));
+    auto transaction = document.Begin(StepName(UndoStep::KrtLength));
     const std::optional<QString> designation =
         ChooseKrtLength(parent, transaction.State(), context, texts, type, settingsCaption);
     transaction.Commit();

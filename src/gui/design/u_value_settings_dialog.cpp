@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "storage/project_u_values.h"
@@ -513,7 +514,7 @@ void UValueSettingsDialog::FillControls()
     // The dialog's step of the position, begun when it opens; the figures
     // are edited on a copy and go into it on "Weiter".
     if (!transaction_)
-        transaction_.emplace(document_.Begin(tr("U-value settings")));
+        transaction_.emplace(document_.Begin(StepName(UndoStep::UValueSettings)));
     copy_ = transaction_->State();
     PositionInput& in = copy_.Input;
     // A match only selects the entry; which of list and field shows stays

@@ -1,6 +1,7 @@
 #include "gui/input/additional_loads_dialog.h"
 
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/forms/additional_loads.h"
 
@@ -190,7 +191,7 @@ AdditionalLoadsDialog::AdditionalLoadsDialog(PositionDocument& document, QWidget
 
 void AdditionalLoadsDialog::FillControls()
 {
-    transaction_.Begin(document_, QStringLiteral("Additional loads"));
+    transaction_.Begin(document_, StepName(UndoStep::AdditionalLoads));
     noticeLabel_->setText(NoticeText(document_.State().View.LanguageFlag));
     count_ = ValidLoadPointCount(document_.State().Input.ExtraLoadPointCount);
     textsAtOpening_.clear();
@@ -243,7 +244,7 @@ void AdditionalLoadsDialog::Accept()
 {
     if (count_ != document_.State().Input.ExtraLoadPointCount) {
         if (!transaction_.Open())
-            transaction_.Begin(document_, QStringLiteral("Additional loads"));
+            transaction_.Begin(document_, StepName(UndoStep::AdditionalLoads));
         transaction_.State().Input.ExtraLoadPointCount = count_;
         transaction_.Commit();
     } else {

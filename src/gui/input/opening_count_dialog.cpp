@@ -1,6 +1,7 @@
 #include "gui/input/opening_count_dialog.h"
 
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "input/forms/opening_dialogs.h"
@@ -23,7 +24,7 @@ constexpr auto kNames = ControlNames<OpeningCountControl>({
     {OpeningCountControl::DetailsButton, "BitBtn2"},
 });
 
-const QString kStepName = QStringLiteral("Openings");
+const QString kStepName = StepName(UndoStep::Openings);
 
 }  // namespace
 

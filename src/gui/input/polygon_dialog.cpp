@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "texts/input_texts.h"
 
@@ -61,7 +62,7 @@ QIcon OpeningIcon(OpeningGlyph glyph)
     return QIcon(pixmap);
 }
 
-const QString kStepName = QStringLiteral("Polygonal opening");
+const QString kStepName = StepName(UndoStep::PolygonalOpening);
 
 using C = PolygonDialogControl;
 
@@ -466,7 +467,7 @@ void PolygonOpeningDialog::Close(int result)
         // Nothing was stored: the position stays as it was; the sketch
         // fields come back and the number dialog learns of the cancel.
         transaction_.Abort();
-        document_.ApplyInput(QStringLiteral("Polygonal opening cancelled"), [](DesignState& s) {
+        document_.ApplyInput(StepName(UndoStep::PolygonalOpeningCancelled), [](DesignState& s) {
             s.View.OpeningDialogCancelled = 1;
             FinishPolygonDialog(s);
         });

@@ -76,7 +76,6 @@ public:
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QToolButton* OpeningButton(PolygonOpeningCommand command) const { return openingButtons_[size_t(command)]; }
-    QAction* RowItem(PolygonRowCommand command) const { return rowItems_[size_t(command)]; }
     QRadioButton* LayerButton(OpeningLayer layer) const { return layerButtons_[size_t(layer)]; }
 
 public slots:

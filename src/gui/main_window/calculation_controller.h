@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/calculation_command.h"
-#include "gui/main_window/undo_steps.h"
+#include "document/undo_steps.h"
 
 #include <QObject>
 

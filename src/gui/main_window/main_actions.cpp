@@ -387,13 +387,6 @@ void MainActions::Bind(std::initializer_list<Action> actions, const std::functio
         Bind(action, handler);
 }
 
-void MainActions::MarkNotAvailable(Action action)
-{
-    notAvailable_[Index(action)] = true;
-    if (QAction* item = Item(action))
-        item->setEnabled(false);
-}
-
 void MainActions::GreyUnboundCommands()
 {
     for (int i = 0; i < kActionCount; ++i) {

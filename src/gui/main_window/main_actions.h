@@ -119,8 +119,6 @@ public:
     // The command's handler: the item's trigger or the button's click.
     void Bind(Action action, std::function<void()> handler);
     void Bind(std::initializer_list<Action> actions, const std::function<void()>& handler);
-    // A menu whose commands lead to a dialog this window does not offer yet.
-    void MarkNotAvailable(Action action);
     // Greys every command without a handler; call once all are bound.
     void GreyUnboundCommands();
     bool Available(Action action) const;

@@ -22,7 +22,7 @@
 #include "gui/main_window/main_window_services.h"
 #include "gui/main_window/main_window_shell.h"
 #include "gui/main_window/sketch_editor.h"
-#include "gui/main_window/undo_ring.h"
+#include "document/undo_ring.h"
 #include "input/forms/input_options.h"
 #include "input/sketch_moves.h"
 #include "model/design_context.h"

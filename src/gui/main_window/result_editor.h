@@ -46,8 +46,7 @@ public:
     // design run (`designed`) the figures shown are noted as those of the
     // anchors and pins on the screen.
     void RedrawPanelView(bool designed = false);
-    // What the figures shown belong to, and the strip's texts as drawn.
-    const DesignedLayout& Designed() const { return designed_; }
+    // The strip's texts as drawn.
     ResultsStripTexts StripTexts() const;
     // Hides the pictures and the mouse coordinates.
     void HideResultPictures();

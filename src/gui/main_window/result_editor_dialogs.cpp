@@ -17,7 +17,7 @@
 #include "gui/main_window/main_window_services.h"
 #include "gui/main_window/main_window_shell.h"
 #include "gui/main_window/sketch_editor.h"
-#include "gui/main_window/undo_steps.h"
+#include "document/undo_steps.h"
 #include "gui/report/u_value_preview.h"
 #include "model/design_context.h"
 #include "report/page_head_texts.h"

@@ -3,7 +3,7 @@
 #include "design/facing_weight.h"
 #include "gui/main_window/main_window_controls.h"
 #include "gui/main_window/sketch_fields.h"
-#include "gui/main_window/undo_steps.h"
+#include "document/undo_steps.h"
 #include "model/codes.h"
 #include "model/view_state.h"
 

@@ -2,6 +2,7 @@
 // selecting an opening, the three opening popups, the keys of the input
 // view and the ends of the edit modes.
 
+#include "document/undo_steps.h"
 #include "gui/main_window/sketch_editor.h"
 
 #include "cad/imported_element_pick.h"
@@ -139,7 +140,7 @@ void SketchEditor::MouseReleased(QPointF position, Qt::MouseButton button)
             ImportedElementAtPixel(state.Derived.Import, t, {float(position.x()), float(position.y())});
         if (element < 0)
             return;
-        document.ApplyInput(QStringLiteral("Pick element"),
+        document.ApplyInput(StepName(UndoStep::PickElement),
                             [element](DesignState& s) { SelectImportedElement(s, element); });
         shell_.Window()->setWindowTitle(MainWindowCaption(document.State().Input, shell_.Context().Messages));
         Clear();

@@ -2,6 +2,7 @@
 // step each redraw runs, picking an anchor with the mouse, its arrow moves,
 // the anchors' popup and their two dialogs.
 
+#include "document/undo_steps.h"
 #include "gui/main_window/sketch_editor.h"
 
 #include "document/position_document.h"
@@ -113,7 +114,7 @@ bool SketchEditor::StepTransportAnchor(int moveKey)
 
 void SketchEditor::OpenTransportAnchorSettings()
 {
-    shell_.Document().ApplyInput(TransportAnchorSettingsDialog::tr("Transport-anchor settings"),
+    shell_.Document().ApplyInput(StepName(UndoStep::TransportAnchorSettings),
                                  [](DesignState& s) { s.Input.TransportAnchor.DialogOpen = 1; });
     TransportAnchorSettingsDialogInstance()->exec();
     EndTransportAnchorSelection();

@@ -65,11 +65,6 @@ QString ReportPrinting::NameOf(const Settings& settings) const
     return QPrinterInfo::defaultPrinterName();
 }
 
-QString ReportPrinting::TargetName() const
-{
-    return NameOf(settings_);
-}
-
 QString ReportPrinting::FailureText(const Settings& settings) const
 {
     QString reason;

@@ -54,8 +54,6 @@ public:
     void UsePrinter(const QString& name);
     void UsePdfFile(const QString& path);
     bool PrintsToPdfFile() const { return settings_.ToPdfFile; }
-    // The printer's name as a message names it ("PDF-Datei …" for a file).
-    QString TargetName() const;
 
     // One print job on the session's printer; reports are added one after
     // the other, each on its own pages.

@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "model/design_context.h"
 #include "storage/forms/pieces_correction_form.h"
@@ -162,7 +163,7 @@ void PiecesDialog::TakeOk()
     }
     if (NamesCurrentPosition(document_.State(), TypedName)) {
         const int pieces = Pieces;
-        document_.ApplyInput(QStringLiteral("Change pieces"),
+        document_.ApplyInput(StepName(UndoStep::ChangePieces),
                              [pieces](DesignState& s) { s.Input.PositionQuantity = pieces; });
     }
     accept();

@@ -93,8 +93,6 @@ public:
     int PositionOpened = 0;
 
     BrowserSearch Search() const;
-    QString SortOrder() const { return order_; }
-    const std::vector<ProjectRow>& ShownRows() const { return rows_; }
 
     // The radio buttons of the search modes, in BrowserMode order.
     QRadioButton* ModeButton(BrowserMode mode) const { return modeButtons_[size_t(mode)]; }

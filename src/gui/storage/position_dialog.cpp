@@ -2,6 +2,7 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "model/design_context.h"
 #include "storage/file_names.h"
@@ -159,7 +160,7 @@ void PositionDialog::ShowCaption(const QString& caption)
 void PositionDialog::FillControls()
 {
     transaction_.Begin(document_,
-                       DialogSubMode == 0 ? QStringLiteral("Copy position") : QStringLiteral("New position"));
+                       DialogSubMode == 0 ? StepName(UndoStep::CopyPosition) : StepName(UndoStep::NewPosition));
     const DesignState& state = document_.State();
     ShowCaption(PositionDialogCaption(state.Input, context_.Messages));
     // Room for the longer of prompt and question, so the dialog keeps its
@@ -251,7 +252,7 @@ void PositionDialog::FinishClose()
         // step of the undo ring.
         if (!transaction_.Open())
             transaction_.Begin(document_,
-                               newPosition ? QStringLiteral("New position") : QStringLiteral("Copy position"));
+                               newPosition ? StepName(UndoStep::NewPosition) : StepName(UndoStep::CopyPosition));
         DesignState& edited = transaction_.State();
         TakePositionEntry(edited, enteredName_, Pieces);
         if (DialogMode == 2 && DialogSubMode == 0)
@@ -269,7 +270,7 @@ void PositionDialog::FinishClose()
         // starts.
         if (actions_.BackToInput)
             actions_.BackToInput();
-        document_.ApplyInput(QStringLiteral("New position"), [](DesignState& s) { StartNewPosition(s); });
+        document_.ApplyInput(StepName(UndoStep::NewPosition), [](DesignState& s) { StartNewPosition(s); });
     }
     if (newPosition && actions_.AfterNewPosition)
         actions_.AfterNewPosition();

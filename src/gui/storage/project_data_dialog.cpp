@@ -3,6 +3,7 @@
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "model/design_context.h"
 #include "storage/forms/position_dialogs.h"
@@ -310,7 +311,7 @@ InputTexts ProjectDataDialog::Texts() const
 
 void ProjectDataDialog::FillControls()
 {
-    transaction_.Begin(document_, QStringLiteral("Project data"));
+    transaction_.Begin(document_, StepName(UndoStep::ProjectData));
     copy_ = document_.State();
     setWindowTitle(context_.Messages.ProjectCaptionPrefix + copy_.View.ProjectFilePath);
     ActivateProjectData(copy_, controls_);
@@ -373,7 +374,7 @@ void ProjectDataDialog::OpenConcreteSettings()
 {
     TakePendingEdits();
     if (!transaction_.Open())
-        transaction_.Begin(document_, QStringLiteral("Project data"));
+        transaction_.Begin(document_, StepName(UndoStep::ProjectData));
     // The settings dialog works on the document, inside this dialog's
     // transaction: it sees the choices made so far, and this dialog takes
     // its changes back afterwards (an abort here takes them back too).
@@ -395,7 +396,7 @@ void ProjectDataDialog::Accept()
         return;
     }
     if (!transaction_.Open())
-        transaction_.Begin(document_, QStringLiteral("Project data"));
+        transaction_.Begin(document_, StepName(UndoStep::ProjectData));
     transaction_.State() = copy_;
     transaction_.Commit();
     SetPositionEditsEnabled(false);

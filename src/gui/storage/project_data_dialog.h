@@ -103,7 +103,6 @@ public:
     QRadioButton* ChoiceButton(ProjectDataChoice choice) const { return choiceButtons_[size_t(choice)]; }
     QGroupBox* Box(ProjectDataBox box) const { return boxes_[size_t(box)]; }
     QCheckBox* TorsionCheck() const { return torsionCheck_; }
-    QLabel* SpacingUnitLabel() const { return spacingUnitLabel_; }
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* SettingsButton() const { return settingsButton_; }
 

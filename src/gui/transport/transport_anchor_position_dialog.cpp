@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/prompts.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
@@ -145,7 +146,7 @@ TransportAnchorPositionDialog::TransportAnchorPositionDialog(PositionDocument& d
 void TransportAnchorPositionDialog::FillControls()
 {
     transaction_.reset();
-    transaction_.emplace(document_.Begin(tr("Transport-anchor position")));
+    transaction_.emplace(document_.Begin(StepName(UndoStep::TransportAnchorPosition)));
     const TransportAnchorSettings& a = State().Input.TransportAnchor;
     bounds_ = TransportPositionBoundsOf(State());
     saved_ = TakeTransportPositions(a);

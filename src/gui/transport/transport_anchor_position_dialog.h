@@ -27,7 +27,6 @@ public:
 
     QRadioButton* ManualButton() const { return manualButton_; }
     QRadioButton* AutomaticButton() const { return automaticButton_; }
-    QLineEdit* CoordinateEdit(TransportCoordinate c) const { return edits_[size_t(c)]; }
 
     void done(int result) override;
 

@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/prompts.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
@@ -496,7 +497,7 @@ TransportSettingsTexts TransportAnchorSettingsDialog::Texts() const
 void TransportAnchorSettingsDialog::FillControls()
 {
     transaction_.reset();
-    transaction_.emplace(document_.Begin(tr("Transport-anchor settings")));
+    transaction_.emplace(document_.Begin(StepName(UndoStep::TransportAnchorSettings)));
     form_ = {};
     OpenTransportSettings(State(), context_, form_);
     tabs_->setCurrentIndex(0);

@@ -32,12 +32,7 @@ public:
                                   std::function<Prompts&()> prompts, QWidget* parent);
 
     QComboBox* List(TransportList list) const { return lists_[size_t(list)]; }
-    QRadioButton* PullButton(TransportTab tab, TransportPull pull) const
-    {
-        return pullButtons_[size_t(tab)][size_t(pull) - 1];
-    }
     QLineEdit* ArticleEdit() const { return articleEdit_; }
-    QToolButton* SystemButton(int system) const { return systemButtons_[size_t(system)]; }
 
     void done(int result) override;
 

@@ -1,6 +1,7 @@
 #include "gui/view/warning_box_dialog.h"
 
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ WarningBoxDialog::WarningBoxDialog(PositionDocument& document, const MakerContac
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     // Any click switches the check lines off until the next start.
     connect(switchOffBox_, &QCheckBox::clicked, this, [this] {
-        document_.ApplyInput(QStringLiteral("Anchor check warning off"),
+        document_.ApplyInput(StepName(UndoStep::AnchorCheckWarningOff),
                              [](DesignState& s) { s.Input.CheckAnchorsWarning = 0; });
     });
     connect(mailLink_, &LinkLabel::clicked, this,

@@ -1,9 +1,9 @@
-#include "gui/main_window/undo_ring.h"
+#include "document/undo_ring.h"
 
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "model/design_context.h"
 #include "texts/message_boxes.h"
-#include "gui/main_window/undo_steps.h"
 
 #include <QTimer>
 

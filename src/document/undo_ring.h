@@ -13,7 +13,7 @@ class PositionFileControls;
 class Prompts;
 struct DesignContext;
 
-// The undo ring of the main window: every committed change of the position
+// The undo ring of the position document: every committed change of the position
 // leaves a snapshot, written once the change is on the screen (a large
 // panel takes a few frames to write), so several changes before that make
 // one step; the step keeps the name of its last change. Changes made while

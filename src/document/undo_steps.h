@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The steps the main window's commands take in the document: each names
-// its transaction, and so the undo step it leaves.
+// Every step the program's commands and dialogs take in the document: each
+// names its transaction, and so the undo step it leaves.
 enum class UndoStep {
     FieldEntry,
     SketchOption,
@@ -40,9 +40,37 @@ enum class UndoStep {
     BackToInput,
     PanelView,
     SketchLayout,
+    AddAnchor,
+    AnchorPosition,
+    ConcreteSettings,
+    UValueSettings,
+    PickElement,
+    RectangularOpening,
+    RoundOpening,
+    PolygonalOpening,
+    AdditionalLoads,
+    PolygonalOpeningCancelled,
+    RectangularOpeningCancelled,
+    RoundOpeningCancelled,
+    ChangePieces,
+    NewPosition,
+    CopyPosition,
+    AnchorCheckWarningOff,
+    Import3d,
+    Import2d,
+    LeaveImport,
+    TransportAnchors,
+    PlaceTransportAnchors,
+    MoveTransportAnchor,
+    TransportAnchorSettings,
+    TransportAnchorPosition,
+    TransportAnchorLinking,
+    TransportAnchorDimensions,
+    TransportAnchorEdgeCheck,
+    AdditionalReinforcement,
 };
 
-// The name a transaction carries (English).
+// The name a transaction carries (English): what the undo ring keeps.
 QString StepName(UndoStep step);
 // A step's name as the user reads it: German for language 1; a name that
 // is no step of this table is shown as it is.
