@@ -169,6 +169,8 @@ void StartThermalEvaluation(ThermalResults& results)
 {
     results.UTable.clear();
     results.InsertThermalTable = {};
+    results.UBuildUp = {};
+    results.UJointDesign = {};
 }
 
 bool AddArticleChi(ThermalResults& results, const ThermalInput& input, const ThermalBuildUp& b, const QString& article,
@@ -223,6 +225,8 @@ void ComputePositionU(ThermalResults& results, const ThermalBuildUp& b, const QS
     u[2] = float(joints);
     u[5] = float(fasteners);
     u[4] = u[0] + u[5];
+
+    results.UBuildUp = b;
 
     UValueTableRow row;
     row.PositionName = positionName;

@@ -33,24 +33,6 @@ enum class InsertKind : int {
     ClipOnPin = 6,
 };
 
-// The build-up of one position as the U-value reads it: thicknesses in cm,
-// joint widths in mm, the rest SI.
-struct ThermalBuildUp {
-    float FacingArea = 0;                // m2, one panel
-    std::array<float, 2> JointLength{};  // m: horizontal, vertical joints
-    float VsThickness = 0;
-    float InsulationThickness = 0;
-    float TsThickness = 0;
-    float LambdaFacing = 0;  // W/mK
-    float LambdaInsulation = 0;
-    float LambdaBearing = 0;
-    float LambdaAnchor = 0;              // the anchor system
-    std::array<float, 2> LambdaJoint{};  // resulting, horizontal and vertical joint
-    std::array<float, 2> JointWidth{};   // mm
-    float Rsi = 0;                       // m2K/W
-    float Rse = 0;
-};
-
 // The build-up of the current position, as its project-table rows repeat
 // it: the resulting joint conductivity is the joint insulation's plus the
 // equivalent one of the joint's air layer.
@@ -91,8 +73,8 @@ bool AddArticleChi(ThermalResults& results, const ThermalInput& input, const The
                    int countPerPanel, int panels);
 
 // The U-values of one position of `panels` panels: UValueSummary 0, 1, 2,
-// 4 and 5, JointPsi and HalfJointLength, and its row appended to the U
-// table. The chi added since the last position enter its dU and are
+// 4 and 5, JointPsi and HalfJointLength, its build-up kept as UBuildUp, and
+// its row appended to the U table. The chi added since the last position enter its dU and are
 // cleared. A facing area of 0 leaves the terms divided by it at 0.
 void ComputePositionU(ThermalResults& results, const ThermalBuildUp& b, const QString& positionName, int panels);
 

@@ -480,6 +480,24 @@ struct UValueTableRow {
     float Share = 0;  // % of the heat loss of all rows
 };
 
+// The build-up of one position as the U-value reads it: thicknesses in cm,
+// joint widths in mm, the rest SI.
+struct ThermalBuildUp {
+    float FacingArea = 0;                // m2, one panel
+    std::array<float, 2> JointLength{};  // m: horizontal, vertical joints
+    float VsThickness = 0;
+    float InsulationThickness = 0;
+    float TsThickness = 0;
+    float LambdaFacing = 0;  // W/mK
+    float LambdaInsulation = 0;
+    float LambdaBearing = 0;
+    float LambdaAnchor = 0;              // the anchor system
+    std::array<float, 2> LambdaJoint{};  // resulting, horizontal and vertical joint
+    std::array<float, 2> JointWidth{};   // mm
+    float Rsi = 0;                       // m2K/W
+    float Rse = 0;
+};
+
 struct ThermalResults {
     // W/m2K: 0 U0 of the undisturbed wall, 1 dU of the inserts, 2 dU of the
     // joints, 3 the area-weighted mean U of the U table, 4 U0 + dU_f,
@@ -493,6 +511,12 @@ struct ThermalResults {
     std::vector<UValueTableRow> UTable;
     std::array<float, 2> AveragedUValue{};       // sum of columns 6 (m2) and 7 (W/K)
     std::array<float, 3> UTableLargestShares{};  // descending, 0 where rows are missing
+    // The build-up of the position the U summary belongs to (the last one
+    // evaluated), as its own rows give it: what its page prints.
+    ThermalBuildUp UBuildUp;
+    // Its joint execution (1..3 horizontal, vertical); 0 where the rows do
+    // not tell it, for a position other than the current one.
+    std::array<int, 2> UJointDesign{};
 };
 
 struct DesignResults : AnchorResults,

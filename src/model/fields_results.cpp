@@ -371,6 +371,21 @@ void DeclareThermal(GroupFields<DesignResults>& out)
         0.0f);
     out.Array("AveragedUValue[]", &DesignResults::AveragedUValue, kKeep, 0.0f);
     out.Array("UTableLargestShares[]", &DesignResults::UTableLargestShares, kKeep, 0.0f);
+    const auto b = [](auto member) { return Path(&DesignResults::UBuildUp, member); };
+    out.Value("UBuildUp.FacingArea", b(&ThermalBuildUp::FacingArea), kKeep, 0.0f);
+    out.Array("UBuildUp.JointLength[]", b(&ThermalBuildUp::JointLength), kKeep, 0.0f);
+    out.Value("UBuildUp.VsThickness", b(&ThermalBuildUp::VsThickness), kKeep, 0.0f);
+    out.Value("UBuildUp.InsulationThickness", b(&ThermalBuildUp::InsulationThickness), kKeep, 0.0f);
+    out.Value("UBuildUp.TsThickness", b(&ThermalBuildUp::TsThickness), kKeep, 0.0f);
+    out.Value("UBuildUp.LambdaFacing", b(&ThermalBuildUp::LambdaFacing), kKeep, 0.0f);
+    out.Value("UBuildUp.LambdaInsulation", b(&ThermalBuildUp::LambdaInsulation), kKeep, 0.0f);
+    out.Value("UBuildUp.LambdaBearing", b(&ThermalBuildUp::LambdaBearing), kKeep, 0.0f);
+    out.Value("UBuildUp.LambdaAnchor", b(&ThermalBuildUp::LambdaAnchor), kKeep, 0.0f);
+    out.Array("UBuildUp.LambdaJoint[]", b(&ThermalBuildUp::LambdaJoint), kKeep, 0.0f);
+    out.Array("UBuildUp.JointWidth[]", b(&ThermalBuildUp::JointWidth), kKeep, 0.0f);
+    out.Value("UBuildUp.Rsi", b(&ThermalBuildUp::Rsi), kKeep, 0.0f);
+    out.Value("UBuildUp.Rse", b(&ThermalBuildUp::Rse), kKeep, 0.0f);
+    out.Array("UJointDesign[]", &DesignResults::UJointDesign, kKeep, 0);
 }
 
 }  // namespace

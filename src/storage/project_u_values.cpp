@@ -50,6 +50,7 @@ void ComputePositionThermalValues(DesignState& state, const std::vector<ProjectR
         AddArticleChi(results, state.Input, b, row.Article, row.Count, 1);
     }
     ComputePositionU(results, b, name, 1);
+    results.UJointDesign = state.Input.JointDesign;
     AverageUValues(results);
 }
 
@@ -89,6 +90,10 @@ Expected<void> ComputeThermalValues(DesignState& state, const ProjectTable& tabl
         const ProjectRow& last = *found->back();
         if (method == UValueMethod::Addition) {
             ComputePositionU(results, ThermalBuildUpOf(last), name, last.Quantity);
+            // The rows keep no joint execution: only the position being
+            // edited can tell its own.
+            results.UJointDesign = name == state.Input.PositionName[0].trimmed() ? state.Input.JointDesign
+                                                                                   : std::array<int, 2>{};
         } else {
             // No U for this position: its chi must not reach the next one.
             for (InsertThermalRow& insert : results.InsertThermalTable)

@@ -5,6 +5,7 @@
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
 #include "transport/transport_anchor_catalogue.h"
+#include "transport/transport_anchor_dimensions.h"
 
 #include <QPainter>
 
@@ -113,19 +114,27 @@ void Cross(SketchCanvas& c, Point2F p, float armX, float armY)
     c.Line(Px(p.x, p.y), Px(p.x, p.y + armY));
 }
 
-// A horizontal dimension line at y from x1 to x2 with its value (cm).
-void DimensionH(SketchCanvas& c, float x1, float x2, float y, float value, const UnitSettings& units, int colour)
+// The plan mark of an anchor seen from above: the recess, the head dotted
+// inside it and a cross; the cranked anchor adds its foot, dotted, set off
+// by the crank, and the shaft's edges leading to it.
+void DrawTransportAnchorMark(SketchCanvas& c, const TransportAnchorRow& row, int variant, Point2F p, float sx,
+                             int colour)
 {
-    const float f = 6;
-    c.Line(Px(x1, y - f), Px(x1, y + f / 2));
-    c.Line(Px(x2, y - f), Px(x2, y + f / 2));
-    c.Line(Px(x1, y), Px(x2, y));
-    c.Circle(QPointF(x1, y), 2, kSketchBackground);
-    c.Circle(QPointF(x2, y), 2, kSketchBackground);
-    const QString text = FormatFixed(value, units.DisplayPrecision + 1, units.DisplayDigits);
-    const QFont font = SketchFont(14, false);
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    c.Text(Px((x1 + x2) / 2 - width / 2.0f, y - 5 - QFontMetrics(font).height()), text, font, colour);
+    const float recess = row.RecessRadius * 0.1f * sx;
+    c.SetPen(colour, 1);
+    c.Circle(QPointF(p.x, p.y), recess, -1);
+    c.SetPen(colour, 1, Qt::DotLine);
+    c.Circle(QPointF(p.x, p.y), row.HeadDiameter * 0.05f * sx, -1);
+    c.SetPen(colour, 1, Qt::DashDotLine);
+    Cross(c, p, 1.5f * recess, 1.5f * recess);
+    if (variant != 11)
+        return;
+    const float crank = row.CrankOffset * 0.1f * sx;
+    const float shaft = row.ShaftDiameter * 0.05f * sx;
+    c.SetPen(colour, 1, Qt::DotLine);
+    c.Circle(QPointF(p.x, p.y + crank), row.FootDiameter * 0.05f * sx, -1);
+    c.Line(Px(p.x - shaft, p.y), Px(p.x - shaft, p.y + crank));
+    c.Line(Px(p.x + shaft, p.y), Px(p.x + shaft, p.y + crank));
 }
 
 }  // namespace
@@ -143,20 +152,16 @@ void PaintTransportAnchors(QPainter& painter, const DesignState& state, const Tr
     painter.setRenderHint(QPainter::Antialiasing, true);
     SketchCanvas c(painter);
 
-    // Centre of gravity.
+    // Centre of gravity, and its dimensions.
     const Point2F g = TransportAnchorPixel(view, imported, r.Centroid[0], r.Centroid[1]);
-    const float arm = imported ? 20 * k.X : std::max(0.05f * state.Input.PanelLength, 10.0f) * k.X;
+    const SketchScales arm = CentroidCrossArms(state);
     c.SetPen(colour, 1, Qt::DashDotLine);
-    Cross(c, g, arm, imported ? 20 * k.Y : arm);
+    Cross(c, g, arm.X, arm.Y);
+    for (const SketchDimension& d : TransportAnchorDimensions(state))
+        DrawSketchDimension(c, d, k, state.View, state.Input, colour);
 
     const Point2F left = TransportAnchorPixel(view, imported, a.LeftX, a.LeftY);
     const Point2F right = TransportAnchorPixel(view, imported, a.RightX, a.RightY);
-    if (a.DimsOn == 1) {
-        c.SetPen(colour, 1);
-        const float y = g.y - arm - 10;
-        DimensionH(c, left.x, g.x, y, r.Centroid[0] - a.LeftX, state.Input, colour);
-        DimensionH(c, g.x, right.x, y, a.RightX - r.Centroid[0], state.Input, colour);
-    }
 
     // The symbols.
     const TransportSymbolSizes z = TransportAnchorSymbolSizes(tables, a, r, k);
@@ -185,21 +190,16 @@ void PaintTransportAnchors(QPainter& painter, const DesignState& state, const Tr
         }
     }
 
-    // Plan marks in the section view of a hand-entered panel.
+    // The centroid and the plan marks in the section view of a hand-entered
+    // panel.
     if (!imported && view.SketchScale[2] > 0) {
-        const TransportAnchorRow* row = SymbolRow(tables, a.VariantCode, r.ClassIndex);
-        if (row != nullptr) {
-            const float zc = view.SketchOrigins[5] + r.Centroid[2] * view.SketchScale[2];
-            const float rg = row->RecessRadius * 0.1f * view.SketchScale[0];
-            const float rh = row->HeadDiameter * 0.05f * view.SketchScale[0];
-            for (const float x : {left.x, right.x}) {
-                c.SetPen(colour, 1);
-                c.Circle(QPointF(x, zc), rg, -1);
-                c.SetPen(colour, 1, Qt::DotLine);
-                c.Circle(QPointF(x, zc), rh, -1);
-                c.SetPen(colour, 1, Qt::DashDotLine);
-                Cross(c, {x, zc}, 1.5f * rg, 1.5f * rg);
-            }
+        const float zc = view.SketchOrigins[5] + r.Centroid[2] * view.SketchScale[2];
+        const float sectionArm = state.Input.TsThickness * view.SketchScale[2];
+        c.SetPen(colour, 1, Qt::DashDotLine);
+        Cross(c, {g.x, zc}, sectionArm, sectionArm);
+        if (const TransportAnchorRow* row = SymbolRow(tables, a.VariantCode, r.ClassIndex)) {
+            for (const float x : {left.x, right.x})
+                DrawTransportAnchorMark(c, *row, a.VariantCode, {x, zc}, view.SketchScale[0], colour);
         }
     }
     c.Flush();

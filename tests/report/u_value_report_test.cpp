@@ -1,4 +1,5 @@
 #include "base/number_format.h"
+#include "design/thermal_values.h"
 #include "model/design_state.h"
 #include "report/engine/page_dump.h"
 #include "report/engine/page_model.h"
@@ -6,7 +7,10 @@
 #include "report/layout_toolkit.h"
 #include "report/u_value/u_value_report.h"
 #include "report/u_value/u_value_summary.h"
+#include "storage/project_u_values.h"
+#include "storage/wall_rows.h"
 #include "support/fixed_text_measure.h"
+#include "support/shipped_data.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -82,6 +86,12 @@ struct UValueReport : ::testing::Test {
 
     void Build(bool detailed = false, bool diagram = false)
     {
+        // The single position set by hand is the one being edited: its page
+        // prints its inputs, as the evaluation would have kept them.
+        if (state->Results.UTable.size() == 1) {
+            state->Results.UBuildUp = CurrentThermalBuildUp(state->Input, state->Results);
+            state->Results.UJointDesign = state->Input.JointDesign;
+        }
         BuildUValueReport(*toolkit, *state, UValueReportChoice{detailed, diagram});
     }
 
@@ -275,6 +285,55 @@ TEST_F(UValueReport, DivisionsByZeroPrintADash)
     Build(false, true);
     for (const ReportObject& o : report.Page(0).Objects)
         EXPECT_NE(o.Kind, ReportObjectKind::Rectangle);
+}
+
+// The page of a position evaluated from the project while another one is
+// being edited prints the evaluated position's own layers, joints and
+// losses, as its rows give them.
+TEST(UValueReportOfAnotherPosition, PrintsThatPositionsOwnFigures)
+{
+    SetDecimalSeparator(QLatin1Char('.'));
+    QTemporaryDir dir;
+    ProjectTable table = *ProjectTable::Create(dir.filePath(QStringLiteral("U.prj")));
+    // B: 3 panels of 5 m2 with 40 m and 20 m of joints in the wall of the
+    // rows (8 / 8 / 14 cm): psi = -0.0014490 W/mK per joint, so
+    // dU_psi = -0.0014490 x (20 + 10) / 5 = -0.0086940.
+    ASSERT_TRUE(table.ReplacePosition(QStringLiteral("A"), {WallRow("A", 2, "XXWY15260160", 4, 10, 10, 6)}));
+    ASSERT_TRUE(table.ReplacePosition(QStringLiteral("B"), {WallRow("B", 3, "XXKRT2070260", 2, 5, 40, 20)}));
+    auto state = StartedState();
+    state->View.LanguageFlag = 1;
+    // A is being edited, with other layers and no joints measured yet.
+    state->Input.PositionName[0] = QStringLiteral("A");
+    state->Input.VsThickness = 6;
+    state->Input.InsulationThickness = 12;
+    state->Input.TsThickness = 20;
+    state->Input.JointDesign = {2, 3};
+    state->Results.JointLengthArea = {0, 0, 0, 0};
+    ASSERT_TRUE(ComputeThermalValues(*state, table, QStringList{QStringLiteral("B")}, UValueMethod::Addition));
+    ASSERT_EQ(state->Results.UTable.size(), 1u);
+    EXPECT_NEAR(state->Results.UTable[0].Columns[3], -0.008694f, 2e-6f);
+
+    ReportDocument report;
+    PageHeadTexts head;
+    head.Language = 1;
+    ReportToolkit toolkit(report, head);
+    FixedTextMeasure measure;
+    toolkit.Measure = &measure;
+    BuildUValueReport(toolkit, *state, UValueReportChoice{true, false});
+    QStringList texts;
+    for (const ReportObject& o : report.Page(0).Objects)
+        if (o.Kind == ReportObjectKind::Memo)
+            texts << o.Text;
+    SetDecimalSeparator(QChar());
+    const QString dash = QString(QChar(0x2014));
+    for (const char* text : {"d = 8.0 cm", "d = 14.0 cm", "  l        = 40.00 m", "  l        = 20.00 m",
+                             "           = -0.001 W/mK", "U         = -0.009 W/m²K"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    for (const char* text : {"d = 6.0 cm", "d = 12.0 cm", "d = 20.0 cm", "  l        = 0.00 m",
+                             " ruhende Luftschicht", " schwach belüftete Luftschicht"})
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(text))) << text;
+    // The rows keep no joint execution: none is printed for B.
+    EXPECT_EQ(texts.count(QStringLiteral(" ") + dash), 2);
 }
 
 TEST(FacadeTickStep, CoversAnyUInAtMostNineTicks)

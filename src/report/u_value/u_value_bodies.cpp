@@ -38,6 +38,21 @@ std::optional<float> LayerResistance(float thicknessCm, float lambda)
     return float(thicknessCm * 0.01 / lambda);
 }
 
+// The build-up and joint execution the page prints. A single position's
+// page prints that position's own, as its rows gave them to the
+// evaluation (it need not be the position being edited); the averaged
+// table's page prints the current position's.
+struct PrintedBuildUp {
+    ThermalBuildUp BuildUp;
+    std::array<int, 2> JointDesign{};
+};
+PrintedBuildUp PrintedBuildUpOf(const DesignState& state)
+{
+    if (state.Results.UTable.size() == 1)
+        return {state.Results.UBuildUp, state.Results.UJointDesign};
+    return {CurrentThermalBuildUp(state.Input, state.Results), state.Input.JointDesign};
+}
+
 QString Fixed(std::optional<float> value, int precision, int digits)
 {
     return value ? UValueNumber(*value, precision, digits) : NoValue;
@@ -83,7 +98,7 @@ void AddConductivitySummary(UValueCells& c)
 {
     StartBody(c);
     int& y = c.Kit.CursorY;
-    const ThermalBuildUp b = CurrentThermalBuildUp(c.State.Input, c.State.Results);
+    const ThermalBuildUp b = PrintedBuildUpOf(c.State).BuildUp;
     y += s + 12;
     const QString heading = c.Tr("Wärmeleitfähigkeiten (", "Thermal transmissions (");
     c.Text(13, y, heading + QStringLiteral("   )"), s, true);
@@ -122,7 +137,8 @@ void AddUValueCalculation(UValueCells& c)
     int& y = c.Kit.CursorY;
     const DesignState& state = c.State;
     const ThermalResults& thermal = state.Results;
-    const ThermalBuildUp b = CurrentThermalBuildUp(state.Input, state.Results);
+    const PrintedBuildUp printed = PrintedBuildUpOf(state);
+    const ThermalBuildUp& b = printed.BuildUp;
 
     // Layer build-up and its thermal resistance.
     y += s + 20;
@@ -220,13 +236,13 @@ void AddUValueCalculation(UValueCells& c)
         case 3:
             return c.Tr(" schwach belüftete Luftschicht", " slightly ventilated air layer");
         default:
-            return QString();
+            return QStringLiteral(" ") + NoValue;
         }
     };
     y += 20;
     c.Framed(13, y, 187, c.Tr(" Fugenausführung", " Joint system"), s);
     for (int j = 0; j < 2; ++j)
-        c.Framed(kColumn[j], y, 244, executionText(state.Input.JointDesign[std::size_t(j)]), s);
+        c.Framed(kColumn[j], y, 244, executionText(printed.JointDesign[std::size_t(j)]), s);
     y += 20;
     c.Framed(13, y, 187, c.Tr(" Wärmeleitfähigkeiten", " Thermal transmissions "), s);
     for (int j = 0; j < 2; ++j) {
@@ -267,7 +283,7 @@ void AddUValueCalculation(UValueCells& c)
     for (int j = 0; j < 2; ++j) {
         const int x = kColumn[j];
         c.Framed(x, y, 244,
-                 QStringLiteral("  l        = ") + UValueNumber(state.Results.JointLengthArea[std::size_t(j)], 5, 2) +
+                 QStringLiteral("  l        = ") + UValueNumber(b.JointLength[std::size_t(j)], 5, 2) +
                      QStringLiteral(" m"),
                  s);
         c.Text(x + 11, y + 3, joint, s - 2);
