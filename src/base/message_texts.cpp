@@ -48,6 +48,14 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::PositionFileDamaged, "PositionFileDamaged",
      u"die Positionsdatei %1 ist beschädigt und wurde nicht gelesen",
      u"the position file %1 is damaged and was not read"},
+    // Position files newer than their rows in the project table
+    {MessageText::PositionRowsBehindFile, "PositionRowsBehindFile",
+     u"Diese Positionen sind in ihren Positionsdateien neuer gespeichert als in der Projektdatei (ein Speichern "
+     u"wurde nicht beendet): %1. Stückliste und U-Werte verwenden ihre älteren Zeilen, bis jede von ihnen "
+     u"geöffnet, berechnet und wieder gespeichert ist.",
+     u"These positions are saved newer in their position files than in the project file (a save did not "
+     u"finish): %1. The parts list and the U-values use their older rows until each of them is opened, "
+     u"calculated and saved again."},
 };
 // clang-format on
 

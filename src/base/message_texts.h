@@ -22,6 +22,8 @@ enum class MessageText {
     PositionFileMissing,  // %1: the file
     PositionNameNoFile,
     PositionFileDamaged,  // %1: the file
+    // Position files newer than their rows in the project table
+    PositionRowsBehindFile,  // %1: the positions
 };
 
 struct MessageTextRow {
