@@ -259,6 +259,14 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::OpeningValueMoved, "OpeningValueMoved",
      u"Die Öffnung läge so nicht ganz in der Platte: der eingegebene Wert %1 wurde auf %2 geändert.",
      u"The opening would not lie wholly inside the panel: the value entered, %1, was changed to %2."},
+    // Position files newer than their rows in the project table
+    {MessageText::PositionRowsBehindFile, "PositionRowsBehindFile",
+     u"Diese Positionen sind in ihren Positionsdateien neuer gespeichert als in der Projektdatei (ein Speichern "
+     u"wurde nicht beendet): %1. Stückliste und U-Werte verwenden ihre älteren Zeilen, bis jede von ihnen "
+     u"geöffnet, berechnet und wieder gespeichert ist.",
+     u"These positions are saved newer in their position files than in the project file (a save did not "
+     u"finish): %1. The parts list and the U-values use their older rows until each of them is opened, "
+     u"calculated and saved again."},
 };
 // clang-format on
 

@@ -96,6 +96,8 @@ enum class MessageText {
     PositionFileIsLink,
     // Input view: an opening kept inside the panel
     OpeningValueMoved,    // %1: the number typed, %2: the number taken
+    // Position files newer than their rows in the project table
+    PositionRowsBehindFile,  // %1: the positions
 };
 
 struct MessageTextRow {

@@ -118,11 +118,14 @@ QByteArray CatalogueFileBytes(const CatalogueState& catalogue)
         const QString& article = catalogue.CatalogueArticleNo[size_t(r)];
         if (article.isEmpty())
             continue;
-        QString key = article;
+        // Keys are compared as they are written: a line break inside a key
+        // (a CR the reader keeps within a line) is written as a space, and
+        // two keys that differ only there are one key when read back.
+        QString key = OneLine(article);
         // Pins and other prefixed articles carry no mark.
         if (!catalogue.ArticlePrefix.isEmpty() && article.startsWith(catalogue.ArticlePrefix) &&
             IsAnchorInStock(catalogue, article))
-            key = QLatin1Char('j') + article;
+            key = QLatin1Char('j') + key;
         // A key written twice is one line with the name written last, in
         // the place of its last row: a row in between whose word names the
         // same stock cell (an article without the prefix) must not come

@@ -10,6 +10,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "storage/position_file.h"
+#include "storage/outdated_positions.h"
 #include "storage/position_file_reader.h"
 #include "texts/message_boxes.h"
 
@@ -128,6 +129,8 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
         const QString text = Message(MessageText::ProjectOpenedForViewing, state.View.LanguageFlag);
         ShowWarningBox(prompts, messages, text.arg(QDir::toNativeSeparators(projectFile)));
     }
+    if (opening.Result == ProjectOpenResult::Opened)
+        WarnOfPositionsBehindTheirFiles(state, std::nullopt, messages, prompts);
     if (opening.Result != ProjectOpenResult::Opened || !QFileInfo(state.View.PositionFilePath).isFile())
         return opening;
     if (const Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath)) {

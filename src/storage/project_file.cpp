@@ -7,6 +7,7 @@
 #include "model/message_catalogue.h"
 #include "storage/file_names.h"
 #include "storage/forms/project_data_form.h"
+#include "storage/outdated_positions.h"
 #include "texts/message_boxes.h"
 
 #include <QDir>
@@ -358,8 +359,15 @@ bool WritePositionRows(const DesignState& state, const PositionRowsPlan& plan, c
     if (plan.Result != PositionRowsResult::RowsReplaced)
         return true;
     Expected<ProjectTable> table = ProjectTable::Open(state.View.ProjectFilePath);
+    // The rows record the position file they go with (as it lies now: a
+    // save has just written it), so that a file written later without its
+    // rows is found. A position kept without design records none: the
+    // lists pass it by, and its file is written after its row.
+    const std::optional<QString> digest =
+        MarksUncalculatedPosition(plan.Rows) ? std::nullopt
+                                             : std::optional<QString>(PositionFileDigest(state.View.PositionFilePath));
     Expected<void> written =
-        table ? table->ReplacePosition(plan.Name, plan.Rows) : Expected<void>(Unexpected{table.error()});
+        table ? table->ReplacePosition(plan.Name, plan.Rows, digest) : Expected<void>(Unexpected{table.error()});
     if (!written) {
         ShowTableError(prompts, messages, written.error());
         return false;

@@ -24,6 +24,9 @@ namespace {
 
 const QString kTable = QStringLiteral("ProjectTable");
 const QString kPositionIndex = QStringLiteral("ProjectTablePosition");
+// Per position, the digest of its position file when its rows were written.
+const QString kDigestTable = QStringLiteral("PositionFileDigests");
+const QStringList kDigestColumns{QStringLiteral("EBTposition"), QStringLiteral("Digest")};
 
 // What a column holds, as SQLite's type affinity of its declared type.
 enum class ColumnKind { Text, Integer, Real };
@@ -408,6 +411,70 @@ QString PositionIndexSql()
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (EBTposition)").arg(kPositionIndex, kTable);
 }
 
+// What the file holds under the digest table's name: its type ("table",
+// "index", ...; empty for nothing) and, for a table, its columns.
+QString DigestTableShape(QSqlQuery& q, QString& type, QStringList& columns)
+{
+    type.clear();
+    columns.clear();
+    if (!q.prepare(QStringLiteral("SELECT type, sql FROM sqlite_master WHERE name = ? COLLATE NOCASE")))
+        return q.lastError().text();
+    q.addBindValue(kDigestTable);
+    if (!q.exec())
+        return q.lastError().text();
+    QString sql;
+    if (q.next()) {
+        type = q.value(0).toString();
+        sql = q.value(1).toString().trimmed();
+    }
+    q.finish();
+    // A virtual table runs a module's code: never read as ours.
+    if (type != QLatin1String("table") || !sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+        return {};
+    if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(kDigestTable)))
+        return q.lastError().text();
+    while (q.next())
+        columns << q.value(1).toString();
+    q.finish();
+    return {};
+}
+
+// The digest table as this program makes it, inside a write: a file made
+// before it gets it, and anything else of its name (another program's
+// table or index) is replaced, since it only ever holds this record.
+QString EnsureDigestTable(QSqlQuery& q)
+{
+    QString type;
+    QStringList columns;
+    if (QString error = DigestTableShape(q, type, columns); !error.isEmpty())
+        return error;
+    if (type == QLatin1String("table") && columns == kDigestColumns)
+        return {};
+    if (type == QLatin1String("table") || type == QLatin1String("index")) {
+        if (!q.exec(QStringLiteral("DROP %1 %2").arg(type.toUpper(), kDigestTable)))
+            return q.lastError().text();
+    }
+    if (!q.exec(QStringLiteral("CREATE TABLE %1 (EBTposition VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL)")
+                    .arg(kDigestTable)))
+        return q.lastError().text();
+    return {};
+}
+
+// Sets (or, without one, drops) the file digest of `position`.
+QString WriteDigest(QSqlQuery& q, const QString& position, const std::optional<QString>& digest)
+{
+    if (QString error = EnsureDigestTable(q); !error.isEmpty())
+        return error;
+    if (QString error = Exec(q, QStringLiteral("DELETE FROM %1 WHERE EBTposition = ?").arg(kDigestTable), {position});
+        !error.isEmpty())
+        return error;
+    if (!digest)
+        return {};
+    // NOT NULL: no digest (no file) is stored as an empty text.
+    return Exec(q, QStringLiteral("INSERT INTO %1 (EBTposition, Digest) VALUES (?, ?)").arg(kDigestTable),
+                {position, digest->isNull() ? QString(QLatin1String("")) : *digest});
+}
+
 }  // namespace
 
 const QStringList& ProjectColumns()
@@ -553,7 +620,8 @@ Expected<QStringList> ProjectTable::DistinctArticles() const
     return articles;
 }
 
-Expected<void> ProjectTable::ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows)
+Expected<void> ProjectTable::ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows,
+                                             const std::optional<QString>& fileDigest)
 {
     return Transaction(path_, [&](QSqlQuery& q) {
         // Files made before the index had none; the deletes and the
@@ -575,15 +643,43 @@ Expected<void> ProjectTable::ReplacePosition(const QString& position, const std:
             if (!q.exec())
                 return q.lastError().text();
         }
-        return QString();
+        return WriteDigest(q, position, fileDigest);
     });
 }
 
 Expected<void> ProjectTable::DeletePosition(const QString& position)
 {
     return Transaction(path_, [&](QSqlQuery& q) {
-        return Exec(q, QStringLiteral("DELETE FROM %1 WHERE EBTposition = ?").arg(kTable), {position});
+        const QString error = Exec(q, QStringLiteral("DELETE FROM %1 WHERE EBTposition = ?").arg(kTable), {position});
+        return error.isEmpty() ? WriteDigest(q, position, std::nullopt) : error;
     });
+}
+
+Expected<std::map<QString, QString>> ProjectTable::PositionFileDigests() const
+{
+    std::map<QString, QString> digests;
+    Connection c(path_, Connection::ForReading(path_));
+    if (!c.IsOpen())
+        return Failure(path_, c.Error());
+    QSqlQuery shape(c.Db());
+    QString type;
+    QStringList columns;
+    if (const QString error = DigestTableShape(shape, type, columns); !error.isEmpty())
+        return Failure(path_, error);
+    if (type != QLatin1String("table") || columns != kDigestColumns)
+        return digests;
+    const Expected<void> read =
+        SelectOn(c.Db(), path_, QStringLiteral("SELECT EBTposition, Digest FROM %1").arg(kDigestTable), {},
+                 [&](const QSqlQuery& q) {
+                     const QVariant name = q.value(0);
+                     const QVariant digest = q.value(1);
+                     if (name.typeId() == QMetaType::QString && digest.typeId() == QMetaType::QString)
+                         digests[name.toString()] = digest.toString();
+                     return Expected<void>();
+                 });
+    if (!read)
+        return Unexpected{read.error()};
+    return digests;
 }
 
 Expected<void> ProjectTable::SetPositionQuantity(const QString& position, int quantity)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,13 @@
 // is opened for writing also to read it, so that SQLite can roll back a
 // change that a crash left unfinished; a read-only file is opened read-only
 // and can be viewed, not changed. Opening and reading never write.
+//
+// Beside the table the file keeps, per position, a digest of the position
+// file as it lay when the position's rows were written: a save writes the
+// file first and its rows after it, and a save stopped between the two
+// leaves a file that no longer matches its digest. Files made before this
+// record (and positions whose rows were written without it) simply have
+// none for the position.
 
 // One row, the 27 columns in their order.
 struct ProjectRow {
@@ -114,10 +122,18 @@ public:
     // The rows a browse shows.
     Expected<std::vector<ProjectRow>> QueryRows(const RowQuery& query) const;
 
+    // The digest of each position's file recorded with its rows, by
+    // position name. Empty for a file without the record; a record of
+    // another make-up, or a value that is no text, counts as none.
+    Expected<std::map<QString, QString>> PositionFileDigests() const;
+
     // Deletes the rows of `position` and appends `rows` in one transaction:
     // on an error nothing has changed. Adds the index on the position name
-    // when the file lacks it.
-    Expected<void> ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows);
+    // when the file lacks it. In the same transaction the position's file
+    // digest becomes `fileDigest`, or is dropped without one.
+    Expected<void> ReplacePosition(const QString& position, const std::vector<ProjectRow>& rows,
+                                   const std::optional<QString>& fileDigest = std::nullopt);
+    // Deletes the rows of `position` and its file digest.
     Expected<void> DeletePosition(const QString& position);
     Expected<void> SetPositionQuantity(const QString& position, int quantity);
     // Sets the pieces of the first run of rows of `position` in table order

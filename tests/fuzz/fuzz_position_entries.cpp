@@ -18,10 +18,12 @@
 
 namespace {
 
-// A stored name must always be able to name a file in the project folder.
+// A stored name must always be able to name a file in the project folder:
+// trimmed, as it names the file and the rows, it has at most 25 characters
+// (the name is kept as typed, spaces around it and all).
 void CheckName(const QString& name)
 {
-    if (!IsValidPositionName(name) || name.size() > 25)
+    if (!IsValidPositionName(name) || name.trimmed().size() > kMaxPositionNameLength)
         std::abort();
 }
 

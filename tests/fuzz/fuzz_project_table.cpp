@@ -162,6 +162,11 @@ void AddExtras(sqlite3* db, Recipe& r)
         "CREATE INDEX e ON ProjectTable (Posanzahl * 2) WHERE Posanzahl > 0",
         "CREATE TABLE Other (a, b)",
         "PRAGMA user_version = 7",
+        // The record of the position files beside the table, as made and not.
+        ("CREATE TABLE PositionFileDigests (EBTposition VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL); "
+         "INSERT INTO PositionFileDigests VALUES ('W1', 'e3b0'), ('W2', x'00'), ('W1', '')"),
+        "CREATE TABLE PositionFileDigests (EBTposition, Digest, More) WITHOUT ROWID",
+        "CREATE INDEX positionfiledigests ON ProjectTable (Rse)",
     };
     for (int n = r.Below(4); n > 0; --n)
         sqlite3_exec(db, extras[r.Below(int(std::size(extras)))], nullptr, nullptr, nullptr);
@@ -223,10 +228,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (PartsFilterMode mode : {PartsFilterMode::Article, PartsFilterMode::FlatAnchors, PartsFilterMode::Pins,
                                      PartsFilterMode::KrtAnchors, PartsFilterMode::AddedReinforcement})
             (void)ReadFilteredParts(path, {mode, QStringLiteral("A%")});
+        (void)table->PositionFileDigests();
         ProjectRow row;
         row.Position = QStringLiteral("W1");
-        (void)table->ReplacePosition(QStringLiteral("W1"), {row});
+        (void)table->ReplacePosition(QStringLiteral("W1"), {row}, QStringLiteral("e3b0"));
         (void)table->DeletePosition(QStringLiteral("W2"));
+        // Written as the program writes it, the record reads back.
+        if (!table->ReadOnly() && table->ReplacePosition(QStringLiteral("W3"), {}, QStringLiteral("d1")) &&
+            table->PositionFileDigests() && table->PositionFileDigests()->count(QStringLiteral("W3")) != 1)
+            std::abort();
     }
     // The project opened as the program opens it: a name taken over must
     // name a file in the project folder.

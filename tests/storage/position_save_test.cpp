@@ -4,7 +4,10 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
 #include "model/design_state.h"
+#include "document/project_commands.h"
 #include "storage/forms/position_dialogs.h"
+#include "storage/outdated_positions.h"
+#include "storage/position_file.h"
 #include "storage/position_save.h"
 #include "storage/project_file.h"
 #include "support/child_process.h"
@@ -31,7 +34,8 @@ struct SavedProject {
     {
         DesignState& s = *state;
         s.View.ProjectDirectory = dir.path();
-        s.View.ProjectFilePath = dir.filePath(QStringLiteral("Halle.prj"));
+        // The suffix as the project file's name gives it, as when it is opened.
+        s.View.ProjectFilePath = dir.filePath(QStringLiteral("Halle_pos.prj"));
         s.View.RevisionSuffix = QStringLiteral("pos");
         s.Input.PositionName[0] = QStringLiteral("W1");
         s.Input.AnchorSystem = AnchorSystemCode::Dlx;
@@ -94,7 +98,7 @@ TEST(PositionSave, AKillDuringTheSaveLeavesFileAndRowsOfOneVersion)
     ASSERT_TRUE(SavePositionAndRows(s, ShippedContext(), plan, p.prompts));
     EXPECT_EQ(p.Versions(), (std::pair{9.0, 9.0}));
     // No temporary of the killed save is left.
-    EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Halle.prj", "W1.pos"}));
+    EXPECT_EQ(QDir(p.dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Halle_pos.prj", "W1.pos"}));
 
     // Rows that cannot be written after the file: the file is one version
     // ahead, never behind.
@@ -105,6 +109,46 @@ TEST(PositionSave, AKillDuringTheSaveLeavesFileAndRowsOfOneVersion)
     const PositionRowsPlan next = PreparePositionRows(s, ShippedContext().Messages, p.prompts);
     EXPECT_FALSE(SavePositionAndRows(s, ShippedContext(), next, p.prompts));
     EXPECT_EQ(p.Versions(), (std::pair{10.0, 9.0}));
+}
+
+TEST(PositionSave, AFileWrittenWithoutItsRowsIsNamedUntilTheRowsFollow)
+{
+    SavedProject p;
+    DesignState& s = *p.state;
+    s.Input.PositionName[0] = QStringLiteral("W2");
+    ASSERT_TRUE(SavePositionCopy(s, ShippedContext(), p.prompts));
+    EXPECT_EQ(*PositionsBehindTheirFiles(s), QStringList());
+
+    // A save of W1 killed after its file and before its rows.
+    s.Input.PositionName[0] = QStringLiteral("W1");
+    s.View.PositionFilePath = p.FileOf(QStringLiteral("W1"));
+    s.Input.VsThickness = 9;
+    ASSERT_TRUE(SavePositionFile(s, ShippedContext()).has_value());
+    // The rows the parts list and the U-values read are the old ones.
+    ASSERT_EQ(p.Versions(), (std::pair{9.0, 8.0}));
+    EXPECT_EQ(*PositionsBehindTheirFiles(s), QStringList{"W1"});
+    EXPECT_EQ(*PositionsBehindTheirFiles(s, QStringList{"W2"}), QStringList());
+
+    // Opening the project names it.
+    RecordingPrompts opening;
+    PositionFileControls controls;
+    auto reopened = StartedState();
+    reopened->View.LanguageFlag = 2;
+    OpenProject(*reopened, ShippedContext(), controls, s.View.ProjectFilePath, opening);
+    ASSERT_EQ(opening.MessageCount(), 1);
+    EXPECT_EQ(opening.LastText().toStdString(), PositionsBehindText({"W1"}, 2).toStdString());
+    EXPECT_TRUE(opening.LastText().contains(QStringLiteral("older rows")));
+    // A missing file is no newer file.
+    ASSERT_TRUE(QFile::remove(p.FileOf(QStringLiteral("W2"))));
+    EXPECT_EQ(*PositionsBehindTheirFiles(s), QStringList{"W1"});
+
+    // The next save brings the rows up to the file.
+    ASSERT_TRUE(SavePositionCopy(s, ShippedContext(), p.prompts));
+    EXPECT_EQ(p.Versions(), (std::pair{9.0, 9.0}));
+    EXPECT_EQ(*PositionsBehindTheirFiles(s), QStringList());
+    RecordingPrompts quiet;
+    EXPECT_EQ(WarnOfPositionsBehindTheirFiles(s, std::nullopt, ShippedContext().Messages, quiet), QStringList());
+    EXPECT_EQ(quiet.MessageCount(), 0);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,34 @@ TEST(ProjectTableFiles, AFileWithoutThePositionIndexGetsItAtTheNextSave)
     ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W1"), {Row("W1", 1)}).has_value());
     EXPECT_EQ(indexes(), "1");
     EXPECT_EQ(*ProjectTable::Open(p.path)->PositionNames(), (QStringList{"W2", "W3", "W1"}));
+}
+
+TEST(ProjectTableFiles, ThePositionFileRecordIsAddedToOlderFilesAndReplacesAnotherMakeUp)
+{
+    using Digests = std::map<QString, QString>;
+    Project p;
+    const auto digests = [&] { return *ProjectTable::Open(p.path)->PositionFileDigests(); };
+    // A file of before the record (rows written without it) opens and has none.
+    ASSERT_EQ(RunSql(p.path, "DROP TABLE IF EXISTS PositionFileDigests;"), "");
+    EXPECT_EQ(digests(), Digests());
+    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W1"), {Row("W1", 1)}, QStringLiteral("a1")));
+    EXPECT_EQ(digests(), (Digests{{"W1", "a1"}}));
+    // Rows written without a digest drop the old one; so does a delete.
+    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W2"), {Row("W2", 1)}, QStringLiteral("b1")));
+    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W1"), {Row("W1", 2)}));
+    ASSERT_TRUE(ProjectTable::Open(p.path)->DeletePosition(QStringLiteral("W2")));
+    EXPECT_EQ(digests(), Digests());
+
+    // Another program's table of the name: read as no record, replaced at
+    // the next save; a value that is no text is no record.
+    ASSERT_EQ(RunSql(p.path, "DROP TABLE PositionFileDigests; CREATE TABLE PositionFileDigests (EBTposition, Digest, "
+                             "Extra); INSERT INTO PositionFileDigests VALUES ('W3', 'c1', 1);"),
+              "");
+    EXPECT_EQ(digests(), Digests());
+    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W3"), {Row("W3", 1)}, QStringLiteral("c2")));
+    ASSERT_EQ(RunSql(p.path, "INSERT INTO PositionFileDigests VALUES ('W1', x'00');"), "");
+    EXPECT_EQ(digests(), (Digests{{"W3", "c2"}}));
+    EXPECT_EQ(*ProjectTable::Open(p.path)->PositionNames(), (QStringList{"W1", "W3"}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // layer 0.01 cm thicker than the last; a script kills it at random moments
 // (tests/tools/save_kill_loop.sh). With "check" it opens the project as the
 // program does and compares each position's rows with its file: the rows
-// must describe the file's version or the one before it, never a newer one.
+// must describe the file's version or the one before it, never a newer one,
+// and the positions whose rows are the older version are the ones the
+// program names as behind their files.
 //
 //   vrk-save-loop save FOLDER     (makes FOLDER/Halle.prj on first use)
 //   vrk-save-loop check FOLDER    (exit code 0 when the project is sound)
@@ -15,6 +17,7 @@
 #include "model/design_state.h"
 #include "settings/table_loader.h"
 #include "document/project_commands.h"
+#include "storage/outdated_positions.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "document/calculation_command.h"
@@ -82,9 +85,20 @@ int Check(const QString& folder)
     }
     DesignState paths;
     TakeProjectPath(paths, project);
+    const Expected<QStringList> named = PositionsBehindTheirFiles(paths);
+    if (!named) {
+        std::printf("not checked: %s\n", qPrintable(named.error().ToString()));
+        return 1;
+    }
     int faults = 0;
     int same = 0;
     int behind = 0;
+    const auto expectNamed = [&](const char* name, bool older) {
+        if (named->contains(QString::fromLatin1(name)) == older)
+            return;
+        std::printf("%s: %s\n", name, older ? "rows older than the file, not named" : "named, rows of the file's version");
+        ++faults;
+    };
     for (const char* name : kNames) {
         const auto rows = table->PositionRows(QString::fromLatin1(name));
         if (!rows) {
@@ -111,8 +125,10 @@ int Check(const QString& folder)
         const long steps = std::lround((inFile - inRows) / kStep);
         if (steps == 0) {
             ++same;
+            expectNamed(name, false);
         } else if (steps > 0) {
             ++behind;  // rows of an older save of the position
+            expectNamed(name, true);
         } else {
             std::printf("%s: rows newer than the file (%.2f / %.2f)\n", name, inRows, inFile);
             ++faults;

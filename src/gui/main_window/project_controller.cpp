@@ -15,6 +15,7 @@
 #include "gui/report/parts_list_preview.h"
 #include "gui/storage/pieces_dialog.h"
 #include "gui/storage/position_browser.h"
+#include "storage/outdated_positions.h"
 #include "storage/project_table.h"
 #include "gui/storage/position_dialog.h"
 #include "gui/storage/position_picker.h"
@@ -213,6 +214,12 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
             const DesignState& state = shell_.Document().State();
             const PageHeadTexts head =
                 MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
+            // The lists read the rows: positions whose rows are older than
+            // their files are named first.
+            const std::optional<QStringList> listed =
+                orderList && search.Mode == BrowserMode::Positions ? std::optional<QStringList>(search.Positions)
+                                                                   : std::nullopt;
+            WarnOfPositionsBehindTheirFiles(state, listed, shell_.Context().Messages, shell_.UserPrompts());
             ShowPartsListPreview(state.View.ProjectFilePath, search, orderList, head, shell_.UserPrompts(),
                                  shell_.Context().Messages, positionBrowser_, {&shell_.Printing(), state.View.PdfDirectory});
         };

@@ -21,6 +21,7 @@
 #include "gui/report/u_value_preview.h"
 #include "model/design_context.h"
 #include "report/page_head_texts.h"
+#include "storage/outdated_positions.h"
 #include "texts/text_resources.h"
 #include "view/panel_view.h"
 
@@ -73,8 +74,14 @@ UValueSettingsDialog* ResultEditor::UValueSettingsDialogInstance()
             shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
         shell_.ApplyTextsTo(uValueSettingsDialog_);
         // "Positionsauswahl": the positions of the project to evaluate.
+        // The evaluation reads the rows of the positions chosen: those older
+        // than their files are named first.
         uValueSettingsDialog_->SetPositionSelector([this]() -> std::optional<QStringList> {
-            return positionSelector_ ? positionSelector_() : std::nullopt;
+            std::optional<QStringList> chosen = positionSelector_ ? positionSelector_() : std::nullopt;
+            if (chosen && !chosen->isEmpty())
+                WarnOfPositionsBehindTheirFiles(shell_.Document().State(), chosen, shell_.Context().Messages,
+                                                shell_.UserPrompts());
+            return chosen;
         });
         // "Seitenansicht": the U-value report of what the dialog evaluated.
         uValueSettingsDialog_->SetReportPreview([this](const DesignState& state, const UValueReportChoice& choice) {
