@@ -33,6 +33,7 @@ public:
 
 protected:
     void FillControls() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ChooseMode(bool manual);
