@@ -10,7 +10,7 @@ void OncePrompts::Message(const QString& text, const QString& caption, PromptIco
     target_.Message(text, caption, icon);
 }
 
-PromptAnswer OncePrompts::Question(const QString& text, const QString& caption, PromptButtons buttons)
+PromptAnswer OncePrompts::Question(const QString& text, const QString& caption, PromptButtons buttons, PromptIcon icon)
 {
-    return target_.Question(text, caption, buttons);
+    return target_.Question(text, caption, buttons, icon);
 }

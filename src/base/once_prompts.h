@@ -13,7 +13,7 @@ public:
     explicit OncePrompts(Prompts& target) : target_(target) {}
 
     void Message(const QString& text, const QString& caption, PromptIcon icon) override;
-    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons) override;
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons, PromptIcon icon) override;
 
     // Whether a box with this text was shown through this filter.
     bool Shown(const QString& text) const { return texts_.contains(text); }

@@ -18,7 +18,9 @@ public:
     // A message box with one OK button.
     virtual void Message(const QString& text, const QString& caption, PromptIcon icon) = 0;
 
-    // A question; returns the button the user pressed. Closing the box
-    // counts as Cancel for YesNoCancel and as No for YesNo.
-    virtual PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons) = 0;
+    // A question with its icon (the question mark, or a warning where the
+    // answer may lose work); returns the button the user pressed. Closing
+    // the box counts as Cancel for YesNoCancel and as No for YesNo.
+    virtual PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons,
+                                  PromptIcon icon) = 0;
 };

@@ -5,7 +5,8 @@ void RecordingPrompts::Message(const QString& text, const QString& caption, Prom
     entries_.append(Entry{text, caption, icon, false, PromptAnswer::Yes});
 }
 
-PromptAnswer RecordingPrompts::Question(const QString& text, const QString& caption, PromptButtons buttons)
+PromptAnswer RecordingPrompts::Question(const QString& text, const QString& caption, PromptButtons buttons,
+                                        PromptIcon icon)
 {
     PromptAnswer answer = fallback_;
     if (!script_.empty()) {
@@ -16,7 +17,7 @@ PromptAnswer RecordingPrompts::Question(const QString& text, const QString& capt
     }
     if (buttons == PromptButtons::YesNo && answer == PromptAnswer::Cancel)
         answer = PromptAnswer::No;
-    entries_.append(Entry{text, caption, PromptIcon::Question, true, answer});
+    entries_.append(Entry{text, caption, icon, true, answer});
     return answer;
 }
 

@@ -21,7 +21,7 @@ public:
     };
 
     void Message(const QString& text, const QString& caption, PromptIcon icon) override;
-    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons) override;
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons, PromptIcon icon) override;
 
     // Answers for the coming questions, in order.
     void Script(std::initializer_list<PromptAnswer> answers);

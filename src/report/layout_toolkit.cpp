@@ -4,6 +4,7 @@
 #include "report/engine/text_measure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -65,6 +66,23 @@ QString PadNumber(float value)
     if (value > -100)
         return QStringLiteral(" ");
     return QString();
+}
+
+double TitleValueOffset(const TextMeasure& measure, const ReportFont& font, const QStringList& labels, double least)
+{
+    // Label and value memos indent their text alike, so the value's text
+    // starts one blank right of the label's end when the offset is the
+    // label's width plus a blank.
+    const double blank = measure.Width(font, QStringLiteral(" "));
+    double offset = least;
+    for (const QString& label : labels)
+        offset = std::max(offset, std::ceil(measure.Width(font, label.trimmed()) + blank));
+    return offset;
+}
+
+const TextMeasure& ReportToolkit::Metrics() const
+{
+    return Measure != nullptr ? *Measure : MachineMeasure();
 }
 
 ReportToolkit::ReportToolkit(ReportDocument& report, PageHeadTexts head) : report_(report), head_(std::move(head))
@@ -170,7 +188,6 @@ BandRef ReportToolkit::AddPageHead(ReportPage& page, int fontSize, bool logoOnPa
 
     const bool german = head_.Language == 1;
     const TitleLabels* labels = german ? kGermanLabels : kEnglishLabels;
-    const int valueOffset = german ? 70 : 80;
     const QString values[4][2] = {
         {head_.ProjectNumber, head_.Date},
         {head_.Office, QString::number(head_.Quantity)},
@@ -179,8 +196,16 @@ BandRef ReportToolkit::AddPageHead(ReportPage& page, int fontSize, bool logoOnPa
     };
     ReportFont font;
     font.PointSize = fontSize;
-    const int columns[4] = {kTitleLeftColumn, kTitleLeftColumn + valueOffset, kTitleRightColumn,
-                            kTitleRightColumn + valueOffset};
+    QStringList leftLabels;
+    QStringList rightLabels;
+    for (int row = 0; row < 4; ++row) {
+        leftLabels << QString::fromUtf8(labels[row].left);
+        rightLabels << QString::fromUtf8(labels[row].right);
+    }
+    const double least = german ? 70 : 80;
+    const double columns[4] = {
+        kTitleLeftColumn, kTitleLeftColumn + TitleValueOffset(Metrics(), font, leftLabels, least), kTitleRightColumn,
+        kTitleRightColumn + TitleValueOffset(Metrics(), font, rightLabels, least)};
     for (int row = 0; row < 4; ++row) {
         const QString texts[4] = {QString::fromUtf8(labels[row].left), values[row][0],
                                   QString::fromUtf8(labels[row].right), values[row][1]};
@@ -215,7 +240,7 @@ void ReportToolkit::AddPageFooter()
     font.PointSize = BaseFontSize;
     // The contact line stays on one line inside the frame: a wording longer
     // than the frame is written smaller, never over the right frame line.
-    const TextMeasure& measure = Measure != nullptr ? *Measure : MachineMeasure();
+    const TextMeasure& measure = Metrics();
     ReportFont line = font;
     const double room = inner - kFooterLineLeft - 2 * kMemoGapX;
     while (line.PointSize - kFooterSizeStep >= kSmallestFooterSize && measure.Width(line, head_.FooterLine) > room)

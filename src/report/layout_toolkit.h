@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -63,6 +64,12 @@ struct PageHeadTexts {
 // 1 above -100, none from -100 down.
 QString PadNumber(float value);
 
+// How far right of its label column a title block's values start: `least`
+// (the usual place), or further where a label of the column would reach
+// it, so that a blank always stands between label and value. The labels
+// are memos of `font` that start at the column.
+double TitleValueOffset(const TextMeasure& measure, const ReportFont& font, const QStringList& labels, double least);
+
 // The layout toolkit every report is built with: the standard page head,
 // the page footer, the cell writers and the page break, building into one
 // report. Positions are whole report units.
@@ -101,9 +108,11 @@ public:
     // The index of the page the closing content of the verification pages
     // starts on; -1 while there is none.
     int ClosingPage = -1;
-    // The metrics the footer's contact line is fitted by; nullptr: the
-    // fonts of this machine.
+    // The metrics the footer's contact line and the title block are fitted
+    // by; nullptr: the fonts of this machine.
     const TextMeasure* Measure = nullptr;
+    // Measure, or the fonts of this machine where it is not set.
+    const TextMeasure& Metrics() const;
 
     // The report emptied: its design pages without objects, every page added
     // in code removed, the toolkit's pages and bands forgotten, the cursor

@@ -23,7 +23,7 @@ void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, cons
 }
 
 PromptAnswer AskNoteQuestion(Prompts& prompts, const MessageCatalogue& messages, const QString& text,
-                             PromptButtons buttons)
+                             PromptButtons buttons, PromptIcon icon)
 {
-    return prompts.Question(text, messages.NoteCaption, buttons);
+    return prompts.Question(text, messages.NoteCaption, buttons, icon);
 }

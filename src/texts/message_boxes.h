@@ -16,6 +16,6 @@ void ShowNoteBox(Prompts& prompts, const MessageCatalogue& messages, const QStri
 // errors shown under the note caption.
 void ShowNoteCaptionBox(Prompts& prompts, const MessageCatalogue& messages, const QString& text, PromptIcon icon);
 
-// A question under the note caption.
+// A question under the note caption, with the icon the question calls for.
 PromptAnswer AskNoteQuestion(Prompts& prompts, const MessageCatalogue& messages, const QString& text,
-                             PromptButtons buttons);
+                             PromptButtons buttons, PromptIcon icon);

@@ -44,6 +44,26 @@ public:
         out_.Batches.back().Count += 3;
     }
 
+    // One edge, points in cm.
+    void AddEdge(const QVector3D& a, const QVector3D& b)
+    {
+        if (a == b)
+            return;
+        const QColor colour = EdgeColour(out_.Batches.back().Colour);
+        if (out_.EdgeBatches.empty() || out_.EdgeBatches.back().Colour != colour)
+            out_.EdgeBatches.push_back({colour, int(out_.Edges.size()), 0, true});
+        out_.EdgeBatches.back().Count += 2;
+        out_.Edges.push_back((a - centre_) / kCmPerSceneUnit);
+        out_.Edges.push_back((b - centre_) / kCmPerSceneUnit);
+    }
+
+    // The closed outline through `points`.
+    void AddOutline(const std::vector<QVector3D>& points)
+    {
+        for (size_t i = 0; i < points.size(); ++i)
+            AddEdge(points[i], points[(i + 1) % points.size()]);
+    }
+
     void AddMesh(const SceneMesh& mesh, const QMatrix4x4& matrix)
     {
         const int n = int(mesh.Vertices.size());
@@ -78,6 +98,12 @@ void AddFace(Builder& b, const SceneSurface& s)
         b.Add(QVector3D(float(t[0].x), float(t[0].y), z), QVector3D(float(t[1].x), float(t[1].y), z),
               QVector3D(float(t[2].x), float(t[2].y), z));
     }
+    for (const auto& c : s.Contours) {
+        std::vector<QVector3D> flat;
+        for (const QVector3D& p : c)
+            flat.push_back(QVector3D(p.x(), p.y(), z));
+        b.AddOutline(flat);
+    }
 }
 
 void AddWall(Builder& b, const SceneSurface& s)
@@ -87,11 +113,19 @@ void AddWall(Builder& b, const SceneSurface& s)
     const auto& q = s.Contours[0];
     for (size_t i = 1; i + 1 < q.size(); ++i)
         b.Add(q[0], q[i], q[i + 1]);
+    b.AddOutline(q);
 }
 
 }  // namespace
 
 QColor ModelColour() { return QColor::fromRgbF(0.72f, 0.73f, 0.75f, 1.0f); }
+
+QColor EdgeColour(const QColor& layerColour)
+{
+    QColor edge = layerColour.darker(250);
+    edge.setAlphaF(1.0f);
+    return edge;
+}
 
 SceneTriangles TriangulateScene(const PanelScene& scene)
 {

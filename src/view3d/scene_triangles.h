@@ -22,12 +22,22 @@ struct SceneTriangles {
     std::vector<QVector3D> Positions;
     std::vector<QVector3D> Normals;  // one per vertex, the triangle's normal
     std::vector<SceneBatch> Batches;  // models first, then the layers in drawing order
+    // The outlines of the layers' faces and walls as line segments (two
+    // points each): drawn over the faces, they show where one face meets
+    // the next however the faces are lit.
+    std::vector<QVector3D> Edges;
+    std::vector<SceneBatch> EdgeBatches;  // runs of Edges of one colour (EdgeColour of their layer)
     QVector3D Min;  // bounds of all positions
     QVector3D Max;
 };
 
 // The colour of the pins, anchors and bars.
 QColor ModelColour();
+
+// The colour the layers' edges are drawn in over a layer of `colour`: a
+// darker shade of it, so that the edges read on the light and on the dark
+// backgrounds alike.
+QColor EdgeColour(const QColor& layerColour);
 
 SceneTriangles TriangulateScene(const PanelScene& scene);
 

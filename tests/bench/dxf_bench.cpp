@@ -27,7 +27,10 @@ namespace {
 class SilentPrompts : public Prompts {
 public:
     void Message(const QString&, const QString&, PromptIcon) override {}
-    PromptAnswer Question(const QString&, const QString&, PromptButtons) override { return PromptAnswer::No; }
+    PromptAnswer Question(const QString&, const QString&, PromptButtons, PromptIcon) override
+    {
+        return PromptAnswer::No;
+    }
 };
 
 QString DrawingPath()

@@ -50,7 +50,12 @@ int CountKind(const ReportPage& page, ReportObjectKind kind)
 struct Build {
     ReportDocument report{{QStringLiteral("Page1"), QStringLiteral("Page2")}};
     ReportToolkit toolkit;
-    explicit Build(int language = 1, bool graphics = true) : toolkit(report, Head(language, graphics)) { Start(); }
+    explicit Build(int language = 1, bool graphics = true, const TextMeasure* measure = nullptr)
+        : toolkit(report, Head(language, graphics))
+    {
+        toolkit.Measure = measure;
+        Start();
+    }
     void Start()
     {
         toolkit.BeginDesignReport();
@@ -108,21 +113,33 @@ TEST(LayoutToolkit, PageHeadWithAndWithoutFrameLines)
     }
 }
 
+// The values stand 70 (English 80) right of their labels' column, further
+// right where a label and a blank need more: with 4 units a character the
+// longest labels ("Bearbeit.-Nr.:", 14; "Building project:", 17) fit; with
+// 6 they take 14 x 6 + 6 = 90 and 17 x 6 + 6 = 108, "Bauvorhaben:" 12 x 6
+// + 6 = 78 and "Office/company:" 15 x 6 + 6 = 96.
 TEST(LayoutToolkit, TitleBlockColumnsFollowTheLanguage)
 {
     const struct {
         int language;
+        double charWidth;
         QString label;
         double value;
         QString rightLabel;
         double rightValue;
         QString counter;
-    } cases[] = {{1, QStringLiteral("Bearbeit.-Nr.:"), 83, QStringLiteral("Bauvorhaben: "), 432,
+    } cases[] = {{1, 4, QStringLiteral("Bearbeit.-Nr.:"), 83, QStringLiteral("Bauvorhaben: "), 432,
                   QStringLiteral("Seite [Page#] / [TOTALPAGES#]")},
-                 {2, QStringLiteral("Project no.:"), 93, QStringLiteral("Building project: "), 442,
+                 {2, 4, QStringLiteral("Project no.:"), 93, QStringLiteral("Building project: "), 442,
+                  QStringLiteral("Page  [Page#] / [TOTALPAGES#]")},
+                 {1, 6, QStringLiteral("Bearbeit.-Nr.:"), 13 + 90, QStringLiteral("Bauvorhaben: "), 362 + 78,
+                  QStringLiteral("Seite [Page#] / [TOTALPAGES#]")},
+                 {2, 6, QStringLiteral("Project no.:"), 13 + 96, QStringLiteral("Building project: "), 362 + 108,
                   QStringLiteral("Page  [Page#] / [TOTALPAGES#]")}};
     for (const auto& c : cases) {
-        Build b(c.language);
+        FixedTextMeasure measure;
+        measure.CharWidth = c.charWidth;
+        Build b(c.language, true, &measure);
         const ReportPage& page = *b.report.FindPage(QStringLiteral("Page2"));
         const ReportObject* label = FindText(page, c.label);
         ASSERT_NE(label, nullptr);
@@ -137,6 +154,40 @@ TEST(LayoutToolkit, TitleBlockColumnsFollowTheLanguage)
         EXPECT_TRUE(counter->PageVariables);
         // The project's note is data: never a page variable.
         EXPECT_FALSE(FindText(page, QStringLiteral("[Page#]"))->PageVariables);
+    }
+}
+
+// With this machine's fonts, at the sizes the reports write their heads
+// in, a blank stands between each title label and its value.
+TEST(LayoutToolkit, TitleLabelAndValueApartWithTheMachineFonts)
+{
+    const FontMetricsMeasure machine;
+    for (int language : {1, 2}) {
+        for (int size : {8, 9, 10}) {
+            ReportDocument report{{QStringLiteral("Page1")}};
+            ReportToolkit toolkit(report, Head(language, true));
+            ReportPage& page = report.Page(0);
+            toolkit.AddPageHead(page, size, false);
+            ReportFont font;
+            font.PointSize = size;
+            const double blank = machine.Width(font, QStringLiteral(" "));
+            int pairs = 0;
+            for (const ReportObject& label : page.Objects) {
+                if (label.Kind != ReportObjectKind::Memo || !label.Text.trimmed().endsWith(QLatin1Char(':')))
+                    continue;
+                // The value: the next memo to the right on the label's row.
+                const ReportObject* value = nullptr;
+                for (const ReportObject& o : page.Objects)
+                    if (o.Kind == ReportObjectKind::Memo && o.Bounds.top() == label.Bounds.top() &&
+                        o.Bounds.left() > label.Bounds.left() && (!value || o.Bounds.left() < value->Bounds.left()))
+                        value = &o;
+                ASSERT_NE(value, nullptr) << label.Text.toStdString();
+                EXPECT_GE(value->Bounds.left() - label.Bounds.left(), machine.Width(font, label.Text.trimmed()) + blank)
+                    << label.Text.toStdString() << " at " << size << " pt";
+                ++pairs;
+            }
+            EXPECT_EQ(pairs, 8);
+        }
     }
 }
 

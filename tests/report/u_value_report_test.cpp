@@ -133,9 +133,13 @@ TEST_F(UValueReport, TitleBlockInBothLanguages)
         const char* annex;
         const char* counter;
     };
+    // With 4 units a character every label and a blank fit the usual
+    // offsets, 70 (English 80) right of the label column.
+    measure.CharWidth = 4;
     for (const Case& c : {Case{1, 83, "Anhang  1", "Seite 1 / 1"}, Case{2, 93, "Annex   1", "Page  1 / 1"}}) {
         head.Language = c.language;
         toolkit = std::make_unique<ReportToolkit>(report, head);
+        toolkit->Measure = &measure;
         Build();
         const ReportPage& page = report.Page(0);
         std::map<QString, QPointF> at;
@@ -226,6 +230,43 @@ TEST_F(UValueReport, DetailedReportGivesLayerResistancesAndTheirTotal)
               (QStringList{blanks + "0.0050 %", blanks + "0.0019 %", blanks + "0.0069 %"}));
     EXPECT_EQ(TextsAt(200).filter(QStringLiteral("W/K")).last(), QStringLiteral("          = 0.0579 W/K"));
     EXPECT_TRUE(HasText(QStringLiteral(" A       = 13.77 cm²")));
+}
+
+// The count column of the inserts table takes what its widest count needs
+// from the name column while the longest name still fits, and past that
+// the counts are written smaller. At 7 units a character " 9828x" needs
+// 6 x 7 + 5 = 47 of the 187 both columns share; " Manschettenanker" 17 x 7
+// + 5 = 124 leaves 63, so " 1234567x" (68) gets 63 at 10 x 58 / 63 = 9.2,
+// cut to half points: 9.
+TEST_F(UValueReport, InsertCountsFitTheirColumn)
+{
+    measure.CharWidth = 7;
+    const struct {
+        int count;
+        int width;
+        double size;
+    } cases[] = {{4, 37, 10}, {9828, 47, 10}, {1234567, 63, 9}};
+    for (const auto& c : cases) {
+        state->Results.InsertThermalTable = {};
+        state->Results.InsertThermalTable[0] = {c.count, 10.0f, 0, 0.0123f};
+        Build(true);
+        const QString count = QStringLiteral(" %1x").arg(c.count);
+        const ReportObject* countMemo = nullptr;
+        const ReportObject* nameMemo = nullptr;
+        for (const ReportObject* o : CellMemos(0)) {
+            if (o->Text == count)
+                countMemo = o;
+            if (o->Text == QStringLiteral(" Manschettenanker"))
+                nameMemo = o;
+        }
+        ASSERT_NE(countMemo, nullptr) << c.count;
+        ASSERT_NE(nameMemo, nullptr) << c.count;
+        EXPECT_EQ(countMemo->Bounds, QRectF(13, nameMemo->Bounds.top(), c.width, 20)) << c.count;
+        EXPECT_EQ(countMemo->Font.PointSize, c.size) << c.count;
+        EXPECT_EQ(nameMemo->Bounds.left(), 13 + c.width) << c.count;
+        EXPECT_EQ(nameMemo->Bounds.right(), 200) << c.count;
+        EXPECT_EQ(nameMemo->Font.PointSize, 10) << c.count;
+    }
 }
 
 TEST_F(UValueReport, JointRowsAndThePsiRowOnlyForOnePosition)

@@ -104,7 +104,9 @@ TEST(MessageBoxes, CaptionAndIconPerKind)
     ShowNoteBox(prompts, m, m.LightweightConcreteNote);
     ShowNoteCaptionBox(prompts, m, m.PinDiameter6Message, PromptIcon::Warning);
     prompts.Script({PromptAnswer::No});
-    EXPECT_EQ(AskNoteQuestion(prompts, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo), PromptAnswer::No);
+    EXPECT_EQ(
+        AskNoteQuestion(prompts, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo, PromptIcon::Information),
+        PromptAnswer::No);
     const auto& e = prompts.Entries();
     ASSERT_EQ(e.size(), 5);
     EXPECT_EQ(e[0].caption, QStringLiteral("Error"));
@@ -118,4 +120,5 @@ TEST(MessageBoxes, CaptionAndIconPerKind)
     EXPECT_EQ(e[3].icon, PromptIcon::Warning);
     EXPECT_TRUE(e[4].question);
     EXPECT_EQ(e[4].caption, QStringLiteral("Information"));
+    EXPECT_EQ(e[4].icon, PromptIcon::Information);
 }

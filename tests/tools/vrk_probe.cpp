@@ -85,9 +85,9 @@ public:
     {
         std::fprintf(stderr, "vrk-probe: %s: %s\n", qPrintable(caption), qPrintable(text));
     }
-    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons) override
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons, PromptIcon icon) override
     {
-        Message(text, caption, PromptIcon::Question);
+        Message(text, caption, icon);
         return PromptAnswer::No;
     }
 };

@@ -105,9 +105,9 @@ public:
     {
         Complain(caption + QStringLiteral(": ") + text);
     }
-    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons) override
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons, PromptIcon icon) override
     {
-        Message(text, caption, PromptIcon::Question);
+        Message(text, caption, icon);
         return PromptAnswer::No;
     }
 };

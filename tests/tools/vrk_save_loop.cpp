@@ -38,7 +38,10 @@ public:
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    PromptAnswer Question(const QString&, const QString&, PromptButtons) override { return PromptAnswer::No; }
+    PromptAnswer Question(const QString&, const QString&, PromptButtons, PromptIcon) override
+    {
+        return PromptAnswer::No;
+    }
 };
 
 const char* const kNames[] = {"W1", "W2", "W3"};

@@ -25,6 +25,8 @@
 //   --dialog ITEM        triggers the menu item or presses the button ITEM (objectName) and
 //                        shoots the dialog it opens
 //   --tab N              the dialog's tab N (1 the first) is shown for the shot
+//   --turn P,T           the 3D view's camera is moved P degrees up and T to the
+//                        side around the panel before the shot
 //   --dialog-wait MS     the dialog is shot after it has been open MS milliseconds
 //                        (for one that fills itself in the background)
 //   --edit "STEP; ..."   edits of the result view, in order (below)
@@ -52,8 +54,9 @@
 #include "gui/common/program_resources.h"
 #include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_window.h"
-#include "input/imported_sketch.h"
 #include "gui/main_window/main_window_controls.h"
+#include "gui/view3d/scene_gl_widget.h"
+#include "input/imported_sketch.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "settings/krt_tables.h"
@@ -87,9 +90,9 @@ public:
     {
         std::fprintf(stderr, "vrk-view-shot: %s: %s\n", qPrintable(caption), qPrintable(text));
     }
-    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons) override
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons, PromptIcon icon) override
     {
-        Message(text, caption, PromptIcon::Question);
+        Message(text, caption, icon);
         return PromptAnswer::No;
     }
 };
@@ -105,6 +108,8 @@ struct Options {
     QString Import3D;
     QString DialogItem;
     int Tab = 1;
+    double TurnPitch = 0;
+    double TurnSide = 0;
     int DialogWait = 0;
     QStringList Edits;
     bool Strip = false;
@@ -125,7 +130,8 @@ int Usage(const char* why)
         "usage: vrk-view-shot [--position FILE | --lines FILE] [--set Field=value]... [--system bqwy|krt|dlx]\n"
         "       [--arrangement 1|2|3] [--lightweight] [--language de|en] [--size WxH] [--key-h]\n"
         "       [--result-texts] [--select SLOT] [--input] [--transport] [--import-2d FILE]\n"
-        "       [--import-3d FILE] [--element N] [--import-dialog PNG] [--dialog ITEM [--tab N] [--dialog-wait MS]]\n"
+        "       [--import-3d FILE] [--element N] [--import-dialog PNG]\n"
+        "       [--dialog ITEM [--tab N] [--turn P,T] [--dialog-wait MS]]\n"
         "       [--edit \"STEP; STEP; ...\"] [--strip] OUT.png\n",
         why);
     return 2;
@@ -191,6 +197,10 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.DialogItem = args[++i];
         } else if (a == QLatin1String("--dialog-wait")) {
             o.DialogWait = qMax(0, value().toInt());
+        } else if (a == QLatin1String("--turn") && i + 1 < args.size()) {
+            const QStringList parts = args[++i].split(QLatin1Char(','));
+            o.TurnPitch = parts.value(0).toDouble();
+            o.TurnSide = parts.value(1).toDouble();
         } else if (a == QLatin1String("--tab")) {
             o.Tab = value().toInt();
             if (o.Tab < 1)
@@ -334,6 +344,10 @@ int main(int argc, char** argv)
             }
             // The dialog asked for is shot before it closes.
             if (!o.DialogItem.isEmpty() && !dialogShot && !dialog->inherits("QMessageBox")) {
+                if (auto* scene = dialog->findChild<SceneGlWidget*>(); scene && (o.TurnPitch != 0 || o.TurnSide != 0)) {
+                    scene->MoveAroundTarget(o.TurnPitch, o.TurnSide);
+                    QApplication::processEvents();
+                }
                 if (auto* tabs = dialog->findChild<QTabWidget*>(); tabs && o.Tab <= tabs->count()) {
                     tabs->setCurrentIndex(o.Tab - 1);
                     QApplication::processEvents();

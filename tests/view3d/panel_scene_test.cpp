@@ -1,6 +1,7 @@
 #include "model/design_state.h"
 #include "view3d/anchor_models.h"
 #include "view3d/panel_scene.h"
+#include "view3d/scene_triangles.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,45 @@ TEST(PanelScene, BothLayersOffLeaveOnlyTheModels)
     ASSERT_EQ(pins.size(), 1u);
     EXPECT_EQ(pins[0].ModelName, "VREQ50160");
     EXPECT_EQ(pins[0].Group, "EQ");
+}
+
+// Faces and walls bring their outlines as edges, in scene units about the
+// centre and in the dark shade of their layer: a 600 x 300 cm face with a
+// 200 x 100 cm window has 4 + 4 edges, a wall 4.
+TEST(SceneTriangles, FacesAndWallsCarryTheirOutlinesAsEdges)
+{
+    PanelScene scene;
+    scene.CentreXCm = 300;
+    scene.CentreYCm = 150;
+    scene.FacingColour = QColor(200, 0, 0);
+    scene.BearingColour = QColor(0, 0, 200);
+    SceneSurface face;
+    face.Contours = {{{0, 0, 0}, {600, 0, 0}, {600, 300, 0}, {0, 300, 0}},
+                     {{200, 100, 0}, {400, 100, 0}, {400, 200, 0}, {200, 200, 0}}};
+    scene.Surfaces.push_back(face);
+    SceneSurface wall;
+    wall.Type = SceneSurface::Kind::Wall;
+    wall.Layer = SceneLayer::Bearing;
+    wall.Contours = {{{0, 0, 18}, {600, 0, 18}, {600, 0, 32}, {0, 0, 32}}};
+    scene.Surfaces.push_back(wall);
+    const SceneTriangles t = TriangulateScene(scene);
+    ASSERT_EQ(t.Edges.size(), 2u * (8 + 4));
+    // (0, 0) and (600, 0) cm about the centre (300, 150), 150 cm a unit.
+    EXPECT_EQ(t.Edges[0], QVector3D(-2, -1, 0));
+    EXPECT_EQ(t.Edges[1], QVector3D(2, -1, 0));
+    // The window's first edge: (200, 100) to (400, 100).
+    EXPECT_EQ(t.Edges[8], QVector3D(-2.0f / 3, -1.0f / 3, 0));
+    EXPECT_EQ(t.Edges[9], QVector3D(2.0f / 3, -1.0f / 3, 0));
+    // The wall's closing edge runs from its fourth point back to its first.
+    EXPECT_EQ(t.Edges[22], QVector3D(-2, -1, 32.0f / 150));
+    EXPECT_EQ(t.Edges[23], QVector3D(-2, -1, 18.0f / 150));
+    ASSERT_EQ(t.EdgeBatches.size(), 2u);
+    EXPECT_EQ(t.EdgeBatches[0].Count, 16);
+    EXPECT_EQ(t.EdgeBatches[1].First, 16);
+    EXPECT_EQ(t.EdgeBatches[1].Count, 8);
+    // A darker shade of the layer, opaque even over a see-through layer.
+    EXPECT_EQ(t.EdgeBatches[0].Colour, QColor(80, 0, 0));
+    EXPECT_EQ(t.EdgeBatches[1].Colour, QColor(0, 0, 80));
 }
 
 TEST(AnchorModels, PinDepthAndPairs)

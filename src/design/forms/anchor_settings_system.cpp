@@ -286,7 +286,7 @@ void AnchorSettingsController::WyWyChosen()
         ShowWarningBox(prompts_, context_.Messages, context_.Messages.VsTooHeavyBqWyMessage);
     if (in.TurnPanel == 1 && in.FourthAnchorActive == 0 &&
         AskNoteQuestion(prompts_, context_.Messages, context_.Messages.TwoTransverseAnchorsQuestion,
-                        PromptButtons::YesNo) == PromptAnswer::Yes) {
+                        PromptButtons::YesNo, PromptIcon::Information) == PromptAnswer::Yes) {
         in.FourthAnchorActive = 1;
         if (in.SlotRotated[3] == 1)
             in.SlotRotated[4] = 1;
@@ -351,8 +351,8 @@ void AnchorSettingsController::TurnedChosen()
     const bool transverseArrangement = in.AnchorArrangement == ArrangementCode::WyWy;
     if (!transverseArrangement && in.AnchorSystem == AnchorSystemCode::BqWy)
         in.FourthAnchorActive = 0;
-    if (transverseArrangement &&
-        AskNoteQuestion(prompts_, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo) == PromptAnswer::Yes)
+    if (transverseArrangement && AskNoteQuestion(prompts_, m, m.TwoTransverseAnchorsQuestion, PromptButtons::YesNo,
+                                                 PromptIcon::Information) == PromptAnswer::Yes)
         in.FourthAnchorActive = 1;
 
     const float load = (r.FacingLayerWeight[0] + in.ExtraLoad[0]) * in.LoadFactor;

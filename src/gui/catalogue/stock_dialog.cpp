@@ -109,9 +109,17 @@ std::vector<GridLine> FrameLines(int xL, int xS, int xR, int yT, int yH, int yB,
             {xS, yE, xR, yE, 2}, {xS, yT, xS, yE, 2}, {xR, yT, xR, yE, 2}};
 }
 
+// Where the tables of the BQ and WY pages have their left frame line and
+// their two lower rows (the ranges and the insulation heading).
+constexpr int kBqFrameLeft = 148;
+constexpr int kBqLowerRows[2] = {309, 356};
+constexpr int kWyFrameLeft = 104;
+constexpr int kWyLowerRows[2] = {285, 331};
+
 std::vector<GridLine> BqLines()
 {
-    const int xL = 30, xS = 148, xR = 513, yT = 25, yH = 63, yB = 309, yI = 331, yE = 356;
+    const int xL = 30, xS = kBqFrameLeft, xR = 513, yT = 25, yH = 63, yB = kBqLowerRows[0], yI = 331,
+              yE = kBqLowerRows[1];
     std::vector<GridLine> lines = FrameLines(xL, xS, xR, yT, yH, yB, yE);
     for (int y = 90; y <= 282; y += 24)
         lines.push_back({xL, y, xS, y, 1});
@@ -123,7 +131,8 @@ std::vector<GridLine> BqLines()
 
 std::vector<GridLine> WyLines()
 {
-    const int xL = 6, xS = 104, xR = 588, yT = 25, yH = 63, yB = 285, yI = 304, yE = 331;
+    const int xL = 6, xS = kWyFrameLeft, xR = 588, yT = 25, yH = 63, yB = kWyLowerRows[0], yI = 304,
+              yE = kWyLowerRows[1];
     std::vector<GridLine> lines = FrameLines(xL, xS, xR, yT, yH, yB, yE);
     for (int y = 90; y <= 258; y += 24)
         lines.push_back({xL, y, xS, y, 1});
@@ -182,6 +191,7 @@ StockDialog::StockDialog(PositionDocument& document, QWidget* parent)
     : VrkDialog(parent, DialogBehaviour{false, true, false}), document_(document)
 {
     kNames.Named(this, C::Window);
+    SetTitleButtons(DialogButtons::Close);
     setWindowTitle(QStringLiteral("KRT-Lagerbestand"));
     auto* frame = kNames.Named(new QWidget(this), C::Frame);
     frame->setAutoFillBackground(true);
@@ -387,6 +397,42 @@ void StockDialog::PlaceLanguageLabels()
     };
     setWindowTitle(QString::fromLatin1(kCaptions[german ? 0 : 1][int(kind_)]));
     FitLabels(this);
+    FitSelectAllBoxes();
+}
+
+void StockDialog::FitSelectAllBoxes()
+{
+    // The "select all" boxes of the BQ and WY pages stand left of the
+    // table's frame, beside its two lower rows: in the labels' smaller
+    // size, and on two lines where the text is still too long for the room.
+    const struct {
+        StockCheckBox Box;
+        int FrameLeft;
+        const int* Rows;
+    } fits[] = {
+        {StockCheckBox::BqAll, kBqFrameLeft, kBqLowerRows},
+        {SelectAllBox(StockPage::Wy15), kWyFrameLeft, kWyLowerRows},
+        {SelectAllBox(StockPage::Wy20), kWyFrameLeft, kWyLowerRows},
+        {SelectAllBox(StockPage::Wy30), kWyFrameLeft, kWyLowerRows},
+    };
+    constexpr int kLeft = 8;
+    constexpr int kGap = 4;
+    for (const auto& f : fits) {
+        QCheckBox* box = boxes_[size_t(f.Box)];
+        box->setFont(PageFont(11, true));
+        const QString text = box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        box->setText(text);
+        box->adjustSize();
+        if (kLeft + box->width() > f.FrameLeft - kGap) {
+            QString wrapped = text.trimmed();
+            const qsizetype blank = wrapped.indexOf(QLatin1Char(' '));
+            if (blank > 0)
+                wrapped[blank] = QLatin1Char('\n');
+            box->setText(wrapped);
+            box->adjustSize();
+        }
+        box->move(kLeft, (f.Rows[0] + f.Rows[1] - box->height()) / 2);
+    }
 }
 
 void StockDialog::changeEvent(QEvent* event)
@@ -395,6 +441,8 @@ void StockDialog::changeEvent(QEvent* event)
     // The language switch puts new texts into the labels.
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
         FitLabels(this);
+    if (event->type() == QEvent::LanguageChange)
+        FitSelectAllBoxes();
 }
 
 void StockDialog::ShowCell(QToolButton* button, int flag)

@@ -54,6 +54,7 @@ private:
     void ClickCell(const StockButton& button);
     void ClickBox(StockCheckBox box, bool ticked);
     void PlaceLanguageLabels();
+    void FitSelectAllBoxes();
 
     PositionDocument& document_;
     StockDialogKind kind_ = StockDialogKind::Krt;

@@ -33,17 +33,21 @@ enum : quint32 {
     kHintFunctions = 1u << 0,
     kHintDecorations = 1u << 1,
     kFunctionMove = 1u << 2,
+    kFunctionMinimise = 1u << 3,
+    kFunctionMaximise = 1u << 4,
     kFunctionClose = 1u << 5,
     kDecorationBorder = 1u << 1,
     kDecorationTitle = 1u << 3,
     kDecorationMenu = 1u << 4,
+    kDecorationMinimise = 1u << 5,
+    kDecorationMaximise = 1u << 6,
 };
 
 // Qt offers no flags for a title without moving and resizing: its hints for
 // a title without buttons still allow both. Set before the window is
-// mapped, these replace them: a border and the title, the close button
-// only where the dialog has one, no resizing, and moving only for a dialog
-// that may be moved.
+// mapped, these replace them: a border and the title, the close, minimise
+// and maximise buttons only where the dialog's flags have them, no
+// resizing, and moving only for a dialog that may be moved.
 void SetMotifHints(QWidget* dialog, bool movable)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -57,11 +61,16 @@ void SetMotifHints(QWidget* dialog, bool movable)
         return;
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
-    const bool closable = dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    const bool closable = flags.testFlag(Qt::WindowCloseButtonHint);
+    const bool minimisable = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    const bool maximisable = flags.testFlag(Qt::WindowMaximizeButtonHint);
     const quint32 hints[5] = {
         kHintFunctions | kHintDecorations,
-        (movable ? kFunctionMove : 0u) | (closable ? kFunctionClose : 0u),
-        kDecorationBorder | kDecorationTitle | (closable ? kDecorationMenu : 0u),
+        (movable ? kFunctionMove : 0u) | (closable ? kFunctionClose : 0u) | (minimisable ? kFunctionMinimise : 0u) |
+            (maximisable ? kFunctionMaximise : 0u),
+        kDecorationBorder | kDecorationTitle | (closable ? kDecorationMenu : 0u) |
+            (minimisable ? kDecorationMinimise : 0u) | (maximisable ? kDecorationMaximise : 0u),
         0,
         0,
     };
@@ -77,7 +86,18 @@ VrkDialog::VrkDialog(QWidget* parent, DialogBehaviour behaviour) : QDialog(paren
     setModal(true);
     // A title, no system buttons (the dialog is closed with its own
     // buttons), and on Windows the frame of a dialog of fixed size.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleButtons(DialogButtons::None);
+}
+
+void VrkDialog::SetTitleButtons(DialogButtons buttons)
+{
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (buttons != DialogButtons::None)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == DialogButtons::Usual)
+        flags |= Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
 }
 
 void VrkDialog::showEvent(QShowEvent* event)

@@ -20,8 +20,13 @@ struct DialogBehaviour {
     bool SelectAllOnClick = true;
 };
 
+// The window manager's buttons of a dialog: none (most dialogs), the close
+// button alone, or the usual set of close, minimise and maximise.
+enum class DialogButtons { None, Close, Usual };
+
 // A modal dialog of the program: opens centred on the screen with a title
-// but without the window manager's buttons, cannot be resized (on X11 the
+// but without the window manager's buttons (unless SetTitleButtons gives
+// some), cannot be resized (on X11 the
 // window manager is told so; elsewhere the platform's fixed dialog frame),
 // and has the behaviours chosen. A dialog fills its controls
 // from the state in FillControls; while that runs Activated() is false, so
@@ -34,6 +39,10 @@ public:
     explicit VrkDialog(QWidget* parent, DialogBehaviour behaviour = {});
 
     bool Activated() const { return activated_; }
+
+    // The window manager's buttons, as Qt window flags: the hints an X11
+    // window manager reads follow them when the dialog is shown.
+    void SetTitleButtons(DialogButtons buttons);
 
 protected:
     virtual void FillControls() {}

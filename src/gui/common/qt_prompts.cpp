@@ -21,12 +21,12 @@ void QtPrompts::Message(const QString& text, const QString& caption, PromptIcon 
     box.exec();
 }
 
-PromptAnswer QtPrompts::Question(const QString& text, const QString& caption, PromptButtons buttons)
+PromptAnswer QtPrompts::Question(const QString& text, const QString& caption, PromptButtons buttons, PromptIcon icon)
 {
     QMessageBox::StandardButtons set = QMessageBox::Yes | QMessageBox::No;
     if (buttons == PromptButtons::YesNoCancel)
         set |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, caption, text, set, parent_);
+    QMessageBox box(ToQt(icon), caption, text, set, parent_);
     box.setEscapeButton(buttons == PromptButtons::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes: return PromptAnswer::Yes;

@@ -10,7 +10,7 @@ public:
     explicit QtPrompts(QWidget* parent) : parent_(parent) {}
 
     void Message(const QString& text, const QString& caption, PromptIcon icon) override;
-    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons) override;
+    PromptAnswer Question(const QString& text, const QString& caption, PromptButtons buttons, PromptIcon icon) override;
 
 private:
     QWidget* parent_;

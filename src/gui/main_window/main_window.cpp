@@ -627,7 +627,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     const MessageCatalogue& messages = resources_.Context->Messages;
-    switch (AskNoteQuestion(UserPrompts(), messages, messages.SaveActivePositionQuestion, PromptButtons::YesNoCancel)) {
+    // A warning: the wrong answer loses the position's changes.
+    switch (AskNoteQuestion(UserPrompts(), messages, messages.SaveActivePositionQuestion, PromptButtons::YesNoCancel,
+                            PromptIcon::Warning)) {
     case PromptAnswer::Cancel:
         event->ignore();
         return;

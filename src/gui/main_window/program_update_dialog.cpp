@@ -8,6 +8,7 @@
 #include "texts/output_texts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -168,6 +169,7 @@ ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber,
     if (!hooks_.EndProgram)
         hooks_.EndProgram = [] { QCoreApplication::exit(0); };
     kNames.Named(this, UpdateControl::Window);
+    SetTitleButtons(DialogButtons::Close);
     setWindowTitle(UpdateCaption());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -260,6 +262,18 @@ ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber,
 }
 
 ProgramUpdateDialog::~ProgramUpdateDialog() = default;
+
+void ProgramUpdateDialog::closeEvent(QCloseEvent* event)
+{
+    // The window's close button does what "Abbrechen" does: during a
+    // download it ends the download and the window stays to say so.
+    if (downloading_) {
+        background_->CancelDownload();
+        event->ignore();
+        return;
+    }
+    VrkDialog::closeEvent(event);
+}
 
 QWidget* ProgramUpdateDialog::Control(UpdateControl which) const { return controls_[int(which)]; }
 

@@ -62,6 +62,7 @@ public:
 
 protected:
     void FillControls() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetTexts();

@@ -184,8 +184,8 @@ std::unique_ptr<ReportPrinting::Job> ReportPrinting::StartJob(const QString& doc
 {
     Settings settings = settings_;
     if (!HasPrinter()) {
-        if (prompts_().Question(messages_.NoPrinterQuestion, messages_.WarningCaption, PromptButtons::YesNo) !=
-            PromptAnswer::Yes)
+        if (prompts_().Question(messages_.NoPrinterQuestion, messages_.WarningCaption, PromptButtons::YesNo,
+                                PromptIcon::Warning) != PromptAnswer::Yes)
             return nullptr;
         QString path = choosePdf_ ? choosePdf_(proposedPdf)
                                   : QFileDialog::getSaveFileName(parent, QString(), proposedPdf,

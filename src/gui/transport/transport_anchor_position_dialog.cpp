@@ -9,6 +9,7 @@
 #include "texts/input_texts.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,7 @@ TransportAnchorPositionDialog::TransportAnchorPositionDialog(PositionDocument& d
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts))
 {
     setObjectName(Name(PositionControl::Form));
+    SetTitleButtons(DialogButtons::Usual);
     setWindowTitle(QStringLiteral("Transportankerlage"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);
@@ -191,6 +193,14 @@ void TransportAnchorPositionDialog::ChooseMode(bool manual)
         edits_[0]->setFocus();
         edits_[0]->selectAll();
     }
+}
+
+void TransportAnchorPositionDialog::closeEvent(QCloseEvent* event)
+{
+    // The window's close button keeps what was entered, as "OK" does;
+    // only "Abbruch" (and Escape) take it back.
+    event->accept();
+    accept();
 }
 
 void TransportAnchorPositionDialog::done(int result)

@@ -32,6 +32,7 @@ public:
 
 protected:
     void FillControls() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void ChooseMode(bool manual);

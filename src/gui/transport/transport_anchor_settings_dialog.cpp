@@ -201,6 +201,7 @@ TransportAnchorSettingsDialog::TransportAnchorSettingsDialog(PositionDocument& d
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts))
 {
     setObjectName(Name(SettingsControl::Form));
+    SetTitleButtons(DialogButtons::Close);
     setWindowTitle(QStringLiteral("Transportankereinstellungen"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 12);

@@ -40,7 +40,7 @@ ProductWindow::ProductWindow(PositionDocument& document, const MakerContact& mak
     kNames.Named(this, C::Window);
     setWindowTitle(QStringLiteral("NORVICK Produkt-Portfolio"));
     // Closed with the window's own button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetTitleButtons(DialogButtons::Close);
     setFixedSize(864, 532);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

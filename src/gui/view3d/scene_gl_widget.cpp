@@ -33,6 +33,7 @@ void main()
 
 const char* const kFragmentShader = R"(
 uniform lowp vec4 colour;
+uniform lowp float lit;
 uniform highp vec3 lightPosition[6];
 uniform lowp vec3 lightDiffuse[6];
 varying highp vec3 worldPosition;
@@ -47,7 +48,7 @@ void main()
         vec3 l = normalize(lightPosition[i] - worldPosition);
         light += colour.rgb * lightDiffuse[i] * max(dot(n, l), 0.0);
     }
-    gl_FragColor = vec4(min(light, vec3(1.0)), colour.a);
+    gl_FragColor = lit > 0.5 ? vec4(min(light, vec3(1.0)), colour.a) : colour;
 }
 )";
 
@@ -97,6 +98,7 @@ void SceneGlWidget::ReleaseGl()
     makeCurrent();
     positions_.destroy();
     normals_.destroy();
+    edges_.destroy();
     program_.reset();
     doneCurrent();
 }
@@ -173,6 +175,7 @@ void SceneGlWidget::initializeGL()
     }
     positions_.create();
     normals_.create();
+    edges_.create();
     dirty_ = true;
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SceneGlWidget::ReleaseGl);
 }
@@ -183,7 +186,9 @@ void SceneGlWidget::Upload()
     positions_.allocate(scene_.Positions.data(), int(scene_.Positions.size() * sizeof(QVector3D)));
     normals_.bind();
     normals_.allocate(scene_.Normals.data(), int(scene_.Normals.size() * sizeof(QVector3D)));
-    normals_.release();
+    edges_.bind();
+    edges_.allocate(scene_.Edges.data(), int(scene_.Edges.size() * sizeof(QVector3D)));
+    edges_.release();
     dirty_ = false;
 }
 
@@ -228,6 +233,11 @@ void SceneGlWidget::paintGL()
     normals_.bind();
     program_->enableAttributeArray("normal");
     program_->setAttributeBuffer("normal", GL_FLOAT, 0, 3);
+    program_->setUniformValue("lit", 1.0f);
+    // The faces lie a little behind their edges, so the edges are not
+    // lost in the faces' depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.0f, 1.0f);
     for (const SceneBatch& batch : scene_.Batches) {
         // A see-through layer writes no depth, so the layers behind it
         // still show.
@@ -235,10 +245,23 @@ void SceneGlWidget::paintGL()
         program_->setUniformValue("colour", batch.Colour);
         glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
-    program_->disableAttributeArray("position");
     program_->disableAttributeArray("normal");
-    normals_.release();
+    program_->setAttributeValue("normal", QVector3D(0, 0, 1));
+    // The edges unlit, in their layer's dark shade, hidden by what stands
+    // in front of them.
+    if (!scene_.EdgeBatches.empty()) {
+        edges_.bind();
+        program_->setAttributeBuffer("position", GL_FLOAT, 0, 3);
+        program_->setUniformValue("lit", 0.0f);
+        for (const SceneBatch& batch : scene_.EdgeBatches) {
+            program_->setUniformValue("colour", batch.Colour);
+            glDrawArrays(GL_LINES, batch.First, batch.Count);
+        }
+    }
+    program_->disableAttributeArray("position");
+    edges_.release();
     program_->release();
 }
 

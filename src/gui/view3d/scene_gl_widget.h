@@ -70,4 +70,5 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> program_;
     QOpenGLBuffer positions_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normals_{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer edges_{QOpenGLBuffer::VertexBuffer};
 };

@@ -6,6 +6,9 @@
 #include "report/engine/text_measure.h"
 #include "report/u_value/u_value_cells.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -74,13 +77,44 @@ constexpr std::array<InsertKindTexts, kThermalInsertKinds> kInsertKinds{{
     {" Anstecknadeln", " Clip-On Pins", "EQ", "CP"},
 }};
 
+// The count and name columns of the inserts table: together 187 wide from
+// 13; the count takes 37 of them, or as much more as its widest text
+// needs while the longest name still fits; a count wider still (thousands
+// of anchors over many positions) is written smaller.
+struct CountColumn {
+    int Width = 37;
+    double FontSize = s;
+};
+
+CountColumn FitCountColumn(const TextMeasure& measure, const QStringList& counts, const QStringList& names)
+{
+    constexpr int kBoth = 187;
+    constexpr double kSmallest = 5;
+    ReportFont font;
+    font.PointSize = s;
+    auto needs = [&](const QStringList& texts) {
+        double widest = 0;
+        for (const QString& t : texts)
+            widest = std::max(widest, measure.Width(font, t));
+        return widest;
+    };
+    const double countText = needs(counts);
+    const double room = 2 * kMemoGapX + 1;
+    CountColumn column;
+    column.Width =
+        std::max(37, std::min(int(std::ceil(countText + room)), kBoth - int(std::ceil(needs(names) + room))));
+    if (countText + room > column.Width && countText > 0)
+        column.FontSize = std::max(kSmallest, std::floor(2 * s * (column.Width - room) / countText) / 2);
+    return column;
+}
+
 // One row of the inserts table: count, name, chi, area and share.
-void InsertRow(UValueCells& c, const QString& count, const QString& name, const QString& chiIndex, float chi,
-               float area, const QString& areaIndex, float totalArea)
+void InsertRow(UValueCells& c, const CountColumn& column, const QString& count, const QString& name,
+               const QString& chiIndex, float chi, float area, const QString& areaIndex, float totalArea)
 {
     const int y = c.Kit.CursorY;
-    c.Framed(13, y, 37, count, s);
-    c.Framed(50, y, 150, name, s);
+    c.Framed(13, y, column.Width, count, s).Font.PointSize = column.FontSize;
+    c.Framed(13 + column.Width, y, 187 - column.Width, name, s);
     c.Text(200, y - 2, QStringLiteral(" ") + Chi, s + 2);
     c.Text(216, y + 5, chiIndex, s - 2);
     c.Framed(200, y, 140, QStringLiteral("          = ") + UValueNumber(chi, 6, 4) + QStringLiteral(" W/K"), s);
@@ -200,6 +234,17 @@ void AddUValueCalculation(UValueCells& c)
     c.Framed(470, y, 218, c.Tr(" Flächenanteil von", " Part of area of"), s);
     c.Text(583, y, QStringLiteral("A     =") + UValueNumber(totalArea, 5, 1) + QStringLiteral("m") + Squared, s);
     c.Text(593, y + 3, c.Tr("ges", "tot"), s - 2);
+    auto countText = [](const InsertThermalRow& row) { return QStringLiteral(" %1x").arg(row.Count); };
+    QStringList counts;
+    QStringList names{c.Tr(" Summe", " Sum")};
+    for (int kind = 0; kind < kThermalInsertKinds; ++kind) {
+        const InsertThermalRow& row = thermal.InsertThermalTable[std::size_t(kind)];
+        if (row.Count <= 0)
+            continue;
+        counts << countText(row);
+        names << c.Tr(kInsertKinds[std::size_t(kind)].GermanName, kInsertKinds[std::size_t(kind)].EnglishName);
+    }
+    const CountColumn column = FitCountColumn(c.Kit.Metrics(), counts, names);
     float chiSum = 0;
     float areaSum = 0;
     for (int kind = 0; kind < kThermalInsertKinds; ++kind) {
@@ -208,13 +253,13 @@ void AddUValueCalculation(UValueCells& c)
             continue;
         const InsertKindTexts& t = kInsertKinds[std::size_t(kind)];
         y += 20;
-        InsertRow(c, QStringLiteral(" %1x").arg(row.Count), c.Tr(t.GermanName, t.EnglishName),
-                  c.Tr("Ank", "Anc"), row.TotalChi, row.Area, c.Tr(t.GermanIndex, t.EnglishIndex), totalArea);
+        InsertRow(c, column, countText(row), c.Tr(t.GermanName, t.EnglishName), c.Tr("Ank", "Anc"), row.TotalChi,
+                  row.Area, c.Tr(t.GermanIndex, t.EnglishIndex), totalArea);
         chiSum += row.TotalChi;
         areaSum += row.Area;
     }
     y += 20;
-    InsertRow(c, QStringLiteral("  "), c.Tr(" Summe", " Sum"), c.Tr("ges", "tot"), chiSum, areaSum,
+    InsertRow(c, column, QStringLiteral("  "), c.Tr(" Summe", " Sum"), c.Tr("ges", "tot"), chiSum, areaSum,
               c.Tr("ges", "tot"), totalArea);
 
     // Heat loss through the joints, horizontal and vertical.

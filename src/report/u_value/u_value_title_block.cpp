@@ -33,8 +33,7 @@ BandRef AddUValueTitleBlock(ReportToolkit& kit, ReportPage& page, const QString&
     }
     const bool german = head.Language == 1;
     const int f = kit.BaseFontSize;
-    const int valueOffset = german ? 70 : 80;
-    auto memo = [&](int left, int top, const QString& text, bool pageVariables = false) {
+    auto memo = [&](double left, int top, const QString& text, bool pageVariables = false) {
         ReportObject o;
         o.Kind = ReportObjectKind::Memo;
         o.Band = band.Index;
@@ -60,11 +59,22 @@ BandRef AddUValueTitleBlock(ReportToolkit& kit, ReportPage& page, const QString&
         {"Bearbeiter:", "Editor: ", head.Editor, "Bauvorhaben: ", "Building project: ", head.BuildingProject},
         {"Bemerkung: ", "Note: ", head.Note, "Position:", "Position:", positionName},
     };
+    ReportFont font;
+    font.PointSize = f;
+    QStringList leftLabels;
+    QStringList rightLabels;
+    for (const auto& l : lines) {
+        leftLabels << tr(l.LeftDe, l.LeftEn);
+        rightLabels << tr(l.RightDe, l.RightEn);
+    }
+    const double least = german ? 70 : 80;
+    const double leftValues = 13 + TitleValueOffset(kit.Metrics(), font, leftLabels, least);
+    const double rightValues = 362 + TitleValueOffset(kit.Metrics(), font, rightLabels, least);
     for (int r = 0; r < 4; ++r) {
         memo(13, rows[r], tr(lines[r].LeftDe, lines[r].LeftEn));
-        memo(13 + valueOffset, rows[r], lines[r].LeftValue);
+        memo(leftValues, rows[r], lines[r].LeftValue);
         memo(362, rows[r], tr(lines[r].RightDe, lines[r].RightEn));
-        memo(362 + valueOffset, rows[r], lines[r].RightValue);
+        memo(rightValues, rows[r], lines[r].RightValue);
     }
     const int counterTop = rows[3] + 23;
     memo(530, counterTop, tr("Anhang  1", "Annex   1"));

@@ -154,6 +154,7 @@ TEST(AnchorSettingsSystem, TurningMovesTransverseAnchorsOffTheCentroidLine)
         ASSERT_EQ(d.prompts.QuestionCount(), 1);
         EXPECT_EQ(d.prompts.Entries().first().text, Messages().TwoTransverseAnchorsQuestion);
         EXPECT_EQ(d.prompts.Entries().first().caption, Messages().NoteCaption);
+        EXPECT_EQ(d.prompts.Entries().first().icon, PromptIcon::Information);
         EXPECT_EQ(d.prompts.MessageCount(), 0);
         EXPECT_EQ(d.in.TurnPanel, 1);
         EXPECT_EQ(d.in.FourthAnchorActive, k.fourth);

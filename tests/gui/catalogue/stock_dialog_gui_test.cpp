@@ -153,3 +153,30 @@ TEST(StockDialog, UserTogglesOfArmedBoxesWriteAndTicksByCodeNever)
 }
 
 }  // namespace
+
+// "Alles markieren" stands left of the table's frame line (BQ at 148, WY
+// at 104) and between the table's top and bottom lines, whole.
+TEST(StockDialog, SelectAllBoxesStayLeftOfTheTableFrame)
+{
+    StockWindow w;
+    const struct {
+        StockDialogKind kind;
+        StockCheckBox box;
+        int frameLeft;
+        int bottom;
+    } cases[] = {
+        {StockDialogKind::Bq, StockCheckBox::BqAll, 148, 356},
+        {StockDialogKind::Wy, SelectAllBox(StockPage::Wy15), 104, 331},
+        {StockDialogKind::Wy, SelectAllBox(StockPage::Wy30), 104, 331},
+    };
+    for (const auto& c : cases) {
+        w.Open(c.kind);
+        const QCheckBox* box = w.dialog.Box(c.box);
+        EXPECT_LT(box->geometry().right(), c.frameLeft) << box->objectName().toStdString();
+        EXPECT_LE(box->geometry().bottom(), c.bottom) << box->objectName().toStdString();
+        // The box shows its whole text: its size is at least what it asks for.
+        EXPECT_GE(box->width(), box->sizeHint().width());
+        EXPECT_TRUE(box->text().simplified() == QStringLiteral("Alles markieren")) << box->text().toStdString();
+        w.dialog.hide();
+    }
+}

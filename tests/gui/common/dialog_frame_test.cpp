@@ -101,5 +101,28 @@ TEST(DialogFrameOnX11, NoButtonsNoResizingAndNoMovingForADialogThatStaysInPlace)
     ASSERT_EQ(movableHints.size(), 3u);
     EXPECT_EQ(movableHints[1], move);
     EXPECT_EQ(movableHints[2], border | title);
+
+    // A dialog with the close button alone, and one with the usual set:
+    // each button is a function and a decoration, nothing more.
+    constexpr quint32 close = 1u << 5, minimise = 1u << 3, maximise = 1u << 4;
+    constexpr quint32 menu = 1u << 4, minimiseButton = 1u << 5, maximiseButton = 1u << 6;
+    const struct {
+        DialogButtons buttons;
+        quint32 functions;
+        quint32 decorations;
+    } cases[] = {
+        {DialogButtons::None, 0, border | title},
+        {DialogButtons::Close, close, border | title | menu},
+        {DialogButtons::Usual, close | minimise | maximise, border | title | menu | minimiseButton | maximiseButton},
+    };
+    for (const auto& c : cases) {
+        VrkDialog dialog(nullptr);
+        dialog.SetTitleButtons(c.buttons);
+        dialog.show();
+        const std::vector<quint32> hints = MotifHints(&dialog);
+        ASSERT_EQ(hints.size(), 3u);
+        EXPECT_EQ(hints[1], c.functions) << int(c.buttons);
+        EXPECT_EQ(hints[2], c.decorations) << int(c.buttons);
+    }
 }
 #endif

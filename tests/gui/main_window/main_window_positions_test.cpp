@@ -554,3 +554,31 @@ TEST_F(MainWindowPositions, UndoStopsAtTheOldestStepKept)
     EXPECT_FALSE(forward->isEnabled());
     EXPECT_TRUE(back->isEnabled());
 }
+
+// The new-position dialog opens at one size whether it is called from the
+// input view or from the result view, and again from the input view.
+TEST_F(MainWindowPositions, TheNewPositionDialogOpensAtOneSizeFromEitherView)
+{
+    QList<QSize> sizes;
+    auto cancel = [&](QWidget* w) {
+        sizes << w->size();
+        w->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+    };
+    DialogDriver fromInput({{QStringLiteral("Form7"), cancel}});
+    Button(window, 9)->click();
+    ASSERT_TRUE(fromInput.WaitUntilDone());
+    Button(window, 3)->click();  // calculate: the result view
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.InResultView());
+    DialogDriver fromResult({{QStringLiteral("Form7"), cancel}});
+    Button(window, 24)->click();
+    ASSERT_TRUE(fromResult.WaitUntilDone());
+    Button(window, 7)->click();  // back to the input view
+    QCoreApplication::processEvents();
+    DialogDriver again({{QStringLiteral("Form7"), cancel}});
+    Button(window, 9)->click();
+    ASSERT_TRUE(again.WaitUntilDone());
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+}

@@ -268,6 +268,8 @@ TEST(MainWindow, CloseInTheResultViewAsksAndStaysOpenUnlessSaved)
         EXPECT_EQ(window.isVisible(), !c.closes);
         EXPECT_EQ(prompts.QuestionCount(), 1);
         EXPECT_EQ(prompts.Entries().value(0).text, window.Context().Messages.SaveActivePositionQuestion);
+        EXPECT_EQ(prompts.Entries().value(0).caption, window.Context().Messages.NoteCaption);
+        EXPECT_EQ(prompts.Entries().value(0).icon, PromptIcon::Warning);
         EXPECT_EQ(calls.saves, c.saves);
         // The settings files are written whatever the answer.
         EXPECT_EQ(calls.written.size(), 3);

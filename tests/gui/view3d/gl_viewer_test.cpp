@@ -50,6 +50,19 @@ PanelScene FaceWithWindow()
 
 bool Reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60; }
 
+// The dark red the edges of a red layer are drawn in, within two pixels of
+// `at` (a line may fall on either side of its place).
+bool EdgeNear(const QImage& image, QPoint at)
+{
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const QRgb c = image.pixel(at + QPoint(dx, dy));
+            if (qRed(c) > 80 && qRed(c) < 125 && qGreen(c) < 20 && qBlue(c) < 20)
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 TEST(SceneGlWidget, DrawsTheFaceAndLeavesItsHoleOpen)
@@ -72,6 +85,12 @@ TEST(SceneGlWidget, DrawsTheFaceAndLeavesItsHoleOpen)
     EXPECT_TRUE(Reddish(image.pixel(centre + QPoint(-250, 0)))) << "left of the window";
     EXPECT_EQ(image.pixel(centre + QPoint(0, 200)) & 0xFFFFFF, 0u) << "below the panel";
     EXPECT_EQ(image.pixel(centre + QPoint(350, 0)) & 0xFFFFFF, 0u) << "right of the panel";
+    // The outlines are drawn over the lit face: the panel's left edge and
+    // the window's left and lower edges, and nothing of them inside the face.
+    EXPECT_TRUE(EdgeNear(image, centre + QPoint(-300, 0))) << "the panel's edge";
+    EXPECT_TRUE(EdgeNear(image, centre + QPoint(-100, 0))) << "the window's left edge";
+    EXPECT_TRUE(EdgeNear(image, centre + QPoint(0, 50))) << "the window's lower edge";
+    EXPECT_FALSE(EdgeNear(image, centre + QPoint(-200, 0))) << "inside the face";
 
     // Half a turn around the target shows the back of the same face, lit from behind.
     widget.MoveAroundTarget(0, 180);
