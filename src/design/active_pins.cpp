@@ -29,8 +29,11 @@ std::vector<Point> AnchorPoints(const DesignState& s)
 
 }  // namespace
 
-int CountActivePins(DesignState& s)
+ActivePinStates MarkActivePins(const DesignState& s)
 {
+    ActivePinStates out;
+    out.Grid = s.Results.Pins.State;
+    out.Singles = s.Results.Singles.State;
     const std::vector<Point> anchors = AnchorPoints(s);
     const float hx = s.Input.PinSearchRange[0];
     const float hy = s.Input.PinSearchRange[1];
@@ -46,19 +49,27 @@ int CountActivePins(DesignState& s)
             count += state;
     };
 
-    PinGrid& grid = s.Results.Pins;
+    const PinGrid& grid = s.Results.Pins;
     const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
     const int columns = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
     for (size_t i = 1; i <= size_t(rows); ++i)
         for (size_t j = 1; j <= size_t(columns); ++j)
-            countPin(grid.X[i][j], grid.Y[i][j], grid.State[i][j]);
+            countPin(grid.X[i][j], grid.Y[i][j], out.Grid[i][j]);
 
-    SinglePins& singles = s.Results.Singles;
+    const SinglePins& singles = s.Results.Singles;
     const int singleCount = std::clamp(singles.SinglePinCount, 0, kMaxSinglePins);
     for (size_t k = 1; k <= size_t(singleCount); ++k)
-        countPin(singles.X[k], singles.Y[k], singles.State[k]);
+        countPin(singles.X[k], singles.Y[k], out.Singles[k]);
 
-    count += s.Results.ExtraPinCount;
-    s.Results.ActivePinCount = count;
-    return count;
+    out.Count = count + s.Results.ExtraPinCount;
+    return out;
+}
+
+int CountActivePins(DesignState& s)
+{
+    const ActivePinStates marked = MarkActivePins(s);
+    s.Results.Pins.State = marked.Grid;
+    s.Results.Singles.State = marked.Singles;
+    s.Results.ActivePinCount = marked.Count;
+    return marked.Count;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/design_results.h"
+
 struct DesignState;
 
 // Marks the pins under an anchor as inactive and counts the others.
@@ -11,6 +13,16 @@ struct DesignState;
 // in arrangement 3 slot 3 (WY2) and, with the fourth anchor, slot 4 (WY3),
 // and the anchor added by hand. A covered pin's state is negated; an
 // uncovered one adds its state (2 for a doubled pin) to the count. The
-// extra pins of the anchor pictures are added at the end. Writes the
-// states and ActivePinCount and returns the count.
+// extra pins of the anchor pictures are added at the end.
+
+// The states and the count, the state left as it is (pins outside the rows,
+// columns and singles in use keep their state).
+struct ActivePinStates {
+    PinTable<int> Grid{};
+    std::array<int, kMaxSinglePins + 1> Singles{};
+    int Count = 0;
+};
+ActivePinStates MarkActivePins(const DesignState& state);
+
+// Writes the states and ActivePinCount and returns the count.
 int CountActivePins(DesignState& state);

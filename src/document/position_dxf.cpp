@@ -4,15 +4,10 @@
 #include "dxf/dxf_dimensions.h"
 #include "dxf/dxf_export.h"
 #include "model/design_state.h"
-#include "view/anchor_markers.h"
-
-#include <memory>
 
 QByteArray PositionDxfDrawing(const DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics)
 {
-    auto copy = std::make_unique<DesignState>(state);
-    PlaceAnchorMarkers(*copy);
-    return BuildDxfDrawing(*copy, context, metrics);
+    return BuildDxfDrawing(state, context, metrics);
 }
 
 Expected<void> WritePositionDxf(const DesignState& state, const DesignContext& context, const QString& path)

@@ -10,9 +10,9 @@ struct DesignContext;
 struct DesignState;
 
 // The DXF drawing of the current position as the commands write it. The
-// position is not changed: the drawing is made from a copy whose anchors
-// are placed where the result view draws them (the chains dimension those
-// places) and whose pins are counted as the result view counts them.
+// position is only read: the drawing plan places the anchors where the
+// result view draws them (the chains dimension those places) and leaves out
+// the pins they cover, as the result view does.
 QByteArray PositionDxfDrawing(const DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics);
 Expected<void> WritePositionDxf(const DesignState& state, const DesignContext& context, const QString& path);
 

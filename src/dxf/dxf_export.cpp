@@ -2,7 +2,7 @@
 
 #include "base/atomic_write.h"
 #include "base/text_codec.h"
-#include "design/active_pins.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/dxf_anchor_chains.h"
 #include "dxf/dxf_anchor_symbols.h"
 #include "dxf/dxf_dimensions.h"
@@ -72,53 +72,36 @@ DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& ta
 
 }  // namespace
 
-bool DxfDesignComplete(const DesignState& state)
+QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics)
 {
-    const auto& r = state.Results;
-    switch (state.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt:
-        return r.KrtError == 0;
-    case AnchorSystemCode::BqWy:
-        if (state.Input.AnchorArrangement != ArrangementCode::WyWy)
-            return r.AnchorDesignFailed[0] == 0;
-        return r.AnchorDesignFailed[1] == 0 && r.AnchorDesignFailed[2] == 0 && r.AnchorDesignFailed[3] == 0 &&
-               r.AnchorDesignFailed[4] == 0;
-    case AnchorSystemCode::Dlx:
-        return r.DlxDesignFailed == 0;
-    }
-    return false;
-}
-
-QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics)
-{
+    const DrawingPlan plan = BuildDrawingPlan(state, DrawingOutput::Dxf);
     DxfWriter w = DxfWriter::Drawing(DxfUnitsPerCm(state.Input));
     WriteDxfPanelOutline(w, state);
-    if (!DxfDesignComplete(state)) {
+    if (!plan.DesignFinished) {
         WriteErrorText(w, state, metrics);
     } else {
-        CountActivePins(state);
         DxfSymbolKeyInput key;
-        key.MarkedPinArea = WriteDxfPins(w, state);
+        key.MarkedPinArea = WriteDxfPins(w, state, plan.Pins);
         const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables);
         key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
         key.KrtSample = KrtKeySample(state, context.Tables);
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, frame);
-        const DxfChainOffsets offsets = WriteAnchorChains(pen, state, frame);
+        const DxfChainOffsets offsets = WriteAnchorChains(pen, state, plan.AnchorChains, frame);
         WriteOutlineChains(pen, state, frame, offsets);
         // The legend starts 30 cm below the last chain line and takes the
         // height of the last dimension text as its base.
         const double h = pen.LastTextHeight();
         const double top = frame.Bottom - float(pen.Cm(offsets.Horizontal)) - pen.Cm(30);
-        const double y = WriteResultLegend(w, ResultLegendLines(state), top, h);
+        const double y = WriteResultLegend(w, ResultLegendLines(state, plan.Pins.Count), top, h);
         WriteSymbolKey(w, state, key, y, h);
     }
     w.Finish();
     return w.Bytes();
 }
 
-Expected<void> ExportDxf(DesignState& state, const DesignContext& context, const QString& path)
+Expected<void> ExportDxf(const DesignState& state, const DesignContext& context, const QString& path)
 {
     const DefaultFontTextMetrics metrics;
     return WriteFileAtomically(path, BuildDxfDrawing(state, context, metrics));

@@ -9,20 +9,16 @@ struct DesignState;
 struct DesignContext;
 class DxfTextMetrics;
 
-// Whether the design of the active anchor system found admissible anchors;
-// a drawing of a failed design shows an error text in place of pins,
-// symbols and dimensions.
-bool DxfDesignComplete(const DesignState& state);
-
 // The DXF drawing of the current position: outlines, openings and
-// strengthenings; for a complete design the pins and dimension chains, for
-// a failed one an error text instead. Counting the active pins first marks
-// the pins an anchor covers, as the panel view does.
-QByteArray BuildDxfDrawing(DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics);
+// strengthenings; for a finished design (the drawing plan's answer, as the
+// report page has it) the pins, anchor symbols and dimension chains, for
+// any other an error text instead. The pins an anchor covers are left out,
+// as the panel view leaves them; the anchors stand at their drawing places.
+QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics);
 
 // Writes the drawing to `path`, replacing the file atomically: a failed
 // open or write leaves no half file and is returned as the error.
-Expected<void> ExportDxf(DesignState& state, const DesignContext& context, const QString& path);
+Expected<void> ExportDxf(const DesignState& state, const DesignContext& context, const QString& path);
 
 // The drawing a report writes beside its PDF: "<position name>.dxf" in
 // `folder`. Separators and the other characters no file name may hold are

@@ -1,5 +1,6 @@
 #include "dxf/dxf_pin_grid_dimensions.h"
 
+#include "drawing/drawing_plan.h"
 #include "dxf/dxf_dimensions.h"
 #include "dxf/dxf_units.h"
 #include "model/design_state.h"
@@ -15,16 +16,13 @@ constexpr double kOutsideGap = 3;
 
 void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, const DxfDimensionFrame& frame)
 {
-    const PinGrid& grid = state.Results.Pins;
-    const int rows = state.Input.PinGridSize[0];
-    const int columns = state.Input.PinGridSize[1];
+    const PinGridChainPlan plan = PlanPinGridChains(state, DrawingOutput::Dxf);
     const double tick = pen.TickLength();
-    auto x = [&](int r, int c) { return double(DxfLength(state.Input, grid.X[r][c])); };
-    auto y = [&](int r, int c) { return double(DxfLength(state.Input, grid.Y[r][c])); };
+    auto length = [&](float cm) { return double(DxfLength(state.Input, cm)); };
 
     const DxfChainLine below = HorizontalChainBelow(double(frame.Bottom) - pen.Cm(kHorizontalOffset));
-    if (columns >= 1) {
-        const double x1 = x(1, 1);
+    if (!plan.Across.empty()) {
+        const double x1 = length(plan.Across[0]);
         pen.Tick(below, 0);
         pen.Tick(below, x1);
         pen.DimensionLine(below, 0 - tick, x1);
@@ -35,8 +33,8 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
             pen.CentredText(below, edge, x1 / 2);
         else
             pen.ValueText(below, edge, 0 - edge.Width - pen.Cm(kOutsideGap));
-        if (columns >= 2) {
-            const double x2 = x(1, 2);
+        if (plan.Across.size() >= 2) {
+            const double x2 = length(plan.Across[1]);
             pen.Tick(below, x2);
             pen.DimensionLine(below, x1, x2 + tick);
             pen.Marker(below, x2);
@@ -50,16 +48,16 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
 
     // The vertical texts always stand centred, however short the distance.
     const DxfChainLine left = VerticalChainLeft(double(frame.Left) - pen.Cm(kVerticalOffset));
-    if (rows >= 1) {
-        const double y1 = y(1, 1);
+    if (!plan.Up.empty()) {
+        const double y1 = length(plan.Up[0]);
         pen.Tick(left, 0);
         pen.Tick(left, y1);
         pen.DimensionLine(left, 0 - tick, y1);
         pen.Marker(left, 0);
         pen.Marker(left, y1);
         pen.CentredText(left, pen.Measure(y1), y1 / 2);
-        if (rows >= 2) {
-            const double y2 = y(2, 1);
+        if (plan.Up.size() >= 2) {
+            const double y2 = length(plan.Up[1]);
             pen.Tick(left, y2);
             pen.DimensionLine(left, y1, y2 + tick);
             pen.Marker(left, y2);

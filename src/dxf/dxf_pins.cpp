@@ -1,5 +1,6 @@
 #include "dxf/dxf_pins.h"
 
+#include "design/active_pins.h"
 #include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
@@ -34,7 +35,7 @@ void Squares(DxfWriter& w, float x, float y, int count, float widen, float k)
 
 }  // namespace
 
-bool WriteDxfPins(DxfWriter& w, const DesignState& state)
+bool WriteDxfPins(DxfWriter& w, const DesignState& state, const ActivePinStates& states)
 {
     const PinGrid& grid = state.Results.Pins;
     const int rows = state.Input.PinGridSize[0];
@@ -45,7 +46,7 @@ bool WriteDxfPins(DxfWriter& w, const DesignState& state)
     bool marked = false;
     for (int r = 1; r <= rows && r <= kMaxPinRows; ++r) {
         for (int c = 1; c <= columns && c <= kMaxPinColumns; ++c) {
-            const int pins = grid.State[r][c];
+            const int pins = states.Grid[r][c];
             if (pins <= 0)
                 continue;
             const float x = DxfLength(state.Input, grid.X[r][c]), y = DxfLength(state.Input, grid.Y[r][c]);
@@ -61,7 +62,7 @@ bool WriteDxfPins(DxfWriter& w, const DesignState& state)
     }
     const SinglePins& singles = state.Results.Singles;
     for (int k = 1; k <= singles.SinglePinCount && k <= kMaxSinglePins; ++k) {
-        if (singles.State[k] <= 0)
+        if (states.Singles[k] <= 0)
             continue;
         const float x = DxfLength(state.Input, singles.X[k]), y = DxfLength(state.Input, singles.Y[k]);
         Mark(w, x, y, scale);

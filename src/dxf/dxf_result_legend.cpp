@@ -24,8 +24,9 @@ const QChar kDiameterSign(0x00D8);  // byte 216 in Windows-1252
 
 class LegendMaker {
 public:
-    explicit LegendMaker(const DesignState& state)
-        : s_(state), r_(state.Results), in_(state.Input), german_(state.View.LanguageFlag == 1),
+    LegendMaker(const DesignState& state, int activePins)
+        : s_(state), r_(state.Results), in_(state.Input), activePins_(activePins),
+          german_(state.View.LanguageFlag == 1),
           type_(r_.KrtType >= 1 && r_.KrtType <= kKrtTypeCount ? std::size_t(r_.KrtType) : 0)
     {
     }
@@ -290,12 +291,13 @@ private:
         Heading(heading + r_.ArticleNumbers[kPinDesignation] + PartSuffix(r_.PartNumbers[kPinPart]));
         Add(LegendLineKind::Detail, (german_ ? QStringLiteral("Art.-Nr.: - %1 x %2 Stück")
                                              : QStringLiteral("Art.-No.: - %1 x %2 pieces"))
-                                        .arg(r_.ArticleNumbers[kPinArticle], QString::number(r_.ActivePinCount)));
+                                        .arg(r_.ArticleNumbers[kPinArticle], QString::number(activePins_)));
     }
 
     const DesignState& s_;
     const DesignResults& r_;
     const PositionInput& in_;
+    int activePins_ = 0;
     bool german_;
     std::size_t type_;
     std::vector<LegendLine> lines_;
@@ -321,9 +323,9 @@ KindLayout LayoutOf(LegendLineKind kind)
 
 }  // namespace
 
-std::vector<LegendLine> ResultLegendLines(const DesignState& state)
+std::vector<LegendLine> ResultLegendLines(const DesignState& state, int activePins)
 {
-    return LegendMaker(state).Lines();
+    return LegendMaker(state, activePins).Lines();
 }
 
 std::vector<QByteArray> SplitLegendText(const QByteArray& text)

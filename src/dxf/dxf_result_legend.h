@@ -29,8 +29,8 @@ struct LegendLine {
 };
 
 // The lines of the legend of a complete design, in the order written.
-// Reads the active pin count as CountActivePins left it.
-std::vector<LegendLine> ResultLegendLines(const DesignState& state);
+// `activePins` is the count of the pins no anchor covers (the drawing plan's).
+std::vector<LegendLine> ResultLegendLines(const DesignState& state, int activePins);
 
 // A TEXT value holds at most this many bytes: older CAD readers keep no
 // more. A longer line goes on over further lines.

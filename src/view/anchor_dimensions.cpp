@@ -2,7 +2,6 @@
 
 #include "base/number_format.h"
 #include "base/truncate.h"
-#include "design/anchor_slot.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -16,25 +15,13 @@ namespace {
 constexpr int kMarkerFill = 0xFFFFFF;  // the picture is white
 constexpr int kSlack = 4;              // a text fits when its width + 4 is less than its segment
 
-// The drawing-position entries of AnchorSlotXY.
-constexpr size_t kSlot1Entry = 1;
-constexpr size_t kSlot2Entry = 2;
-constexpr size_t kSlot3Entry = 3;
-constexpr size_t kAddedEntry = 4;
-constexpr size_t kSlot4Entry = 5;
-
-struct ChainAnchor {
-    float X = 0;
-    float Y = 0;
-    bool Pair = false;
-};
-
 // Where a text goes when it does not fit its segment.
 enum class Tight { StayCentred, OutsideLeft, OutsideRight, Above, Below };
 
 class ChainLayout {
 public:
-    ChainLayout(const DesignState& s, const PanelTransform& t, const DimensionStyle& style, AnchorChainDrawing& out)
+    ChainLayout(const DesignState& s, const AnchorChainPlan& plan, const PanelTransform& t,
+                const DimensionStyle& style, AnchorChainDrawing& out)
         : s_(s), t_(t), style_(style), out_(out)
     {
         const float total = s.Derived.TotalLength;
@@ -42,23 +29,18 @@ public:
         right_ = X(total);
         outerLeft_ = std::min(t.FacingOriginX, t.BearingOriginX);
         outerRight_ = std::max(right_, t.BearingOriginX + s.Input.PanelLength * t.ScaleX);
-        spacing_ = DoublePointSpacing(s.Input);
+        spacing_ = plan.PairSpacing;
         tick_ = float(style.TickLength);
     }
 
     float X(float x) const { return t_.FacingOriginX + x * t_.ScaleX; }
     float Y(float y) const { return t_.FacingOriginY - y * t_.ScaleY; }
 
-    ChainAnchor Anchor(size_t entry, int slot, bool pairAllowed) const
-    {
-        const auto& xy = s_.View.AnchorSlotXY[entry];
-        return {xy[0], xy[1], pairAllowed && DoublePoint(s_, slot)};
-    }
-
-    void OuterChain(ChainAnchor a1, ChainAnchor a2);
+    // Slots 1 and 2, the left one first.
+    void OuterChain(const PlannedAnchor& l, const PlannedAnchor& r);
     void InnerChain(float xLeft, float xRight);
     // One height chain beside the panel, `distance` px from the drawing.
-    void HeightChain(const ChainAnchor& a, bool rightSide, float distance, Tight tight);
+    void HeightChain(const PlannedHeight& h, float distance, Tight tight);
 
 private:
     QString Value(float cm) const
@@ -122,12 +104,9 @@ private:
     float tick_ = 0;
 };
 
-void ChainLayout::OuterChain(ChainAnchor a1, ChainAnchor a2)
+void ChainLayout::OuterChain(const PlannedAnchor& l, const PlannedAnchor& r)
 {
     const float yc = t_.DimBaseY + 42;
-    const bool slot2Left = a1.X > a2.X;  // equal x: slot 1 is the left one
-    const ChainAnchor& l = slot2Left ? a2 : a1;
-    const ChainAnchor& r = slot2Left ? a1 : a2;
     const float xl = X(l.X);
     const float xr = X(r.X);
     const float half = spacing_ / 2;
@@ -191,15 +170,17 @@ void ChainLayout::InnerChain(float xLeft, float xRight)
     HorizontalText(s_.Derived.TotalLength - xRight, xr, right_, yc, Tight::OutsideRight);
 }
 
-void ChainLayout::HeightChain(const ChainAnchor& a, bool rightSide, float distance, Tight tight)
+void ChainLayout::HeightChain(const PlannedHeight& h, float distance, Tight tight)
 {
+    const PlannedAnchor& a = h.Anchor;
+    const bool rightSide = h.Right;
     // The right side measures from the facing layer's lower right corner.
     const auto& corner = s_.Derived.PanelPointY;
     const float step = corner[0] - corner[4];
     const float fc = rightSide ? outerRight_ + distance : outerLeft_ - distance;
     const float yb = rightSide ? t_.FacingOriginY + t_.ScaleY * step : t_.FacingOriginY;
     const float v = rightSide ? a.Y + step : a.Y;
-    const float d = a.Pair ? spacing_ / 2 : 0;
+    const float d = h.Half;
     const float ya = Y(a.Y - d);  // the (lower) anchor
 
     Stroke(fc, rightSide, yb);
@@ -208,70 +189,45 @@ void ChainLayout::HeightChain(const ChainAnchor& a, bool rightSide, float distan
     Marker(fc, yb);
     Marker(fc, ya);
     VerticalText(v - d, fc, ya, yb, tight);
-    if (a.Pair) {
+    if (h.PairShown) {
         const float yu = Y(a.Y + d);
         Stroke(fc, rightSide, yu);
         Line(fc, ya, fc, yu - tick_);
         Marker(fc, yu);
-        VerticalText(spacing_, fc, yu, ya, Tight::StayCentred);
+        VerticalText(2 * d, fc, yu, ya, Tight::StayCentred);
     }
 }
 
 }  // namespace
 
+AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const AnchorChainPlan& plan,
+                                               const PanelTransform& t, const DimensionStyle& style)
+{
+    AnchorChainDrawing out;
+    ChainLayout chains(s, plan, t, style, out);
+    chains.OuterChain(plan.MainLeft, plan.MainRight);
+    for (const PlannedHeight& h : plan.MainHeights)
+        chains.HeightChain(h, 45, Tight::Above);
+    if (!plan.Further)
+        return out;
+    chains.InnerChain(plan.FurtherStops.front(), plan.FurtherStops.back());
+    // The text of a tight left height moves above the anchor, of a right one below the edge.
+    if (plan.FurtherLeft.Shown)
+        chains.HeightChain(plan.FurtherLeft, 25, Tight::Above);
+    if (plan.FurtherRight.Shown)
+        chains.HeightChain(plan.FurtherRight, 25, Tight::Below);
+    return out;
+}
+
+AnchorChainPlan ViewAnchorChainPlan(const DesignState& s)
+{
+    return PlanAnchorChains(s, s.View.AnchorSlotXY, DrawingOutput::View);
+}
+
 AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const PanelTransform& t,
                                                const DimensionStyle& style)
 {
-    AnchorChainDrawing out;
-    ChainLayout chains(s, t, style, out);
-
-    // Slots 1 and 2: a double point lies along x in the outer chain; the
-    // heights are single points, slot 1 left unless it lies right of slot 2.
-    const ChainAnchor a1 = chains.Anchor(kSlot1Entry, 1, true);
-    const ChainAnchor a2 = chains.Anchor(kSlot2Entry, 2, true);
-    chains.OuterChain(a1, a2);
-    ChainAnchor h1 = a1;
-    ChainAnchor h2 = a2;
-    h1.Pair = h2.Pair = false;
-    chains.HeightChain(h1, a1.X > a2.X, 45, Tight::Above);
-    chains.HeightChain(h2, a2.X >= a1.X, 45, Tight::Above);
-
-    // The inner group: slot 3 with slot 4 or the added anchor, or the added
-    // anchor alone beside a sleeve anchor.
-    const PositionInput& in = s.Input;
-    const bool flatPair = in.AnchorArrangement == ArrangementCode::WyWy;
-    const bool added = in.AddedAnchorActive == 1;
-    if (!flatPair && !added)
-        return out;
-    std::vector<ChainAnchor> inner;
-    if (!flatPair) {
-        inner.push_back(chains.Anchor(kAddedEntry, 5, false));
-    } else if (in.FourthAnchorActive == 1) {
-        // Turned, the double points of slots 3 and 4 lie along y.
-        const bool pairs = in.TurnPanel == 1;
-        inner.push_back(chains.Anchor(kSlot3Entry, 3, pairs));
-        inner.push_back(chains.Anchor(kSlot4Entry, 4, pairs));
-    } else {
-        inner.push_back(chains.Anchor(kSlot3Entry, 3, false));
-        if (added)
-            inner.push_back(chains.Anchor(kAddedEntry, 5, false));
-    }
-
-    if (inner.size() == 1) {
-        const ChainAnchor& a = inner[0];
-        chains.InnerChain(a.X, a.X);
-        const bool right = a.X > s.Results.FacingLayerCentroid[0];
-        chains.HeightChain(a, right, 25, right ? Tight::Below : Tight::Above);
-        return out;
-    }
-    // Equal x: slot 3 (the first) is the left one.
-    const bool swap = inner[0].X > inner[1].X;
-    const ChainAnchor& l = swap ? inner[1] : inner[0];
-    const ChainAnchor& r = swap ? inner[0] : inner[1];
-    chains.InnerChain(l.X, r.X);
-    chains.HeightChain(l, false, 25, Tight::Above);
-    chains.HeightChain(r, true, 25, Tight::Below);
-    return out;
+    return LayOutAnchorDimensionChains(s, ViewAnchorChainPlan(s), t, style);
 }
 
 void DrawAnchorDimensionChains(QPainter& painter, const DesignState& s, const PanelTransform& t,

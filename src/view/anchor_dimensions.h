@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/drawing_plan.h"
 #include "view/panel_dimensions.h"
 
 #include <QFont>
@@ -17,8 +18,9 @@ struct DesignState;
 // anchor on the inner one, and the height of each anchor on vertical
 // chains beside the panel. Double points (two sandwich anchors at
 // KrtSpacing, a pair of flat anchors at AnchorPairSpacing) show both
-// anchors and their spacing. Positions are the anchors' drawing positions
-// (AnchorSlotXY) and the transform of the last redraw.
+// anchors and their spacing. Which anchors stand on which chain is the
+// drawing plan's (drawing/drawing_plan.h); this lays them out in pixels
+// with the transform of the last redraw.
 
 // A text of a chain: its top left corner as the canvas takes it, turned by
 // 90 degrees (running upwards from the corner) or not.
@@ -38,6 +40,11 @@ struct AnchorChainDrawing {
 
 // Lays the chains out; text fits are measured with `font`, the font they
 // are drawn with. Tick length and marker radius come from `style`.
+AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& state, const AnchorChainPlan& plan,
+                                               const PanelTransform& transform, const DimensionStyle& style);
+// The same with the view's plan: the anchors at their places in the view
+// state (AnchorSlotXY), where the result view keeps them while they move.
+AnchorChainPlan ViewAnchorChainPlan(const DesignState& state);
 AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& state, const PanelTransform& transform,
                                                const DimensionStyle& style);
 

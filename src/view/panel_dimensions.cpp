@@ -1,6 +1,7 @@
 #include "view/panel_dimensions.h"
 
 #include "base/truncate.h"
+#include "drawing/drawing_plan.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
 
@@ -174,36 +175,34 @@ void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const
 void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,
                            const DimensionStyle& style)
 {
-    const PositionInput& in = state.Input;
-    const auto& X = state.Results.Pins.X;
-    const auto& Y = state.Results.Pins.Y;
-    const int rows = std::min(in.PinGridSize[0], kMaxPinRows);
-    const int columns = std::min(in.PinGridSize[1], kMaxPinColumns);
-    if (rows < 1 || columns < 1)
+    const PinGridChainPlan plan = PlanPinGridChains(state, DrawingOutput::View);
+    if (plan.Across.empty() || plan.Up.empty())
         return;
+    const PositionInput& in = state.Input;
     const PanelTransform& t = transform;
     const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
     const auto py = [&](float y) { return t.FacingOriginY - y * t.ScaleY; };
 
     // The first pin row, 20 px above the overall length.
     const float yRow = t.DimBaseY + 70;
-    const auto& row = X[1];
-    HorizontalDimension(painter, style, 1, px(0), px(row[1]), yRow, PositiveLength(in, row[1]), Tight::Left);
-    for (int j = 2; j <= columns; ++j)
+    const std::vector<float>& row = plan.Across;
+    HorizontalDimension(painter, style, 1, px(0), px(row.front()), yRow, PositiveLength(in, row.front()), Tight::Left);
+    for (size_t j = 1; j < row.size(); ++j)
         HorizontalDimension(painter, style, 1, px(row[j - 1]), px(row[j]), yRow,
                             PositiveLength(in, row[j] - row[j - 1]), Tight::StayCentred);
     const float total = state.Derived.TotalLength;
-    HorizontalDimension(painter, style, 1, px(row[columns]), px(total), yRow,
-                        PositiveLength(in, total - row[columns]), Tight::Right);
+    HorizontalDimension(painter, style, 1, px(row.back()), px(total), yRow, PositiveLength(in, total - row.back()),
+                        Tight::Right);
 
     // The first pin column, 30 px right of the left panel chain.
     const float xColumn = std::min(t.FacingOriginX, t.BearingOriginX) - 70;
-    VerticalDimension(painter, style, 1, py(Y[1][1]), py(0), xColumn, PositiveLength(in, Y[1][1]),
+    const std::vector<float>& column = plan.Up;
+    VerticalDimension(painter, style, 1, py(column.front()), py(0), xColumn, PositiveLength(in, column.front()),
                       Tight::PinColumnBelow);
-    for (int i = 2; i <= rows; ++i)
-        VerticalDimension(painter, style, 1, py(Y[i][1]), py(Y[i - 1][1]), xColumn,
-                          PositiveLength(in, Y[i][1] - Y[i - 1][1]), Tight::StayCentred);
+    for (size_t i = 1; i < column.size(); ++i)
+        VerticalDimension(painter, style, 1, py(column[i]), py(column[i - 1]), xColumn,
+                          PositiveLength(in, column[i] - column[i - 1]), Tight::StayCentred);
     const float top = t.FacingLeftHeight;
-    VerticalDimension(painter, style, 1, py(top), py(Y[rows][1]), xColumn, PositiveLength(in, top - Y[rows][1]),
+    VerticalDimension(painter, style, 1, py(top), py(column.back()), xColumn, PositiveLength(in, top - column.back()),
                       Tight::StayCentred);
 }

@@ -1,6 +1,7 @@
 #include "dxf/dxf_anchor_chains.h"
 
 #include "base/number_format.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/chain_entities.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -45,6 +46,9 @@ protected:
         s->View.AnchorSlotXY[entry[slot]] = {x, y};
     }
 
+    // The DXF's plan of the chains, the anchors where the test put them.
+    AnchorChainPlan Plan() const { return PlanAnchorChains(*s, s->View.AnchorSlotXY, DrawingOutput::Dxf); }
+
     template <typename Write>
     QStringList Entities(Write write)
     {
@@ -75,7 +79,7 @@ TEST_F(AnchorChains, MainChainShowsAKrtPairOnTheSideOfItsOwnSlot)
         "L 435 -32 435 -47", "C 435 -42", "T 438 -39 h9 30",  // the pair's spacing, centred on it
         "L 465 -32 465 -47", "C 465 -42", "T 517.5 -39 h9 135",
     };
-    EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, frame); }), expected);
+    EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, Plan(), frame); }), expected);
 }
 
 TEST_F(AnchorChains, MainChainTextsByCase)
@@ -101,7 +105,7 @@ TEST_F(AnchorChains, MainChainTextsByCase)
         s->Results.AnchorGroupSize[1] = c.size1;
         Place(1, c.x1, 200);
         Place(2, c.x2, 200);
-        const QStringList all = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, frame); });
+        const QStringList all = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, Plan(), frame); });
         EXPECT_EQ(Texts(all), c.texts) << c.name;
         if (c.x1 == c.x2) {
             EXPECT_EQ(all.size(), 12) << c.name;
@@ -121,7 +125,7 @@ TEST_F(AnchorChains, HeightsOfSlots1And2MeasureTheRightOneFromTheLowerRightCorne
         "L -50 0 -35 0", "L -50 200 -35 200", "L -45 -5 -45 205", "C -45 0", "C -45 200",
         "T -50 85 h9 200 r90",
     };
-    EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, frame); }), expected);
+    EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, Plan(), frame); }), expected);
 }
 
 TEST_F(AnchorChains, OnlySlot2sTightHeightTextMovesAboveTheAnchor)
@@ -130,12 +134,12 @@ TEST_F(AnchorChains, OnlySlot2sTightHeightTextMovesAboveTheAnchor)
     // Both 20 high over their lower points; "20.0" is 24 wide.
     Place(1, 450, 40);
     Place(2, 150, 20);
-    EXPECT_EQ(Texts(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, frame); })),
+    EXPECT_EQ(Texts(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, Plan(), frame); })),
               QStringList({"T 640 18 h9 20 r90", "T -50 25 h9 20 r90"}));
     // At the same x slot 1 goes left and slot 2 right.
     Place(1, 300, 100);
     Place(2, 300, 150);
-    EXPECT_EQ(Texts(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, frame); })),
+    EXPECT_EQ(Texts(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, Plan(), frame); })),
               QStringList({"T -50 35 h9 100 r90", "T 640 70 h9 130 r90"}));
 }
 
@@ -146,19 +150,19 @@ TEST_F(AnchorChains, FurtherAnchorCaseTable)
         ArrangementCode arrangement;
         int added, fourth;
         float x3, xAdded, x4;
-        FurtherAnchorCase expected;
+        bool further;
         int left, right;  // slot on each side, 0 none
         float low, high;
     };
     const Case cases[] = {
-        {"none", ArrangementCode::BqWy, 0, 0, 100, 200, 500, FurtherAnchorCase::None, 0, 0, 0, 0},
-        {"A left of centroid", ArrangementCode::Bq, 1, 0, 100, 200, 500, FurtherAnchorCase::A, 5, 0, 200, 200},
-        {"A at centroid", ArrangementCode::BqWy, 1, 1, 100, 300, 500, FurtherAnchorCase::A, 5, 0, 300, 300},
-        {"A right of centroid", ArrangementCode::Bq, 1, 0, 100, 301, 500, FurtherAnchorCase::A, 0, 5, 301, 301},
-        {"B added left", ArrangementCode::WyWy, 1, 0, 350, 250, 500, FurtherAnchorCase::B, 5, 3, 250, 350},
-        {"B same x", ArrangementCode::WyWy, 1, 0, 300, 300, 500, FurtherAnchorCase::B, 3, 5, 300, 300},
-        {"C right", ArrangementCode::WyWy, 0, 0, 400, 200, 500, FurtherAnchorCase::C, 0, 3, 400, 400},
-        {"D ignores added", ArrangementCode::WyWy, 1, 1, 450, 200, 150, FurtherAnchorCase::D, 4, 3, 150, 450},
+        {"none", ArrangementCode::BqWy, 0, 0, 100, 200, 500, false, 0, 0, 0, 0},
+        {"A left of centroid", ArrangementCode::Bq, 1, 0, 100, 200, 500, true, 5, 0, 200, 200},
+        {"A at centroid", ArrangementCode::BqWy, 1, 1, 100, 300, 500, true, 5, 0, 300, 300},
+        {"A right of centroid", ArrangementCode::Bq, 1, 0, 100, 301, 500, true, 0, 5, 301, 301},
+        {"B added left", ArrangementCode::WyWy, 1, 0, 350, 250, 500, true, 5, 3, 250, 350},
+        {"B same x", ArrangementCode::WyWy, 1, 0, 300, 300, 500, true, 3, 5, 300, 300},
+        {"C right", ArrangementCode::WyWy, 0, 0, 400, 200, 500, true, 0, 3, 400, 400},
+        {"D ignores added", ArrangementCode::WyWy, 1, 1, 450, 200, 150, true, 4, 3, 150, 450},
     };
     for (const Case& c : cases) {
         s->Input.AnchorArrangement = c.arrangement;
@@ -167,14 +171,16 @@ TEST_F(AnchorChains, FurtherAnchorCaseTable)
         Place(3, c.x3, 100);
         Place(5, c.xAdded, 110);
         Place(4, c.x4, 120);
-        const FurtherAnchorChoice choice = ChooseFurtherAnchors(*s);
-        EXPECT_EQ(choice.Case, c.expected) << c.name;
-        EXPECT_EQ(choice.Left.Slot, c.left) << c.name;
-        EXPECT_EQ(choice.Right.Slot, c.right) << c.name;
-        EXPECT_EQ(choice.XLow, c.low) << c.name;
-        EXPECT_EQ(choice.XHigh, c.high) << c.name;
+        const AnchorChainPlan plan = Plan();
+        EXPECT_EQ(plan.Further, c.further) << c.name;
+        EXPECT_EQ(plan.FurtherLeft.Shown ? plan.FurtherLeft.Anchor.Slot : 0, c.left) << c.name;
+        EXPECT_EQ(plan.FurtherRight.Shown ? plan.FurtherRight.Anchor.Slot : 0, c.right) << c.name;
+        if (c.further) {
+            EXPECT_EQ(plan.FurtherStops.front(), c.low) << c.name;
+            EXPECT_EQ(plan.FurtherStops.back(), c.high) << c.name;
+        }
         // Without a pair laid out vertically there are no half spacings.
-        EXPECT_EQ(choice.HalfPairLeft + choice.HalfPairRight, 0.0f) << c.name;
+        EXPECT_EQ(plan.FurtherLeft.Half + plan.FurtherRight.Half, 0.0f) << c.name;
     }
 }
 
@@ -187,13 +193,13 @@ TEST_F(AnchorChains, CaseDTakesThePairDataOfEachSidesFixedSlot)
     Place(3, 450, 200);
     Place(4, 150, 200);
     s->Input.TurnPanel = 1;
-    FurtherAnchorChoice c = ChooseFurtherAnchors(*s);
-    EXPECT_EQ(c.Left.Slot, 4);
-    EXPECT_EQ(c.HalfPairLeft, 15.0f);
-    EXPECT_EQ(c.HalfPairRight, 0.0f);
+    AnchorChainPlan c = Plan();
+    EXPECT_EQ(c.FurtherLeft.Anchor.Slot, 4);
+    EXPECT_EQ(c.FurtherLeft.Half, 15.0f);
+    EXPECT_EQ(c.FurtherRight.Half, 0.0f);
     s->Input.TurnPanel = 0;
-    c = ChooseFurtherAnchors(*s);
-    EXPECT_EQ(c.HalfPairLeft, 0.0f);
+    c = Plan();
+    EXPECT_EQ(c.FurtherLeft.Half, 0.0f);
 }
 
 TEST_F(AnchorChains, CaseDWithGroupsOfTwoOnATurnedPanel)
@@ -217,8 +223,7 @@ TEST_F(AnchorChains, CaseDWithGroupsOfTwoOnATurnedPanel)
         "L 605 0 625 0", "L 605 130 625 130", "L 620 -5 620 135", "C 620 0", "C 620 130", "T 615 50 h9 130 r90",
         "L 605 170 625 170", "L 620 125 620 175", "C 620 170", "T 615 138 h9 40 r90",
     };
-    const FurtherAnchorChoice choice = ChooseFurtherAnchors(*s);
-    EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteFurtherAnchorChains(pen, *s, frame, choice); }), expected);
+    EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteFurtherAnchorChains(pen, *s, Plan(), frame); }), expected);
 }
 
 TEST_F(AnchorChains, OffsetsLeftForTheOutlineChains)
@@ -226,7 +231,7 @@ TEST_F(AnchorChains, OffsetsLeftForTheOutlineChains)
     Place(1, 150, 200);
     Place(2, 450, 200);
     DxfChainOffsets offsets;
-    const QStringList none = Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, frame); });
+    const QStringList none = Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, Plan(), frame); });
     EXPECT_EQ(none.size(), 26);  // 14 along, 12 heights
     EXPECT_EQ(offsets.Horizontal, 63);
     EXPECT_EQ(offsets.Vertical, 70);
@@ -234,7 +239,7 @@ TEST_F(AnchorChains, OffsetsLeftForTheOutlineChains)
     // Case A: two chain dimensions (the anchor's tick and marker twice) and one height.
     s->Input.AddedAnchorActive = 1;
     Place(5, 200, 100);
-    const QStringList added = Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, frame); });
+    const QStringList added = Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, Plan(), frame); });
     EXPECT_EQ(added.size(), 26 + 18);
     EXPECT_EQ(offsets.Horizontal, 84);
     EXPECT_EQ(offsets.Vertical, 95);
@@ -249,12 +254,12 @@ TEST_F(AnchorChains, MillimetresScaleThePositionsAndRoundTheTexts)
     ChangeLengthUnit(s->Input, int(LengthUnitCode::Mm));
     Place(1, 15.26f, 200);
     Place(2, 450, 200);
-    const QStringList all = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, frame); });
+    const QStringList all = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, Plan(), frame); });
     EXPECT_EQ(all[3], "L 152.6 -320 152.6 -470");
     EXPECT_EQ(all[5], "T -210 -390 h90 153");  // "153" 18 px x 10 wide
     // In cm the same anchor's text keeps one decimal.
     ChangeLengthUnit(s->Input, int(LengthUnitCode::Cm));
-    const QStringList cm = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, frame); });
+    const QStringList cm = Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, Plan(), frame); });
     EXPECT_EQ(cm[5], "T -27 -39 h9 15.3");  // 24 + 4 >= 15.3: left of x = 0
 }
 

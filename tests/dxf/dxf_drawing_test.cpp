@@ -1,3 +1,5 @@
+#include "design/active_pins.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/dxf_dimensions.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_panel_outline.h"
@@ -84,6 +86,9 @@ std::ostream& operator<<(std::ostream& o, const Segment& s)
 
 }  // namespace
 
+// The drawing draws a design as the report page does: finished when the
+// active system found its anchors and the run left no design error and no
+// way back to the input.
 TEST(DxfDrawing, DesignStatusFollowsTheActiveAnchorSystem)
 {
     const struct {
@@ -91,6 +96,8 @@ TEST(DxfDrawing, DesignStatusFollowsTheActiveAnchorSystem)
         ArrangementCode Arrangement;
         int KrtError, FailedIndex, DlxFailed;
         bool Complete;
+        int DesignErrors = 0;
+        int BackToInput = 0;
     } cases[] = {
         {AnchorSystemCode::Krt, ArrangementCode::Bq, 0, 0, 1, true},  // KRT asks KrtError alone
         {AnchorSystemCode::Krt, ArrangementCode::Bq, 1, -1, 0, false},
@@ -101,6 +108,8 @@ TEST(DxfDrawing, DesignStatusFollowsTheActiveAnchorSystem)
         {AnchorSystemCode::Dlx, ArrangementCode::Bq, 1, 0, 0, true},
         {AnchorSystemCode::Dlx, ArrangementCode::Bq, 0, -1, 1, false},
         {AnchorSystemCode(7), ArrangementCode::Bq, 0, -1, 0, false},
+        {AnchorSystemCode::Krt, ArrangementCode::Bq, 0, -1, 0, false, 1, 0},  // a design error
+        {AnchorSystemCode::Krt, ArrangementCode::Bq, 0, -1, 0, false, 0, 1},  // back to the input
     };
     for (const auto& c : cases) {
         DesignState s = Panel();
@@ -111,15 +120,23 @@ TEST(DxfDrawing, DesignStatusFollowsTheActiveAnchorSystem)
         if (c.FailedIndex >= 0)
             s.Results.AnchorDesignFailed[c.FailedIndex] = 1;
         s.Results.DlxDesignFailed = c.DlxFailed;
-        EXPECT_EQ(DxfDesignComplete(s), c.Complete) << int(c.System) << " " << int(c.Arrangement);
+        s.Results.DesignErrorCount = c.DesignErrors;
+        s.Results.BackToInput = c.BackToInput;
+        EXPECT_EQ(BuildDrawingPlan(s, DrawingOutput::Dxf).DesignFinished, c.Complete)
+            << int(c.System) << " " << int(c.Arrangement) << " " << c.DesignErrors << " " << c.BackToInput;
     }
 }
 
 TEST(DxfDrawing, FailedDesignHasOutlinesAndTheErrorTextOnly)
 {
+    // A failed anchor design in German, one that left a design error (the
+    // anchors found, as the report page has it unfinished) in English.
     for (const int language : {1, 2}) {
         DesignState s = Panel();
-        s.Results.KrtError = 1;
+        if (language == 1)
+            s.Results.KrtError = 1;
+        else
+            s.Results.DesignErrorCount = 1;
         s.View.LanguageFlag = language;
         s.Input.PinGridSize = {2, 2};
         s.Results.Pins.State[1][1] = 1;
@@ -247,8 +264,15 @@ TEST(DxfDrawing, PinMarkersAndMarkedAreas)
     s.Results.ExtraPinX[1] = 250;
     s.Results.ExtraPinY[1] = 10;
 
+    // The states as the drawing plan leaves them: here as set above.
+    const auto states = [&s] {
+        ActivePinStates marked;
+        marked.Grid = s.Results.Pins.State;
+        marked.Singles = s.Results.Singles.State;
+        return marked;
+    };
     DxfWriter w = DxfWriter::Fragment(0);
-    EXPECT_TRUE(WriteDxfPins(w, s));
+    EXPECT_TRUE(WriteDxfPins(w, s, states()));
     const std::vector<Segment> expected = {
         {7, 17.5, 27.5, 20, 30}, {7, 20, 30, 22.5, 32.5},  // grid pin 1
         {7, 57.5, 27.5, 60, 30}, {7, 60, 30, 62.5, 32.5},  // grid pin 2 and its pair at +10
@@ -267,7 +291,7 @@ TEST(DxfDrawing, PinMarkersAndMarkedAreas)
     // Squares round single pins alone do not call for the marked-area note.
     g.StiffnessSteps[1][2] = 0;
     DxfWriter again = DxfWriter::Fragment(0);
-    EXPECT_FALSE(WriteDxfPins(again, s));
+    EXPECT_FALSE(WriteDxfPins(again, s, states()));
 }
 
 TEST(DxfDrawing, PinGridDimensionsFitTestAndChainOffsets)

@@ -278,7 +278,7 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
     for (const LegendCase& c : cases) {
         DesignState s = LegendState();
         c.Set(s);
-        EXPECT_EQ(Texts(ResultLegendLines(s)), c.Expected) << c.Name;
+        EXPECT_EQ(Texts(ResultLegendLines(s, s.Results.ActivePinCount)), c.Expected) << c.Name;
     }
 }
 
@@ -355,7 +355,7 @@ TEST(DxfResultLegend, LongLinesGoOnOverFurtherLinesAtABlank)
     s.Input.AnchorSystem = AnchorSystemCode::Dlx;
     s.Results.DlxTexts[2] = QString(QString(299, u'x') + u' ' + QString(300, u'y'));
     DxfWriter w = DxfWriter::Fragment(0);
-    WriteResultLegend(w, ResultLegendLines(s), 0, 10);
+    WriteResultLegend(w, ResultLegendLines(s, s.Results.ActivePinCount), 0, 10);
     const std::vector<DxfItem> items = Entities(w);
     ASSERT_GE(items.size(), 8u);
     const QByteArray pieces[] = {"1. DLX - 2 Verbundnadeln -", QByteArray(255, 'x'), QByteArray(44, 'x'),
@@ -377,7 +377,7 @@ TEST(DxfResultLegend, TextsAreAsciiWithTheWindows1252CharactersEscaped)
     s.Input.PinType = PinTypeCode::ConnectorStirrup;
     s.Results.SleeveAnchorDiameter = 15;
     DxfWriter w = DxfWriter::Fragment(0);
-    WriteResultLegend(w, ResultLegendLines(s), 0, 10);
+    WriteResultLegend(w, ResultLegendLines(s, s.Results.ActivePinCount), 0, 10);
     const QByteArray& bytes = w.Bytes();
     for (const QByteArray& piece : {QByteArray("\r\n1\r\nBewehrung: 2x2\\U+00D810 L=1200 mm\r\n"),
                                     QByteArray("\r\n1\r\n1. BQ-1,5-20-\\U+00D816 (Tragpunkt) - P-BQ:\r\n"),

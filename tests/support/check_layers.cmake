@@ -1,16 +1,17 @@
 # Fails when a source file includes a header of a folder above its own, so
 # the folders form layers without circles:
 #   base < geometry < model < settings, texts < input < design, transport
-#   < storage, catalogue < view, cad, dxf, view3d < report < document
+#   < storage, catalogue, drawing < view, cad, dxf, view3d < report < document
 #   < gui/common < gui/<subsystem> < gui/main_window < app
 # A core folder includes only its own files and those of lower layers;
 # folders of one layer do not include each other. A gui/<subsystem> folder
 # may include gui/common, document/ and the core, never another
 # gui/<subsystem>; only gui/main_window and app/ include every window.
-# companion/ includes, of the main program, only base/.
+# companion/ includes, of the main program, only base/. document/ includes
+# nothing of view/: what it writes is drawn from the drawing plan.
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
-  storage 6 catalogue 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
+  storage 6 catalogue 6 drawing 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
 list(LENGTH levels n)
 math(EXPR last "${n} - 1")
 foreach(i RANGE 0 ${last} 2)
@@ -52,6 +53,10 @@ foreach(f IN LISTS files)
       continue()
     endif()
     if(target STREQUAL folder OR folder STREQUAL "app")
+      continue()
+    endif()
+    if(folder STREQUAL "document" AND target STREQUAL "view")
+      list(APPEND bad "${f} includes ${header} (the document draws through the drawing plan)")
       continue()
     endif()
     if(target MATCHES "^gui/")

@@ -6,7 +6,7 @@
 //   vrk-report [--position FILE | FILE] [--form short|long|full]
 //              [--language de|en] [--pdf OUT.pdf] [--png-dir DIR]
 //              [--png-dpi N] [--dump OUT.txt] [--dump-before-closing]
-//              [--scene OUT.txt]
+//              [--scene OUT.txt] [--view-dump OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
 //              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf] [--tlv OUT.tlv]
 //   vrk-report --import-3d XML [--parts 1,3] [FILE] [--tlv OUT.tlv]
@@ -39,6 +39,8 @@
 // of each designed part into it, one export per part in their order, as
 // the result view's export does after each part. In transport-anchor mode
 // the anchors are placed, loaded and chosen after the design.
+// --view-dump writes the result view's drawing as a list of primitives
+// (lines, circles, texts with their places), for comparing drawings.
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
@@ -58,6 +60,7 @@
 #include "document/position_dxf.h"
 #include "model/design_context.h"
 #include "view3d/panel_scene.h"
+#include "view_dump.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "report/engine/page_dump.h"
@@ -122,6 +125,7 @@ struct Options {
     double pngDpi = 150;
     QString dump;
     QString scene;
+    QString viewDump;
     bool dumpBeforeClosing = false;
     QDate date = QDate::currentDate();
     bool blackWhite = false;
@@ -174,6 +178,8 @@ bool ParseOptions(const QStringList& args, Options& o)
             }
         } else if (a == QStringLiteral("--dump") && hasValue) {
             o.dump = value();
+        } else if (a == QStringLiteral("--view-dump") && hasValue) {
+            o.viewDump = value();
         } else if (a == QStringLiteral("--scene") && hasValue) {
             o.scene = value();
         } else if (a == QStringLiteral("--dump-before-closing")) {
@@ -409,6 +415,17 @@ int main(int argc, char** argv)
             return 1;
         }
         return 0;
+    }
+    if (!options.viewDump.isEmpty()) {
+        // The result view's drawing as a list of its primitives.
+        QFile f(options.viewDump);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            Complain(QStringLiteral("cannot write %1").arg(options.viewDump));
+            return 2;
+        }
+        f.write(DumpResultView(*state, *context).toUtf8());
+        if (options.dxf.isEmpty() && options.pdf.isEmpty() && options.pngDir.isEmpty() && options.dump.isEmpty())
+            return 0;
     }
     if (!options.resultsXml.isEmpty() && options.dxf.isEmpty() && options.pdf.isEmpty() &&
         options.pngDir.isEmpty() && options.dump.isEmpty() && options.scene.isEmpty())

@@ -1,10 +1,9 @@
 #include "report/drawing/report_drawing.h"
 
 #include "base/colour_value.h"
-#include "design/anchor_slot.h"
+#include "drawing/drawing_plan.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
-#include "view/anchor_markers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +13,8 @@
 // x positions of the load-bearing anchors (slots 1 and 2) on a chain
 // below the drawing and their heights on chains beside it; then, where
 // there are any, the same for slot 3, slot 4 and the anchor added by hand.
-// Positions are the anchors' drawing positions in cm; labels are in the
-// display unit.
+// Which anchors stand on which chain is the drawing plan's; positions are
+// the anchors' drawing positions in cm; labels are in the display unit.
 
 namespace {
 
@@ -24,24 +23,12 @@ constexpr float kChainStep = 18;  // from one chain below the drawing to the nex
 constexpr double kSlack = 4;      // a label fits when its width + 4 is less than its segment
 constexpr double kTick = 20;      // the ticks of a height chain
 
-// The drawing-position entries of AnchorSlotXY.
-constexpr size_t kSlot1Entry = 1;
-constexpr size_t kSlot2Entry = 2;
-constexpr size_t kSlot3Entry = 3;
-constexpr size_t kAddedEntry = 4;
-constexpr size_t kSlot4Entry = 5;
-
-struct ChainAnchor {
-    float X = 0;  // cm
-    float Y = 0;
-};
-
 class AnchorChains {
 public:
     explicit AnchorChains(ReportDrawing& drawing)
-        : d_(drawing), s_(drawing.State()), t_(drawing.Transform), view_(drawing.State().View)
+        : d_(drawing), s_(drawing.State()), t_(drawing.Transform),
+          plan_(PlanAnchorChains(s_, DrawnAnchorPlaces(s_), DrawingOutput::Report))
     {
-        PlaceAnchorMarkers(s_, view_);
         scale_ = t_.DrawScaleX;
         colour_ = ColourFromValue(drawing.Colour ? s_.View.AnchorColour : kBlack);
         imported_ = s_.View.CadImportState[0] != 0;
@@ -66,40 +53,22 @@ public:
     }
 
 private:
-    ChainAnchor Anchor(size_t entry) const
-    {
-        const auto& xy = view_.AnchorSlotXY[entry];
-        return {xy[0], xy[1]};
-    }
     double PageX(float x) const { return x * scale_ + t_.VsOriginX; }
     double PageY(float y) const { return t_.VsOriginY - y * scale_; }
 
-    bool KrtDouble(int slot) const { return KrtDoublePoint(s_.Results, slot); }
-    bool GroupOfTwo(int slot) const { return s_.Results.AnchorGroupSize[size_t(slot)] == 2.0f; }
-
-    // The stops of a lower-chain slot at page x `x`.
-    void AddStops(std::vector<double>& stops, int slot, double x) const
+    // The stops of a lower-chain point: both anchors of a double point.
+    void AddStops(std::vector<double>& stops, const PlannedAnchor& a, bool stop) const
     {
-        const PositionInput& in = s_.Input;
-        if (in.AnchorSystem == AnchorSystemCode::Krt) {
-            if (KrtDouble(slot)) {
-                const double d = in.KrtSpacing / 2 * scale_;
-                stops.push_back(x - d);
-                stops.push_back(x + d);
-            } else {
-                stops.push_back(x);
-            }
-        } else if (in.AnchorArrangement == ArrangementCode::WyWy) {
-            if (GroupOfTwo(slot)) {
-                const double d = in.AnchorPairSpacing / 2 * scale_;
-                stops.push_back(x - d);
-                stops.push_back(x + d);
-            } else {
-                stops.push_back(x);
-            }
-        } else if (in.SlotHidden[size_t(slot)] == 0) {
+        if (!stop)
+            return;
+        const double x = PageX(a.X);
+        if (!a.Pair) {
             stops.push_back(x);
+            return;
         }
+        const double d = plan_.PairSpacing / 2 * scale_;
+        stops.push_back(x - d);
+        stops.push_back(x + d);
     }
 
     // Segments from the facing layer's left end over the stops to its
@@ -142,7 +111,7 @@ private:
     }
 
     // The height chain of a load-bearing anchor, on the left or the right.
-    void SlotHeight(const ChainAnchor& a, bool right)
+    void SlotHeight(const PlannedAnchor& a, bool right)
     {
         const double high = PageY(a.Y);
         const double v = right ? right_ + 45 : left_ - 45;
@@ -158,23 +127,14 @@ private:
 
     void LowerGroup()
     {
-        const ChainAnchor a1 = Anchor(kSlot1Entry);
-        const ChainAnchor a2 = Anchor(kSlot2Entry);
         std::vector<double> stops;
-        if (a1.X > a2.X) {
-            AddStops(stops, 2, PageX(a2.X));
-            AddStops(stops, 1, PageX(a1.X));
-        } else {
-            AddStops(stops, 1, PageX(a1.X));
-            AddStops(stops, 2, PageX(a2.X));
-        }
+        AddStops(stops, plan_.MainLeft, plan_.MainLeftStop);
+        AddStops(stops, plan_.MainRight, plan_.MainRightStop);
         d_.Transform.DimChainOffset -= kChainStep;
         HorizontalChain(stops, t_.DrawBottomY + d_.Transform.DimChainOffset);
-        const PositionInput& in = s_.Input;
-        if (in.SlotHidden[1] == 0)
-            SlotHeight(a1, a1.X > a2.X);
-        if (in.SlotHidden[2] == 0)
-            SlotHeight(a2, a2.X >= a1.X);
+        for (const PlannedHeight& h : plan_.MainHeights)
+            if (h.Shown)
+                SlotHeight(h.Anchor, h.Right);
     }
 
     // The spacing of a vertical pair above its lower member.
@@ -190,58 +150,19 @@ private:
 
     void UpperGroup()
     {
-        const PositionInput& in = s_.Input;
-        const bool wywy = in.AnchorArrangement == ArrangementCode::WyWy;
-        const bool added = in.AddedAnchorActive == 1;
-        if (!(wywy || added) || in.SlotHidden[3] != 0)
+        if (!plan_.Further)
             return;
-
-        // The anchors of the upper chain, and which of them is measured on
-        // which side (entry 0: none).
-        std::vector<ChainAnchor> stops;
-        size_t leftEntry = 0;
-        size_t rightEntry = 0;
-        const float centroidX = s_.Results.FacingLayerCentroid[0];
-        const auto single = [&](size_t entry) {
-            stops.push_back(Anchor(entry));
-            (Anchor(entry).X <= centroidX ? leftEntry : rightEntry) = entry;
-        };
-        const auto two = [&](size_t other) {
-            const ChainAnchor a3 = Anchor(kSlot3Entry);
-            const ChainAnchor b = Anchor(other);
-            if (a3.X == b.X) {
-                stops.push_back(a3);
-            } else if (a3.X < b.X) {
-                stops.push_back(a3);
-                stops.push_back(b);
-            } else {
-                stops.push_back(b);
-                stops.push_back(a3);
-            }
-            const bool slot3Left = a3.X <= b.X;
-            leftEntry = slot3Left ? kSlot3Entry : other;
-            rightEntry = slot3Left ? other : kSlot3Entry;
-        };
-        if (!wywy)
-            single(kAddedEntry);
-        else if (in.FourthAnchorActive == 1)
-            two(kSlot4Entry);
-        else if (added)
-            two(kAddedEntry);
-        else
-            single(kSlot3Entry);
-
         std::vector<double> pageStops;
-        for (const ChainAnchor& a : stops)
-            pageStops.push_back(PageX(a.X));
+        for (const float x : plan_.FurtherStops)
+            pageStops.push_back(PageX(x));
         d_.Transform.DimChainOffset -= kChainStep;
         HorizontalChain(pageStops, t_.DrawBottomY + d_.Transform.DimChainOffset);
 
-        const float halfLeft = VerticalPairHalfSpacing(s_, 3);
-        // Only slot 4 has a pair spacing of its own; the added anchor is single.
-        const float halfRight = in.FourthAnchorActive == 1 && wywy ? VerticalPairHalfSpacing(s_, 4) : halfLeft;
-        if (leftEntry != 0) {
-            const float y = Anchor(leftEntry).Y;
+        const PlannedHeight& left = plan_.FurtherLeft;
+        const PlannedHeight& right = plan_.FurtherRight;
+        if (left.Shown) {
+            const float halfLeft = left.Half;
+            const float y = left.Anchor.Y;
             const double v = left_ - 20;
             const double tick = left_ - 25;
             const double low = t_.VsOriginY;
@@ -251,11 +172,12 @@ private:
             const double width = Width(text);
             d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 6,
                                   text, colour_);
-            if (halfLeft > 0)
+            if (left.PairShown)
                 PairChain(y, halfLeft, v, tick, high);
         }
-        if (rightEntry != 0) {
-            const float y = Anchor(rightEntry).Y;
+        if (right.Shown) {
+            const float halfRight = right.Half;
+            const float y = right.Anchor.Y;
             const double v = right_ + 20;
             const double tick = right_ + 5;
             const double low = PageY(rise_);
@@ -265,8 +187,7 @@ private:
             const double width = Width(text);
             d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : low + 2, text,
                                   colour_);
-            const bool slot4Pair = KrtDouble(4) || GroupOfTwo(4);
-            if (halfRight > 0 && slot4Pair)
+            if (right.PairShown)
                 PairChain(y, halfRight, v, tick, high);
         }
     }
@@ -274,7 +195,7 @@ private:
     ReportDrawing& d_;
     const DesignState& s_;
     const ReportDrawTransform t_;
-    ViewState view_;
+    const AnchorChainPlan plan_;
     float scale_ = 0;
     QColor colour_;
     bool imported_ = false;

@@ -4,6 +4,7 @@
 // row and column. A label stands centred on its segment when it fits, else
 // beside it.
 
+#include "drawing/drawing_plan.h"
 #include "model/design_state.h"
 #include "report/drawing/report_drawing.h"
 #include "report/drawing/report_drawing_layers.h"
@@ -161,12 +162,11 @@ void AddReportPanelDimensionChains(ReportDrawing& drawing)
 
 void AddReportPinGridDimensionChain(ReportDrawing& drawing)
 {
-    const DesignState& state = drawing.State();
-    const PinGrid& grid = state.Results.Pins;
-    const int rows = std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
-    const int columns = std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
-    if (rows == 0 || columns == 0)
+    const PinGridChainPlan plan = PlanPinGridChains(drawing.State(), DrawingOutput::Report);
+    if (plan.Across.empty() || plan.Up.empty())
         return;
+    const std::vector<float>& across = plan.Across;
+    const std::vector<float>& up = plan.Up;
     const ChainFrame f = FrameOf(drawing);
     const QColor black(Qt::black);
     const double s = f.s;
@@ -175,16 +175,16 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
     const double yP = f.yC;
     const auto label = [&](float value) { return drawing.ChainLabel(value, 1); };
 
-    const float firstX = grid.X[1][1];
-    const float lastX = grid.X[1][columns];
+    const float firstX = across.front();
+    const float lastX = across.back();
     HorizontalSegment(drawing, 1, black, x0, yP, firstX * s, label(firstX), x0 - LabelWidth(drawing, label(firstX)) - 4,
                       firstX > 0);
     const float restX = f.facingLength - lastX;
     HorizontalSegment(drawing, 1, black, x0 + lastX * s, yP, restX * s, label(restX), x0 + f.facingLength * s + 3,
                       restX > 0);
 
-    const float firstY = grid.Y[1][1];
-    const float lastY = grid.Y[rows][1];
+    const float firstY = up.front();
+    const float lastY = up.back();
     drawing.VerticalDimension(0, black, xP, y0, -firstY * s);
     if (firstY > 0) {
         const QString text = label(firstY);
@@ -203,13 +203,13 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
             drawing.VerticalChainLabel(xP, (y0 - f.height * s) - tw - 6, text, black);
     }
 
-    for (int l = 2; l <= columns; ++l) {
-        const float step = grid.X[1][l] - grid.X[1][l - 1];
-        HorizontalSegment(drawing, 1, black, x0 + grid.X[1][l - 1] * s, yP, step * s, label(step), 0, step > 0, true);
+    for (size_t l = 1; l < across.size(); ++l) {
+        const float step = across[l] - across[l - 1];
+        HorizontalSegment(drawing, 1, black, x0 + across[l - 1] * s, yP, step * s, label(step), 0, step > 0, true);
     }
-    for (int h = 2; h <= rows; ++h) {
-        const float step = grid.Y[h][1] - grid.Y[h - 1][1];
-        const double from = y0 - grid.Y[h - 1][1] * s;
+    for (size_t h = 1; h < up.size(); ++h) {
+        const float step = up[h] - up[h - 1];
+        const double from = y0 - up[h - 1] * s;
         drawing.VerticalDimension(0, black, xP, from, -step * s);
         if (step > 0) {
             const QString text = label(step);

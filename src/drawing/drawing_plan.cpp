@@ -1,0 +1,184 @@
+#include "drawing/drawing_plan.h"
+
+#include "design/anchor_slot.h"
+#include "design/design_run.h"
+#include "model/design_state.h"
+
+#include <algorithm>
+
+namespace {
+
+PlannedAnchor At(const AnchorPlaces& places, int slot)
+{
+    const auto& xy = places[size_t(OverlayIndex(slot))];
+    return {slot, xy[0], xy[1], false};
+}
+
+// Whether slot 1 or 2 counts as a double point along the main chain. The
+// report pairs flat anchors only in the WY-WY arrangement (and takes the
+// group size there whatever the system); the view and the DXF pair every
+// double point of the system in use.
+bool MainPair(const DesignState& s, int slot, DrawingOutput output)
+{
+    const PositionInput& in = s.Input;
+    if (output != DrawingOutput::Report || in.AnchorSystem == AnchorSystemCode::Krt)
+        return DoublePoint(s, slot);
+    return in.AnchorArrangement == ArrangementCode::WyWy && s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
+}
+
+void PlanMainChain(const DesignState& s, const AnchorPlaces& places, DrawingOutput output, AnchorChainPlan& plan)
+{
+    const PositionInput& in = s.Input;
+    PlannedAnchor a1 = At(places, 1);
+    PlannedAnchor a2 = At(places, 2);
+    a1.Pair = MainPair(s, 1, output);
+    a2.Pair = MainPair(s, 2, output);
+    const bool slot2Left = a1.X > a2.X;  // equal x: slot 1 is the left one
+    plan.MainLeft = slot2Left ? a2 : a1;
+    plan.MainRight = slot2Left ? a1 : a2;
+
+    // The report leaves a slot switched off by the user out of the chain
+    // of a sleeve arrangement and out of the heights.
+    const bool report = output == DrawingOutput::Report;
+    const bool hiddenLeave = report && in.AnchorSystem != AnchorSystemCode::Krt &&
+                             in.AnchorArrangement != ArrangementCode::WyWy;
+    plan.MainLeftStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainLeft.Slot)] != 0);
+    plan.MainRightStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainRight.Slot)] != 0);
+
+    // Heights are of single points; slot 1 is measured on the right where it
+    // lies right of slot 2, slot 2 on the right from equal x on.
+    for (int slot = 1; slot <= 2; ++slot) {
+        PlannedHeight& h = plan.MainHeights[size_t(slot - 1)];
+        h.Anchor = At(places, slot);
+        h.Right = slot == 1 ? a1.X > a2.X : a2.X >= a1.X;
+        h.Shown = !(report && in.SlotHidden[size_t(slot)] != 0);
+    }
+}
+
+// The further anchors in the order the chain takes them: the added anchor
+// beside a sleeve arrangement; slots 3 and 4; slot 3 and the added anchor;
+// slot 3 alone.
+std::vector<int> FurtherSlots(const PositionInput& in)
+{
+    const bool wyWy = in.AnchorArrangement == ArrangementCode::WyWy;
+    if (!wyWy)
+        return {kAddedAnchorSlot};
+    if (in.FourthAnchorActive == 1)
+        return {3, 4};
+    if (in.AddedAnchorActive == 1)
+        return {3, kAddedAnchorSlot};
+    return {3};
+}
+
+// The half spacing of a vertical pair on the left and on the right side.
+// The view takes it with the anchor wherever it stands (slots 3 and 4 only);
+// the DXF by side from slot 3 on the left and slot 4 on the right; the
+// report slot 3's on the left and, with the fourth anchor, slot 4's on the
+// right (else slot 3's), the right pair's spacing drawn only where slot 4
+// is a double point.
+void PlanFurtherHalves(const DesignState& s, DrawingOutput output, bool slots3And4, AnchorChainPlan& plan)
+{
+    PlannedHeight& l = plan.FurtherLeft;
+    PlannedHeight& r = plan.FurtherRight;
+    switch (output) {
+    case DrawingOutput::View:
+        for (PlannedHeight* h : {&l, &r}) {
+            if (h->Shown && slots3And4 && s.Input.TurnPanel == 1 && DoublePoint(s, h->Anchor.Slot)) {
+                h->Half = DoublePointSpacing(s.Input) / 2;
+                h->PairShown = true;
+            }
+        }
+        return;
+    case DrawingOutput::Dxf:
+        if (slots3And4) {
+            l.Half = VerticalPairHalfSpacing(s, 3);
+            r.Half = VerticalPairHalfSpacing(s, 4);
+        }
+        l.PairShown = l.Half > 0;
+        r.PairShown = r.Half > 0;
+        return;
+    case DrawingOutput::Report:
+        l.Half = VerticalPairHalfSpacing(s, 3);
+        r.Half = slots3And4 ? VerticalPairHalfSpacing(s, 4) : l.Half;
+        l.PairShown = l.Half > 0;
+        r.PairShown = r.Half > 0 && (KrtDoublePoint(s.Results, 4) || s.Results.AnchorGroupSize[4] == 2.0f);
+        return;
+    }
+}
+
+void PlanFurtherChains(const DesignState& s, const AnchorPlaces& places, DrawingOutput output, AnchorChainPlan& plan)
+{
+    const PositionInput& in = s.Input;
+    if (in.AnchorArrangement != ArrangementCode::WyWy && in.AddedAnchorActive != 1)
+        return;
+    // The report leaves the group out while slot 3 is switched off.
+    if (output == DrawingOutput::Report && in.SlotHidden[3] != 0)
+        return;
+    plan.Further = true;
+    const std::vector<int> members = FurtherSlots(in);
+    if (members.size() == 1) {
+        // One anchor: measured on the side of the facing layer's centroid.
+        const PlannedAnchor a = At(places, members[0]);
+        plan.FurtherStops = {a.X};
+        const bool right = a.X > s.Results.FacingLayerCentroid[0];
+        PlannedHeight& h = right ? plan.FurtherRight : plan.FurtherLeft;
+        h.Shown = true;
+        h.Anchor = a;
+        h.Right = right;
+    } else {
+        // Two: the one further left on the left; equal x puts slot 3 there.
+        const PlannedAnchor a3 = At(places, members[0]);
+        const PlannedAnchor b = At(places, members[1]);
+        const bool swap = a3.X > b.X;
+        plan.FurtherLeft = {true, swap ? b : a3, false, 0, false};
+        plan.FurtherRight = {true, swap ? a3 : b, true, 0, false};
+        plan.FurtherStops = {plan.FurtherLeft.Anchor.X};
+        if (plan.FurtherRight.Anchor.X != plan.FurtherLeft.Anchor.X)
+            plan.FurtherStops.push_back(plan.FurtherRight.Anchor.X);
+    }
+    PlanFurtherHalves(s, output, members.size() == 2 && members[1] == 4, plan);
+}
+
+}  // namespace
+
+PinGridChainPlan PlanPinGridChains(const DesignState& s, DrawingOutput output)
+{
+    PinGridChainPlan plan;
+    const PinGrid& grid = s.Results.Pins;
+    int rows = std::min(s.Input.PinGridSize[0], kMaxPinRows);
+    int columns = std::min(s.Input.PinGridSize[1], kMaxPinColumns);
+    if (output == DrawingOutput::Dxf) {
+        rows = std::min(rows, 2);
+        columns = std::min(columns, 2);
+    } else {
+        if (rows < 1 || columns < 1)
+            return plan;
+        plan.ToFarEdge = true;
+    }
+    for (int j = 1; j <= columns; ++j)
+        plan.Across.push_back(grid.X[1][size_t(j)]);
+    for (int i = 1; i <= rows; ++i)
+        plan.Up.push_back(grid.Y[size_t(i)][1]);
+    return plan;
+}
+
+AnchorChainPlan PlanAnchorChains(const DesignState& s, const AnchorPlaces& places, DrawingOutput output)
+{
+    AnchorChainPlan plan;
+    plan.PairSpacing = DoublePointSpacing(s.Input);
+    PlanMainChain(s, places, output, plan);
+    PlanFurtherChains(s, places, output, plan);
+    return plan;
+}
+
+DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
+{
+    DrawingPlan plan;
+    plan.Output = output;
+    plan.DesignFinished = DesignFinished(s);
+    plan.Anchors = DrawnAnchorPlaces(s);
+    plan.Pins = MarkActivePins(s);
+    plan.AnchorChains = PlanAnchorChains(s, plan.Anchors, output);
+    plan.PinGridChains = PlanPinGridChains(s, output);
+    return plan;
+}

@@ -1,0 +1,190 @@
+#include "drawing/drawing_plan.h"
+
+#include "design/active_pins.h"
+#include "model/design_state.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A 600 x 300 cm BQ-WY panel: slot 1 at (450, 200), slot 2 at (150, 200),
+// slot 3 at (100, 100), slot 4 at (500, 120), the added anchor at (200, 110).
+class Plan : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s = std::make_unique<DesignState>();
+        s->Input.AnchorSystem = AnchorSystemCode::BqWy;
+        s->Input.AnchorArrangement = ArrangementCode::WyWy;
+        s->Input.AnchorPairSpacing = 40;
+        s->Input.KrtSpacing = 30;
+        s->Results.AnchorGroupSize = {1, 1, 1, 1, 1};
+        s->Results.FacingLayerCentroid = {300, 150, 0};
+        s->Results.FlatAnchor1XY = {450, 200};
+        s->Results.SleeveAnchorXY = {460, 210};
+        s->Results.FlatAnchorXY = {150, 200};
+        s->Results.FlatAnchor2XY = {100, 100};
+        s->Results.FlatAnchor3XY = {500, 120};
+        s->Input.AddedAnchorXY = {200, 110};
+    }
+    AnchorChainPlan Chains(DrawingOutput output) const
+    {
+        return BuildDrawingPlan(*s, output).AnchorChains;
+    }
+    std::unique_ptr<DesignState> s;
+};
+
+constexpr DrawingOutput kOutputs[] = {DrawingOutput::View, DrawingOutput::Report, DrawingOutput::Dxf};
+
+TEST_F(Plan, AnchorsStandAtTheirDesignPlacesAndTheStateIsOnlyRead)
+{
+    s->View.AnchorSlotXY[4] = {7, 8};  // the added anchor is off: its entry stays
+    s->View.AnchorSlotXY[1] = {1, 2};
+    const AnchorPlaces places = BuildDrawingPlan(*s, DrawingOutput::Dxf).Anchors;
+    EXPECT_EQ(places[1], (std::array<float, 2>{450, 200}));  // WY1 in the WY-WY arrangement
+    EXPECT_EQ(places[2], (std::array<float, 2>{150, 200}));
+    EXPECT_EQ(places[3], (std::array<float, 2>{100, 100}));
+    EXPECT_EQ(places[4], (std::array<float, 2>{7, 8}));
+    EXPECT_EQ(s->View.AnchorSlotXY[1], (std::array<float, 2>{1, 2}));
+    s->Input.AnchorArrangement = ArrangementCode::BqWy;
+    EXPECT_EQ(BuildDrawingPlan(*s, DrawingOutput::Dxf).Anchors[1], (std::array<float, 2>{460, 210}));
+}
+
+TEST_F(Plan, PinsUnderAnAnchorAreCoveredWithoutWritingTheState)
+{
+    s->Input.PinGridSize = {1, 2};
+    s->Input.PinSearchRange = {10, 10};
+    s->Results.Pins.X[1] = {0, 150, 300};
+    s->Results.Pins.Y[1] = {0, 205, 205};
+    s->Results.Pins.State[1] = {0, 2, -1};  // a doubled pin under slot 2, a free one marked before
+    s->Results.ExtraPinCount = 3;
+    const ActivePinStates pins = BuildDrawingPlan(*s, DrawingOutput::Dxf).Pins;
+    EXPECT_EQ(pins.Grid[1][1], -2);
+    EXPECT_EQ(pins.Grid[1][2], 1);
+    EXPECT_EQ(pins.Count, 1 + 3);
+    EXPECT_EQ(s->Results.Pins.State[1][1], 2);
+    EXPECT_EQ(CountActivePins(*s), 4);
+    EXPECT_EQ(s->Results.Pins.State[1][1], -2);
+    EXPECT_EQ(s->Results.ActivePinCount, 4);
+}
+
+TEST_F(Plan, MainChainRunsLeftToRightWithItsPairs)
+{
+    s->Results.AnchorGroupSize[2] = 2;
+    for (const DrawingOutput output : kOutputs) {
+        const AnchorChainPlan c = Chains(output);
+        EXPECT_EQ(c.MainLeft.Slot, 2);
+        EXPECT_TRUE(c.MainLeft.Pair);
+        EXPECT_EQ(c.MainRight.Slot, 1);
+        EXPECT_FALSE(c.MainRight.Pair);
+        EXPECT_EQ(c.PairSpacing, 40.0f);
+        // Slot 1 lies right of slot 2: measured on the right, slot 2 on the left.
+        EXPECT_TRUE(c.MainHeights[0].Right);
+        EXPECT_FALSE(c.MainHeights[1].Right);
+        EXPECT_TRUE(c.MainHeights[0].Shown && c.MainHeights[1].Shown);
+    }
+}
+
+// Where the outputs measure differently today, the plan says so by output.
+TEST_F(Plan, TheReportKeepsItsOwnRulesForSleeveArrangementsAndHiddenSlots)
+{
+    s->Input.AnchorArrangement = ArrangementCode::BqWy;
+    s->Results.AnchorGroupSize[2] = 2;
+    s->Input.SlotHidden[1] = 1;
+    for (const DrawingOutput output : kOutputs) {
+        const bool report = output == DrawingOutput::Report;
+        const AnchorChainPlan c = Chains(output);
+        EXPECT_EQ(c.MainLeft.Pair, !report);  // the report pairs only in WY-WY
+        EXPECT_EQ(c.MainRightStop, !report);  // and leaves the hidden slot 1 out
+        EXPECT_TRUE(c.MainLeftStop);
+        EXPECT_EQ(c.MainHeights[0].Shown, !report);
+        EXPECT_FALSE(c.Further);
+    }
+    s->Input.AnchorArrangement = ArrangementCode::WyWy;
+    s->Input.SlotHidden = {0, 0, 0, 1, 0};
+    for (const DrawingOutput output : kOutputs)
+        EXPECT_EQ(Chains(output).Further, output != DrawingOutput::Report);
+}
+
+TEST_F(Plan, FurtherChainOfSlots3And4OnATurnedPanel)
+{
+    // Slot 3 a pair standing right of slot 4, a single anchor.
+    s->Input.FourthAnchorActive = 1;
+    s->Input.TurnPanel = 1;
+    s->Results.FlatAnchor2XY = {500, 100};
+    s->Results.FlatAnchor3XY = {100, 120};
+    s->Results.AnchorGroupSize[3] = 2;
+    struct Case {
+        DrawingOutput Output;
+        float LeftHalf, RightHalf;
+        bool LeftPair, RightPair;
+    };
+    // The view: with the anchor; the DXF: slot 3's on the left, slot 4's on
+    // the right; the report: slot 3's on the left, slot 4's on the right,
+    // that one's spacing drawn only for a pair at slot 4.
+    for (const Case& c : {Case{DrawingOutput::View, 0, 20, false, true}, Case{DrawingOutput::Dxf, 20, 0, true, false},
+                          Case{DrawingOutput::Report, 20, 0, true, false}}) {
+        const AnchorChainPlan p = Chains(c.Output);
+        ASSERT_TRUE(p.Further);
+        EXPECT_EQ(p.FurtherStops, (std::vector<float>{100, 500}));
+        EXPECT_EQ(p.FurtherLeft.Anchor.Slot, 4);
+        EXPECT_EQ(p.FurtherRight.Anchor.Slot, 3);
+        EXPECT_EQ(p.FurtherLeft.Half, c.LeftHalf) << int(c.Output);
+        EXPECT_EQ(p.FurtherRight.Half, c.RightHalf) << int(c.Output);
+        EXPECT_EQ(p.FurtherLeft.PairShown, c.LeftPair) << int(c.Output);
+        EXPECT_EQ(p.FurtherRight.PairShown, c.RightPair) << int(c.Output);
+    }
+}
+
+TEST_F(Plan, OneFurtherStopWhereTheAnchorsShareTheirX)
+{
+    s->Input.AddedAnchorActive = 1;
+    s->Input.AddedAnchorXY = {100, 250};
+    for (const DrawingOutput output : kOutputs) {
+        const AnchorChainPlan p = Chains(output);
+        EXPECT_EQ(p.FurtherStops, (std::vector<float>{100}));
+        EXPECT_EQ(p.FurtherLeft.Anchor.Slot, 3);  // equal x: slot 3 on the left
+        EXPECT_EQ(p.FurtherRight.Anchor.Slot, 5);
+    }
+    // Alone beside a sleeve arrangement, the added anchor is measured on
+    // the side of the centroid.
+    s->Input.AnchorArrangement = ArrangementCode::Bq;
+    s->Input.AddedAnchorXY = {301, 250};
+    const AnchorChainPlan p = Chains(DrawingOutput::View);
+    EXPECT_FALSE(p.FurtherLeft.Shown);
+    EXPECT_TRUE(p.FurtherRight.Shown);
+    EXPECT_EQ(p.FurtherRight.Anchor.Slot, 5);
+}
+
+// The view and the report measure the first row and column to the far
+// edges; the DXF the edge distance and the first spacing only.
+TEST_F(Plan, PinGridChainsByOutput)
+{
+    s->Results.Pins.X[1] = {0, 15, 129, 243};
+    s->Results.Pins.Y[1][1] = 20;
+    s->Results.Pins.Y[2][1] = 80;
+    struct Case {
+        int Rows;
+        DrawingOutput Output;
+        std::vector<float> Across, Up;
+        bool ToFarEdge;
+    };
+    const Case cases[] = {
+        {2, DrawingOutput::View, {15, 129, 243}, {20, 80}, true},
+        {2, DrawingOutput::Report, {15, 129, 243}, {20, 80}, true},
+        {2, DrawingOutput::Dxf, {15, 129}, {20, 80}, false},
+        {0, DrawingOutput::View, {}, {}, false},
+        {0, DrawingOutput::Dxf, {15, 129}, {}, false},  // each direction on its own
+    };
+    for (const Case& c : cases) {
+        s->Input.PinGridSize = {c.Rows, 3};
+        const PinGridChainPlan p = BuildDrawingPlan(*s, c.Output).PinGridChains;
+        EXPECT_EQ(p.Across, c.Across) << c.Rows << " " << int(c.Output);
+        EXPECT_EQ(p.Up, c.Up) << c.Rows << " " << int(c.Output);
+        EXPECT_EQ(p.ToFarEdge, c.ToFarEdge) << c.Rows << " " << int(c.Output);
+    }
+}
+
+}  // namespace
