@@ -250,15 +250,29 @@ TEST_F(MainWindowPositions, AChangeThatLeavesAnOpeningOutsideNamesItAndUndoBring
     const MessageCatalogue& m = window.Context().Messages;
     const QString named = m.OpeningsRemovedPrefix + QStringLiteral("1") + m.RectOpeningSuffix + m.OpeningsRemovedSuffix;
 
-    // "1e40" is no length of 140 cm: refused, the window stays.
+    // "1e40" is no length of 140 cm but a number beyond the field: refused,
+    // the window stays.
     Type(3, "1e40");
     EXPECT_FLOAT_EQ(window.State().Input.PanelLength, 600);
     EXPECT_EQ(window.State().Input.RectOpeningCount, 1);
-    EXPECT_EQ(prompts.LastText(), InputTextsFor(1).NumberNotValidMessage);
+    EXPECT_EQ(prompts.LastText(), InputTextsFor(1).NumberBeyondFieldMessage);
 
-    // 140 cm and -5 (taken as 5 cm) leave it outside: it goes, with a word,
-    // and one step back brings panel and window back.
-    for (const char* typed : {"140", "-5"}) {
+    // A minus sign is refused as 0 is (it is not read as 5 cm): the panel and
+    // the window stay.
+    prompts.Clear();
+    Type(3, "0");
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    const QString refused = prompts.LastText();
+    prompts.Clear();
+    Type(3, "-5");
+    EXPECT_FLOAT_EQ(window.State().Input.PanelLength, 600);
+    EXPECT_EQ(window.State().Input.RectOpeningCount, 1);
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.LastText(), refused);
+
+    // 140 cm leaves it outside: it goes, with a word, and one step back brings
+    // panel and window back.
+    for (const char* typed : {"140"}) {
         SCOPED_TRACE(typed);
         prompts.Clear();
         Type(3, typed);
