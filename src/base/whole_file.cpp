@@ -2,6 +2,7 @@
 
 #include "base/message_texts.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <cerrno>
@@ -87,4 +88,15 @@ Expected<QByteArray> ReadWholeFile(const QString& path, qint64 limit, LinkRule l
     }
     bytes.resize(qsizetype(total));
     return bytes;
+}
+
+QByteArray FileSha256(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return {};
+    return hash.result();
 }

@@ -16,3 +16,6 @@ enum class LinkRule {
 };
 
 Expected<QByteArray> ReadWholeFile(const QString& path, qint64 limit, LinkRule links = LinkRule::Follow);
+
+// The SHA-256 digest of a file, read in pieces; empty when it cannot be read.
+QByteArray FileSha256(const QString& path);

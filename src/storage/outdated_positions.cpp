@@ -1,24 +1,18 @@
 #include "storage/outdated_positions.h"
 
 #include "base/message_texts.h"
+#include "base/whole_file.h"
 #include "model/design_state.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "texts/message_boxes.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
 QString PositionFileDigest(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
+    return QString::fromLatin1(FileSha256(path).toHex());
 }
 
 Expected<QStringList> PositionsBehindTheirFiles(const DesignState& state, const std::optional<QStringList>& among)

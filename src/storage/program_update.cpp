@@ -2,9 +2,9 @@
 
 #include "base/ini_file.h"
 #include "base/paths.h"
+#include "base/whole_file.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,17 +21,6 @@ constexpr qint64 kSmallFileLimit = 64 * 1024;
 UpdateCheckState CheckStateOf(TransferFailure failure)
 {
     return failure == TransferFailure::Unreachable ? UpdateCheckState::Unreachable : UpdateCheckState::Failed;
-}
-
-QByteArray FileSha256(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result();
 }
 
 }  // namespace
