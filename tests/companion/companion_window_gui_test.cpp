@@ -3,6 +3,7 @@
 #include "companion/gui/companion_window.h"
 #include "companion/gui/labelled_edit.h"
 #include "fixture.h"
+#include "support/shown_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,7 +195,7 @@ TEST(CompanionWindow, ActivationReadsSystemFileSettingsAndImportModeOfTheExchang
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("Edit1"))->maxLength(), 256);
     EXPECT_TRUE(Menu(window, "mehrals8Zeichen1")->isChecked());
     EXPECT_TRUE(window.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
-    EXPECT_EQ(window.findChild<LabelledEdit*>(QStringLiteral("ProLabelEdit3"))->Edit()->text(), u"65.5");
+    EXPECT_EQ(window.findChild<LabelledEdit*>(QStringLiteral("ProLabelEdit3"))->Edit()->text(), AsShown("65.5"));
     EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), 5);
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Panel0"))->isVisibleTo(&window));
     EXPECT_EQ(window.ImportMode(), 1);

@@ -8,6 +8,7 @@
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "support/shipped_data.h"
+#include "support/shown_numbers.h"
 #include "texts/maker_contact.h"
 
 #include <QDir>
@@ -64,8 +65,7 @@ public:
             return Fail(position.Name + QStringLiteral(".pdf"), 0, QStringLiteral("disk full"));
         // W1 was saved with a facing layer of 10 cm, W3 with 12 cm; the
         // current position has 8 cm.
-        const QString facing = position.Name == QStringLiteral("W1") ? QStringLiteral("10.00 cm")
-                                                                      : QStringLiteral("12.00 cm");
+        const QString facing = AsShown(position.Name == QStringLiteral("W1") ? "10.00 cm" : "12.00 cm");
         Outputs.push_back({position.Name, report.Title, HasMemo(report, facing),
                            int(report.PrintedPages().size())});
         return {};

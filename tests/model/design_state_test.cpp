@@ -2,6 +2,7 @@
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
+#include "support/shown_numbers.h"
 #include "texts/composed_texts.h"
 
 #include <gtest/gtest.h>
@@ -317,9 +318,9 @@ TEST(DesignState, ResetKeepsTheProjectHeader)
 TEST(DesignState, ExtraLoadTextUsesOneDecimal)
 {
     DesignState s;
-    EXPECT_EQ(ExtraLoadText(s.Input), QStringLiteral("F=0.0 kN"));
+    EXPECT_EQ(ExtraLoadText(s.Input), AsShown("F=0.0 kN"));
     s.Input.ExtraLoad[0] = 12.25f;
-    EXPECT_EQ(ExtraLoadText(s.Input), QStringLiteral("F=12.3 kN"));
+    EXPECT_EQ(ExtraLoadText(s.Input), AsShown("F=12.3 kN"));
 }
 
 TEST(DesignContext, ProgramConstants)

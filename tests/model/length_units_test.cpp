@@ -1,5 +1,6 @@
 #include "model/design_state.h"
 #include "model/length_units.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,11 @@ TEST(LengthUnits, ChangeSetsFactorAndFormatButKeepsStoredLengths)
     EXPECT_EQ(units.DisplayDigits, 1);
     EXPECT_EQ(units.DisplayPrecision, 5);
     EXPECT_EQ(s.Input.PanelLength, 600.0f);  // held in cm
-    EXPECT_EQ(FormatLength(units, s.Input.PanelLength), QStringLiteral("6000.0"));
+    EXPECT_EQ(FormatLength(units, s.Input.PanelLength), AsShown("6000.0"));
 
     ASSERT_TRUE(ChangeLengthUnit(units, int(U::Cm)));
     EXPECT_EQ(units.UnitChangeFactor, 0.1f);
-    EXPECT_EQ(FormatLength(units, s.Input.PanelLength), QStringLiteral("600.00"));
+    EXPECT_EQ(FormatLength(units, s.Input.PanelLength), AsShown("600.00"));
 
     // The unit already set: factor 1.
     ASSERT_TRUE(ChangeLengthUnit(units, int(U::Cm)));
@@ -79,7 +80,7 @@ TEST(LengthUnits, DisplayedValueRoundTrips)
     ChangeLengthUnit(units, int(U::Inch));
     const float shown = ToDisplay(units, 100.0f);
     EXPECT_NEAR(shown, 39.37008f, 1e-4f);
-    EXPECT_EQ(FormatLength(units, 100.0f), QStringLiteral("39.37"));
+    EXPECT_EQ(FormatLength(units, 100.0f), AsShown("39.37"));
     EXPECT_FLOAT_EQ(FromDisplay(units, shown), 100.0f);
 
     // The same panel typed in mm and in cm is the same design.

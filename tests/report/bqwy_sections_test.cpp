@@ -9,6 +9,7 @@
 #include "report/verification/flat_anchor_blocks.h"
 #include "support/report_headings.h"
 #include "support/shipped_data.h"
+#include "support/shown_numbers.h"
 #include "support/verification_page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -222,8 +223,8 @@ TEST(BearingPointHeader, LabelDesignationAndArticleOfEachPoint)
     WriteBearingPointHeader(*f.toolkit, *f.state, *f.context, 2);
     EXPECT_EQ(f.Line(QStringLiteral("Bearing point 2:")).size(), 1);
     const auto forces = f.Line(QStringLiteral("of temperature / wind:"));
-    EXPECT_EQ(forces.value(394), QStringLiteral("= 1.23 kN"));
-    EXPECT_EQ(forces.value(600), QStringLiteral(" = 2.35 kN"));
+    EXPECT_EQ(forces.value(394), AsShown("= 1.23 kN"));
+    EXPECT_EQ(forces.value(600), AsShown(" = 2.35 kN"));
 }
 
 // ---- Sleeve anchor ----------------------------------------------------------
@@ -287,7 +288,7 @@ TEST(SleeveSection, PrintedConversionsAndTheStoredUtilisations)
     WriteSleeveAnchorVerification(*f.toolkit, *f.state, *f.context);
 
     EXPECT_EQ(f.Line(QStringLiteral("Einbindetiefe Vorsatzschicht:")).value(560), QStringLiteral("mind. 60 mm"));
-    EXPECT_EQ(f.Line(QStringLiteral("aus Temperatur / Wind:")).value(394), QStringLiteral("= 1.23 kN"));
+    EXPECT_EQ(f.Line(QStringLiteral("aus Temperatur / Wind:")).value(394), AsShown("= 1.23 kN"));
     // Full form: no heading beside the point, each block under its own.
     EXPECT_EQ(f.Line(QStringLiteral("Tragpunkt 1:")).size(), 1);
     const QStringList headings = {QStringLiteral("Nachweis gegen Betonausbruch"),
@@ -297,20 +298,20 @@ TEST(SleeveSection, PrintedConversionsAndTheStoredUtilisations)
         EXPECT_TRUE(f.TextsAt(194).contains(h)) << h.toStdString();
 
     const QStringList at445 = f.TextsAt(445);
-    EXPECT_TRUE(at445.contains(QStringLiteral(" = 10.00 *  0.045"))) << at445.join('|').toStdString();
-    EXPECT_TRUE(at445.contains(QStringLiteral(" = max ( 2.00 ; | -4.00 | ) ")));
-    EXPECT_TRUE(at445.contains(QStringLiteral(" = max ( 2.00; | -4.00 | ) ")));
-    EXPECT_TRUE(at445.contains(QStringLiteral(" = 4.00 / 20.00")));
-    EXPECT_TRUE(at445.contains(QStringLiteral(" = 0.61")));  // case 3 prints at 445
-    EXPECT_TRUE(f.TextsAt(464).contains(QStringLiteral("10.00 * 0.123")));
-    EXPECT_TRUE(f.TextsAt(243).contains(QStringLiteral("= ( 4.00 / 85.00 + 0.45 / 3.500 )")));
-    EXPECT_TRUE(f.TextsAt(434 - 10).contains(QStringLiteral("+ ( 10.00 / 40.00 ) ²")));
+    EXPECT_TRUE(at445.contains(AsShown(" = 10.00 *  0.045"))) << at445.join('|').toStdString();
+    EXPECT_TRUE(at445.contains(AsShown(" = max ( 2.00 ; | -4.00 | ) ")));
+    EXPECT_TRUE(at445.contains(AsShown(" = max ( 2.00; | -4.00 | ) ")));
+    EXPECT_TRUE(at445.contains(AsShown(" = 4.00 / 20.00")));
+    EXPECT_TRUE(at445.contains(AsShown(" = 0.61")));  // case 3 prints at 445
+    EXPECT_TRUE(f.TextsAt(464).contains(AsShown("10.00 * 0.123")));
+    EXPECT_TRUE(f.TextsAt(243).contains(AsShown("= ( 4.00 / 85.00 + 0.45 / 3.500 )")));
+    EXPECT_TRUE(f.TextsAt(434 - 10).contains(AsShown("+ ( 10.00 / 40.00 ) ²")));
     EXPECT_EQ(f.TextsAt(414 - 10), QStringList{QStringLiteral("1,25")});
-    EXPECT_TRUE(f.TextsAt(243).contains(QStringLiteral("= ( 1 - 4.00 / 20.00 ) * 1.500")));
-    EXPECT_TRUE(f.TextsAt(243).contains(QStringLiteral("= ( 0.03 / 2.250 ) + ( 10.00 / 30.00 )")));
+    EXPECT_TRUE(f.TextsAt(243).contains(AsShown("= ( 1 - 4.00 / 20.00 ) * 1.500")));
+    EXPECT_TRUE(f.TextsAt(243).contains(AsShown("= ( 0.03 / 2.250 ) + ( 10.00 / 30.00 )")));
     const QStringList at600 = f.TextsAt(600);
     for (const char* v : {" = 0.20", " = 0.35", " = 0.45 kNm", " = 1.20 kNm", " = 0.03 kNm", " = 4.00 kN"})
-        EXPECT_TRUE(at600.contains(QString::fromUtf8(v))) << v;
+        EXPECT_TRUE(at600.contains(AsShown(v))) << v;
 }
 
 TEST(SleeveSection, ShortFormPrintsOnlyTheGoverningBlockAndNamesIt)
@@ -360,7 +361,7 @@ TEST(BqWyVerification, PrintedUtilisationsAreTheDesignRuns)
     f.state->View.LanguageFlag = 1;
     f.state->View.ReportFullForm = 1;
     WriteSleeveAnchorVerification(*f.toolkit, *f.state, ShippedContext());
-    const auto fmt = [](float v) { return QStringLiteral(" = ") + QString::number(double(v), 'f', 2); };
+    const auto fmt = [](float v) { return QStringLiteral(" = ") + AsShown(QString::number(double(v), 'f', 2)); };
     const QStringList at600 = f.TextsAt(600);
     EXPECT_TRUE(at600.contains(fmt(r.SleeveAnchorResults[0]))) << at600.join('|').toStdString();
     EXPECT_TRUE(at600.contains(fmt(r.SleeveAnchorResults[1])));

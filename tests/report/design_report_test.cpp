@@ -7,6 +7,7 @@
 #include "report/design_report/report_closing.h"
 #include "report/engine/page_model.h"
 #include "report/layout_toolkit.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -309,14 +310,13 @@ TEST(PanelDescription, RowsOfAPlainPanelInGerman)
     EXPECT_EQ(f.At(QStringLiteral("Verstärkung(en):")), QPointF(13, 213));
     EXPECT_EQ(f.At(QStringLiteral("Platte drehen:")), QPointF(13, 232));
     EXPECT_EQ(top, 250);
-    EXPECT_EQ(FacingOutlineText(*s), QStringLiteral("0.0/0.0;  0.0/300.0;  600.0/300.0;  600.0/0.0;"));
-    EXPECT_EQ(BearingOutlineText(*s), QStringLiteral("10.0/10.0;  10.0/300.0;  595.0/300.0;  595.0/10.0;"));
+    EXPECT_EQ(FacingOutlineText(*s), AsShown("0.0/0.0;  0.0/300.0;  600.0/300.0;  600.0/0.0;"));
+    EXPECT_EQ(BearingOutlineText(*s), AsShown("10.0/10.0;  10.0/300.0;  595.0/300.0;  595.0/10.0;"));
 
     s->Input.RidgeInTs = 1.0f;
     s->Input.RidgeX = 290;
     s->Input.RidgeHeight = 30;
-    EXPECT_EQ(BearingOutlineText(*s),
-              QStringLiteral("10.0/10.0;  10.0/300.0;  300.0/330.0;  595.0/300.0;  595.0/10.0;"));
+    EXPECT_EQ(BearingOutlineText(*s), AsShown("10.0/10.0;  10.0/300.0;  300.0/330.0;  595.0/300.0;  595.0/10.0;"));
 
     s->View.CadImportState[0] = 1;
     Page1Fixture imported;
@@ -360,9 +360,9 @@ TEST(OpeningRows, ListsWrapByItemsAndPolygonGroups)
     Page1Fixture g;
     Page1Text ptext(g.report, g.page, *p);
     y = WriteOpeningRows(ptext, *p, 177);
-    const QString group = QStringLiteral("/0.0/0.0/0.0/0.0/0.0/0.0/0.0/0.0/0.0;  ");
-    EXPECT_EQ(g.At(QStringLiteral("1.0") + group + QStringLiteral("2.0") + group), QPointF(223, 195));
-    EXPECT_EQ(g.At(QStringLiteral("3.0") + group), QPointF(28, 213));
+    const QString group = AsShown("/0.0/0.0/0.0/0.0/0.0/0.0/0.0/0.0/0.0;  ");
+    EXPECT_EQ(g.At(AsShown("1.0") + group + AsShown("2.0") + group), QPointF(223, 195));
+    EXPECT_EQ(g.At(AsShown("3.0") + group), QPointF(28, 213));
     EXPECT_EQ(y, int(195 + 18 * 2.19));
 
     // A first polygon of ten vertices leaves two blanks in the first row.
@@ -372,7 +372,7 @@ TEST(OpeningRows, ListsWrapByItemsAndPolygonGroups)
     Page1Text htext(h.report, h.page, *p);
     WriteOpeningRows(htext, *p, 177);
     EXPECT_EQ(h.At(QStringLiteral("  ")), QPointF(223, 195));
-    EXPECT_TRUE(h.HasTextStarting(QStringLiteral("1.0/0.0/0.0")));
+    EXPECT_TRUE(h.HasTextStarting(AsShown("1.0/0.0/0.0")));
 }
 
 TEST(OpeningRows, CountsBeyondTheListsAndUnitsWithoutDecimalsAreBounded)
@@ -508,7 +508,7 @@ TEST(Closing, UValuesAboveTheFooterExceptForAnImportedPanel)
         for (const ReportObject& o : page.Objects) {
             if (o.Band != toolkit.PageFooterBand.Index)
                 continue;
-            sw = sw || (o.Text == QStringLiteral(" = 0.401 W/m²K") && o.Bounds.topLeft() == QPointF(242, -36));
+            sw = sw || (o.Text == AsShown(" = 0.401 W/m²K") && o.Bounds.topLeft() == QPointF(242, -36));
             rule = rule || (o.Kind == ReportObjectKind::Line && o.Bounds.top() == -40);
         }
         EXPECT_EQ(sw, imported == 0);

@@ -4,6 +4,7 @@
 #include "report/layout_toolkit.h"
 #include "report/verification/flat_anchor_block_form.h"
 #include "report/verification/flat_anchor_blocks.h"
+#include "support/shown_numbers.h"
 #include "support/verification_page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -141,12 +142,12 @@ TEST(FlatAnchorBlocks, ConeShearLinesAgainstHandCalculation)
     rows.WYnNVca[3] = 0.5379f;
     WriteConeShearCheck(*f.toolkit, *f.state, *f.context, 3);
 
-    EXPECT_EQ(f.TextsAt(445), (QStringList{" = max ( 12.50 ; | -12.30 | ) ", " = min ( 4.00 ; 1.50 ) ",
-                                           " = 4.00 - 1.50"}));
-    EXPECT_EQ(f.TextsAt(600), (QStringList{" = 12.50 kN", " = 1.50 kN", " = 2.50 kN", QString::fromUtf8(" ≤"),
-                                           " = 0.54"}));
-    EXPECT_TRUE(f.Has(243, "= ( 12.50 / 30.00 )"));
-    EXPECT_TRUE(f.Has(359, "+ ( 2.50 / 6.00 )"));
+    EXPECT_EQ(f.TextsAt(445),
+              AsShown(QStringList{" = max ( 12.50 ; | -12.30 | ) ", " = min ( 4.00 ; 1.50 ) ", " = 4.00 - 1.50"}));
+    EXPECT_EQ(f.TextsAt(600),
+              AsShown(QStringList{" = 12.50 kN", " = 1.50 kN", " = 2.50 kN", QString::fromUtf8(" ≤"), " = 0.54"}));
+    EXPECT_TRUE(f.Has(243, AsShown("= ( 12.50 / 30.00 )")));
+    EXPECT_TRUE(f.Has(359, AsShown("+ ( 2.50 / 6.00 )")));
     EXPECT_EQ(f.TextsAt(344), QStringList{"1,5"});
     EXPECT_EQ(f.TextsAt(437), (QStringList{"Rd,ca", "1,5"}));  // the formula's index, then the exponent
     EXPECT_EQ(f.TextsAt(13), QStringList{"Interaktion Anker:"});
@@ -184,9 +185,9 @@ TEST(FlatAnchorBlocks, LightweightPrintsEveryCheckedTermWhateverTheFlags)
             WriteSteelStabilityCheckMax(*f.toolkit, *f.state, *f.context, 2);
             const QStringList results{" = 4.00 kN", " = 0.11",     " = 0.22", " = 0.33 kNm", " = 0.44", " = 0.44",
                                       " = 0.55 kNm", " = 0.66", " = 0.77", " = 0.77"};
-            EXPECT_EQ(f.TextsAt(600), results) << coneFlag << " " << steelFlag;
-            EXPECT_TRUE(f.Has(445, " = max ( 0.11 ; 0.22 ; 0.44 )")) << coneFlag << " " << steelFlag;
-            EXPECT_TRUE(f.Has(445, " = max ( 0.66 ; 0.77 )")) << coneFlag << " " << steelFlag;
+            EXPECT_EQ(f.TextsAt(600), AsShown(results)) << coneFlag << " " << steelFlag;
+            EXPECT_TRUE(f.Has(445, AsShown(" = max ( 0.11 ; 0.22 ; 0.44 )"))) << coneFlag << " " << steelFlag;
+            EXPECT_TRUE(f.Has(445, AsShown(" = max ( 0.66 ; 0.77 )"))) << coneFlag << " " << steelFlag;
             EXPECT_EQ(f.TextsAt(13), (QStringList{"Interaction anchor:", "Interaction anchor:"}));
             EXPECT_TRUE(f.Has(194, "Verification of concrete cone failure"));
             EXPECT_TRUE(f.Has(194, "Verification of steel failure (stability)"));

@@ -5,6 +5,7 @@
 #include "report/engine/page_model.h"
 #include "support/fixed_text_measure.h"
 #include "support/shipped_data.h"
+#include "support/shown_numbers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -303,7 +304,7 @@ TEST(ReportAnchorChains, LabelTextsInTheDisplayUnit)
     Layers f;
     UnitSettings& units = f.s->Input;
     ASSERT_TRUE(ChangeLengthUnit(units, int(LengthUnitCode::Cm)));
-    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), QStringLiteral("150.0"));
+    EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), AsShown("150.0"));
     ASSERT_TRUE(ChangeLengthUnit(units, int(LengthUnitCode::Mm)));
     EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 1), QStringLiteral("1500"));
     EXPECT_EQ(f.drawing.ChainLabel(150, units.DisplayDigits - 2), QStringLiteral("1500"));
@@ -323,7 +324,7 @@ TEST(ReportAnchorChains, LowerChainStopsLabelsAndHeightsByHand)
     f.s->View.MarkerRadius = 2;
     DrawReportAnchorChains(f.drawing);
     EXPECT_FLOAT_EQ(f.drawing.Transform.DimChainOffset, 42);
-    EXPECT_EQ(f.Texts().join(QLatin1Char('|')), QStringLiteral("50.0|200.0|50.0|100.0|80.0"));
+    EXPECT_EQ(f.Texts().join(QLatin1Char('|')), AsShown("50.0|200.0|50.0|100.0|80.0"));
 
     // The dimension lines run 6.6 beyond their ticks along y = 542.
     std::vector<QRectF> chain;
@@ -353,7 +354,7 @@ TEST(ReportAnchorChains, LowerChainStopsLabelsAndHeightsByHand)
     off.s->Input.SlotHidden[2] = 1;
     ASSERT_TRUE(ChangeLengthUnit(off.s->Input, int(LengthUnitCode::Cm)));
     DrawReportAnchorChains(off.drawing);
-    EXPECT_EQ(off.Texts().join(QLatin1Char('|')), QStringLiteral("50.0|250.0|100.0"));
+    EXPECT_EQ(off.Texts().join(QLatin1Char('|')), AsShown("50.0|250.0|100.0"));
 }
 
 // A label too wide for its segment goes before it, the last one after the
@@ -386,8 +387,7 @@ TEST(ReportAnchorChains, UpperChainOfSlotThreeAndTheAddedAnchor)
     ASSERT_TRUE(ChangeLengthUnit(f.s->Input, int(LengthUnitCode::Cm)));
     DrawReportAnchorChains(f.drawing);
     EXPECT_FLOAT_EQ(f.drawing.Transform.DimChainOffset, 24);
-    EXPECT_EQ(f.Texts().join(QLatin1Char('|')),
-              QStringLiteral("50.0|200.0|50.0|100.0|80.0|120.0|30.0|150.0|150.0|200.0"));
+    EXPECT_EQ(f.Texts().join(QLatin1Char('|')), AsShown("50.0|200.0|50.0|100.0|80.0|120.0|30.0|150.0|150.0|200.0"));
 
     // Slot 3 switched off: no upper chain.
     Layers off;

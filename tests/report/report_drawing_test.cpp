@@ -4,6 +4,7 @@
 #include "report/drawing/report_drawing_layers.h"
 #include "report/engine/page_model.h"
 #include "support/fixed_text_measure.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(ReportDrawingPrimitives, ChainLabelsShowTheDisplayUnitAndNeverNegativeDecim
     DesignState s;
     s.Input.DisplayPrecision = 5;
     Fixture f(s);
-    EXPECT_EQ(f.drawing.ChainLabel(50, 1), "50.0");
+    EXPECT_EQ(f.drawing.ChainLabel(50, 1), AsShown("50.0"));
     EXPECT_EQ(f.drawing.ChainLabel(50, -1), "50");  // DisplayDigits 0, a partial chain
     f.state.Input.LengthUnit = LengthUnitCode::Mm;
     EXPECT_EQ(f.drawing.ChainLabel(50, 0), "500");
@@ -436,7 +437,7 @@ TEST(ReportDrawingChains, TheOutlineChoosesTheChains)
         Fixture f(s);
         f.UnitTransform();
         AddReportPanelDimensionChains(f.drawing);
-        EXPECT_EQ(f.Texts(), c.labels) << c.name;
+        EXPECT_EQ(f.Texts(), AsShown(c.labels)) << c.name;
     }
 }
 
@@ -451,7 +452,7 @@ TEST(ReportDrawingChains, LabelsThatDoNotFitGoBesideTheirSegment)
         f.drawing.Transform.DimChainOffset = 60;
         AddReportPanelDimensionChains(f.drawing);
         const ReportObject* label = f.Of(ReportObjectKind::Memo).front();
-        ASSERT_EQ(label->Text, "600.00");
+        ASSERT_EQ(label->Text, AsShown("600.00"));
         const double length = 600 * scale;
         EXPECT_NEAR(label->Bounds.left(), scale == 0.1 ? length / 2 - 15 : length + 3, kTol);
         EXPECT_NEAR(label->Bounds.top(), 60 - 12, kTol);  // standing on the chain
@@ -471,7 +472,7 @@ TEST(ReportDrawingChains, PinGridLabelsOnlyForPositiveSpacings)
     AddReportPinGridDimensionChain(f.drawing);
     // Row: first (0, none), closing (0, none); column: first, closing;
     // row spacing 600; column spacing 200.
-    EXPECT_EQ(f.Texts(), QStringList({"50.0", "50.0", "600.0", "200.0"}));
+    EXPECT_EQ(f.Texts(), AsShown(QStringList({"50.0", "50.0", "600.0", "200.0"})));
     EXPECT_EQ(f.Of(ReportObjectKind::Line).size(), 6u * 3u);
     for (const ReportObject* o : f.Of(ReportObjectKind::Line))
         EXPECT_EQ(o->Pen.Colour, QColor(Qt::black));

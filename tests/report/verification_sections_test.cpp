@@ -12,6 +12,7 @@
 #include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
 #include "support/report_headings.h"
+#include "support/shown_numbers.h"
 #include "support/verification_page_fixture.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(KrtTorsionSection, CapacityLinesPrintTheDesignRunsReducedValues)
         r.KrtTorsionShare = 4.25f;
         ReduceKrtCapacities(*f.state, f.context->Tables);
         WriteTorsionAnchorVerification(*f.toolkit, *f.state, *f.context);
-        EXPECT_EQ(f.TextsAt(627), c.results) << c.kind;
+        EXPECT_EQ(f.TextsAt(627), AsShown(c.results)) << c.kind;
     }
 }
 
@@ -232,8 +233,11 @@ TEST(KrtSections, ValueLinesByVariantKindAndSection)
             WriteBearingAnchorVerification(*f.toolkit, *f.state, *f.context);
         const int n = int(c.values.size());
         const auto joined = [](const QStringList& l) { return l.join(QLatin1Char('|')).toStdString(); };
-        EXPECT_EQ(joined(f.TextsAt(445).mid(0, n)), joined(c.values)) << c.name;
-        EXPECT_EQ(joined(f.TextsAt(627).mid(0, n)), joined(c.results)) << c.name;
+        // "+4.1 )" is the formula's own fixed text, not a value: it keeps its point.
+        QStringList values = AsShown(c.values);
+        values.replaceInStrings(AsShown("+4.1 )"), QStringLiteral("+4.1 )"));
+        EXPECT_EQ(joined(f.TextsAt(445).mid(0, n)), joined(values)) << c.name;
+        EXPECT_EQ(joined(f.TextsAt(627).mid(0, n)), joined(AsShown(c.results))) << c.name;
         EXPECT_EQ(f.TextsAt(309).mid(0, 2), QStringList({c.concreteCell, c.concreteCell})) << c.name;
         EXPECT_EQ(f.TextsAt(412).size(), c.values[0].contains(QStringLiteral("+4.1")) ? (c.torsion ? 2 : 4) : 0)
             << c.name;
@@ -286,8 +290,8 @@ TEST(DlxSections, PointBlocksReadTheResistanceAtTheirOwnStep)
         WritePinAnchorInteraction(*f.toolkit, *f.state, *f.context, c.point);
         const QString label = QStringLiteral("Tragpunkt %1:").arg(c.point);
         EXPECT_EQ(f.TextsAt(13).value(0), label);
-        EXPECT_EQ(f.TextsAt(243).value(-1 + f.TextsAt(243).size()), QString::fromUtf8(c.values)) << label.toStdString();
-        EXPECT_EQ(f.TextsAt(600).value(-1 + f.TextsAt(600).size()), QString::fromUtf8(c.result)) << label.toStdString();
+        EXPECT_EQ(f.TextsAt(243).value(-1 + f.TextsAt(243).size()), AsShown(c.values)) << label.toStdString();
+        EXPECT_EQ(f.TextsAt(600).value(-1 + f.TextsAt(600).size()), AsShown(c.result)) << label.toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "report/verification/pin_section.h"
 #include "report/verification/pin_verification_values.h"
 #include "report/verification/verification_plan.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -189,10 +190,10 @@ TEST(LoadsSection, DesignLoadsArePaddedAndSuctionPrintsItsMagnitude)
     f.state.Results.WindPressureValues = {0.5f, -0.65f};
     WriteLoadsSection(*f.toolkit, f.state);
     const QStringList cells = f.Cells();
-    EXPECT_TRUE(cells.contains(QStringLiteral("233:26:=   13.50 kN"))) << cells.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(cells.contains(QStringLiteral("600:26: = 2.70 kN")));
-    EXPECT_TRUE(cells.contains(QStringLiteral("233:45:=     0.50 kN/m²")));
-    EXPECT_TRUE(cells.contains(QStringLiteral("600:45: = 0.65 kN/m²")));
+    EXPECT_TRUE(cells.contains(AsShown("233:26:=   13.50 kN"))) << cells.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cells.contains(AsShown("600:26: = 2.70 kN")));
+    EXPECT_TRUE(cells.contains(AsShown("233:45:=     0.50 kN/m²")));
+    EXPECT_TRUE(cells.contains(AsShown("600:45: = 0.65 kN/m²")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "design/geometry_pass.h"
 #include "model/length_units.h"
 #include "support/shipped_data.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,9 @@ TEST(AnchorSettings, ActivationShowsTheFacingLayerAndArmsTheHandlers)
     EXPECT_EQ(d.form().Activated, 1);
     EXPECT_EQ(d.state->View.AnchorArrangementAtOpen, int(d.state->Input.AnchorArrangement));
     // 300 cm = 118.11 inch; the volume in m3.
-    EXPECT_EQ(d.form()[C::CentroidXEdit].Text, QStringLiteral("118.11"));
-    EXPECT_EQ(d.form()[C::VolumeEdit].Text, QStringLiteral("1.44"));
-    EXPECT_EQ(d.form()[C::WeightEdit].Text, QStringLiteral("36.00"));
+    EXPECT_EQ(d.form()[C::CentroidXEdit].Text, AsShown("118.11"));
+    EXPECT_EQ(d.form()[C::VolumeEdit].Text, AsShown("1.44"));
+    EXPECT_EQ(d.form()[C::WeightEdit].Text, AsShown("36.00"));
     EXPECT_FALSE(d.form()[C::CentroidXEdit].Enabled);
     EXPECT_EQ(d.form()[C::CentroidXUnitLabel].Caption, QStringLiteral("Zoll"));
 }

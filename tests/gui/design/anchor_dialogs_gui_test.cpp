@@ -4,6 +4,7 @@
 #include "gui/main_window/main_window.h"
 #include "model/length_units.h"
 #include "support/shipped_resources.h"
+#include "support/shown_numbers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,10 +42,12 @@ TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
 {
     std::array<std::array<float, 2>, 2> slot1{}, slot2{};
     // 250 cm typed as 2500 mm: slot 1 at cx - 50, its linked partner at cx + 50.
+    // The dialog first shows slot 1 at 200 cm, in the unit of the position.
     const struct {
         int unit;
         const char* x;
-    } cases[] = {{1, "2500"}, {2, "250"}};
+        const char* shownX;
+    } cases[] = {{1, "2500", "2000.0"}, {2, "250", "200.00"}};
     for (int i = 0; i < 2; ++i) {
         MainWindow window(ShippedResources());
         RecordingPrompts prompts;
@@ -65,7 +68,7 @@ TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
         });
         coordinates->trigger();
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(shownX.toFloat() * GetCmPerUnit(LengthUnitCode(cases[i].unit)), 200.0f);
+        EXPECT_EQ(shownX, AsShown(cases[i].shownX));
         slot1[size_t(i)] = window.State().Results.FlatAnchor1XY;
         slot2[size_t(i)] = window.State().Results.FlatAnchorXY;
         EXPECT_EQ(window.State().Results.FacingLayerCentroid[0], 300.0f);

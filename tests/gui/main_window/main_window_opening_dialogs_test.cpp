@@ -4,6 +4,7 @@
 #include "gui/input/opening_entry_dialogs.h"
 #include "model/length_units.h"
 #include "support/shipped_resources.h"
+#include "support/shown_numbers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -74,10 +75,10 @@ TEST(MainWindowOpeningDialogs, FirstRectangleThroughCountAndDetails)
     EXPECT_TRUE(detailsOffered);
     // Y, X, height, length: the rectangle laid out and drawn on the sketch
     // (600 x 300 panel: 150 x 100 at 75, 100).
-    EXPECT_EQ(shown[0], "100.00");
-    EXPECT_EQ(shown[1], "75.00");
-    EXPECT_EQ(shown[2], "100.00");
-    EXPECT_EQ(shown[3], "150.00");
+    EXPECT_EQ(shown[0], AsShown("100.00"));
+    EXPECT_EQ(shown[1], AsShown("75.00"));
+    EXPECT_EQ(shown[2], AsShown("100.00"));
+    EXPECT_EQ(shown[3], AsShown("150.00"));
     ASSERT_EQ(w.State().Input.RectOpeningCount, 1);
     const RectOpening& r = w.State().Input.RectOpenings[1];
     EXPECT_FLOAT_EQ(r.X, 50);
@@ -85,7 +86,7 @@ TEST(MainWindowOpeningDialogs, FirstRectangleThroughCountAndDetails)
     EXPECT_EQ(w.State().View.OpeningDialogMode, 0);
     EXPECT_EQ(w.State().View.ShowDimensionEdits, 1);
     EXPECT_TRUE(w.window.GeometryEdit(29)->isVisible());
-    EXPECT_EQ(w.window.GeometryEdit(29)->text(), "50.00");
+    EXPECT_EQ(w.window.GeometryEdit(29)->text(), AsShown("50.00"));
 }
 
 TEST(MainWindowOpeningDialogs, CancelAfterDetailsLeavesNoRectangle)
@@ -169,7 +170,7 @@ TEST(MainWindowOpeningDialogs, CorrectShowsTheSelectedRectangleAndEndsTheMoveMod
         rect->OkButton()->click();
     });
     w.window.findChild<QAction*>(QStringLiteral("Aussparungkorrigieren1"))->trigger();
-    EXPECT_EQ(x, "100.00");
+    EXPECT_EQ(x, AsShown("100.00"));
     EXPECT_EQ(layer, "VS");
     const RectOpening& r = w.State().Input.RectOpenings[1];
     EXPECT_FLOAT_EQ(r.X, 100);

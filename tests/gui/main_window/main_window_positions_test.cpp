@@ -9,6 +9,7 @@
 #include "storage/session_settings.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
+#include "support/shown_numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -62,7 +63,7 @@ TEST_F(MainWindowPositions, TheUndoButtonsStepThroughTheLastChanges)
     Type(1, "330");
     Button(window, 21)->click();
     EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 320);
-    EXPECT_EQ(window.GeometryEdit(1)->text(), QStringLiteral("320.00"));
+    EXPECT_EQ(window.GeometryEdit(1)->text(), AsShown("320.00"));
     Button(window, 21)->click();
     EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
     Button(window, 22)->click();
@@ -197,7 +198,7 @@ TEST_F(MainWindowPositions, OpeningAProjectShowsItsLastPositionLocked)
     const DesignState& s = window.State();
     EXPECT_EQ(s.View.ProjectFilePath, project);
     EXPECT_FLOAT_EQ(s.Input.HeightLeft, 345);
-    EXPECT_EQ(window.GeometryEdit(1)->text(), QStringLiteral("345.00"));
+    EXPECT_EQ(window.GeometryEdit(1)->text(), AsShown("345.00"));
     EXPECT_EQ(s.Input.PositionQuantity, 3);
     EXPECT_EQ(s.View.InputLocked, 1);
     EXPECT_TRUE(Button(window, 25)->isChecked());

@@ -16,6 +16,7 @@
 #include "storage/project_table.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
+#include "support/shown_numbers.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -142,8 +143,8 @@ TEST_F(MainWindowReports, AllPositionsAsPdfSkipsAndNamesAMissingFileAndLeavesThe
     EXPECT_FALSE(QFileInfo::exists(Folder().filePath(QStringLiteral("W2.pdf"))));
     const QString w1 = PdfText(Folder().filePath(QStringLiteral("W1.pdf")));
     if (!w1.isEmpty()) {
-        EXPECT_TRUE(w1.contains(QStringLiteral("10.00 cm")));
-        EXPECT_FALSE(w1.contains(QStringLiteral("12.00 cm")));
+        EXPECT_TRUE(w1.contains(AsShown("10.00 cm")));
+        EXPECT_FALSE(w1.contains(AsShown("12.00 cm")));
     }
     ASSERT_EQ(prompts.MessageCount(), messagesBefore + 1);
     const QString note = prompts.Entries().back().text;
@@ -257,7 +258,7 @@ TEST_F(MainWindowReports, TheExportsWriteTheChosenFileAndACancelWritesNothing)
     QFile html(chosen + QStringLiteral(".html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
-    EXPECT_TRUE(page.contains(QStringLiteral("12.00 cm")));
+    EXPECT_TRUE(page.contains(AsShown("12.00 cm")));
     EXPECT_TRUE(page.contains(QStringLiteral("<img")));
     EXPECT_EQ(window.State().View.ReportGraphics, 1);
     EXPECT_EQ(window.State().View.ReportTextExport, 0);
@@ -329,7 +330,7 @@ TEST_F(MainWindowReports, WithoutAPrinterEveryPrintCommandOffersAndWritesAPdfFil
     }
     const QString text = PdfText(all);
     if (!text.isEmpty()) {
-        EXPECT_TRUE(text.contains(QStringLiteral("10.00 cm")) && text.contains(QStringLiteral("12.00 cm")));
+        EXPECT_TRUE(text.contains(AsShown("10.00 cm")) && text.contains(AsShown("12.00 cm")));
     }
 
     // The page view's print button.

@@ -1,4 +1,3 @@
-#include "base/number_format.h"
 #include "base/paths.h"
 #include "base/recording_prompts.h"
 #include "gui/common/dialog_frame.h"
@@ -8,6 +7,7 @@
 #include "gui/view/warning_box_dialog.h"
 #include "model/length_units.h"
 #include "support/shipped_resources.h"
+#include "support/shown_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,22 +75,20 @@ TEST(MainWindow, StartsInTheInputViewWithTextsAndLayout)
     EXPECT_NE(shot.pixelColor(s.View.DrawArea[0] + 20, s.View.DrawArea[3] + 20), DrawingSurface::SheetColour());
 
     // The fields hold the panel in cm, with its colours; the load in kN.
-    SetDecimalSeparator(QLatin1Char('.'));
     window.RefreshGeometryEdits();
-    EXPECT_EQ(window.GeometryEdit(3)->text(), "600.00");
-    EXPECT_EQ(window.GeometryEdit(5)->text(), "8.00");
+    EXPECT_EQ(window.GeometryEdit(3)->text(), AsShown("600.00"));
+    EXPECT_EQ(window.GeometryEdit(5)->text(), AsShown("8.00"));
     EXPECT_EQ(window.GeometryEdit(5)->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
               qRgb(s.View.VsColour & 0xFF, (s.View.VsColour >> 8) & 0xFF, (s.View.VsColour >> 16) & 0xFF) & 0xFFFFFF);
     EXPECT_EQ(window.GeometryEdit(4)->width(), 40);
     EXPECT_EQ(window.GeometryEdit(3)->width(), 46);
     EXPECT_EQ(window.GeometryEdit(3)->height(), 17);
-    EXPECT_EQ(window.findChild<QLineEdit*>("Edit68")->text(), "F=0.0 kN");
+    EXPECT_EQ(window.findChild<QLineEdit*>("Edit68")->text(), AsShown("F=0.0 kN"));
 
     // English hides the approvals, which exist in German only.
     Item(window, "englisch1")->trigger();
     EXPECT_EQ(window.findChild<QMenu*>("Datei1")->title(), "File");
     EXPECT_FALSE(window.findChild<QMenu*>("Zulassung1")->menuAction()->isVisible());
-    SetDecimalSeparator(QChar());
 }
 
 TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
@@ -136,10 +134,8 @@ TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
     for (int edit = 28; edit <= 31; ++edit)
         EXPECT_TRUE(window.GeometryEdit(edit)->isVisible()) << edit;
     EXPECT_FALSE(window.GeometryEdit(32)->isVisible());
-    SetDecimalSeparator(QLatin1Char('.'));
     window.ShowPanelValues();
-    EXPECT_EQ(window.GeometryEdit(8)->text(), "300.00");
-    SetDecimalSeparator(QChar());
+    EXPECT_EQ(window.GeometryEdit(8)->text(), AsShown("300.00"));
 
     // HJ anchors need an opening: without one the sketch switches them off
     // and releases their button.
@@ -154,15 +150,13 @@ TEST(MainWindow, SketchPlacesItsFieldsAndFollowsEdits)
 TEST(MainWindow, UnitMenuChangesTheDisplayOnly)
 {
     MainWindow window(ShippedResources());
-    SetDecimalSeparator(QLatin1Char('.'));
     Item(window, "mm1")->trigger();
-    EXPECT_EQ(window.GeometryEdit(3)->text(), "6000.0");
+    EXPECT_EQ(window.GeometryEdit(3)->text(), AsShown("6000.0"));
     EXPECT_EQ(window.State().Input.PanelLength, 600.0f);
     EXPECT_TRUE(Item(window, "mm1")->isChecked());
     EXPECT_FALSE(Item(window, "cm1")->isChecked());
     Item(window, "inch1")->trigger();
-    EXPECT_EQ(window.GeometryEdit(3)->text(), "236.22");
-    SetDecimalSeparator(QChar());
+    EXPECT_EQ(window.GeometryEdit(3)->text(), AsShown("236.22"));
 }
 
 TEST(MainWindow, AnchorSystemButtonsAndLaterCommandsDisabled)
@@ -219,10 +213,8 @@ TEST(MainWindow, DialogsAndHiddenFieldsAreMadeWhenFirstNeeded)
     ASSERT_NE(y, nullptr);
     EXPECT_TRUE(y->isVisible());
     EXPECT_FALSE(y->toolTip().isEmpty());
-    SetDecimalSeparator(QLatin1Char('.'));
     window.ShowPanelValues();
-    EXPECT_EQ(y->text(), "80.00");
-    SetDecimalSeparator(QChar());
+    EXPECT_EQ(y->text(), AsShown("80.00"));
     const int colour = window.State().View.OpeningColourTs;
     EXPECT_EQ(y->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
               qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) & 0xFFFFFF);
@@ -300,8 +292,7 @@ TEST(StepWidthDialog, EnterMovesOnAndOkTakesAFormulaInTheDisplayUnit)
     dialog->setModal(false);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    SetDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(dialog->StepEdit()->text(), "10.00");
+    EXPECT_EQ(dialog->StepEdit()->text(), AsShown("10.00"));
 
     dialog->activateWindow();
     dialog->StepEdit()->setFocus();
@@ -317,14 +308,13 @@ TEST(StepWidthDialog, EnterMovesOnAndOkTakesAFormulaInTheDisplayUnit)
     dialog->OkButton()->click();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FLOAT_EQ(window.State().View.MoveStep, 1.0f);
-    EXPECT_EQ(dialog->StepEdit()->text(), "10.0");
+    EXPECT_EQ(dialog->StepEdit()->text(), AsShown("10.0"));
 
     // Text that is no number keeps the step.
     dialog->show();
     dialog->StepEdit()->setText("abc");
     dialog->OkButton()->click();
     EXPECT_FLOAT_EQ(window.State().View.MoveStep, 1.0f);
-    SetDecimalSeparator(QChar());
 }
 
 TEST(WarningBoxDialog, SwitchOffAndLinkLook)

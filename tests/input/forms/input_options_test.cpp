@@ -1,4 +1,5 @@
 #include "base/recording_prompts.h"
+#include "support/shown_numbers.h"
 #include "texts/input_texts.h"
 #include "input/entry/number_input.h"
 #include "input/forms/input_options.h"
@@ -194,7 +195,7 @@ TEST(ExtraLoad, LaterLoadKeepsItsPointAndInvalidTextKeepsF)
 
     s.Input.DisplayPrecision = 4;
     s.Input.ExtraLoad[0] = 12.34f;
-    EXPECT_EQ(ExtraLoadText(s.Input), QStringLiteral("F=12.3 kN"));
+    EXPECT_EQ(ExtraLoadText(s.Input), AsShown("F=12.3 kN"));
 }
 
 TEST(ExtraLoad, PointHeldInsideTheFacingLayer)
