@@ -267,6 +267,18 @@ const std::vector<MessageTextRow> kRows = {
      u"These positions are saved newer in their position files than in the project file (a save did not "
      u"finish): %1. The parts list and the U-values use their older rows until each of them is opened, "
      u"calculated and saved again."},
+    // Number fields: a typed text that is no number, a formula without a value
+    {MessageText::NumberNotValid, "NumberNotValid",
+     u"Die Eingabe ist keine gültige Zahl. Der bisherige Wert bleibt erhalten.",
+     u"The input is not a valid number. The previous value is kept."},
+    {MessageText::FormulaRemainderByZero, "FormulaRemainderByZero",
+     u"Fehler in Formel festgestellt: Rest einer Division durch null. Der bisherige Wert bleibt erhalten.",
+     u"The formula is incorrect: remainder of a division by zero. The previous value is kept."},
+    {MessageText::FormulaNotFinite, "FormulaNotFinite",
+     u"Fehler in Formel festgestellt: Das Ergebnis ist keine endliche Zahl (Division durch null, Funktion "
+     u"außerhalb ihres Definitionsbereichs oder Überlauf). Der bisherige Wert bleibt erhalten.",
+     u"The formula is incorrect: the result is not a finite number (division by zero, a function outside "
+     u"its domain or an overflow). The previous value is kept."},
 };
 // clang-format on
 

@@ -98,6 +98,10 @@ enum class MessageText {
     OpeningValueMoved,    // %1: the number typed, %2: the number taken
     // Position files newer than their rows in the project table
     PositionRowsBehindFile,  // %1: the positions
+    // Number fields: a typed text that is no number, a formula without a value
+    NumberNotValid,
+    FormulaRemainderByZero,
+    FormulaNotFinite,
 };
 
 struct MessageTextRow {

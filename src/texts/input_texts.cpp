@@ -1,36 +1,33 @@
 #include "texts/input_texts.h"
 
 #include "base/message_texts.h"
+#include "texts/message_catalogue.h"
+
+namespace {
+
+// The text of a catalogue slot in the language given, so that the slot's
+// wording and the number input's are one.
+QString SlotText(const char* name, int languageFlag)
+{
+    const CatalogueSlot* slot = FindCatalogueSlot(QString::fromLatin1(name));
+    if (!slot)
+        return QString();
+    return QString::fromUtf16(languageFlag == 1 ? slot->german : slot->english);
+}
+
+}  // namespace
 
 InputTexts InputTextsFor(int languageFlag)
 {
+    const int language = languageFlag == 1 ? 1 : 2;
     InputTexts t;
-    if (languageFlag == 1) {
-        t.ErrorCaption = QStringLiteral("Fehler");
-        t.FormulaBracketsMessage =
-            QString::fromUtf8("Fehler in Formel festgestellt. Bitte überprüfen Sie die Anzahl der Klammer.");
-        t.ForbiddenCharactersMessage = QStringLiteral("Sonderzeichen <>:\"/|*?' in Positionsname nicht erlaubt.");
-        t.NumberNotValidMessage =
-            QString::fromUtf8("Die Eingabe ist keine gültige Zahl. Der bisherige Wert bleibt erhalten.");
-        t.FormulaRemainderByZeroMessage =
-            QString::fromUtf8("Fehler in Formel festgestellt: Rest einer Division durch null. "
-                              "Der bisherige Wert bleibt erhalten.");
-        t.FormulaNotFiniteMessage =
-            QString::fromUtf8("Fehler in Formel festgestellt: Das Ergebnis ist keine endliche Zahl "
-                              "(Division durch null, Funktion außerhalb ihres Definitionsbereichs oder Überlauf). "
-                              "Der bisherige Wert bleibt erhalten.");
-    } else {
-        t.ErrorCaption = QStringLiteral("Error");
-        t.FormulaBracketsMessage = QStringLiteral("The formula is incorrect. Please check number of brackets");
-        t.ForbiddenCharactersMessage = QStringLiteral("Special characters <>:\"/|*?' in position name not allowed.");
-        t.NumberNotValidMessage = QStringLiteral("The input is not a valid number. The previous value is kept.");
-        t.FormulaRemainderByZeroMessage = QStringLiteral("The formula is incorrect: remainder of a division by zero. "
-                                                         "The previous value is kept.");
-        t.FormulaNotFiniteMessage = QStringLiteral("The formula is incorrect: the result is not a finite number "
-                                                   "(division by zero, a function outside its domain or an overflow). "
-                                                   "The previous value is kept.");
-    }
-    t.FormulaSyntaxMessage = Message(MessageText::FormulaNotReadable, languageFlag);
-    t.NumberBeyondFieldMessage = Message(MessageText::NumberBeyondField, languageFlag);
+    t.ErrorCaption = SlotText("ErrorCaption", language);
+    t.FormulaBracketsMessage = SlotText("FormulaBracketsMessage", language);
+    t.ForbiddenCharactersMessage = SlotText("ForbiddenCharactersMessage", language);
+    t.NumberNotValidMessage = Message(MessageText::NumberNotValid, language);
+    t.FormulaRemainderByZeroMessage = Message(MessageText::FormulaRemainderByZero, language);
+    t.FormulaNotFiniteMessage = Message(MessageText::FormulaNotFinite, language);
+    t.FormulaSyntaxMessage = Message(MessageText::FormulaNotReadable, language);
+    t.NumberBeyondFieldMessage = Message(MessageText::NumberBeyondField, language);
     return t;
 }

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The texts that number input and name checks show. Each member carries the
-// name of its message-catalogue slot, so the catalogue can fill it; until
-// then InputTextsFor supplies the German and English wording.
+// The texts that number input and name checks show, in one language. Every
+// one comes from the message catalogue (its slots or the composed messages),
+// whose tests find any text without both languages.
 struct InputTexts {
     QString ErrorCaption;
     QString FormulaBracketsMessage;

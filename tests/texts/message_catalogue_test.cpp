@@ -1,6 +1,7 @@
 #include "base/message_texts.h"
 #include "base/text_codec.h"
 #include "model/design_context.h"
+#include "texts/input_texts.h"
 #include "texts/language_switch.h"
 #include "texts/message_catalogue.h"
 
@@ -198,4 +199,33 @@ TEST(MessageCatalogue, EveryComposedMessageHasBothLanguagesAndFollowsTheSwitch)
     EXPECT_EQ(Message(MessageText::DiskFull),
               QStringLiteral("The disk is full: the file could not be written. The file as it was before is kept."));
     SetMessageLanguage(before);
+}
+
+// The number input's and name check's texts are the catalogue's own: each one
+// is a slot or a composed message, so the walks above cover both languages.
+TEST(MessageCatalogue, NumberInputTextsComeFromTheCatalogue)
+{
+    const std::array members = {&InputTexts::ErrorCaption,
+                                &InputTexts::FormulaBracketsMessage,
+                                &InputTexts::ForbiddenCharactersMessage,
+                                &InputTexts::NumberNotValidMessage,
+                                &InputTexts::FormulaRemainderByZeroMessage,
+                                &InputTexts::FormulaNotFiniteMessage,
+                                &InputTexts::FormulaSyntaxMessage,
+                                &InputTexts::NumberBeyondFieldMessage};
+    EXPECT_EQ(sizeof(InputTexts), members.size() * sizeof(QString));
+    for (int language : {1, 2}) {
+        MessageCatalogue m;
+        ASSERT_TRUE(FillMessageCatalogue(m, language));
+        const QStringList slotTexts = AllTexts(m);
+        QSet<QString> catalogue(slotTexts.begin(), slotTexts.end());
+        for (const MessageTextRow& row : MessageTextRows())
+            catalogue.insert(Message(row.Key, language));
+        const InputTexts texts = InputTextsFor(language);
+        for (const auto member : members) {
+            SCOPED_TRACE((texts.*member).toStdString());
+            EXPECT_TRUE(catalogue.contains(texts.*member));
+            EXPECT_NE(texts.*member, InputTextsFor(3 - language).*member);
+        }
+    }
 }
