@@ -102,6 +102,24 @@ enum class MessageText {
     NumberNotValid,
     FormulaRemainderByZero,
     FormulaNotFinite,
+    // Spreadsheet import: what is wrong with a workbook
+    WorkbookReaderNotStarted,   // %1: the cause
+    WorkbookReadTimedOut,       // %1: the seconds
+    WorkbookTooManyCells,
+    WorkbookReaderStopped,
+    WorkbookReaderDamagedData,
+    WorkbookNotExcel,
+    WorkbookNoWorksheet,
+    WorkbookFileMissing,
+    WorkbookReaderMissing,      // %1: the reader's name
+    WorkbookBeyondArticleList,  // %1: the part
+    WorkbookNoZip,
+    WorkbookPartDamaged,
+    WorksheetMissing,           // %1: the part
+    WorksheetCellReference,     // %1: the reference
+    WorksheetCellOutside,
+    WorksheetDamaged,           // %1: what the XML reader found
+    WorkbookNotOpened,          // %1: the cause
 };
 
 struct MessageTextRow {

@@ -1,5 +1,7 @@
 #include "catalogue/xls_cell_source.h"
 
+#include "base/message_texts.h"
+#include "base/number_format.h"
 #include "catalogue/xls_cell_stream.h"
 
 #include <QCoreApplication>
@@ -79,7 +81,7 @@ ReaderRun RunReader(const QString& program, const QString& path, int millisecond
     ReaderRun run;
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
-        run.Failure = QStringLiteral("the workbook reader could not be started: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        run.Failure = Message(MessageText::WorkbookReaderNotStarted).arg(QString::fromLocal8Bit(std::strerror(errno)));
         return run;
     }
     posix_spawn_file_actions_t actions;
@@ -96,7 +98,8 @@ ReaderRun RunReader(const QString& program, const QString& path, int millisecond
     close(pipeFds[1]);
     if (spawned != 0) {
         close(pipeFds[0]);
-        run.Failure = QStringLiteral("the workbook reader could not be started: %1").arg(QString::fromLocal8Bit(std::strerror(spawned)));
+        run.Failure =
+            Message(MessageText::WorkbookReaderNotStarted).arg(QString::fromLocal8Bit(std::strerror(spawned)));
         return run;
     }
 
@@ -151,11 +154,11 @@ ReaderRun RunReader(const QString& program, const QString& path, int millisecond
         usleep(2000);
     }
     if (timedOut)
-        run.Failure = QStringLiteral("the workbook could not be read within %1 seconds").arg(QString::number(milliseconds / 1000.0));
+        run.Failure = Message(MessageText::WorkbookReadTimedOut).arg(FormatGeneral(milliseconds / 1000.0));
     else if (tooLarge)
-        run.Failure = QStringLiteral("the workbook holds more cells than an import can take");
+        run.Failure = Message(MessageText::WorkbookTooManyCells);
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        run.Failure = QStringLiteral("the workbook is damaged: its reader stopped on it");
+        run.Failure = Message(MessageText::WorkbookReaderStopped);
     return run;
 }
 
@@ -180,7 +183,7 @@ QString XlsReaderProgram()
 
 Expected<std::unique_ptr<CellSource>> ReadXlsCellStream(const QByteArray& bytes, const QString& path)
 {
-    const auto damaged = [&] { return Fail(path, 0, QStringLiteral("the workbook reader returned damaged data")); };
+    const auto damaged = [&] { return Fail(path, 0, Message(MessageText::WorkbookReaderDamagedData)); };
     if (size_t(bytes.size()) > kXlsMaxStreamBytes || !bytes.startsWith(QByteArray::fromRawData(kXlsStreamMagic, sizeof kXlsStreamMagic)))
         return damaged();
     StreamCursor in(bytes);
@@ -193,11 +196,11 @@ Expected<std::unique_ptr<CellSource>> ReadXlsCellStream(const QByteArray& bytes,
     case XlsStreamStatus::Ok:
         break;
     case XlsStreamStatus::NotAWorkbook:
-        return Fail(path, 0, QStringLiteral("not a readable Excel workbook"));
+        return Fail(path, 0, Message(MessageText::WorkbookNotExcel));
     case XlsStreamStatus::NoWorksheet:
-        return Fail(path, 0, QStringLiteral("the workbook has no worksheet"));
+        return Fail(path, 0, Message(MessageText::WorkbookNoWorksheet));
     case XlsStreamStatus::TooLarge:
-        return Fail(path, 0, QStringLiteral("the workbook holds more cells than an import can take"));
+        return Fail(path, 0, Message(MessageText::WorkbookTooManyCells));
     default:
         return damaged();
     }
@@ -247,7 +250,7 @@ Expected<std::unique_ptr<CellSource>> ReadXlsCellsThrough(const QString& program
                                                           int milliseconds)
 {
     if (!QFileInfo(path).isFile())
-        return Fail(path, 0, QStringLiteral("the file does not exist"));
+        return Fail(path, 0, Message(MessageText::WorkbookFileMissing));
     const ReaderRun run = RunReader(program, path, milliseconds);
     if (!run.Failure.isEmpty())
         return Fail(path, 0, run.Failure);
@@ -258,6 +261,6 @@ Expected<std::unique_ptr<CellSource>> OpenXlsCells(const QString& path)
 {
     const QString program = XlsReaderProgram();
     if (program.isEmpty())
-        return Fail(path, 0, QStringLiteral("the workbook reader vrk-xls-reader is not installed beside the program"));
+        return Fail(path, 0, Message(MessageText::WorkbookReaderMissing).arg(QStringLiteral("vrk-xls-reader")));
     return ReadXlsCellsThrough(program, path, kXlsReaderMilliseconds);
 }

@@ -1,5 +1,7 @@
 #include "catalogue/xlsx_cell_source.h"
 
+#include "base/message_texts.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QStringList>
@@ -21,8 +23,6 @@ constexpr qint64 kMaxPartBytes = 16LL * 1024 * 1024;
 constexpr qsizetype kMaxSharedStrings = 1000000;
 constexpr qsizetype kMaxCells = 1000000;
 constexpr qsizetype kMaxTextCharacters = 32LL * 1024 * 1024;
-
-const QString kTooLarge = QStringLiteral("the workbook holds more than an article list can (%1)");
 
 // Refuses a document type that declares entities: an article list has none,
 // and they could expand a small part without end.
@@ -195,11 +195,11 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
 {
     QuaZip zip(device);
     if (!zip.open(QuaZip::mdUnzip))
-        return Fail(name, 0, QStringLiteral("not a spreadsheet workbook (no zip archive)"));
+        return Fail(name, 0, Message(MessageText::WorkbookNoZip));
 
     const std::optional<QByteArray> workbook = ReadPart(zip, QStringLiteral("xl/workbook.xml"));
     if (!workbook)
-        return Fail(name, 0, QStringLiteral("the workbook part is missing or damaged"));
+        return Fail(name, 0, Message(MessageText::WorkbookPartDamaged));
     const QByteArray relations =
         ReadPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray());
     QString sheetPath = ActiveSheetPart(*workbook, relations);
@@ -208,16 +208,16 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     bool tooLarge = false;
     const std::optional<QByteArray> sheet = ReadPart(zip, sheetPath, &tooLarge);
     if (tooLarge)
-        return Fail(name, 0, kTooLarge.arg(sheetPath));
+        return Fail(name, 0, Message(MessageText::WorkbookBeyondArticleList).arg(sheetPath));
     if (!sheet)
-        return Fail(name, 0, QStringLiteral("the worksheet %1 is missing or damaged").arg(sheetPath));
+        return Fail(name, 0, Message(MessageText::WorksheetMissing).arg(sheetPath));
     const QString sharedPath = QStringLiteral("xl/sharedStrings.xml");
     const std::optional<QByteArray> sharedPart = ReadPart(zip, sharedPath, &tooLarge);
     if (tooLarge)
-        return Fail(name, 0, kTooLarge.arg(sharedPath));
+        return Fail(name, 0, Message(MessageText::WorkbookBeyondArticleList).arg(sharedPath));
     const std::optional<QStringList> sharedStrings = ReadSharedStrings(sharedPart.value_or(QByteArray()));
     if (!sharedStrings)
-        return Fail(name, 0, kTooLarge.arg(sharedPath));
+        return Fail(name, 0, Message(MessageText::WorkbookBeyondArticleList).arg(sharedPath));
     const QStringList& shared = *sharedStrings;
     qsizetype characters = 0;
 
@@ -228,7 +228,7 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     while (!xml.atEnd()) {
         xml.readNext();
         if (DeclaresEntities(xml))
-            return Fail(name, int(xml.lineNumber()), kTooLarge.arg(sheetPath));
+            return Fail(name, int(xml.lineNumber()), Message(MessageText::WorkbookBeyondArticleList).arg(sheetPath));
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("row")) {
@@ -245,7 +245,7 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
         int c = column + 1;
         const QStringView ref = xml.attributes().value(QLatin1String("r"));
         if (!ref.isEmpty() && !ParseCellReference(ref, r, c))
-            return Fail(name, int(xml.lineNumber()), QStringLiteral("bad cell reference \"%1\"").arg(ref));
+            return Fail(name, int(xml.lineNumber()), Message(MessageText::WorksheetCellReference).arg(ref));
         column = c;
         const QString type = xml.attributes().value(QLatin1String("t")).toString();
         QString value;
@@ -282,16 +282,17 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
             text = ok ? NumberCellText(number) : value;
         }
         if (r < 1 || r > kMaxRow || c > kMaxColumn)
-            return Fail(name, int(xml.lineNumber()), QStringLiteral("cell outside the sheet"));
+            return Fail(name, int(xml.lineNumber()), Message(MessageText::WorksheetCellOutside));
         if (!text.isEmpty()) {
             characters += text.size();
             cells->Cells.insert(CellKey(r, c), text);
             if (cells->Cells.size() > kMaxCells || characters > kMaxTextCharacters)
-                return Fail(name, int(xml.lineNumber()), kTooLarge.arg(sheetPath));
+                return Fail(name, int(xml.lineNumber()),
+                            Message(MessageText::WorkbookBeyondArticleList).arg(sheetPath));
         }
     }
     if (xml.hasError())
-        return Fail(name, int(xml.lineNumber()), QStringLiteral("damaged worksheet: %1").arg(xml.errorString()));
+        return Fail(name, int(xml.lineNumber()), Message(MessageText::WorksheetDamaged).arg(xml.errorString()));
     return std::unique_ptr<CellSource>(std::move(cells));
 }
 
@@ -299,6 +300,6 @@ Expected<std::unique_ptr<CellSource>> OpenXlsxCells(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(path, 0, QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+        return Fail(path, 0, Message(MessageText::WorkbookNotOpened).arg(file.errorString()));
     return ReadXlsxCells(&file, path);
 }

@@ -1,6 +1,7 @@
 // The spreadsheet reader: workbooks made here part by part, damaged ones,
 // and real workbooks written by LibreOffice (skipped where it is missing).
 
+#include "base/message_texts.h"
 #include "catalogue/cell_source.h"
 #include "catalogue/xlsx_cell_source.h"
 
@@ -92,20 +93,40 @@ TEST(XlsxCells, DamagedWorkbooksAreErrors)
     const QByteArray badRef = R"(<worksheet><sheetData><row r="1"><c r="1A"><v>1</v></c></row></sheetData></worksheet>)";
     const QByteArray cut = kParts.left(kParts.size() / 2);
     const QByteArray farRow = R"(<worksheet><sheetData><row r="1048577"><c><v>1</v></c></row></sheetData></worksheet>)";
+    // What is wrong, in the session's language (the start of the message).
     const struct {
         const char* what;
         QByteArray bytes;
+        const char* english;
+        const char* german;
     } cases[] = {
-        {"empty", QByteArray()},
-        {"no zip", QByteArray("PK\x03\x04 not really")},
-        {"no workbook", Zip({{"xl/worksheets/sheet1.xml", kOther}})},
-        {"no sheet", Zip({{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations}})},
-        {"bad reference", Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", badRef}})},
-        {"cut sheet", Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", cut}})},
-        {"row outside", Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", farRow}})},
+        {"empty", QByteArray(), "not a spreadsheet workbook (no zip archive)",
+         "keine Arbeitsmappe einer Tabellenkalkulation (kein ZIP-Archiv)"},
+        {"no zip", QByteArray("PK\x03\x04 not really"), "not a spreadsheet workbook (no zip archive)",
+         "keine Arbeitsmappe einer Tabellenkalkulation (kein ZIP-Archiv)"},
+        {"no workbook", Zip({{"xl/worksheets/sheet1.xml", kOther}}), "the workbook part is missing or damaged",
+         "der Arbeitsmappen-Teil fehlt oder ist beschädigt"},
+        {"no sheet", Zip({{"xl/workbook.xml", kWorkbook}, {"xl/_rels/workbook.xml.rels", kRelations}}),
+         "the worksheet xl/worksheets/parts.xml is missing or damaged",
+         "das Tabellenblatt xl/worksheets/parts.xml fehlt oder ist beschädigt"},
+        {"bad reference", Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", badRef}}),
+         "bad cell reference \"1A\"", "ungültiger Zellbezug \"1A\""},
+        {"cut sheet", Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", cut}}),
+         "damaged worksheet: ", "beschädigtes Tabellenblatt: "},
+        {"row outside", Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", farRow}}),
+         "cell outside the sheet", "Zelle außerhalb des Tabellenblatts"},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(Read(c.bytes)) << c.what;
+    for (const int language : {2, 1}) {
+        SetMessageLanguage(language);
+        for (const auto& c : cases) {
+            const auto cells = Read(c.bytes);
+            ASSERT_FALSE(cells) << c.what;
+            const QString expected = QString::fromUtf8(language == 1 ? c.german : c.english);
+            EXPECT_TRUE(cells.error().Message.startsWith(expected))
+                << c.what << ": " << cells.error().Message.toStdString();
+        }
+    }
+    SetMessageLanguage(2);
 }
 
 // A small archive may declare parts that expand far beyond an article
