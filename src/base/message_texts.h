@@ -120,6 +120,27 @@ enum class MessageText {
     WorksheetCellOutside,
     WorksheetDamaged,           // %1: what the XML reader found
     WorkbookNotOpened,          // %1: the cause
+    // The CAD program's exchange files: what the readers found wrong
+    CadNoNumber,                // %1: the text
+    CadNoCount,                 // %1: the text, %2: what is counted
+    CadCountBeyond,             // %1: the count, %2: what is counted, %3: the largest
+    CadNoInteger,               // %1: the text
+    CadFileEndsEarly,
+    CadContourPoints,
+    CadPoints,
+    CadParts,
+    CadOpeningContours,
+    CadStrengtheningContours,
+    CadLayerWeights,
+    CadPartWeight,              // %1: the part
+    CadElementWithout,          // %1: the element, %2: the child it lacks
+    CadElementEmpty,            // %1: the element
+    CadAttributeMissing,        // %1: the element, %2: the attribute
+    CadAttributeNoNumber,       // %1: the attribute, %2: its text, %3: the element
+    CadFileTooLarge,
+    CadFileDeclaresEntities,
+    CadElementsTooDeep,
+    CadFileNoElement,
 };
 
 struct MessageTextRow {

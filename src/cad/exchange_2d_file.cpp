@@ -1,5 +1,6 @@
 #include "cad/exchange_2d_file.h"
 
+#include "base/message_texts.h"
 #include "base/text_codec.h"
 #include "base/text_lines.h"
 #include "base/whole_file.h"
@@ -39,7 +40,7 @@ public:
         bool ok = false;
         const double v = t.toDouble(&ok);
         if (!ok || !std::isfinite(v) || std::fabs(v) > 3.0e38) {
-            error = Here(QStringLiteral("\"%1\" is no number").arg(*line));
+            error = Here(Message(MessageText::CadNoNumber).arg(*line));
             return false;
         }
         out = float(v);
@@ -55,11 +56,11 @@ public:
         bool ok = false;
         const int v = line->trimmed().toInt(&ok);
         if (!ok || v < 0) {
-            error = Here(QStringLiteral("\"%1\" is no count of %2").arg(*line, what));
+            error = Here(Message(MessageText::CadNoCount).arg(*line, what));
             return false;
         }
         if (v > most) {
-            error = Here(QStringLiteral("%1 %2, at most %3 can be read").arg(v).arg(what).arg(most));
+            error = Here(Message(MessageText::CadCountBeyond).arg(v).arg(what).arg(most));
             return false;
         }
         out = v;
@@ -74,7 +75,7 @@ public:
         bool ok = false;
         out = line->trimmed().toInt(&ok);
         if (!ok)
-            error = Here(QStringLiteral("\"%1\" is no integer").arg(*line));
+            error = Here(Message(MessageText::CadNoInteger).arg(*line));
         return ok;
     }
 
@@ -85,7 +86,7 @@ private:
     const QString* Next(ReadError& error)
     {
         if (next_ >= lines_.size()) {
-            error = ReadError{file_, int(lines_.size()) + 1, QStringLiteral("the file ends early")};
+            error = ReadError{file_, int(lines_.size()) + 1, Message(MessageText::CadFileEndsEarly)};
             return nullptr;
         }
         return &lines_[next_++].Text;
@@ -134,7 +135,7 @@ bool ReadContourList(LineCursor& in, const QString& what, std::vector<Exchange2D
     out.assign(size_t(count), {});
     for (Exchange2DContour& c : out) {
         int n = 0;
-        if (!in.Count(n, kExchange2DMaxContourPoints, QStringLiteral("contour points"), error) ||
+        if (!in.Count(n, kExchange2DMaxContourPoints, Message(MessageText::CadContourPoints), error) ||
             !in.Number(c.Thickness, error) || !in.Integer(c.Kind, error) || !in.Number(c.Bottom, error))
             return false;
         c.Points.resize(size_t(n));
@@ -165,13 +166,15 @@ Expected<Exchange2DFile> ParseExchange2D(const QString& text, const QString& fil
     float unused = 0;
     // A point takes four lines: a count above a quarter of the lines left
     // cannot be honest, and is refused before anything is allocated.
-    auto outline_count = [&](int& n) { return in.Count(n, std::max(0, in.Left() / 4), QStringLiteral("points"), error); };
+    auto outline_count = [&](int& n) {
+        return in.Count(n, std::max(0, in.Left() / 4), Message(MessageText::CadPoints), error);
+    };
 
     bool ok = in.Skip(error) && in.Text(f.Name, error) && in.Text(f.ConcreteGrade, error) &&
               in.Number(unused, error) && in.Number(unused, error) && in.Number(f.ConcreteCover, error) &&
               in.Number(f.VsThickness, error) && in.Number(f.InsulationThickness, error) &&
               in.Number(f.TsThickness, error) && in.Skip(error) &&
-              in.Count(f.PartCount, 1 << 20, QStringLiteral("parts"), error);
+              in.Count(f.PartCount, 1 << 20, Message(MessageText::CadParts), error);
     if (!ok)
         return Unexpected{error};
     if (f.PartCount > kImportMaxParts)
@@ -187,8 +190,8 @@ Expected<Exchange2DFile> ParseExchange2D(const QString& text, const QString& fil
     int m = 0;
     ok = in.Skip(error) && outline_count(m) && in.Number(f.Bearing.Bottom, error) &&
          ReadOutlinePoints(in, m, f.Bearing.Points, error) && in.Skip(error) &&
-         ReadContourList(in, QStringLiteral("opening contours"), f.Openings, error) && in.Skip(error) &&
-         ReadContourList(in, QStringLiteral("strengthening contours"), f.Strengthenings, error);
+         ReadContourList(in, Message(MessageText::CadOpeningContours), f.Openings, error) && in.Skip(error) &&
+         ReadContourList(in, Message(MessageText::CadStrengtheningContours), f.Strengthenings, error);
     if (!ok)
         return Unexpected{error};
     return f;

@@ -1,5 +1,6 @@
 #include "cad/exchange_xml_file.h"
 
+#include "base/message_texts.h"
 #include "base/whole_file.h"
 
 #include <QFileInfo>
@@ -68,7 +69,7 @@ public:
             return nullptr;
         const XmlNode* c = parent->Child(name);
         if (!c)
-            Fail(*parent, QStringLiteral("<%1> has no <%2>").arg(parent->Name, QLatin1StringView(name)));
+            Fail(*parent, Message(MessageText::CadElementWithout).arg(parent->Name, QLatin1StringView(name)));
         return c;
     }
 
@@ -78,7 +79,7 @@ public:
         if (!list || Failed())
             return 0;
         if (list->Count() == 0)
-            Fail(*list, QStringLiteral("<%1> has no entries").arg(list->Name));
+            Fail(*list, Message(MessageText::CadElementEmpty).arg(list->Name));
         return list->Count();
     }
 
@@ -88,13 +89,13 @@ public:
             return 0;
         const QLatin1StringView key(attribute);
         if (!node->Attributes.hasAttribute(key)) {
-            Fail(*node, QStringLiteral("<%1> has no attribute %2").arg(node->Name, key));
+            Fail(*node, Message(MessageText::CadAttributeMissing).arg(node->Name, key));
             return 0;
         }
         const QString text = node->Attributes.value(key).toString();
         float v = 0;
         if (!ParseExchangeNumber(text, v))
-            Fail(*node, QStringLiteral("%1=\"%2\" of <%3> is not a number").arg(key, text, node->Name));
+            Fail(*node, Message(MessageText::CadAttributeNoNumber).arg(key, text, node->Name));
         return v;
     }
 
@@ -239,31 +240,28 @@ bool TagWithTooManyAttributes(const QByteArray& bytes)
 Expected<std::unique_ptr<XmlNode>> ReadTree(const QByteArray& bytes, const QString& file)
 {
     if (TagWithTooManyAttributes(bytes))
-        return Fail(file, 0, QStringLiteral("the file holds more elements, attributes or text than an element can need"));
+        return Fail(file, 0, Message(MessageText::CadFileTooLarge));
     QXmlStreamReader xml(bytes);
     std::unique_ptr<XmlNode> root;
     std::vector<XmlNode*> open;
     qint64 elements = 0;
     qint64 attributes = 0;
     qint64 characters = 0;
-    const auto tooLarge = [&] {
-        return Fail(file, int(xml.lineNumber()),
-                    QStringLiteral("the file holds more elements, attributes or text than an element can need"));
-    };
+    const auto tooLarge = [&] { return Fail(file, int(xml.lineNumber()), Message(MessageText::CadFileTooLarge)); };
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD) {
             // The exchange file has no document type; one that declares
             // entities could make a small file expand without end.
             if (!xml.entityDeclarations().isEmpty())
-                return Fail(file, int(xml.lineNumber()), QStringLiteral("the file declares entities"));
+                return Fail(file, int(xml.lineNumber()), Message(MessageText::CadFileDeclaresEntities));
         } else if (token == QXmlStreamReader::Characters) {
             characters += xml.text().size();
             if (characters > kMaxCharacters)
                 return tooLarge();
         } else if (token == QXmlStreamReader::StartElement) {
             if (int(open.size()) >= kMaxDepth)
-                return Fail(file, int(xml.lineNumber()), QStringLiteral("the elements nest too deep"));
+                return Fail(file, int(xml.lineNumber()), Message(MessageText::CadElementsTooDeep));
             const QXmlStreamAttributes attrs = xml.attributes();
             attributes += attrs.size();
             for (const QXmlStreamAttribute& a : attrs)
@@ -288,7 +286,7 @@ Expected<std::unique_ptr<XmlNode>> ReadTree(const QByteArray& bytes, const QStri
     if (xml.hasError())
         return Fail(file, int(xml.lineNumber()), xml.errorString());
     if (!root)
-        return Fail(file, 0, QStringLiteral("the file holds no element"));
+        return Fail(file, 0, Message(MessageText::CadFileNoElement));
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "cad/import_3d.h"
 
+#include "base/message_texts.h"
 #include "cad/import_model_services.h"
 #include "cad/import_outline_geometry.h"
 #include "model/position_input.h"
@@ -32,11 +33,10 @@ Expected<Imported3DElement> BuildImported3DElement(const ExchangeXmlFile& file, 
 
     const float w = file.Interior.Weight + file.Exterior.Weight;
     if (!(file.Interior.Weight > 0) || !(file.Exterior.Weight > 0))
-        return Fail(fileName, 0, QStringLiteral("the weights of the layers are not above 0: the file cannot be used"));
+        return Fail(fileName, 0, Message(MessageText::CadLayerWeights));
     for (size_t p = 0; p < file.Model.Parts.size(); ++p)
         if (!(file.Model.Parts[p].Weight > 0))
-            return Fail(fileName, 0,
-                        QStringLiteral("the weight of part %1 is not above 0: the file cannot be used").arg(p + 1));
+            return Fail(fileName, 0, Message(MessageText::CadPartWeight).arg(p + 1));
 
     e.TsThickness = file.Exterior.Thickness;
     e.Model = file.Model;

@@ -1,5 +1,6 @@
 #include "cad/exchange_2d_file.h"
 
+#include "base/message_texts.h"
 #include "cad/exchange_2d_text.h"
 
 #include <gtest/gtest.h>
@@ -119,18 +120,28 @@ TEST(Exchange2DFile, BrokenFilesNameTheLine)
         const char* what;
         int line;  // 1-based line changed
         const char* text;
+        const char* english;  // the start of what is wrong, in each language
+        const char* german;
     } cases[] = {
-        {"thickness no number", 7, "acht"}, {"part count negative", 11, "-1"},
-        {"point count beyond the file", 12, "999999"}, {"x not finite", 15, "inf"},
+        {"thickness no number", 7, "acht", "\"acht\" is no number", "\"acht\" ist keine Zahl"},
+        {"part count negative", 11, "-1", "\"-1\" is no count of parts", "\"-1\" ist keine Anzahl der Teile"},
+        {"point count beyond the file", 12, "999999", "999999 points, at most ", "999999 Punkte, höchstens "},
+        {"x not finite", 15, "inf", "\"inf\" is no number", "\"inf\" ist keine Zahl"},
     };
-    for (const auto& c : cases) {
-        QStringList changed = lines;
-        changed[c.line - 1] = QString::fromLatin1(c.text);
-        auto f = ParseExchange2D(changed.join(QLatin1Char('\n')), QStringLiteral("kznwerte.vor"));
-        ASSERT_FALSE(f) << c.what;
-        EXPECT_EQ(f.error().Line, c.line) << c.what;
-        EXPECT_EQ(f.error().File, QStringLiteral("kznwerte.vor"));
+    for (const int language : {2, 1}) {
+        SetMessageLanguage(language);
+        for (const auto& c : cases) {
+            QStringList changed = lines;
+            changed[c.line - 1] = QString::fromLatin1(c.text);
+            auto f = ParseExchange2D(changed.join(QLatin1Char('\n')), QStringLiteral("kznwerte.vor"));
+            ASSERT_FALSE(f) << c.what;
+            EXPECT_EQ(f.error().Line, c.line) << c.what;
+            EXPECT_EQ(f.error().File, QStringLiteral("kznwerte.vor"));
+            EXPECT_TRUE(f.error().Message.startsWith(QString::fromUtf8(language == 1 ? c.german : c.english)))
+                << c.what << ": " << f.error().Message.toStdString();
+        }
     }
+    SetMessageLanguage(2);
     // A file cut short anywhere is an error, never a half element.
     for (int keep = 0; keep < int(lines.size()) - 1; ++keep)
         EXPECT_FALSE(ParseExchange2D(QStringList(lines.mid(0, keep)).join(QLatin1Char('\n')), QStringLiteral("f")))

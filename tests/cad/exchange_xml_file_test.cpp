@@ -1,5 +1,7 @@
 #include "cad/exchange_xml_file.h"
 
+#include "base/message_texts.h"
+
 #include <QFile>
 #include <QLocale>
 
@@ -170,6 +172,27 @@ TEST(ExchangeXmlFile, DamagedFilesAreErrorsWithTheirLine)
             EXPECT_EQ(f.error().Line, c.line);
         }
     }
+
+    // A German session reads what is wrong in German.
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* german;
+    } german[] = {
+        {"no exterior layer", Without("<ExteriorLayer", "</ExteriorLayer>", 0), "hat kein <ExteriorLayer>"},
+        {"missing attribute", Edited(" Bottom=\"0\"", ""), "hat kein Attribut Bottom"},
+        {"no number", Edited("Thickness=\"8\" Weight=\"1.56\"", "Thickness=\"8cm\" Weight=\"1.56\""),
+         "Thickness=\"8cm\" von <Contour> ist keine Zahl"},
+        {"no lines", Edited("<Lines>", "<Lines/><Old>").replace("</Lines>", "</Old>"), "<Lines> hat keine Einträge"},
+    };
+    SetMessageLanguage(1);
+    for (const auto& c : german) {
+        const auto f = ParseExchangeXml(c.bytes, QStringLiteral("bad.xml"));
+        ASSERT_FALSE(f) << c.what;
+        EXPECT_TRUE(f.error().Message.contains(QString::fromUtf8(c.german)))
+            << c.what << ": " << f.error().Message.toStdString();
+    }
+    SetMessageLanguage(2);
 }
 
 // Files made to cost minutes and gigabytes are refused while they are read:
