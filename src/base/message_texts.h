@@ -141,6 +141,20 @@ enum class MessageText {
     CadFileDeclaresEntities,
     CadElementsTooDeep,
     CadFileNoElement,
+    // Program update: what went wrong with the server's files
+    UpdateVersionFile,
+    UpdateVersionFileShort,
+    UpdateVersionNoInteger,     // %1: the text
+    UpdateInstallerNameNotPlain,  // %1: the name
+    UpdateChecksumMissing,      // %1: the checksum file
+    UpdateChecksumDiffers,      // %1: the installer
+    UpdateBytesNotStored,
+    UpdateLibraryMissing,       // %1: the loader's error
+    UpdateLibraryNotStarted,
+    UpdateBytesOf,              // %1: bytes received, %2: bytes announced
+    UpdateLargerThan,           // %1: the bound in bytes
+    UpdateNotStored,            // %1: the cause
+    UpdateCancelled,
 };
 
 struct MessageTextRow {

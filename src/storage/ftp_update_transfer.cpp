@@ -1,5 +1,6 @@
 #include "storage/ftp_update_transfer.h"
 
+#include "base/message_texts.h"
 #include "base/on_demand_library.h"
 
 #include <QIODevice>
@@ -68,7 +69,7 @@ size_t Write(char* data, size_t size, size_t count, void* user)
     if (sink->Device->write(data, n) != n) {
         sink->WriteError = sink->Device->errorString();
         if (sink->WriteError.isEmpty())
-            sink->WriteError = QStringLiteral("the bytes could not be stored");
+            sink->WriteError = Message(MessageText::UpdateBytesNotStored);
         return 0;
     }
     sink->Written += n;
@@ -114,10 +115,10 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
 {
     const Curl& curl = Library();
     if (!curl.Loaded())
-        return {TransferFailure::Other, QStringLiteral("the transfer library libcurl is not available: %1").arg(curl.Error)};
+        return {TransferFailure::Other, Message(MessageText::UpdateLibraryMissing).arg(curl.Error)};
     CURL* handle = curl.Init();
     if (!handle)
-        return {TransferFailure::Other, QStringLiteral("the transfer library could not start")};
+        return {TransferFailure::Other, Message(MessageText::UpdateLibraryNotStarted)};
 
     // The account goes in its own options, not into the address, so that
     // no message that quotes the address shows the password.
@@ -171,14 +172,14 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     if (!outcome.Ok()) {
         QString detail = QString::fromUtf8(error[0] ? error : curl.StrError(code));
         if (outcome.Failure == TransferFailure::Partial && code == CURLE_OK)
-            detail = QStringLiteral("%1 of %2 bytes").arg(state.Written).arg(qint64(announced));
+            detail = Message(MessageText::UpdateBytesOf).arg(state.Written).arg(qint64(announced));
         // Both end in the library's "failure writing output": say which.
         if (outcome.Failure == TransferFailure::TooLarge)
-            detail = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+            detail = Message(MessageText::UpdateLargerThan).arg(maxBytes);
         else if (outcome.Failure == TransferFailure::CannotWrite)
-            detail = QStringLiteral("cannot be stored: %1").arg(state.WriteError);
+            detail = Message(MessageText::UpdateNotStored).arg(state.WriteError);
         else if (outcome.Failure == TransferFailure::Cancelled)
-            detail = QStringLiteral("cancelled");
+            detail = Message(MessageText::UpdateCancelled);
         if (!settings_.Password.isEmpty())
             detail.replace(settings_.Password, QStringLiteral("***"));
         outcome.Detail = QStringLiteral("%1 (%2)").arg(name, detail);

@@ -274,7 +274,7 @@ private:
         }
 
         if (k.Encoding == KeyEncoding::Text && !std::holds_alternative<QString>(value))
-            return KeyError(k, QStringLiteral("not a text field"));
+            return KeyError(k, Message(MessageText::KeyNotATextField));
         QString text = Encode(k, value);
         if (k.Encoding == KeyEncoding::Integer) {
             if (const auto cap = CountCap(k, index))

@@ -1,6 +1,7 @@
 #include "storage/program_update.h"
 
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "base/paths.h"
 #include "base/whole_file.h"
 
@@ -48,17 +49,17 @@ QString UpdateSettingsPath() { return Paths::DataFile(QStringLiteral("Update.ini
 
 Expected<ServerVersion> ParseVersionFile(const QByteArray& bytes)
 {
-    const QString name = QStringLiteral("version file");
+    const QString name = Message(MessageText::UpdateVersionFile);
     const QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
     // A last line without its end still counts; the empty piece after a
     // final line end does not.
     const qsizetype count = lines.size() - (lines.last().isEmpty() ? 1 : 0);
     if (count < 3)
-        return Fail(name, count, QStringLiteral("has fewer than three lines"));
+        return Fail(name, count, Message(MessageText::UpdateVersionFileShort));
     bool ok = false;
     const int number = lines[2].trimmed().toInt(&ok, 10);
     if (!ok)
-        return Fail(name, 3, QStringLiteral("the version number \"%1\" is not an integer").arg(lines[2].trimmed()));
+        return Fail(name, 3, Message(MessageText::UpdateVersionNoInteger).arg(lines[2].trimmed()));
     // The size is a bound, not a must: a line that gives none leaves the
     // ceiling.
     qint64 installerBytes = count >= 4 ? lines[3].trimmed().toLongLong(&ok, 10) : 0;
@@ -118,7 +119,7 @@ DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings&
     // the update folder.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name == QLatin1String(".") || name == QLatin1String("..")) {
-        result.Detail = QStringLiteral("the installer name \"%1\" is no plain file name").arg(name);
+        result.Detail = Message(MessageText::UpdateInstallerNameNotPlain).arg(name);
         return result;
     }
 
@@ -136,7 +137,7 @@ DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings&
     result.Sha256 = ParseChecksumFile(sum.data());
     if (result.Sha256.isEmpty()) {
         result.State = DownloadState::NoChecksum;
-        result.Detail = QStringLiteral("%1 holds no SHA-256").arg(name + settings.ChecksumSuffix);
+        result.Detail = Message(MessageText::UpdateChecksumMissing).arg(name + settings.ChecksumSuffix);
         return result;
     }
 
@@ -173,7 +174,7 @@ DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings&
     if (FileSha256(partPath) != result.Sha256) {
         part.remove();
         result.State = DownloadState::Mismatch;
-        result.Detail = QStringLiteral("the SHA-256 of %1 differs from the published one").arg(name);
+        result.Detail = Message(MessageText::UpdateChecksumDiffers).arg(name);
         return result;
     }
     QFile::remove(finalPath);

@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "storage/program_update.h"
 
 #include <QCryptographicHash>
@@ -82,6 +83,24 @@ TEST(ProgramUpdate, OffersOnlyALargerNumberFromAWellFormedVersionFile)
             EXPECT_EQ(r.Server.Text, QString::fromLatin1(c.shown));
         }
     }
+
+    // What is wrong with the version file, in the session's language.
+    const struct {
+        int language;
+        const char* file;
+        const char* detail;
+    } details[] = {
+        {1, "3.31.07\r\n33107\r\n", "Versionsdatei, Zeile 2: hat weniger als drei Zeilen"},
+        {1, "3.31.07\r\n\r\n33107x\r\n", "Versionsdatei, Zeile 3: die Versionsnummer \"33107x\" ist keine ganze Zahl"},
+        {2, "3.31.07\r\n\r\n33107x\r\n", "version file, line 3: the version number \"33107x\" is not an integer"},
+    };
+    for (const auto& d : details) {
+        SetMessageLanguage(d.language);
+        const auto parsed = ParseVersionFile(d.file);
+        ASSERT_FALSE(parsed) << d.file;
+        EXPECT_EQ(parsed.error().ToString(), QString::fromUtf8(d.detail));
+    }
+    SetMessageLanguage(2);
 }
 
 TEST(ProgramUpdate, CheckWithoutServerOrConnectionOffersNothing)
