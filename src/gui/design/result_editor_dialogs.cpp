@@ -3,21 +3,21 @@
 // der Anker"), the anchor-design settings with the KRT length choice, the
 // concrete, reinforcement and wind settings and the U-value settings.
 
-#include "gui/main_window/result_editor.h"
+#include "gui/design/result_editor.h"
 
 #include "design/anchor_editing.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/design/anchor_coordinates_dialog.h"
 #include "gui/design/anchor_insertion_dialog.h"
 #include "gui/design/anchor_settings_dialog.h"
 #include "gui/design/concrete_settings_dialog.h"
 #include "gui/design/krt_length_dialog.h"
 #include "gui/design/u_value_settings_dialog.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
-#include "gui/main_window/sketch_editor.h"
-#include "document/undo_steps.h"
+#include "gui/input/sketch_editor.h"
 #include "gui/report/u_value_preview.h"
 #include "model/design_context.h"
 #include "report/page_head_texts.h"
