@@ -265,6 +265,8 @@ void SketchEditor::CommitField(int number)
         if (s.View.RejectedLayerField == number)
             s.View.RejectedLayerField = 0;
         result = panel ? CommitGeometryEdit(s, number, typed) : CommitOpeningEdit(s.Input, s.Derived, number, typed);
+        if (!panel && typed.star)
+            HideOpeningField(s.View, number);
     });
     if (result.Refusal != EditRefusal::None)
         ShowEditRefusal(RefusalMessage(shell_.Context().Messages, result.Refusal));
@@ -459,9 +461,10 @@ void SketchEditor::SyncWithState()
 
 void SketchEditor::HideDimensionEditsForDialog()
 {
-    shell_.Document().ApplyInput(StepName(UndoStep::Dimensions), [](DesignState& s) {
-        s.View.ShowDimensionEdits = 0;
-        SetAllDimensionVisibility(s.View, s.Input);
+    PositionDocument& document = shell_.Document();
+    document.ApplyView([&document](ViewState& view) {
+        view.ShowDimensionEdits = 0;
+        SetAllDimensionVisibility(view, document.State().Input);
     });
     PlaceControls();
     Clear();
@@ -469,9 +472,10 @@ void SketchEditor::HideDimensionEditsForDialog()
 
 void SketchEditor::ShowDimensionEditsAgain()
 {
-    shell_.Document().ApplyInput(StepName(UndoStep::Dimensions), [](DesignState& s) {
-        s.View.ShowDimensionEdits = 1;
-        SetAllDimensionVisibility(s.View, s.Input);
+    PositionDocument& document = shell_.Document();
+    document.ApplyView([&document](ViewState& view) {
+        view.ShowDimensionEdits = 1;
+        SetAllDimensionVisibility(view, document.State().Input);
     });
     Redraw();
 }

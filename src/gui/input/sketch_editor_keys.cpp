@@ -229,7 +229,7 @@ void SketchEditor::DeleteSelectedOpening()
 void SketchEditor::OpeningFunctionsOff(int kind)
 {
     shell_.Document().ApplyInput(StepName(UndoStep::OpeningFunctionsOff), [kind](DesignState& s) {
-        SwitchOffOpeningFunctions(s.Input, s.View, s.View, SketchOpeningKind(kind));
+        SwitchOffOpeningFunctions(s.Input, s.View, SketchOpeningKind(kind));
     });
     ShowOpeningMoveItems(kind, 0);
     if (kind == 3)

@@ -145,7 +145,7 @@ void SketchEditor::StartOpeningEntry(int kind)
     }
     shell_.Actions().SetChecked(kDimsItems[kind], true);
     document.ApplyInput(StepName(UndoStep::Openings), [kind](DesignState& s) {
-        ResetOpeningRecords(s.Input, s.Derived, kind);
+        ResetOpeningRecords(s.Input, s.Derived, s.View, kind);
         s.View.OpeningDialogCancelled = 0;
     });
     OpeningCountDialogInstance()->exec();
