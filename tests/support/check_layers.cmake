@@ -20,7 +20,6 @@ set(across_rooms
   "gui/design/calculation_controller.cpp includes gui/input/sketch_editor.h"
   "gui/design/calculation_controller.cpp includes gui/view/warning_box_dialog.h"
   "gui/design/result_editor.cpp includes gui/input/sketch_editor.h"
-  "gui/design/result_editor_dialogs.cpp includes gui/input/sketch_editor.h"
   "gui/design/result_editor_dialogs.cpp includes gui/report/u_value_preview.h"
   "gui/input/sketch_editor_transport.cpp includes gui/transport/transport_anchor_position_dialog.h"
   "gui/input/sketch_editor_transport.cpp includes gui/transport/transport_anchor_settings_dialog.h"

@@ -88,9 +88,9 @@ bool CalculationController::Run(UndoStep step, const Command& command, Recording
     auto tx = shell_.Document().Begin(StepName(step));
     Steps steps(*this, tx.State());
     const bool result = command(tx.State(), shell_.Context(), shell_.UserPrompts(), steps);
+    // The design may have used another anchor system than the one pressed:
+    // the buttons follow the commit.
     tx.Commit();
-    // The design may have used another anchor system than the one pressed.
-    sketch_.ShowAnchorSystemButtons();
     return result;
 }
 

@@ -451,7 +451,6 @@ void SketchEditor::SyncWithState()
              state.View.PolyOpeningSelected == 0)
         SetFieldsEnabled(true);
     ShowPanelValues();
-    shell_.Actions().SetChecked(Action::HjAnchors, state.Input.HjAnchorState[0] == 1);
     ShowJointCheckBoxes();
     if (state.View.SketchRepaintPending == 1)
         Redraw();

@@ -275,7 +275,6 @@ void SketchEditor::ChooseAnchorSystem(AnchorSystemCode system)
         case AnchorSystemCode::Dlx: ChooseDlxSystem(s.Input); break;
         }
     });
-    ShowAnchorSystemButtons();
 }
 
 void SketchEditor::ChooseReportColour(int colour)

@@ -588,7 +588,11 @@ void MainWindow::SyncWithState()
     // Until a project is chosen at start the window offers no commands.
     inputToolBar_->setVisible(!result && !awaitingProject_);
     projects_->ShowLockState();
+    // The buttons that show the position's switches follow every change, in
+    // both views: no controller sets them after its own change.
     result_->SyncAddedAnchorButton();
+    sketch_->SyncInputButtons();
+    sketch_->ShowAnchorSystemButtons();
     if (!result)
         sketch_->SyncWithState();
     surface_->update();

@@ -147,9 +147,6 @@ PositionDialog* ProjectController::PositionDialogInstance()
         PositionDialogActions actions;
         actions.BackToInput = [this] { calculation_.BackToInput(); };
         actions.AfterNewPosition = [this] {
-            sketch_.SyncInputButtons();
-            result_.SyncAddedAnchorButton();
-            sketch_.ShowAnchorSystemButtons();
             sketch_.ShowAdditionalLoad();
             sketch_.RefreshFields();
         };
@@ -349,9 +346,6 @@ void ProjectController::ShowStoredResult()
 void ProjectController::ShowLoadedPosition()
 {
     sketch_.RefreshFields();
-    sketch_.SyncInputButtons();
-    result_.SyncAddedAnchorButton();
-    sketch_.ShowAnchorSystemButtons();
     sketch_.ShowAdditionalLoad();
     sketch_.ShowJointCheckBoxes();
 }
@@ -501,9 +495,6 @@ void ProjectController::ShowProjectData(bool positionEditsEnabled)
     }
     ShowMainCaption();
     document.ApplyView([](ViewState& v) { v.SketchRepaintPending = 1; });
-    sketch_.SyncInputButtons();
-    result_.SyncAddedAnchorButton();
-    sketch_.ShowAnchorSystemButtons();
     dialog->SetPositionEditsEnabled(false);
 }
 
