@@ -34,7 +34,7 @@ void RebuildDerivedGeometry(DesignState& state, DroppedOpenings* dropped)
     if (drawArea)
         UpdateSketchLayout(in, derived, screen);
     UpdatePanelOutline(in, derived);
-    UpdateOpeningLayers(in, in, derived, derived, dropped);
+    UpdateOpeningLayers(in, in, derived, derived, screen, dropped);
     // The rectangular reveals follow the round rings in the list.
     AppendRectOpeningRevealQuads(in, in, derived);
     derived.HjAnchors = PlaceHjAnchors(in, derived, derived);

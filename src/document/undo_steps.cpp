@@ -12,7 +12,7 @@ struct StepNames {
 };
 
 // One row per step, in the order of enum UndoStep.
-constexpr std::array<StepNames, 63> kSteps = {{
+constexpr std::array<StepNames, 61> kSteps = {{
     {UndoStep::FieldEntry, "Input", "Eingabe"},
     {UndoStep::SketchOption, "Sketch option", "Skizzenoption"},
     {UndoStep::Joints, "Joints", "Fugen"},
@@ -57,9 +57,7 @@ constexpr std::array<StepNames, 63> kSteps = {{
     {UndoStep::RoundOpening, "Round opening", "Runde Öffnung"},
     {UndoStep::PolygonalOpening, "Polygonal opening", "Polygonale Öffnung"},
     {UndoStep::AdditionalLoads, "Additional loads", "Zusatzlasten"},
-    {UndoStep::PolygonalOpeningCancelled, "Polygonal opening cancelled", "Polygonale Öffnung abgebrochen"},
     {UndoStep::RectangularOpeningCancelled, "Rectangular opening cancelled", "Rechteckige Öffnung abgebrochen"},
-    {UndoStep::RoundOpeningCancelled, "Round opening cancelled", "Runde Öffnung abgebrochen"},
     {UndoStep::ChangePieces, "Change pieces", "Stückzahl ändern"},
     {UndoStep::NewPosition, "New position", "Neue Position"},
     {UndoStep::CopyPosition, "Copy position", "Position kopieren"},

@@ -73,18 +73,18 @@ QString FormatEditValue(const UnitSettings& units, const EditValue& value)
     return FormatFixed(ToDisplay(units, value.Cm), value.Precision, units.DisplayDigits);
 }
 
-void SetAllDimensionVisibility(ScreenLayout& screen, OpeningInput& openings)
+void SetAllDimensionVisibility(ScreenLayout& screen, const OpeningInput& openings)
 {
     const int on = screen.ShowDimensionEdits;
     screen.DimensionEditVisible.fill(on);
     const float mark = on != 0 ? 1.0f : 0.0f;
     for (int i = 1; i <= kMaxOpeningsPerKind; ++i) {
         if (openings.RectOpenings[i].ShowDims == 1.0f)
-            openings.RectOpenings[i].Marks.fill(mark);
+            screen.RectOpeningMarks[i].fill(mark);
         if (openings.RoundOpenings[i].ShowDims == 1.0f)
-            openings.RoundOpenings[i].Marks.fill(mark);
+            screen.RoundOpeningMarks[i].fill(mark);
         if (openings.PolyOpenings[i].ShowDims == 1.0f)
-            openings.PolyOpenings[i].Marks.fill(mark);
+            screen.PolyOpeningMarks[i].fill(mark);
     }
 }
 
@@ -116,27 +116,27 @@ int Trunc(float v)
 
 }  // namespace
 
-bool ShowRectOpeningDims(OpeningInput& openings, int selected)
+bool ShowRectOpeningDims(const OpeningInput& openings, ScreenLayout& screen, int selected)
 {
     if (!ValidSlot(selected))
         return false;
-    openings.RectOpenings[selected].Marks.fill(MarkOf(openings.RectDimsOn));
+    screen.RectOpeningMarks[selected].fill(MarkOf(openings.RectDimsOn));
     return true;
 }
 
-bool ShowRoundOpeningDims(OpeningInput& openings, int selected)
+bool ShowRoundOpeningDims(const OpeningInput& openings, ScreenLayout& screen, int selected)
 {
     if (!ValidSlot(selected))
         return false;
-    openings.RoundOpenings[selected].Marks.fill(MarkOf(openings.RoundDimsOn));
+    screen.RoundOpeningMarks[selected].fill(MarkOf(openings.RoundDimsOn));
     return true;
 }
 
-bool ShowPolygonOpeningDims(OpeningInput& openings, int selected)
+bool ShowPolygonOpeningDims(const OpeningInput& openings, ScreenLayout& screen, int selected)
 {
     if (!ValidSlot(selected))
         return false;
-    openings.PolyOpenings[selected].Marks.fill(MarkOf(openings.PolyDimsOn));
+    screen.PolyOpeningMarks[selected].fill(MarkOf(openings.PolyDimsOn));
     return true;
 }
 

@@ -40,13 +40,13 @@ QString FormatEditValue(const UnitSettings& units, const EditValue& value);
 
 // Copies ShowDimensionEdits into every switch of the panel fields and into
 // the marks of every opening that takes part in the dimension display.
-void SetAllDimensionVisibility(ScreenLayout& screen, OpeningInput& openings);
+void SetAllDimensionVisibility(ScreenLayout& screen, const OpeningInput& openings);
 
 // "Show dimensions" of the selected opening of a kind: its marks follow
 // the kind's toggle (RectDimsOn ...). False when no opening is selected.
-bool ShowRectOpeningDims(OpeningInput& openings, int selected);
-bool ShowRoundOpeningDims(OpeningInput& openings, int selected);
-bool ShowPolygonOpeningDims(OpeningInput& openings, int selected);
+bool ShowRectOpeningDims(const OpeningInput& openings, ScreenLayout& screen, int selected);
+bool ShowRoundOpeningDims(const OpeningInput& openings, ScreenLayout& screen, int selected);
+bool ShowPolygonOpeningDims(const OpeningInput& openings, ScreenLayout& screen, int selected);
 
 // Default places and sizes of the openings 1 .. count of a kind, after the
 // number of openings was chosen. Whole centimetres (truncated). `sketch`

@@ -6,6 +6,7 @@
 #include "input/sketch_field_table.h"
 #include "model/length_units.h"
 #include "model/position_input.h"
+#include "model/view_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,8 +190,6 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, in
     case SketchFieldGroup::Panel: return {};
     case SketchFieldGroup::RectOpening: {
         RectOpening& o = in.RectOpenings[i];
-        if (typed.star)
-            o.Marks[MarkOf(value)] = 0.0f;
         if (row->Rule == EditRule::InsidePanel)
             member = BoundRect(o, value, member, ComputePanelExtent(in, sketch));
         out.FocusToParking = value == OpeningValue::Height;
@@ -198,8 +197,6 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, in
     }
     case SketchFieldGroup::RoundOpening: {
         RoundOpening& o = in.RoundOpenings[i];
-        if (typed.star)
-            o.Marks[MarkOf(value)] = 0.0f;
         const int what = value == OpeningValue::Y ? 1 : value == OpeningValue::X ? 2 : 3;
         if (row->Rule == EditRule::InsideFacingLayer)
             FitRoundOpeningInPanel(o, GetLayerEdges(in, sketch), what);
@@ -208,8 +205,6 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, in
     }
     case SketchFieldGroup::PolygonOpening: {
         PolygonOpening& o = in.PolyOpenings[i];
-        if (typed.star)
-            o.Marks[MarkOf(value)] = 0.0f;
         if (row->Rule == EditRule::InsideFacingLayer)
             FitPolygonOpeningInPanel(o, GetLayerEdges(in, sketch), value == OpeningValue::Y ? 1 : 2);
         out.FocusToParking = value == OpeningValue::Y;
@@ -228,4 +223,19 @@ EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& ske
                                  Prompts& prompts, const InputTexts& texts)
 {
     return CommitOpeningEdit(input, sketch, edit, ParseEditInput(text, prompts, texts));
+}
+
+void HideOpeningField(ScreenLayout& screen, int edit)
+{
+    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    if (!row)
+        return;
+    const auto i = size_t(row->Slot);
+    const size_t mark = MarkOf(row->Value);
+    switch (row->Group) {
+    case SketchFieldGroup::Panel: break;
+    case SketchFieldGroup::RectOpening: screen.RectOpeningMarks[i][mark] = 0.0f; break;
+    case SketchFieldGroup::RoundOpening: screen.RoundOpeningMarks[i][mark] = 0.0f; break;
+    case SketchFieldGroup::PolygonOpening: screen.PolyOpeningMarks[i][mark] = 0.0f; break;
+    }
 }

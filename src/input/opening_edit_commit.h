@@ -7,6 +7,7 @@ class Prompts;
 struct InputTexts;
 struct ParsedNumber;
 struct PositionInput;
+struct ScreenLayout;
 
 // The opening fields of the sketch: Edit28 .. Edit67 (rectangular opening
 // i: y, x, height, length at 28 + 4(i - 1)), Edit71 .. Edit100 (round: centre
@@ -25,12 +26,16 @@ PanelExtent ComputePanelExtent(const PositionInput& input, const SketchGeometry&
 
 // Commits an opening field: the typed number (display unit, stored in cm,
 // signed) or, when none was typed, the old value, kept inside the panel
-// (Moved when that changed the typed number). A "*" hides the field. The field that ends an opening's tab
+// (Moved when that changed the typed number). The field that ends an opening's tab
 // order (rectangular height, round diameter, polygonal y) hands the focus to
 // the parking field. Any other edit number changes nothing.
 EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, int edit, const ParsedNumber& typed);
 EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, int edit, const QString& text,
                                  Prompts& prompts, const InputTexts& texts);
+// A number typed with "*" hides its opening field: the field's mark in the
+// view, which the entered opening does not hold. Any other edit number
+// changes nothing.
+void HideOpeningField(ScreenLayout& screen, int edit);
 
 // Keeps a round opening inside the facing layer after its centre y (what
 // 1), centre x (2) or diameter (3) was entered: a full circle is cut at the

@@ -19,25 +19,25 @@ void NoteDropped(const std::vector<int>& numbers, DroppedOpening::Kind kind, Dro
 }
 
 void UpdateRectOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
-                        DroppedOpenings* dropped)
+                        ScreenLayout& screen, DroppedOpenings* dropped)
 {
     if (in.RectOpeningCount == 0)
         return;
-    ClearUnusedRectOpeningSlots(in);
+    ClearUnusedRectOpeningSlots(in, screen);
     for (int i = 1; i <= in.RectOpeningCount; ++i)
         ClassifyAndClipRectOpening(panel, sketch, in.RectOpenings[size_t(i)], g.RectOpeningCuts[size_t(i)],
                                    g.EdgeOpeningCounts);
     std::vector<int> numbers;
-    RemoveRectOpeningsInNoLayer(in, g, &numbers);
+    RemoveRectOpeningsInNoLayer(in, g, screen, &numbers);
     NoteDropped(numbers, DroppedOpening::Kind::Rectangular, dropped);
 }
 
 void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
-                         DroppedOpenings* dropped)
+                         ScreenLayout& screen, DroppedOpenings* dropped)
 {
     if (in.RoundOpeningCount == 0)
         return;
-    ClearUnusedRoundOpeningSlots(in);
+    ClearUnusedRoundOpeningSlots(in, screen);
     const LayerEdges edges = GetLayerEdges(panel, sketch);
     for (int i = 1; i <= in.RoundOpeningCount; ++i) {
         RoundOpening& o = in.RoundOpenings[size_t(i)];
@@ -58,28 +58,28 @@ void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const Sketch
             ClipRoundOpeningToBearingLayer(edges, o, cut);
     }
     std::vector<int> numbers;
-    RemoveRoundOpeningsInNoLayer(in, g, &numbers);
+    RemoveRoundOpeningsInNoLayer(in, g, screen, &numbers);
     NoteDropped(numbers, DroppedOpening::Kind::Round, dropped);
 }
 
 void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch,
-                           OpeningGeometry& g, DroppedOpenings* dropped)
+                           OpeningGeometry& g, ScreenLayout& screen, DroppedOpenings* dropped)
 {
     if (in.PolyOpeningCount == 0)
         return;
-    ClearUnusedPolygonOpeningSlots(in);
+    ClearUnusedPolygonOpeningSlots(in, screen);
     const LayerEdges edges = GetLayerEdges(panel, sketch);
     for (int i = 1; i <= in.PolyOpeningCount; ++i)
         ClassifyPolygonOpeningLayers(edges, in.PolyOpenings[size_t(i)], g.PolyOpeningCuts[size_t(i)]);
     std::vector<int> numbers;
-    RemovePolygonOpeningsInNoLayer(in, g, &numbers);
+    RemovePolygonOpeningsInNoLayer(in, g, screen, &numbers);
     NoteDropped(numbers, DroppedOpening::Kind::Polygonal, dropped);
 }
 
 }  // namespace
 
 void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
-                         DroppedOpenings* dropped)
+                         ScreenLayout& screen, DroppedOpenings* dropped)
 {
     // A count the lists cannot hold (a damaged file) is cut to what they hold.
     in.RectOpeningCount = UsedRectOpenings(in);
@@ -87,9 +87,9 @@ void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& in, const Sketch
     in.PolyOpeningCount = UsedPolygonOpenings(in);
     g.EdgeOpeningCounts.fill(0);
     g.RingQuads.clear();
-    UpdateRectOpenings(panel, in, sketch, g, dropped);
-    UpdateRoundOpenings(panel, in, sketch, g, dropped);
-    UpdatePolygonOpenings(panel, in, sketch, g, dropped);
+    UpdateRectOpenings(panel, in, sketch, g, screen, dropped);
+    UpdateRoundOpenings(panel, in, sketch, g, screen, dropped);
+    UpdatePolygonOpenings(panel, in, sketch, g, screen, dropped);
 }
 
 void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& in, const SketchGeometry& sketch,
@@ -102,6 +102,6 @@ void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& in, const S
 void UpdateOpeningGeometry(DesignState& s)
 {
     UpdateSketchGeometry(s.Input, s.Derived);
-    UpdateOpeningLayers(s.Input, s.Input, s.Derived, s.Derived);
+    UpdateOpeningLayers(s.Input, s.Input, s.Derived, s.Derived, s.View);
     BuildLayerOutlines(s.Input, s.Input, s.Derived, s.Derived);
 }

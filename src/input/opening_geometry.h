@@ -3,6 +3,7 @@
 #include "input/dropped_openings.h"
 #include "model/derived_data.h"
 #include "model/position_input.h"
+#include "model/view_state.h"
 
 struct DesignState;
 
@@ -17,7 +18,7 @@ struct DesignState;
 // afresh with the rings of the round openings. `dropped` (when given) gets
 // the openings dropped, kind by kind.
 void UpdateOpeningLayers(const PanelInput& panel, OpeningInput& openings, const SketchGeometry& sketch,
-                         OpeningGeometry& geometry, DroppedOpenings* dropped = nullptr);
+                         OpeningGeometry& geometry, ScreenLayout& screen, DroppedOpenings* dropped = nullptr);
 
 // Both layer outlines from the clipped rectangles.
 void BuildLayerOutlines(const PanelInput& panel, const OpeningInput& openings, const SketchGeometry& sketch,

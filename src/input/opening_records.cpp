@@ -13,9 +13,9 @@ int Clamped(int count)
 // order. The entered record and its cut move together, so the derived
 // polygons, clipped outlines and the full-circle flag stay with their
 // opening.
-template <typename Opening, typename Cut, typename SetMarks>
+template <typename Opening, typename Cut, typename Marks>
 int Compact(std::array<Opening, kOpeningSlots>& list, std::array<Cut, kOpeningSlots>& cuts, int& count,
-            SetMarks setMarks, std::vector<int>* droppedNumbers)
+            std::array<Marks, kOpeningSlots>& marks, std::vector<int>* droppedNumbers)
 {
     const int n = Clamped(count);
     int kept = 0;
@@ -35,18 +35,16 @@ int Compact(std::array<Opening, kOpeningSlots>& list, std::array<Cut, kOpeningSl
     if (dropped == 0)
         return 0;
     count = kept;
-    for (int i = 1; i <= kept; ++i) {
-        Opening& o = list[size_t(i)];
-        setMarks(o, o.ShowDims == 1.0f ? 1.0f : 0.0f);
-    }
+    for (int i = 1; i <= kept; ++i)
+        marks[size_t(i)].fill(list[size_t(i)].ShowDims == 1.0f ? 1.0f : 0.0f);
     return dropped;
 }
 
-template <typename Opening>
-void ClearUnused(std::array<Opening, kOpeningSlots>& list, int count)
+template <typename Opening, typename Marks>
+void ClearUnused(std::array<Opening, kOpeningSlots>& list, std::array<Marks, kOpeningSlots>& marks, int count)
 {
     for (int i = Clamped(count) + 1; i < kOpeningSlots; ++i) {
-        list[size_t(i)].Marks.fill(0);
+        marks[size_t(i)].fill(0);
         list[size_t(i)].ShowDims = 0;
     }
 }
@@ -74,37 +72,34 @@ bool SetPolygonOpeningVertices(OpeningInput& openings, int i, std::span<const Po
     return true;
 }
 
-int RemoveRectOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, std::vector<int>* dropped)
+int RemoveRectOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, ScreenLayout& screen, std::vector<int>* dropped)
 {
-    return Compact(
-        in.RectOpenings, g.RectOpeningCuts, in.RectOpeningCount, [](RectOpening& o, float m) { o.Marks.fill(m); }, dropped);
+    return Compact(in.RectOpenings, g.RectOpeningCuts, in.RectOpeningCount, screen.RectOpeningMarks, dropped);
 }
 
-int RemoveRoundOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, std::vector<int>* dropped)
+int RemoveRoundOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, ScreenLayout& screen, std::vector<int>* dropped)
 {
-    return Compact(
-        in.RoundOpenings, g.RoundOpeningCuts, in.RoundOpeningCount, [](RoundOpening& o, float m) { o.Marks.fill(m); }, dropped);
+    return Compact(in.RoundOpenings, g.RoundOpeningCuts, in.RoundOpeningCount, screen.RoundOpeningMarks, dropped);
 }
 
-int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, std::vector<int>* dropped)
+int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, ScreenLayout& screen, std::vector<int>* dropped)
 {
-    return Compact(
-        in.PolyOpenings, g.PolyOpeningCuts, in.PolyOpeningCount, [](PolygonOpening& o, float m) { o.Marks.fill(m); }, dropped);
+    return Compact(in.PolyOpenings, g.PolyOpeningCuts, in.PolyOpeningCount, screen.PolyOpeningMarks, dropped);
 }
 
-void ClearUnusedRectOpeningSlots(OpeningInput& in)
+void ClearUnusedRectOpeningSlots(OpeningInput& in, ScreenLayout& screen)
 {
-    ClearUnused(in.RectOpenings, in.RectOpeningCount);
+    ClearUnused(in.RectOpenings, screen.RectOpeningMarks, in.RectOpeningCount);
 }
 
-void ClearUnusedRoundOpeningSlots(OpeningInput& in)
+void ClearUnusedRoundOpeningSlots(OpeningInput& in, ScreenLayout& screen)
 {
-    ClearUnused(in.RoundOpenings, in.RoundOpeningCount);
+    ClearUnused(in.RoundOpenings, screen.RoundOpeningMarks, in.RoundOpeningCount);
 }
 
-void ClearUnusedPolygonOpeningSlots(OpeningInput& in)
+void ClearUnusedPolygonOpeningSlots(OpeningInput& in, ScreenLayout& screen)
 {
-    ClearUnused(in.PolyOpenings, in.PolyOpeningCount);
+    ClearUnused(in.PolyOpenings, screen.PolyOpeningMarks, in.PolyOpeningCount);
 }
 
 int UsedRectOpenings(const OpeningInput& in)

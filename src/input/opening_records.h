@@ -3,6 +3,7 @@
 #include "geometry/point.h"
 #include "model/derived_data.h"
 #include "model/position_input.h"
+#include "model/view_state.h"
 
 #include <span>
 #include <vector>
@@ -23,18 +24,18 @@ bool HasValidVertexCount(const PolygonOpening& opening);
 // and full-circle flag), and their marks follow their dimension-display
 // flag. Returns how many were dropped; `dropped` (when given) gets their
 // numbers as they were before.
-int RemoveRectOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry,
+int RemoveRectOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry, ScreenLayout& screen,
                                 std::vector<int>* dropped = nullptr);
-int RemoveRoundOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry,
+int RemoveRoundOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry, ScreenLayout& screen,
                                  std::vector<int>* dropped = nullptr);
-int RemovePolygonOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry,
+int RemovePolygonOpeningsInNoLayer(OpeningInput& openings, OpeningGeometry& geometry, ScreenLayout& screen,
                                    std::vector<int>* dropped = nullptr);
 
 // Clears the marks and dimension-display flags of the unused slots (count
 // + 1 to 11) of each kind.
-void ClearUnusedRectOpeningSlots(OpeningInput& openings);
-void ClearUnusedRoundOpeningSlots(OpeningInput& openings);
-void ClearUnusedPolygonOpeningSlots(OpeningInput& openings);
+void ClearUnusedRectOpeningSlots(OpeningInput& openings, ScreenLayout& screen);
+void ClearUnusedRoundOpeningSlots(OpeningInput& openings, ScreenLayout& screen);
+void ClearUnusedPolygonOpeningSlots(OpeningInput& openings, ScreenLayout& screen);
 
 // The count of a kind as far as the lists can hold it (0 to 10).
 int UsedRectOpenings(const OpeningInput& openings);

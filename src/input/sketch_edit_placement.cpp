@@ -97,37 +97,40 @@ void AddOpeningEdits(std::vector<PlacedSketchControl>& out, const OpeningInput& 
 
     for (int k = 1; k <= kMaxOpeningsPerKind; ++k) {
         const RectOpening& o = in.RectOpenings[size_t(k)];
+        const auto& marks = screen.RectOpeningMarks[size_t(k)];
         const double cx = D(o.X) * sx + o2;
         const double cy = o3 - D(o.Y) * sy;
         const double sizeLeft = (D(o.X) + D(o.Length) / 2.0) * sx + o2 - e.halfWn;
         const bool any = in.RectOpeningCount >= 1;
         const int n = kFirstRectOpeningEdit + 4 * (k - 1);
         // Marks: x, y, height, length.
-        out.push_back(Edit(n, e, cx - W - 5, cy + Hh + 10, any && o.Marks[1] == 1.0f));
-        out.push_back(Edit(n + 1, e, cx - W - 5, cy + 5, any && o.Marks[0] == 1.0f));
-        out.push_back(Edit(n + 2, e, sizeLeft, cy - Hh - 5, any && o.Marks[2] == 1.0f));
-        out.push_back(Edit(n + 3, e, sizeLeft, cy - 2 * Hh - 10, any && o.Marks[3] == 1.0f));
+        out.push_back(Edit(n, e, cx - W - 5, cy + Hh + 10, any && marks[1] == 1.0f));
+        out.push_back(Edit(n + 1, e, cx - W - 5, cy + 5, any && marks[0] == 1.0f));
+        out.push_back(Edit(n + 2, e, sizeLeft, cy - Hh - 5, any && marks[2] == 1.0f));
+        out.push_back(Edit(n + 3, e, sizeLeft, cy - 2 * Hh - 10, any && marks[3] == 1.0f));
     }
     for (int k = 1; k <= kMaxOpeningsPerKind; ++k) {
         const RoundOpening& o = in.RoundOpenings[size_t(k)];
+        const auto& marks = screen.RoundOpeningMarks[size_t(k)];
         const double cx = D(o.X) * sx + o2;
         const double cy = o3 - D(o.Y) * sy;
         const bool any = in.RoundOpeningCount >= 1;
         const int n = kFirstRoundOpeningEdit + 3 * (k - 1);
         // Marks: x, y, diameter.
-        out.push_back(Edit(n, e, cx - W - 1, cy + 3, any && o.Marks[1] == 1.0f));
-        out.push_back(Edit(n + 1, e, cx - W - 1, cy - Hh - 3, any && o.Marks[0] == 1.0f));
-        out.push_back(Edit(n + 2, e, cx + 1, cy - e.halfHh, any && o.Marks[2] == 1.0f));
+        out.push_back(Edit(n, e, cx - W - 1, cy + 3, any && marks[1] == 1.0f));
+        out.push_back(Edit(n + 1, e, cx - W - 1, cy - Hh - 3, any && marks[0] == 1.0f));
+        out.push_back(Edit(n + 2, e, cx + 1, cy - e.halfHh, any && marks[2] == 1.0f));
     }
     for (int k = 1; k <= kMaxOpeningsPerKind; ++k) {
         const PolygonOpening& o = in.PolyOpenings[size_t(k)];
+        const auto& marks = screen.PolyOpeningMarks[size_t(k)];
         const double cx = D(o.X) * sx + o2;
         const double cy = o3 - D(o.Y) * sy;
         const bool any = in.PolyOpeningCount >= 1;
         const int n = kFirstPolyOpeningEdit + 2 * (k - 1);
         // Marks: x, y of the reference point.
-        out.push_back(Edit(n, e, cx - W - 3, cy + 3, any && o.Marks[1] == 1.0f));
-        out.push_back(Edit(n + 1, e, cx - W - 3, cy - Hh - 3, any && o.Marks[0] == 1.0f));
+        out.push_back(Edit(n, e, cx - W - 3, cy + 3, any && marks[1] == 1.0f));
+        out.push_back(Edit(n + 1, e, cx - W - 3, cy - Hh - 3, any && marks[0] == 1.0f));
     }
 }
 

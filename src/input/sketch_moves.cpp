@@ -213,8 +213,9 @@ PolygonOpening StepPolygonOpening(PolygonOpening o, int moveFlag, MoveKey key, f
     return o;
 }
 
-bool StepSelectedOpening(PositionInput& in, const SketchGeometry& sketch, const UiState& ui, MoveKey key, float step)
+bool StepSelectedOpening(PositionInput& in, const SketchGeometry& sketch, ViewState& view, MoveKey key, float step)
 {
+    const UiState& ui = view;
     const OpeningHit selected = SelectedOpening(ui);
     const int i = selected.Index;
     switch (selected.Kind) {
@@ -223,21 +224,21 @@ bool StepSelectedOpening(PositionInput& in, const SketchGeometry& sketch, const 
             return false;
         in.RectOpenings[size_t(i)] = StepRectOpening(in.RectOpenings[size_t(i)], ui.OpeningMoveFlag, key, step,
                                                      ComputeRectMoveLimits(in, sketch));
-        ShowRectOpeningDims(in, i);
+        ShowRectOpeningDims(in, view, i);
         return true;
     case SketchOpeningKind::Round:
         if (!ValidOpening(i, in.RoundOpeningCount))
             return false;
         in.RoundOpenings[size_t(i)] =
             StepRoundOpening(in.RoundOpenings[size_t(i)], ui.OpeningMoveFlag, key, step, in, sketch);
-        ShowRoundOpeningDims(in, i);
+        ShowRoundOpeningDims(in, view, i);
         return true;
     case SketchOpeningKind::Polygonal:
         if (!ValidOpening(i, in.PolyOpeningCount))
             return false;
         in.PolyOpenings[size_t(i)] =
             StepPolygonOpening(in.PolyOpenings[size_t(i)], ui.OpeningMoveFlag, key, step, in, sketch);
-        ShowPolygonOpeningDims(in, i);
+        ShowPolygonOpeningDims(in, view, i);
         return true;
     case SketchOpeningKind::None: break;
     }
@@ -334,7 +335,7 @@ int* SelectionOf(UiState& ui, SketchOpeningKind kind)
 struct DimsOfKind {
     int* Switch = nullptr;
     float* ShowDims = nullptr;
-    bool (*Show)(OpeningInput&, int) = nullptr;
+    bool (*Show)(const OpeningInput&, ScreenLayout&, int) = nullptr;
 };
 
 DimsOfKind DimsOf(OpeningInput& o, SketchOpeningKind kind, int selected)
@@ -355,8 +356,10 @@ DimsOfKind DimsOf(OpeningInput& o, SketchOpeningKind kind, int selected)
 
 }  // namespace
 
-int SwitchOffOpeningFunctions(OpeningInput& o, UiState& ui, PenSettings& pens, SketchOpeningKind kind)
+int SwitchOffOpeningFunctions(OpeningInput& o, ViewState& view, SketchOpeningKind kind)
 {
+    UiState& ui = view;
+    PenSettings& pens = view;
     int* selected = SelectionOf(ui, kind);
     if (!selected)
         return 0;
@@ -365,14 +368,14 @@ int SwitchOffOpeningFunctions(OpeningInput& o, UiState& ui, PenSettings& pens, S
     if (ValidPenIndex(was))
         pens.OpeningPenColour[size_t(was)] = pens.OpeningColourTs;
     if (const DimsOfKind d = DimsOf(o, kind, was); d.Show)
-        d.Show(o, was);
+        d.Show(o, view, was);
     *selected = 0;
     return was;
 }
 
-int ToggleOpeningDims(OpeningInput& o, const UiState& ui, SketchOpeningKind kind)
+int ToggleOpeningDims(OpeningInput& o, ViewState& view, SketchOpeningKind kind)
 {
-    UiState copy = ui;
+    UiState copy = view;
     const int* p = SelectionOf(copy, kind);
     const int selected = p ? *p : 0;
     const DimsOfKind d = DimsOf(o, kind, selected);
@@ -381,7 +384,7 @@ int ToggleOpeningDims(OpeningInput& o, const UiState& ui, SketchOpeningKind kind
     *d.Switch = Toggled(*d.Switch);
     if (d.ShowDims)
         *d.ShowDims = *d.Switch == 1 ? 1.0f : 0.0f;
-    d.Show(o, selected);
+    d.Show(o, view, selected);
     return *d.Switch;
 }
 
@@ -389,8 +392,9 @@ int ToggleOpeningDims(OpeningInput& o, const UiState& ui, SketchOpeningKind kind
 
 namespace {
 
-template <typename Opening>
-bool DeleteFromList(std::array<Opening, kOpeningSlots>& list, int& count, int index)
+template <typename Opening, typename Marks>
+bool DeleteFromList(std::array<Opening, kOpeningSlots>& list, std::array<Marks, kOpeningSlots>& marks, int& count,
+                    int index)
 {
     if (!ValidOpening(index, count) || count > kMaxOpeningsPerKind)
         return false;
@@ -399,37 +403,38 @@ bool DeleteFromList(std::array<Opening, kOpeningSlots>& list, int& count, int in
         list[size_t(i)] = list[size_t(i + 1)];
     --count;
     for (int i = 1; i <= count; ++i)
-        list[size_t(i)].Marks.fill(MarkOf(list[size_t(i)].ShowDims));
+        marks[size_t(i)].fill(MarkOf(list[size_t(i)].ShowDims));
     return true;
 }
 
 }  // namespace
 
-bool DeleteRectOpening(OpeningInput& o, int index)
+bool DeleteRectOpening(OpeningInput& o, ScreenLayout& screen, int index)
 {
-    return DeleteFromList(o.RectOpenings, o.RectOpeningCount, index);
+    return DeleteFromList(o.RectOpenings, screen.RectOpeningMarks, o.RectOpeningCount, index);
 }
 
-bool DeleteRoundOpening(OpeningInput& o, int index)
+bool DeleteRoundOpening(OpeningInput& o, ScreenLayout& screen, int index)
 {
-    return DeleteFromList(o.RoundOpenings, o.RoundOpeningCount, index);
+    return DeleteFromList(o.RoundOpenings, screen.RoundOpeningMarks, o.RoundOpeningCount, index);
 }
 
-bool DeletePolygonOpening(OpeningInput& o, int index)
+bool DeletePolygonOpening(OpeningInput& o, ScreenLayout& screen, int index)
 {
-    return DeleteFromList(o.PolyOpenings, o.PolyOpeningCount, index);
+    return DeleteFromList(o.PolyOpenings, screen.PolyOpeningMarks, o.PolyOpeningCount, index);
 }
 
-bool DeleteSelectedOpening(OpeningInput& o, const UiState& ui)
+bool DeleteSelectedOpening(OpeningInput& o, ViewState& view)
 {
+    const UiState& ui = view;
     // The delete key runs the three kinds in turn; a click leaves one selected.
     bool deleted = false;
     if (ui.RectOpeningSelected != 0)
-        deleted = DeleteRectOpening(o, ui.RectOpeningSelected) || deleted;
+        deleted = DeleteRectOpening(o, view, ui.RectOpeningSelected) || deleted;
     if (ui.RoundOpeningSelected != 0)
-        deleted = DeleteRoundOpening(o, ui.RoundOpeningSelected) || deleted;
+        deleted = DeleteRoundOpening(o, view, ui.RoundOpeningSelected) || deleted;
     if (ui.PolyOpeningSelected != 0)
-        deleted = DeletePolygonOpening(o, ui.PolyOpeningSelected) || deleted;
+        deleted = DeletePolygonOpening(o, view, ui.PolyOpeningSelected) || deleted;
     return deleted;
 }
 

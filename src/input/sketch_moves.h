@@ -57,7 +57,7 @@ PolygonOpening StepPolygonOpening(PolygonOpening opening, int moveFlag, MoveKey 
 // One arrow-key step of the selected opening (the selection and
 // OpeningMoveFlag of `ui`), then its dimension display; false when no
 // opening is selected.
-bool StepSelectedOpening(PositionInput& input, const SketchGeometry& sketch, const UiState& ui, MoveKey key,
+bool StepSelectedOpening(PositionInput& input, const SketchGeometry& sketch, ViewState& view, MoveKey key,
                          float step);
 
 // The two transport anchors of the transport-anchor mode; the x values are
@@ -89,23 +89,23 @@ void AlignAnchorsAtEditEnd(AnchorInput& anchors, DesignResults& results, ScreenL
 // "Functions off" of a kind's popup: move flag 0, the kind's selected
 // opening gets its colour back and its dimension display, and is no longer
 // selected. Returns the opening that was selected (0 = none).
-int SwitchOffOpeningFunctions(OpeningInput& openings, UiState& ui, PenSettings& pens, SketchOpeningKind kind);
+int SwitchOffOpeningFunctions(OpeningInput& openings, ViewState& view, SketchOpeningKind kind);
 
 // "Show dimensions" of a kind's popup: toggles the kind's switch
 // (RectDimsOn ...) and shows or hides the selected opening's fields by it.
 // Returns the switch as it is now.
-int ToggleOpeningDims(OpeningInput& openings, const UiState& ui, SketchOpeningKind kind);
+int ToggleOpeningDims(OpeningInput& openings, ViewState& view, SketchOpeningKind kind);
 
 // ---- Deleting the selected opening ------------------------------------------
 
 // Removes opening `index` of its kind: the later ones move down a place,
 // the count falls by one, every remaining opening's edit marks follow its
 // show-dimensions flag. False (and nothing changed) for no such opening.
-bool DeleteRectOpening(OpeningInput& openings, int index);
-bool DeleteRoundOpening(OpeningInput& openings, int index);
-bool DeletePolygonOpening(OpeningInput& openings, int index);
+bool DeleteRectOpening(OpeningInput& openings, ScreenLayout& screen, int index);
+bool DeleteRoundOpening(OpeningInput& openings, ScreenLayout& screen, int index);
+bool DeletePolygonOpening(OpeningInput& openings, ScreenLayout& screen, int index);
 // The selected one of any kind; false when none is selected.
-bool DeleteSelectedOpening(OpeningInput& openings, const UiState& ui);
+bool DeleteSelectedOpening(OpeningInput& openings, ViewState& view);
 
 // ---- Keys -------------------------------------------------------------------
 

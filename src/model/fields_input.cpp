@@ -110,7 +110,6 @@ void DeclareOpenings(GroupFields<PositionInput>& in)
     rect.Field("RectOpenings[].Height", &RectOpening::Height);
     rect.Field("RectOpeningLayer[]", &RectOpening::Layer);
     rect.Field("RectOpeningHj[]", &RectOpening::Hj);
-    rect.Array("RectOpeningMarks[][]", &RectOpening::Marks);
     rect.Field("RectOpeningShowDims[]", &RectOpening::ShowDims);
 
     // Slot 0 of the round and polygonal lists is the template of a new
@@ -127,7 +126,6 @@ void DeclareOpenings(GroupFields<PositionInput>& in)
     round.Field("RoundOpeningMovable[]", &RoundOpening::FullCircle);
     round.Field("RoundOpeningLayer[]", &RoundOpening::Layer);
     round.Field("RoundOpeningHj[]", &RoundOpening::Hj);
-    round.Array("RoundOpeningMarks[][]", &RoundOpening::Marks);
     round.Field("RoundOpeningShowDims[]", &RoundOpening::ShowDims);
 
     auto poly = Records(in, &PositionInput::PolyOpenings, kNew,
@@ -139,7 +137,6 @@ void DeclareOpenings(GroupFields<PositionInput>& in)
     poly.Array("PolyOpeningVertices[][].Y", &PolygonOpening::VertexY, 1).Dims[1].Last = kMaxPolygonVertices;
     poly.Field("PolyOpeningLayer[]", &PolygonOpening::Layer);
     poly.Field("PolyOpeningHj[]", &PolygonOpening::Hj);
-    poly.Array("PolyOpeningMarks[][]", &PolygonOpening::Marks);
     poly.Field("PolyOpeningShowDims[]", &PolygonOpening::ShowDims);
 }
 

@@ -31,6 +31,9 @@ void DeclareLayout(GroupFields<V>& v)
     v.Value("SketchEditHeight", &V::SketchEditHeight, kNew, 17);
     v.Value("ShowDimensionEdits", &V::ShowDimensionEdits, kKeep, 1);
     v.Array("DimensionEditVisible[]", &V::DimensionEditVisible, kKeep, 1);
+    v.Grid("RectOpeningMarks[][]", &V::RectOpeningMarks, kNew, 1.0f);
+    v.Grid("RoundOpeningMarks[][]", &V::RoundOpeningMarks, kNew, 1.0f);
+    v.Grid("PolyOpeningMarks[][]", &V::PolyOpeningMarks, kNew, 1.0f);
     v.Value("QuickInfoOn", &V::QuickInfoOn, kDisplay, 1);
     v.Value("DimTickLength", &V::DimTickLength, kKeep, 5);
     v.Value("MarkerRadius", &V::MarkerRadius, kKeep, 2);

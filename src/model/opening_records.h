@@ -39,8 +39,6 @@ struct RectOpening {
     float Height = 0;                         // along y
     OpeningLayer Layer = OpeningLayer::Both;  // RectOpeningLayer
     int Hj = 1;                               // RectOpeningHj: an HJ anchor is placed here
-    // RectOpeningMarks: x, y, height, width; 1.0 = the edit is shown
-    std::array<float, 4> Marks{1, 1, 1, 1};
     float ShowDims = 1;  // RectOpeningShowDims
 };
 
@@ -59,7 +57,6 @@ struct RoundOpening {
     int FullCircle = 0;
     OpeningLayer Layer = OpeningLayer::Both;  // RoundOpeningLayer
     int Hj = 1;                               // RoundOpeningHj
-    std::array<float, 3> Marks{1, 1, 1};      // RoundOpeningMarks: x, y, diameter
     float ShowDims = 1;                       // RoundOpeningShowDims
 };
 
@@ -75,7 +72,6 @@ struct PolygonOpening {
     std::array<float, 22> VertexY{};
     OpeningLayer Layer = OpeningLayer::Both;  // PolyOpeningLayer
     int Hj = 1;                               // PolyOpeningHj
-    std::array<float, 2> Marks{1, 1};         // PolyOpeningMarks: x, y
     float ShowDims = 1;                       // PolyOpeningShowDims
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/design_tables.h"
+#include "model/opening_records.h"
 
 #include <QString>
 
@@ -43,6 +44,13 @@ struct ScreenLayout {
     // [26] Edit69, [27] Edit70, [28] CheckBox3, [29] CheckBox4,
     // [30] CheckBox5, [31] the joint check boxes, [32] Label12.
     std::array<int, 33> DimensionEditVisible{};
+    // Which edits of each opening the sketch shows, 1.0 = shown, slot for
+    // slot with the opening lists: rectangle x, y, height, length; round
+    // x, y, diameter; polygon x, y. A dialog hides them and shows them
+    // again without touching what was entered.
+    std::array<std::array<float, 4>, kOpeningSlots> RectOpeningMarks{};
+    std::array<std::array<float, 3>, kOpeningSlots> RoundOpeningMarks{};
+    std::array<std::array<float, 2>, kOpeningSlots> PolyOpeningMarks{};
     int QuickInfoOn = 0;
     // Drawing constants
     int DimTickLength = 0;

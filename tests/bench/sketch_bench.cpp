@@ -9,13 +9,13 @@
 // toggle or an anchor command does it (pins classified and counted, the
 // picture painted, the anchor pictures placed): the same one-frame budget.
 
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_window.h"
-#include "gui/common/program_resources.h"
 #include "base/recording_prompts.h"
+#include "document/project_commands.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/program_resources.h"
+#include "gui/main_window/main_window.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
-#include "document/project_commands.h"
 
 #include "bench_panels.h"
 

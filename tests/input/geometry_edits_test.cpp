@@ -115,16 +115,16 @@ TEST(GeometryEdits, DimensionVisibility)
     auto& o = s->Input;
     o.RectOpenings[1].ShowDims = 1.0f;
     o.RectOpenings[2].ShowDims = 0.0f;
-    o.RectOpenings[2].Marks = {1, 1, 1, 1};
+    s->View.RectOpeningMarks[2] = {1, 1, 1, 1};
     s->View.ShowDimensionEdits = 0;
     SetAllDimensionVisibility(s->View, o);
     for (int v : s->View.DimensionEditVisible)
         EXPECT_EQ(v, 0);
-    EXPECT_EQ(o.RectOpenings[1].Marks, (std::array<float, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(o.RectOpenings[2].Marks, (std::array<float, 4>{1, 1, 1, 1}));  // not taking part
+    EXPECT_EQ(s->View.RectOpeningMarks[1], (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(s->View.RectOpeningMarks[2], (std::array<float, 4>{1, 1, 1, 1}));  // not taking part
 
     o.RoundDimsOn = 0;
-    EXPECT_FALSE(ShowRoundOpeningDims(o, 0));
-    EXPECT_TRUE(ShowRoundOpeningDims(o, 4));
-    EXPECT_EQ(o.RoundOpenings[4].Marks, (std::array<float, 3>{0, 0, 0}));
+    EXPECT_FALSE(ShowRoundOpeningDims(o, s->View, 0));
+    EXPECT_TRUE(ShowRoundOpeningDims(o, s->View, 4));
+    EXPECT_EQ(s->View.RoundOpeningMarks[4], (std::array<float, 3>{0, 0, 0}));
 }

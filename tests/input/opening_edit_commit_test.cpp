@@ -99,10 +99,11 @@ TEST_F(OpeningEditCommit, StarHidesTheFieldOfItsOpening)
     for (int i = 0; i < 3; ++i)
         AddRect(s, 100, 50, 80, 60);
     Type(39, "*");  // length of opening 3
-    EXPECT_FLOAT_EQ(Rect(3).Marks[3], 0.0f);
+    HideOpeningField(s.View, 39);
+    EXPECT_FLOAT_EQ(s.View.RectOpeningMarks[3][3], 0.0f);
     EXPECT_FLOAT_EQ(Rect(3).Length, 80);
-    EXPECT_FLOAT_EQ(Rect(3).Marks[0], 1.0f);
-    EXPECT_FLOAT_EQ(Rect(2).Marks[3], 1.0f);
+    EXPECT_FLOAT_EQ(s.View.RectOpeningMarks[3][0], 1.0f);
+    EXPECT_FLOAT_EQ(s.View.RectOpeningMarks[2][3], 1.0f);
 }
 
 TEST_F(OpeningEditCommit, LastFieldOfAnOpeningParksTheFocus)

@@ -13,7 +13,7 @@ TEST(OpeningRecords, ResetOfANewPosition)
     DesignState s = NewPanel();
     AddRect(s, 10, 10, 10, 10);
     s.Derived.RectOpeningCuts[3].InVs = 0;
-    s.Input.RectOpenings[3].Marks[2] = 0;
+    s.View.RectOpeningMarks[3][2] = 0;
     s.Derived.RingQuads.resize(5);
     s.Derived.LayerOutlines.Vs.Count = 6;
     s.Derived.Strengthenings[4].Depth = 3;
@@ -22,7 +22,7 @@ TEST(OpeningRecords, ResetOfANewPosition)
     for (size_t i = 0; i < kOpeningSlots; ++i) {
         const RectOpening& r = s.Input.RectOpenings[i];
         EXPECT_EQ(r.X, 0) << i;
-        EXPECT_EQ(r.Marks, (std::array<float, 4>{1, 1, 1, 1})) << i;
+        EXPECT_EQ(s.View.RectOpeningMarks[i], (std::array<float, 4>{1, 1, 1, 1})) << i;
         EXPECT_EQ(r.ShowDims, 1) << i;
         EXPECT_EQ(s.Derived.RectOpeningCuts[i].InVs, 1) << i;
         EXPECT_EQ(s.Derived.RectOpeningCuts[i].InTs, 1) << i;
@@ -91,8 +91,8 @@ TEST(OpeningRecords, OpeningsInNoLayerAreDroppedAndTheRestMoveDown)
     const RectOpening& moved = s.Input.RectOpenings[2];
     EXPECT_EQ(moved.X, 300);
     EXPECT_EQ(moved.Hj, 0);
-    EXPECT_EQ(moved.Marks, (std::array<float, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(s.Input.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(s.View.RectOpeningMarks[2], (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(s.View.RectOpeningMarks[1], (std::array<float, 4>{1, 1, 1, 1}));
     // Its clipped outline moved with it.
     EXPECT_EQ(s.Derived.RectOpeningCuts[2].VsOutline.X[4], 360);
     EXPECT_EQ(s.Derived.RectOpeningCuts[2].VsOutline.Y[4], 170);
@@ -118,9 +118,9 @@ TEST(OpeningRecords, MarksOfUnusedSlotsAreCleared)
     DesignState s = NewPanel();
     AddRect(s, 100, 100, 50, 50);
     UpdateOpeningGeometry(s);
-    EXPECT_EQ(s.Input.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(s.View.RectOpeningMarks[1], (std::array<float, 4>{1, 1, 1, 1}));
     for (size_t i = 2; i < kOpeningSlots; ++i) {
-        EXPECT_EQ(s.Input.RectOpenings[i].Marks, (std::array<float, 4>{0, 0, 0, 0})) << i;
+        EXPECT_EQ(s.View.RectOpeningMarks[i], (std::array<float, 4>{0, 0, 0, 0})) << i;
         EXPECT_EQ(s.Input.RectOpenings[i].ShowDims, 0) << i;
     }
 }

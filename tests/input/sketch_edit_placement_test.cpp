@@ -221,7 +221,7 @@ TEST(SketchEditPlacement, OpeningEditsBySlotAndMark)
     in.RectOpeningCount = 2;
     in.RectOpenings[1] = {.X = 60, .Y = 60, .Length = 20, .Height = 20};
     in.RectOpenings[2] = {.X = 20, .Y = 30, .Length = 40, .Height = 20};
-    in.RectOpenings[2].Marks[3] = 0;  // length edit hidden by its handler
+    s.View.RectOpeningMarks[2][3] = 0;  // length edit hidden by its handler
     in.RoundOpeningCount = 1;
     in.RoundOpenings[1] = {.X = 50, .Y = 50, .Diameter = 20, .StartAngle = 0, .EndAngle = 360, .FullCircle = 1};
     in.PolyOpeningCount = 1;

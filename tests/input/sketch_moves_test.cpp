@@ -183,13 +183,13 @@ TEST(SketchMoves, SelectedOpeningStepsAndShowsItsDimensions)
 {
     DesignState s = NewPanel();
     const int i = AddRect(s, 10, 20, 100, 50);
-    s.Input.RectOpenings[size_t(i)].Marks.fill(0);
+    s.View.RectOpeningMarks[size_t(i)].fill(0);
     s.Input.RectDimsOn = 1;
     s.View.RectOpeningSelected = i;
     s.View.OpeningMoveFlag = 1;
     EXPECT_TRUE(StepSelectedOpening(s.Input, s.Derived, s.View, MoveKey::Right, 10));
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, 20);
-    EXPECT_EQ(s.Input.RectOpenings[1].Marks[0], 1.0f);
+    EXPECT_EQ(s.View.RectOpeningMarks[1][0], 1.0f);
     s.View.RectOpeningSelected = 0;
     EXPECT_FALSE(StepSelectedOpening(s.Input, s.Derived, s.View, MoveKey::Right, 10));
 }
@@ -275,16 +275,16 @@ TEST(SketchMoves, DeleteShiftsTheLaterOpeningsDown)
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[2].Length, 30);
     EXPECT_EQ(s.Input.RectOpenings[2].Hj, 0);
     EXPECT_EQ(s.Input.RectOpenings[2].Layer, OpeningLayer::BearingOnly);
-    EXPECT_EQ(s.Input.RectOpenings[2].Marks, (std::array<float, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(s.Input.RectOpenings[1].Marks, (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(s.View.RectOpeningMarks[2], (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(s.View.RectOpeningMarks[1], (std::array<float, 4>{1, 1, 1, 1}));
 
     // The only polygon: count 0; no such opening: nothing happens.
     s.Input.PolyOpeningCount = 1;
     s.Input.PolyOpenings[1].VertexCount = 4;
-    EXPECT_TRUE(DeletePolygonOpening(s.Input, 1));
+    EXPECT_TRUE(DeletePolygonOpening(s.Input, s.View, 1));
     EXPECT_EQ(s.Input.PolyOpeningCount, 0);
-    EXPECT_FALSE(DeletePolygonOpening(s.Input, 1));
-    EXPECT_FALSE(DeleteRoundOpening(s.Input, 0));
+    EXPECT_FALSE(DeletePolygonOpening(s.Input, s.View, 1));
+    EXPECT_FALSE(DeleteRoundOpening(s.Input, s.View, 0));
     s.View.RectOpeningSelected = 0;
     EXPECT_FALSE(DeleteSelectedOpening(s.Input, s.View));
 }

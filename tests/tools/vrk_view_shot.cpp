@@ -51,10 +51,10 @@
 // temporary one unless NORVICK_HOME names one.
 
 #include "base/prompts.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_window_controls.h"
 #include "gui/common/program_resources.h"
-#include "gui/main_window/drawing_surface.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/main_window_controls.h"
 #include "gui/view3d/scene_gl_widget.h"
 #include "input/imported_sketch.h"
 #include "model/design_state.h"

@@ -275,8 +275,12 @@ void RectOpeningDialog::Accept()
 void RectOpeningDialog::Cancel()
 {
     transaction_.Abort();
-    // The sketch fields come back and the mode ends; no opening changes.
-    document_.ApplyInput(QStringLiteral("Rectangular opening cancelled"), &CancelRectOpeningDialog);
+    // The rectangles "Details" laid out go back; otherwise no opening
+    // changes: the sketch fields come back and the mode ends, in the view.
+    if (document_.State().View.OpeningDialogMode == kOpeningDialogAfterCount)
+        document_.ApplyInput(QStringLiteral("Rectangular opening cancelled"),
+                             [](DesignState& s) { TakeBackLaidOutOpenings(s, 1); });
+    document_.ApplyView([this](ViewState& view) { CancelRectOpeningDialog(view, document_.State().Input); });
     VrkDialog::reject();
 }
 
@@ -338,7 +342,7 @@ void RoundOpeningDialog::Accept()
 void RoundOpeningDialog::Cancel()
 {
     transaction_.Abort();
-    // The sketch fields come back and the mode ends; no opening changes.
-    document_.ApplyInput(QStringLiteral("Round opening cancelled"), &CancelRoundOpeningDialog);
+    // No opening changes: the sketch fields come back and the mode ends, in the view.
+    document_.ApplyView([this](ViewState& view) { CancelRoundOpeningDialog(view, document_.State().Input); });
     VrkDialog::reject();
 }

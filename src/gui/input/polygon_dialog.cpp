@@ -460,16 +460,16 @@ void PolygonOpeningDialog::Close(int result)
     } else if (result == Accepted || session_->StoredOpenings > 0 || session_->Mode == OpeningDialogMode::AfterCount) {
         // The dialog's copy holds what it stored, and what its cancel
         // took back (the opening the number dialog laid out).
-        FinishPolygonDialog(working_);
+        FinishPolygonDialog(working_.View, working_.Input);
         transaction_.State() = working_;
         transaction_.Commit();
     } else {
         // Nothing was stored: the position stays as it was; the sketch
         // fields come back and the number dialog learns of the cancel.
         transaction_.Abort();
-        document_.ApplyInput(StepName(UndoStep::PolygonalOpeningCancelled), [](DesignState& s) {
-            s.View.OpeningDialogCancelled = 1;
-            FinishPolygonDialog(s);
+        document_.ApplyView([this](ViewState& view) {
+            view.OpeningDialogCancelled = 1;
+            FinishPolygonDialog(view, document_.State().Input);
         });
     }
     session_.reset();

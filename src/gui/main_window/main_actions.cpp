@@ -1,4 +1,4 @@
-#include "gui/main_window/main_actions.h"
+#include "gui/common/main_actions.h"
 
 #include "base/paths.h"
 #include "gui/main_window/tool_glyph_sheet.h"

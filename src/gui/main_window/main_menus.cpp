@@ -1,6 +1,6 @@
 #include "gui/main_window/main_menus.h"
 
-#include "gui/main_window/main_actions.h"
+#include "gui/common/main_actions.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "gui/main_window/main_toolbars.h"
 
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_controls.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_controls.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,37 +1,37 @@
-#include "transport/transport_anchor_step.h"
 #include "gui/main_window/main_window.h"
+#include "transport/transport_anchor_step.h"
 
+#include "base/ini_file.h"
 #include "base/paths.h"
 #include "catalogue/catalogue_file.h"
+#include "document/undo_ring.h"
+#include "document/undo_steps.h"
+#include "gui/cad/cad_commands.h"
+#include "gui/cad/dxf_commands.h"
+#include "gui/cad/import_mode_controller.h"
+#include "gui/catalogue/catalogue_commands.h"
 #include "gui/common/dialog_frame.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_actions.h"
 #include "gui/common/qt_prompts.h"
 #include "gui/common/window_language.h"
 #include "gui/common/window_text_applier.h"
+#include "gui/design/calculation_controller.h"
+#include "gui/design/result_editor.h"
+#include "gui/input/sketch_editor.h"
 #include "gui/input/step_width_dialog.h"
-#include "gui/main_window/cad_commands.h"
-#include "gui/main_window/calculation_controller.h"
-#include "gui/main_window/catalogue_commands.h"
-#include "gui/main_window/import_mode_controller.h"
-#include "gui/view/warning_box_dialog.h"
-#include "gui/main_window/report_controller.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/dxf_commands.h"
-#include "gui/main_window/main_actions.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_toolbars.h"
-#include "gui/main_window/program_update_dialog.h"
-#include "gui/main_window/project_controller.h"
-#include "gui/main_window/result_editor.h"
-#include "gui/main_window/sketch_editor.h"
-#include "document/undo_ring.h"
-#include "document/undo_steps.h"
+#include "gui/report/report_controller.h"
 #include "gui/storage/about_dialog.h"
+#include "gui/storage/program_update_dialog.h"
+#include "gui/storage/project_controller.h"
 #include "gui/view/product_window.h"
+#include "gui/view/warning_box_dialog.h"
 #include "gui/view3d/gl_viewer.h"
 #include "input/dropped_openings.h"
 #include "input/sketch_moves.h"
 #include "settings/table_loader.h"
-#include "base/ini_file.h"
 #include "storage/background_update.h"
 #include "storage/help_documents.h"
 #include "storage/position_file_reader.h"
@@ -588,7 +588,11 @@ void MainWindow::SyncWithState()
     // Until a project is chosen at start the window offers no commands.
     inputToolBar_->setVisible(!result && !awaitingProject_);
     projects_->ShowLockState();
+    // The buttons that show the position's switches follow every change, in
+    // both views: no controller sets them after its own change.
     result_->SyncAddedAnchorButton();
+    sketch_->SyncInputButtons();
+    sketch_->ShowAnchorSystemButtons();
     if (!result)
         sketch_->SyncWithState();
     surface_->update();

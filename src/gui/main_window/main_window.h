@@ -1,9 +1,9 @@
 #pragma once
 
 #include "document/position_document.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/common/program_resources.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
 
 #include <QMainWindow>
 

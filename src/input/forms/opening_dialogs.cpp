@@ -89,22 +89,27 @@ void ShownAngles(const RoundOpening& o, RoundOpeningEntry& e)
     e.EndAngle = o.FullCircle == 1 ? 360.0f : o.EndAngle;
 }
 
+void ShowDimensionEditsAgain(ViewState& view, const OpeningInput& openings)
+{
+    view.ShowDimensionEdits = 1;
+    SetAllDimensionVisibility(view, openings);
+}
+
 void ShowDimensionEditsAgain(DesignState& s)
 {
-    s.View.ShowDimensionEdits = 1;
-    SetAllDimensionVisibility(s.View, s.Input);
+    ShowDimensionEditsAgain(s.View, s.Input);
 }
 
-void CloseRectDialog(DesignState& s)
+void CloseRectDialog(ViewState& view, const OpeningInput& openings)
 {
-    s.View.OpeningDialogMode = kOpeningDialogAdd;
-    for (int i = 1; i <= UsedRectOpenings(s.Input); ++i)
-        s.Input.RectOpenings[size_t(i)].Marks.fill(1.0f);
+    view.OpeningDialogMode = kOpeningDialogAdd;
+    for (int i = 1; i <= UsedRectOpenings(openings); ++i)
+        view.RectOpeningMarks[size_t(i)].fill(1.0f);
 }
 
-void CloseRoundDialog(DesignState& s)
+void CloseRoundDialog(ViewState& view)
 {
-    s.View.OpeningDialogMode = kOpeningDialogAdd;
+    view.OpeningDialogMode = kOpeningDialogAdd;
 }
 
 // The opening of the mode that takes the dialog's values, or nullptr.
@@ -125,7 +130,7 @@ Opening* TargetOpening(std::array<Opening, kOpeningSlots>& list, int& count, int
 
 }  // namespace
 
-void ResetOpeningRecords(OpeningInput& in, OpeningGeometry& g, int kind)
+void ResetOpeningRecords(OpeningInput& in, OpeningGeometry& g, ScreenLayout& screen, int kind)
 {
     switch (kind) {
     case 1:
@@ -133,7 +138,7 @@ void ResetOpeningRecords(OpeningInput& in, OpeningGeometry& g, int kind)
         for (size_t i = 0; i < kOpeningSlots; ++i) {
             RectOpening& o = in.RectOpenings[i];
             o.X = o.Y = o.Length = o.Height = 0;
-            o.Marks.fill(1.0f);
+            screen.RectOpeningMarks[i].fill(1.0f);
             o.ShowDims = 1.0f;
             o.Layer = OpeningLayer::Both;
             o.Hj = 1;
@@ -144,7 +149,7 @@ void ResetOpeningRecords(OpeningInput& in, OpeningGeometry& g, int kind)
         for (size_t i = 1; i < kOpeningSlots; ++i) {
             RoundOpening& o = in.RoundOpenings[i];
             o.X = o.Y = o.Diameter = o.StartAngle = o.EndAngle = 0;
-            o.Marks.fill(1.0f);
+            screen.RoundOpeningMarks[i].fill(1.0f);
             o.ShowDims = 1.0f;
             o.FullCircle = 0;
             o.Layer = OpeningLayer::Both;
@@ -159,7 +164,7 @@ void ResetOpeningRecords(OpeningInput& in, OpeningGeometry& g, int kind)
             o.X = o.Y = 0;
             o.VertexX.fill(0);
             o.VertexY.fill(0);
-            o.Marks.fill(1.0f);
+            screen.PolyOpeningMarks[i].fill(1.0f);
             o.ShowDims = 1.0f;
             o.Layer = OpeningLayer::Both;
             o.Hj = 1;
@@ -226,9 +231,9 @@ bool PrepareOpeningDetails(DesignState& s, int kind, int count, OpeningLayer lay
     if (count <= 0 || kind < 1 || kind > 3)
         return false;
     for (size_t i = 1; i < kOpeningSlots; ++i) {
-        s.Input.RectOpenings[i].Marks.fill(0);
-        s.Input.RoundOpenings[i].Marks.fill(0);
-        s.Input.PolyOpenings[i].Marks.fill(0);
+        s.View.RectOpeningMarks[i].fill(0);
+        s.View.RoundOpeningMarks[i].fill(0);
+        s.View.PolyOpeningMarks[i].fill(0);
     }
     SetOpeningCount(s.Input, kind, count);
     LayOutNewOpenings(s, kind, layer);
@@ -358,12 +363,12 @@ bool AcceptRectOpeningDialog(DesignState& s, const RectOpeningEntry& entry)
         o->Height = e.Height;
         o->Layer = e.Layer;
         if (mode == kOpeningDialogCorrect)
-            o->Marks.fill(1.0f);
+            s.View.RectOpeningMarks[size_t(o - s.Input.RectOpenings.data())].fill(1.0f);
         else
             o->ShowDims = 1.0f;
     }
     ShowDimensionEditsAgain(s);
-    CloseRectDialog(s);
+    CloseRectDialog(s.View, s.Input);
     return o != nullptr;
 }
 
@@ -382,43 +387,36 @@ bool AcceptRoundOpeningDialog(DesignState& s, const RoundOpeningEntry& entry)
         o->FullCircle = RoundOpeningFullCircleFlag(e.StartAngle, e.EndAngle);
         o->Layer = e.Layer;
         if (mode == kOpeningDialogCorrect)
-            o->Marks.fill(1.0f);
+            s.View.RoundOpeningMarks[size_t(o - s.Input.RoundOpenings.data())].fill(1.0f);
         else
             o->ShowDims = 1.0f;
         ApproximateRoundOpenings(s.Input, s.Derived);
     }
     ShowDimensionEditsAgain(s);
-    CloseRoundDialog(s);
+    CloseRoundDialog(s.View);
     return o != nullptr;
 }
 
-namespace {
-
-// "Details" laid out the first rectangles for the dialog to fill in; a
-// cancel takes them back with the rest of the entry.
 void TakeBackLaidOutOpenings(DesignState& s, int kind)
 {
     if (s.View.OpeningDialogMode != kOpeningDialogAfterCount)
         return;
-    ResetOpeningRecords(s.Input, s.Derived, kind);
+    ResetOpeningRecords(s.Input, s.Derived, s.View, kind);
     SetOpeningCount(s.Input, kind, 0);
 }
 
-}  // namespace
-
-void CancelRectOpeningDialog(DesignState& s)
+void CancelRectOpeningDialog(ViewState& view, const OpeningInput& openings)
 {
-    s.View.OpeningDialogCancelled = 1;
-    TakeBackLaidOutOpenings(s, 1);
-    ShowDimensionEditsAgain(s);
-    CloseRectDialog(s);
+    view.OpeningDialogCancelled = 1;
+    ShowDimensionEditsAgain(view, openings);
+    CloseRectDialog(view, openings);
 }
 
-void CancelRoundOpeningDialog(DesignState& s)
+void CancelRoundOpeningDialog(ViewState& view, const OpeningInput& openings)
 {
-    s.View.OpeningDialogCancelled = 1;
-    ShowDimensionEditsAgain(s);
-    CloseRoundDialog(s);
+    view.OpeningDialogCancelled = 1;
+    ShowDimensionEditsAgain(view, openings);
+    CloseRoundDialog(view);
 }
 
 QString OpeningUnitName(LengthUnitCode unit)

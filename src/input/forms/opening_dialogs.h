@@ -9,7 +9,9 @@ struct OpeningGeometry;
 struct OpeningInput;
 struct ParsedInteger;
 struct ParsedNumber;
+struct ScreenLayout;
 struct UnitSettings;
+struct ViewState;
 
 // What the number-of-openings dialog and the rectangular and round opening
 // dialogs do to the position. The dialogs work on a copy of the state; the
@@ -31,7 +33,7 @@ inline constexpr int kOpeningDialogAfterCount = int(OpeningDialogMode::AfterCoun
 // both layers with its dimension edits shown (slot 0 of the round list, the
 // template of a new round opening, stays). The rectangular reset also
 // clears the edge counts.
-void ResetOpeningRecords(OpeningInput& openings, OpeningGeometry& geometry, int kind);
+void ResetOpeningRecords(OpeningInput& openings, OpeningGeometry& geometry, ScreenLayout& screen, int kind);
 
 // ---- Number of openings -----------------------------------------------------
 
@@ -114,12 +116,14 @@ int RoundOpeningFullCircleFlag(float startAngle, float endAngle);
 // back to add. Returns whether an opening took the values.
 bool AcceptRectOpeningDialog(DesignState& state, const RectOpeningEntry& entry);
 bool AcceptRoundOpeningDialog(DesignState& state, const RoundOpeningEntry& entry);
-// "Abbruch": no opening changes, and after "Details" the rectangle the
-// number dialog laid out is taken back (there is none again); the
-// cancel is noted for the caller, the dimension edits are shown again and
-// the mode goes back to add.
-void CancelRectOpeningDialog(DesignState& state);
-void CancelRoundOpeningDialog(DesignState& state);
+// "Abbruch" after "Details": the openings of the kind the number dialog
+// laid out are taken back (there are none again). Nothing in any other mode.
+void TakeBackLaidOutOpenings(DesignState& state, int kind);
+// "Abbruch": no opening changes; the cancel is noted for the caller, the
+// dimension edits are shown again and the mode goes back to add. The view
+// alone: a cancelled dialog leaves what was entered as it was.
+void CancelRectOpeningDialog(ViewState& view, const OpeningInput& openings);
+void CancelRoundOpeningDialog(ViewState& view, const OpeningInput& openings);
 
 // The unit label beside a length edit: "mm", "cm", "m", "Zoll", "Fuß",
 // "Yard" in either language.

@@ -41,7 +41,7 @@ std::optional<float> ParseCell(const QString& text)
 }
 
 // The table, the reference point and the layer become opening `index`.
-void StoreOpening(const PolygonDialogSession& session, OpeningInput& openings, int index,
+void StoreOpening(const PolygonDialogSession& session, OpeningInput& openings, ScreenLayout& screen, int index,
                   const std::vector<Point2F>& vertices)
 {
     SetPolygonOpeningVertices(openings, index, vertices);
@@ -49,7 +49,7 @@ void StoreOpening(const PolygonDialogSession& session, OpeningInput& openings, i
     o.X = session.RefX;
     o.Y = session.RefY;
     o.Layer = session.Layer;
-    o.Marks = {1, 1};
+    screen.PolyOpeningMarks[size_t(index)] = {1, 1};
     o.ShowDims = 1;
 }
 
@@ -63,7 +63,7 @@ PolygonEditResult StoreCurrent(PolygonDialogSession& session, DesignState& state
     if (int(table.Vertices.size()) < kMinPolygonVertices)
         return {PolygonEditOutcome::TooFewPoints};
     OpeningInput& openings = state.Input;
-    StoreOpening(session, openings, openings.PolyOpeningCount, table.Vertices);
+    StoreOpening(session, openings, state.View, openings.PolyOpeningCount, table.Vertices);
     ++openings.PolyOpeningCount;
     session.Current = openings.PolyOpeningCount;
     ++session.StoredOpenings;
@@ -232,17 +232,17 @@ PolygonEditResult AcceptPolygonDialog(PolygonDialogSession& session, DesignState
     switch (session.Mode) {
     case OpeningDialogMode::Correct:
         if (enough)
-            StoreOpening(session, openings, session.Current, table.Vertices);
+            StoreOpening(session, openings, state.View, session.Current, table.Vertices);
         break;
     case OpeningDialogMode::AfterCount:
         if (enough)
-            StoreOpening(session, openings, session.Current, table.Vertices);
+            StoreOpening(session, openings, state.View, session.Current, table.Vertices);
         else
             openings.PolyOpeningCount = 0;
         break;
     case OpeningDialogMode::Add:
         if (enough)
-            StoreOpening(session, openings, session.Current, table.Vertices);
+            StoreOpening(session, openings, state.View, session.Current, table.Vertices);
         else
             openings.PolyOpeningCount = std::max(0, openings.PolyOpeningCount - 1);
         break;
@@ -260,11 +260,11 @@ void CancelPolygonDialog(const PolygonDialogSession& session, DesignState& state
         openings.PolyOpeningCount = std::max(0, openings.PolyOpeningCount - 1);
 }
 
-void FinishPolygonDialog(DesignState& state)
+void FinishPolygonDialog(ViewState& view, const OpeningInput& openings)
 {
-    state.View.OpeningDialogMode = int(OpeningDialogMode::Add);
-    state.View.ShowDimensionEdits = 1;
-    SetAllDimensionVisibility(state.View, state.Input);
+    view.OpeningDialogMode = int(OpeningDialogMode::Add);
+    view.ShowDimensionEdits = 1;
+    SetAllDimensionVisibility(view, openings);
 }
 
 QString PolygonOpeningTitle(int number, int language, const MessageCatalogue& messages)

@@ -114,7 +114,7 @@ PolygonEditResult AcceptPolygonDialog(PolygonDialogSession& session, DesignState
 void CancelPolygonDialog(const PolygonDialogSession& session, DesignState& state);
 // Whatever closed the dialog: the mode goes back to adding and the
 // dimension edits are shown again.
-void FinishPolygonDialog(DesignState& state);
+void FinishPolygonDialog(ViewState& view, const OpeningInput& openings);
 
 // Texts of the dialog: the opening title ("1.  Öffnung", "1st opening"),
 // the unit in brackets, the column titles and the messages.

@@ -1,8 +1,8 @@
 #include "base/recording_prompts.h"
 #include "dxf/dxf_records.h"
-#include "gui/main_window/dxf_commands.h"
+#include "gui/cad/dxf_commands.h"
+#include "gui/common/main_window_services.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/main_window_services.h"
 #include "support/shipped_resources.h"
 
 #include <QAction>

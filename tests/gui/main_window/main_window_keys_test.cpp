@@ -1,7 +1,7 @@
 #include "base/recording_prompts.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_window.h"
+#include "gui/common/drawing_surface.h"
 #include "gui/input/step_width_dialog.h"
+#include "gui/main_window/main_window.h"
 #include "input/sketch_geometry.h"
 #include "support/shipped_resources.h"
 

@@ -2,6 +2,8 @@
 #include "gui/main_window/main_window.h"
 #include "gui/input/opening_count_dialog.h"
 #include "gui/input/opening_entry_dialogs.h"
+#include "model/field_registry.h"
+#include "model/field_values.h"
 #include "model/length_units.h"
 #include "support/shipped_resources.h"
 #include "support/shown_numbers.h"
@@ -46,6 +48,17 @@ void WhenShown(QWidget* dialog, std::function<void()> act)
         else
             WhenShown(dialog, act);
     });
+}
+
+// Every entered value of the position, by field name.
+QStringList EnteredValues(const DesignState& s)
+{
+    QStringList values;
+    FieldRegistry::Instance().ForEachElement(s, false, [&](const FieldElement& e) {
+        if (e.Spec->Kind == FieldKind::Input)
+            values << e.Name() + QLatin1Char('=') + FieldValueText(e.Get(s));
+    });
+    return values;
 }
 
 }  // namespace
@@ -179,4 +192,36 @@ TEST(MainWindowOpeningDialogs, CorrectShowsTheSelectedRectangleAndEndsTheMoveMod
     EXPECT_EQ(w.State().Input.RectOpeningCount, 1);
     EXPECT_EQ(w.State().View.RectOpeningSelected, 0);
     EXPECT_EQ(w.State().View.OpeningDialogMode, 0);
+}
+
+TEST(MainWindowOpeningDialogs, ACancelledCorrectionTouchesTheViewAlone)
+{
+    OpeningWindow w;
+    w.window.Document().ApplyInput(QStringLiteral("Rectangular opening"), [](DesignState& s) {
+        s.Input.RectOpeningCount = 1;
+        s.Input.RectOpenings[1] = RectOpening{100, 80, 60, 40, OpeningLayer::FacingOnly};
+        s.View.RectOpeningSelected = 1;
+        // The length field hidden by a "*".
+        ASSERT_TRUE(SetFieldText(s, QStringLiteral("RectOpeningMarks[1][3]"), QStringLiteral("0")));
+    });
+    QTest::qWait(20);  // the undo ring records the step
+    const QStringList entered = EnteredValues(w.State());
+    const int undoStep = w.State().View.UndoRingIndex;  // a new step moves it on
+
+    RectOpeningDialog* rect = w.window.RectOpeningDialogInstance();
+    bool fieldsHidden = false;
+    WhenShown(rect, [&] {
+        fieldsHidden = w.State().View.ShowDimensionEdits == 0;
+        rect->CancelButton()->click();
+    });
+    w.window.findChild<QAction*>(QStringLiteral("Aussparungkorrigieren1"))->trigger();
+    QTest::qWait(20);
+
+    EXPECT_TRUE(fieldsHidden);
+    EXPECT_EQ(EnteredValues(w.State()), entered);
+    EXPECT_EQ(w.State().View.UndoRingIndex, undoStep);
+    // The view shows every field of the opening again.
+    EXPECT_EQ(w.State().View.ShowDimensionEdits, 1);
+    EXPECT_EQ(FieldText(w.State(), QStringLiteral("RectOpeningMarks[1][3]")), "1");
+    EXPECT_EQ(w.State().View.OpeningDialogCancelled, 1);
 }

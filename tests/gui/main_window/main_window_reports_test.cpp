@@ -3,20 +3,20 @@
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/report_controller.h"
+#include "gui/report/report_controller.h"
 #include "gui/report/report_preview.h"
 #include "gui/report/report_printing.h"
+#include "model/design_state.h"
 #include "model/message_catalogue.h"
 #include "report/engine/page_model.h"
 #include "report/output/position_report_output.h"
-#include "texts/text_resources.h"
-#include "model/design_state.h"
 #include "storage/position_file.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
 #include "support/shown_numbers.h"
+#include "texts/text_resources.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -1,5 +1,5 @@
 #include "base/recording_prompts.h"
-#include "gui/main_window/drawing_surface.h"
+#include "gui/common/drawing_surface.h"
 #include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
 #include "transport/transport_anchor_symbols.h"

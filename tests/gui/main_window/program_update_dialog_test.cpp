@@ -1,6 +1,6 @@
 #include "base/paths.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/program_update_dialog.h"
+#include "gui/storage/program_update_dialog.h"
 #include "support/local_ftp_server.h"
 #include "support/shipped_resources.h"
 #include "texts/message_catalogue.h"

@@ -1,7 +1,7 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
+#include "gui/design/result_editor.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/result_editor.h"
 #include "storage/position_file.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"

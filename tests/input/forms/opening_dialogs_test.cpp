@@ -59,8 +59,8 @@ TEST_F(OpeningDialogs, DetailsForOneRectangleProposesTheRectangleTheSketchShows)
     ASSERT_TRUE(PrepareOpeningDetails(s, 1, 1, OpeningLayer::BearingOnly));
     EXPECT_EQ(s.View.OpeningDialogMode, kOpeningDialogAfterCount);
     // Every opening hides its dimension edits while the dialog is open.
-    EXPECT_EQ(s.Input.RoundOpenings[1].Marks[0], 0.0f);
-    EXPECT_EQ(s.Input.RectOpenings[1].Marks[0], 0.0f);
+    EXPECT_EQ(s.View.RoundOpeningMarks[1][0], 0.0f);
+    EXPECT_EQ(s.View.RectOpeningMarks[1][0], 0.0f);
     EXPECT_FALSE(PrepareOpeningDetails(s, 1, 0, OpeningLayer::Both));
 
     // The default layout of one rectangle in the 600 x 300 panel: m = 300,
@@ -83,8 +83,8 @@ TEST_F(OpeningDialogs, DetailsForOneRectangleProposesTheRectangleTheSketchShows)
     EXPECT_FLOAT_EQ(r.Length, 101);
     EXPECT_EQ(r.Layer, OpeningLayer::BearingOnly);
     // Its dimension edits are back, as are those of the round opening.
-    EXPECT_EQ(r.Marks, (std::array<float, 4>{1, 1, 1, 1}));
-    EXPECT_EQ(s.Input.RoundOpenings[1].Marks[0], 1.0f);
+    EXPECT_EQ(s.View.RectOpeningMarks[1], (std::array<float, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(s.View.RoundOpeningMarks[1][0], 1.0f);
     EXPECT_EQ(s.View.OpeningDialogMode, kOpeningDialogAdd);
 }
 
@@ -196,13 +196,14 @@ TEST_F(OpeningDialogs, InvalidEntryKeepsThePreviousValue)
 TEST_F(OpeningDialogs, CancelChangesNoOpeningAndIsNoted)
 {
     AddRect(s, 10, 10, 50, 50);
-    s.Input.RectOpenings[1].Marks.fill(0);
+    s.View.RectOpeningMarks[1].fill(0);
     s.View.ShowDimensionEdits = 0;
     const RectOpening before = s.Input.RectOpenings[1];
-    CancelRectOpeningDialog(s);
+    TakeBackLaidOutOpenings(s, 1);  // none laid out: nothing to take back
+    CancelRectOpeningDialog(s.View, s.Input);
     EXPECT_EQ(s.Input.RectOpeningCount, 1);
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, before.X);
-    EXPECT_EQ(s.Input.RectOpenings[1].Marks[2], 1.0f);
+    EXPECT_EQ(s.View.RectOpeningMarks[1][2], 1.0f);
     EXPECT_EQ(s.View.OpeningDialogCancelled, 1);
     EXPECT_EQ(s.View.ShowDimensionEdits, 1);
 }
@@ -212,12 +213,13 @@ TEST_F(OpeningDialogs, CancelAfterDetailsTakesTheLaidOutRectangleBack)
     AddCircle(s, 300, 150, 50);
     ASSERT_TRUE(PrepareOpeningDetails(s, 1, 1, OpeningLayer::Both));
     ASSERT_EQ(s.Input.RectOpeningCount, 1);
-    CancelRectOpeningDialog(s);
+    TakeBackLaidOutOpenings(s, 1);
+    CancelRectOpeningDialog(s.View, s.Input);
     EXPECT_EQ(s.Input.RectOpeningCount, 0);
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].Length, 0);
     // The other kinds keep their openings and show their dimension edits again.
     EXPECT_EQ(s.Input.RoundOpeningCount, 1);
-    EXPECT_EQ(s.Input.RoundOpenings[1].Marks[0], 1.0f);
+    EXPECT_EQ(s.View.RoundOpeningMarks[1][0], 1.0f);
     EXPECT_EQ(s.View.OpeningDialogCancelled, 1);
     EXPECT_EQ(s.View.OpeningDialogMode, kOpeningDialogAdd);
 }
@@ -226,7 +228,7 @@ TEST_F(OpeningDialogs, ResetKeepsTheRoundTemplate)
 {
     AddCircle(s, 300, 150, 50);
     s.Input.RoundOpenings[1].Layer = OpeningLayer::BearingOnly;
-    ResetOpeningRecords(s.Input, s.Derived, 2);
+    ResetOpeningRecords(s.Input, s.Derived, s.View, 2);
     EXPECT_FLOAT_EQ(s.Input.RoundOpenings[1].Diameter, 0);
     EXPECT_EQ(s.Input.RoundOpenings[1].Layer, OpeningLayer::Both);
     EXPECT_FLOAT_EQ(s.Input.RoundOpenings[0].Diameter, 100);

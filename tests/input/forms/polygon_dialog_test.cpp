@@ -105,7 +105,7 @@ TEST_F(PolygonDialog, CountsAfterOkCancelNewAndCopy)
             EXPECT_EQ(s.Input.PolyOpenings[4].VertexCount, 4);
             break;
         }
-        FinishPolygonDialog(s);
+        FinishPolygonDialog(s.View, s.Input);
         EXPECT_EQ(s.Input.PolyOpeningCount, c.count) << int(c.mode) << " " << c.action;
         EXPECT_EQ(s.View.OpeningDialogCancelled, c.action == kCancel || c.action == kNewThenCancel ? 1 : 0);
         EXPECT_EQ(s.View.OpeningDialogMode, 0);

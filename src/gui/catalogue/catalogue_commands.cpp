@@ -1,12 +1,12 @@
-#include "gui/main_window/catalogue_commands.h"
+#include "gui/catalogue/catalogue_commands.h"
 
 #include "base/paths.h"
 #include "document/position_document.h"
 #include "gui/catalogue/parts_list_dialog.h"
 #include "gui/catalogue/stock_dialog.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
 #include "model/design_state.h"
 
 CatalogueCommands::CatalogueCommands(MainWindowShell& shell, QObject* parent) : QObject(parent), shell_(shell) {}

@@ -3,21 +3,20 @@
 // der Anker"), the anchor-design settings with the KRT length choice, the
 // concrete, reinforcement and wind settings and the U-value settings.
 
-#include "gui/main_window/result_editor.h"
+#include "gui/design/result_editor.h"
 
 #include "design/anchor_editing.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/design/anchor_coordinates_dialog.h"
 #include "gui/design/anchor_insertion_dialog.h"
 #include "gui/design/anchor_settings_dialog.h"
 #include "gui/design/concrete_settings_dialog.h"
 #include "gui/design/krt_length_dialog.h"
 #include "gui/design/u_value_settings_dialog.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
-#include "gui/main_window/sketch_editor.h"
-#include "document/undo_steps.h"
 #include "gui/report/u_value_preview.h"
 #include "model/design_context.h"
 #include "report/page_head_texts.h"
@@ -122,22 +121,16 @@ int ResultEditor::ShowAnchorSettingsDialog(const std::function<void(DesignState&
     shell_.HideViewCommands();
     // The dialog edits the position in a transaction of its own; "Berechnung"
     // runs the design in it.
-    const int result = AnchorSettingsDialogInstance()->Run(calculation);
-    // The dialog may have changed the anchor system or the added anchor.
-    sketch_.ShowAnchorSystemButtons();
-    sketch_.SyncInputButtons();
-    SyncAddedAnchorButton();
-    return result;
+    // The dialog may change the anchor system or the added anchor: the
+    // buttons follow its commit.
+    return AnchorSettingsDialogInstance()->Run(calculation);
 }
 
 void ResultEditor::ShowConcreteSettings()
 {
-    if (ConcreteSettingsDialogInstance()->exec() != QDialog::Accepted)
-        return;
-    // Lightweight concrete may have moved the system from KRT to BQ-WY and
-    // switched the HJ anchors at openings off.
-    sketch_.ShowAnchorSystemButtons();
-    shell_.Actions().SetChecked(Action::HjAnchors, shell_.Document().State().Input.HjAnchorState[0] == 1);
+    // Lightweight concrete may move the system from KRT to BQ-WY and switch
+    // the HJ anchors at openings off: the buttons follow the dialog's commit.
+    ConcreteSettingsDialogInstance()->exec();
 }
 
 void ResultEditor::ToggleAddedAnchor()

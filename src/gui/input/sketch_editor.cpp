@@ -2,16 +2,16 @@
 // colours and values, their commit when the user leaves them, the
 // placement round the sketch and its painting.
 
-#include "gui/main_window/sketch_editor.h"
+#include "gui/input/sketch_editor.h"
 
 #include "base/colour_value.h"
 #include "base/message_texts.h"
 #include "base/number_format.h"
 #include "document/position_document.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/common/window_text_applier.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_shell.h"
 #include "input/entry/number_input.h"
 #include "input/forms/input_options.h"
 #include "input/geometry_edit_commit.h"
@@ -22,8 +22,8 @@
 #include "input/sketch_edit_placement.h"
 #include "input/sketch_field_table.h"
 #include "input/sketch_geometry.h"
-#include "model/message_catalogue.h"
 #include "model/design_context.h"
+#include "model/message_catalogue.h"
 #include "texts/input_texts.h"
 #include "texts/language_switch.h"
 #include "texts/message_boxes.h"
@@ -265,6 +265,8 @@ void SketchEditor::CommitField(int number)
         if (s.View.RejectedLayerField == number)
             s.View.RejectedLayerField = 0;
         result = panel ? CommitGeometryEdit(s, number, typed) : CommitOpeningEdit(s.Input, s.Derived, number, typed);
+        if (!panel && typed.star)
+            HideOpeningField(s.View, number);
     });
     if (result.Refusal != EditRefusal::None)
         ShowEditRefusal(RefusalMessage(shell_.Context().Messages, result.Refusal));
@@ -449,7 +451,6 @@ void SketchEditor::SyncWithState()
              state.View.PolyOpeningSelected == 0)
         SetFieldsEnabled(true);
     ShowPanelValues();
-    shell_.Actions().SetChecked(Action::HjAnchors, state.Input.HjAnchorState[0] == 1);
     ShowJointCheckBoxes();
     if (state.View.SketchRepaintPending == 1)
         Redraw();
@@ -459,9 +460,10 @@ void SketchEditor::SyncWithState()
 
 void SketchEditor::HideDimensionEditsForDialog()
 {
-    shell_.Document().ApplyInput(StepName(UndoStep::Dimensions), [](DesignState& s) {
-        s.View.ShowDimensionEdits = 0;
-        SetAllDimensionVisibility(s.View, s.Input);
+    PositionDocument& document = shell_.Document();
+    document.ApplyView([&document](ViewState& view) {
+        view.ShowDimensionEdits = 0;
+        SetAllDimensionVisibility(view, document.State().Input);
     });
     PlaceControls();
     Clear();
@@ -469,9 +471,10 @@ void SketchEditor::HideDimensionEditsForDialog()
 
 void SketchEditor::ShowDimensionEditsAgain()
 {
-    shell_.Document().ApplyInput(StepName(UndoStep::Dimensions), [](DesignState& s) {
-        s.View.ShowDimensionEdits = 1;
-        SetAllDimensionVisibility(s.View, s.Input);
+    PositionDocument& document = shell_.Document();
+    document.ApplyView([&document](ViewState& view) {
+        view.ShowDimensionEdits = 1;
+        SetAllDimensionVisibility(view, document.State().Input);
     });
     Redraw();
 }

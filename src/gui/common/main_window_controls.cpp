@@ -1,4 +1,4 @@
-#include "gui/main_window/main_window_controls.h"
+#include "gui/common/main_window_controls.h"
 
 #include "input/forms/input_options.h"
 #include "input/geometry_edits.h"

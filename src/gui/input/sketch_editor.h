@@ -1,9 +1,9 @@
 #pragma once
 
 #include "design/facing_weight.h"
-#include "gui/main_window/main_window_controls.h"
-#include "gui/main_window/sketch_fields.h"
 #include "document/undo_steps.h"
+#include "gui/common/main_window_controls.h"
+#include "gui/input/sketch_fields.h"
 #include "model/codes.h"
 #include "model/view_state.h"
 

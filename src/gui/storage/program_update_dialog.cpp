@@ -1,4 +1,4 @@
-#include "gui/main_window/program_update_dialog.h"
+#include "gui/storage/program_update_dialog.h"
 
 #include "base/ini_file.h"
 #include "base/paths.h"

@@ -1,4 +1,4 @@
-#include "gui/main_window/sketch_fields.h"
+#include "gui/input/sketch_fields.h"
 
 #include "input/geometry_edits.h"
 

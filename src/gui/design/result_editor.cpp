@@ -2,7 +2,7 @@
 // anchor pictures over it, moving and turning anchors, the pin modes and
 // the keys of the result view.
 
-#include "gui/main_window/result_editor.h"
+#include "gui/design/result_editor.h"
 
 #include "base/message_texts.h"
 #include "base/truncate.h"
@@ -15,14 +15,14 @@
 #include "design/pin_editing.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
+#include "document/undo_ring.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/common/panel_picture.h"
 #include "gui/design/u_value_settings_dialog.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
-#include "gui/main_window/sketch_editor.h"
-#include "document/undo_ring.h"
+#include "gui/input/sketch_editor.h"
 #include "input/forms/input_options.h"
 #include "input/sketch_moves.h"
 #include "model/design_context.h"

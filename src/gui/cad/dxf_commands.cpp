@@ -1,10 +1,10 @@
-#include "gui/main_window/dxf_commands.h"
+#include "gui/cad/dxf_commands.h"
 
 #include "document/position_document.h"
 #include "document/position_dxf.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
 #include "model/design_context.h"
 #include "texts/message_boxes.h"
 

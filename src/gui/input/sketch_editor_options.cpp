@@ -4,16 +4,16 @@
 // and the display settings (unit, pen colours, dimensions, quick info,
 // stock mode, report colour).
 
-#include "gui/main_window/sketch_editor.h"
+#include "gui/input/sketch_editor.h"
 
 #include "base/colour_value.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_heights.h"
 #include "design/forms/anchor_system_buttons.h"
 #include "document/position_document.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/input/additional_loads_dialog.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_shell.h"
 #include "input/entry/number_input.h"
 #include "input/forms/input_options.h"
 #include "input/geometry_edits.h"
@@ -275,7 +275,6 @@ void SketchEditor::ChooseAnchorSystem(AnchorSystemCode system)
         case AnchorSystemCode::Dlx: ChooseDlxSystem(s.Input); break;
         }
     });
-    ShowAnchorSystemButtons();
 }
 
 void SketchEditor::ChooseReportColour(int colour)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/hand_edit_checks.h"
-#include "gui/main_window/main_window_controls.h"
+#include "gui/common/main_window_controls.h"
 #include "view/results_strip.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "gui/main_window/drawing_surface.h"
+#include "gui/common/drawing_surface.h"
 
 #include "base/colour_value.h"
 #include "input/sketch_pens.h"

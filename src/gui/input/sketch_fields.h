@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/main_window/main_window_controls.h"
+#include "gui/common/main_window_controls.h"
 
 #include <QSize>
 

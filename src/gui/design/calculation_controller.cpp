@@ -1,14 +1,14 @@
-#include "gui/main_window/calculation_controller.h"
+#include "gui/design/calculation_controller.h"
 
 #include "document/position_document.h"
-#include "gui/design/anchor_settings_dialog.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_shell.h"
-#include "gui/main_window/result_editor.h"
-#include "gui/main_window/sketch_editor.h"
 #include "document/undo_ring.h"
 #include "document/undo_steps.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_shell.h"
+#include "gui/design/anchor_settings_dialog.h"
+#include "gui/design/result_editor.h"
+#include "gui/input/sketch_editor.h"
 #include "gui/view/warning_box_dialog.h"
 #include "input/geometry_edits.h"
 #include "model/design_context.h"
@@ -88,9 +88,9 @@ bool CalculationController::Run(UndoStep step, const Command& command, Recording
     auto tx = shell_.Document().Begin(StepName(step));
     Steps steps(*this, tx.State());
     const bool result = command(tx.State(), shell_.Context(), shell_.UserPrompts(), steps);
+    // The design may have used another anchor system than the one pressed:
+    // the buttons follow the commit.
     tx.Commit();
-    // The design may have used another anchor system than the one pressed.
-    sketch_.ShowAnchorSystemButtons();
     return result;
 }
 

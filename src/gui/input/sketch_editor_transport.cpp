@@ -3,13 +3,13 @@
 // the anchors' popup and their two dialogs.
 
 #include "document/undo_steps.h"
-#include "gui/main_window/sketch_editor.h"
+#include "gui/input/sketch_editor.h"
 
 #include "document/position_document.h"
 #include "document/transport_anchor_commands.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_shell.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/transport/transport_anchor_position_dialog.h"
 #include "gui/transport/transport_anchor_settings_dialog.h"
 #include "input/sketch_moves.h"

@@ -1,33 +1,33 @@
-#include "gui/main_window/project_controller.h"
+#include "gui/storage/project_controller.h"
 
 #include "catalogue/catalogue_file.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
 #include "document/project_commands.h"
-#include "gui/main_window/calculation_controller.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_services.h"
-#include "gui/main_window/main_window_shell.h"
-#include "gui/main_window/result_editor.h"
-#include "gui/main_window/sketch_editor.h"
 #include "document/undo_ring.h"
 #include "document/undo_steps.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_services.h"
+#include "gui/common/main_window_shell.h"
+#include "gui/design/calculation_controller.h"
+#include "gui/design/result_editor.h"
+#include "gui/input/sketch_editor.h"
 #include "gui/report/parts_list_preview.h"
 #include "gui/storage/pieces_dialog.h"
 #include "gui/storage/position_browser.h"
-#include "storage/outdated_positions.h"
-#include "storage/project_table.h"
 #include "gui/storage/position_dialog.h"
 #include "gui/storage/position_picker.h"
 #include "gui/storage/project_data_dialog.h"
 #include "gui/storage/welcome_dialog.h"
 #include "model/design_context.h"
 #include "report/page_head_texts.h"
-#include "texts/text_resources.h"
 #include "storage/forms/position_dialogs.h"
+#include "storage/outdated_positions.h"
+#include "storage/project_table.h"
 #include "storage/session_settings.h"
 #include "texts/composed_texts.h"
 #include "texts/message_boxes.h"
+#include "texts/text_resources.h"
 #include "view/tool_glyphs.h"
 
 #include <QCoreApplication>
@@ -147,9 +147,6 @@ PositionDialog* ProjectController::PositionDialogInstance()
         PositionDialogActions actions;
         actions.BackToInput = [this] { calculation_.BackToInput(); };
         actions.AfterNewPosition = [this] {
-            sketch_.SyncInputButtons();
-            result_.SyncAddedAnchorButton();
-            sketch_.ShowAnchorSystemButtons();
             sketch_.ShowAdditionalLoad();
             sketch_.RefreshFields();
         };
@@ -349,9 +346,6 @@ void ProjectController::ShowStoredResult()
 void ProjectController::ShowLoadedPosition()
 {
     sketch_.RefreshFields();
-    sketch_.SyncInputButtons();
-    result_.SyncAddedAnchorButton();
-    sketch_.ShowAnchorSystemButtons();
     sketch_.ShowAdditionalLoad();
     sketch_.ShowJointCheckBoxes();
 }
@@ -501,9 +495,6 @@ void ProjectController::ShowProjectData(bool positionEditsEnabled)
     }
     ShowMainCaption();
     document.ApplyView([](ViewState& v) { v.SketchRepaintPending = 1; });
-    sketch_.SyncInputButtons();
-    result_.SyncAddedAnchorButton();
-    sketch_.ShowAnchorSystemButtons();
     dialog->SetPositionEditsEnabled(false);
 }
 

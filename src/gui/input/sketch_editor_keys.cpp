@@ -3,13 +3,13 @@
 // view and the ends of the edit modes.
 
 #include "document/undo_steps.h"
-#include "gui/main_window/sketch_editor.h"
+#include "gui/input/sketch_editor.h"
 
 #include "cad/imported_element_pick.h"
 #include "document/position_document.h"
-#include "gui/main_window/drawing_surface.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_shell.h"
+#include "gui/common/drawing_surface.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_shell.h"
 #include "input/geometry_edits.h"
 #include "input/imported_sketch.h"
 #include "input/sketch_moves.h"
@@ -229,7 +229,7 @@ void SketchEditor::DeleteSelectedOpening()
 void SketchEditor::OpeningFunctionsOff(int kind)
 {
     shell_.Document().ApplyInput(StepName(UndoStep::OpeningFunctionsOff), [kind](DesignState& s) {
-        SwitchOffOpeningFunctions(s.Input, s.View, s.View, SketchOpeningKind(kind));
+        SwitchOffOpeningFunctions(s.Input, s.View, SketchOpeningKind(kind));
     });
     ShowOpeningMoveItems(kind, 0);
     if (kind == 3)

@@ -2,16 +2,16 @@
 // the opening dialogs opened from them and from "Aussparung korrigieren" of
 // the opening popups; the additional-loads dialog.
 
-#include "gui/main_window/sketch_editor.h"
+#include "gui/input/sketch_editor.h"
 
 #include "design/anchor_editing.h"
 #include "document/position_document.h"
+#include "gui/common/main_actions.h"
+#include "gui/common/main_window_shell.h"
 #include "gui/input/additional_loads_dialog.h"
 #include "gui/input/opening_count_dialog.h"
 #include "gui/input/opening_entry_dialogs.h"
 #include "gui/input/polygon_dialog.h"
-#include "gui/main_window/main_actions.h"
-#include "gui/main_window/main_window_shell.h"
 #include "input/forms/opening_dialogs.h"
 #include "input/geometry_edits.h"
 #include "model/design_context.h"
@@ -145,7 +145,7 @@ void SketchEditor::StartOpeningEntry(int kind)
     }
     shell_.Actions().SetChecked(kDimsItems[kind], true);
     document.ApplyInput(StepName(UndoStep::Openings), [kind](DesignState& s) {
-        ResetOpeningRecords(s.Input, s.Derived, kind);
+        ResetOpeningRecords(s.Input, s.Derived, s.View, kind);
         s.View.OpeningDialogCancelled = 0;
     });
     OpeningCountDialogInstance()->exec();
