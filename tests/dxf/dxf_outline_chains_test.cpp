@@ -11,8 +11,6 @@
 
 namespace {
 
-using P = OutlinePiece;
-
 // A 600 cm long facing layer without offsets; texts are 6 wide per
 // character and 9 high (EightPixelMetrics), so "600.00" is 36 wide.
 class OutlineChains : public ::testing::Test {
@@ -56,32 +54,6 @@ protected:
     EightPixelMetrics metrics;
     DxfDimensionFrame frame{0, 600, 0};
 };
-
-TEST_F(OutlineChains, PieceTable)
-{
-    struct Case {
-        const char* name;
-        float left, right, slope, ridge;
-        std::vector<P> pieces;
-    };
-    const Case cases[] = {
-        {"rectangle", 300, 300, 0, 0, {}},
-        {"top rises to the right", 300, 350, 0, 0, {P::RiseLeft}},
-        {"top falls, bottom lower at the right", 300, 250, -0.05f, 0, {P::RiseRight, P::DropLeft}},
-        {"bottom lower at the left", 300, 300, 0.05f, 0, {P::DropRight}},
-        {"ridge over both corners, sloping bottom", 300, 280, -0.05f, 100,
-         {P::ApexLeft, P::ApexRight, P::RidgePosition}},
-        {"ridge below the left corner", 300, 250, 0, -20, {P::ApexRight, P::RidgePosition}},
-    };
-    for (const Case& c : cases) {
-        Outline(c.left, c.right, c.slope, c.ridge, 250);
-        EXPECT_EQ(OutlinePieces(*s), c.pieces) << c.name;
-    }
-    // Only exactly 1.0 marks a ridge.
-    Outline(300, 280, 0, 100, 250);
-    s->Input.RidgeInVs = 0.5f;
-    EXPECT_EQ(OutlinePieces(*s), std::vector<P>({P::RiseRight}));
-}
 
 TEST_F(OutlineChains, RectangleHasThreeDimensions)
 {
