@@ -1,7 +1,6 @@
 #include "dxf/dxf_outline_chains.h"
 
 #include "base/number_format.h"
-#include "drawing/drawing_plan.h"
 #include "dxf/dxf_units.h"
 #include "model/design_state.h"
 
@@ -102,8 +101,7 @@ private:
         pen_.Marker(chain, far);
         const DxfDimensionValue v = pen_.MeasureUnrounded(u(d.Value));
         const float middle = near + (far - near) / 2;
-        // The height tests take the text's height where its width would
-        // stand across a short vertical step.
+        // Two steps of the right chain test the text's height, not its width.
         const bool byHeight = v.Height + v.FitGap >= v.Value;
         switch (TightOf(d.Measure)) {
         case Tight::AboveFarByHeight:
@@ -146,8 +144,8 @@ DxfDimensionValue DxfDimensionPen::MeasureUnrounded(double value) const
     return v;
 }
 
-void WriteOutlineChains(DxfDimensionPen& pen, const DesignState& state, const DxfDimensionFrame& frame,
-                        const DxfChainOffsets& offsets)
+void WriteOutlineChains(DxfDimensionPen& pen, const DesignState& state, const OutlineChainPlan& plan,
+                        const DxfDimensionFrame& frame, const DxfChainOffsets& offsets)
 {
-    OutlineChains(pen, state.Input, frame, offsets).Write(PlanOutlineChains(state, DrawingOutput::Dxf));
+    OutlineChains(pen, state.Input, frame, offsets).Write(plan);
 }

@@ -2,6 +2,8 @@
 
 #include "dxf/dxf_dimensions.h"
 
+#include "drawing/outline_chains.h"
+
 struct DesignState;
 
 // The overall dimensions of the facing layer's outline as the drawing plan
@@ -10,6 +12,7 @@ struct DesignState;
 // position above the panel. Their values are written unrounded; the text
 // measured for the fit is the one the panel view shows.
 
-// Writes the outline chains at the offsets the anchor chains left.
-void WriteOutlineChains(DxfDimensionPen& pen, const DesignState& state, const DxfDimensionFrame& frame,
-                        const DxfChainOffsets& offsets);
+// Writes the outline chains of the plan (drawn for the DXF) at the offsets
+// the anchor chains left; the state gives the drawing's unit.
+void WriteOutlineChains(DxfDimensionPen& pen, const DesignState& state, const OutlineChainPlan& plan,
+                        const DxfDimensionFrame& frame, const DxfChainOffsets& offsets);

@@ -1,6 +1,7 @@
 #include "dxf/dxf_outline_chains.h"
 
 #include "base/number_format.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/chain_entities.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -46,7 +47,7 @@ protected:
     {
         DxfWriter writer = DxfWriter::Fragment(0);
         DxfDimensionPen pen(writer, metrics, DimensionStyleOf(*s));
-        WriteOutlineChains(pen, *s, frame, offsets);
+        WriteOutlineChains(pen, *s, PlanOutlineChains(*s, DrawingOutput::Dxf), frame, offsets);
         return ChainEntities(writer.Bytes());
     }
 
