@@ -180,5 +180,6 @@ DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
     plan.Pins = MarkActivePins(s);
     plan.AnchorChains = PlanAnchorChains(s, plan.Anchors, output);
     plan.PinGridChains = PlanPinGridChains(s, output);
+    plan.OutlineChains = PlanOutlineChains(s, output);
     return plan;
 }

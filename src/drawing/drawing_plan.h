@@ -2,6 +2,7 @@
 
 #include "design/active_pins.h"
 #include "drawing/drawn_anchors.h"
+#include "drawing/outline_chains.h"
 
 #include <array>
 #include <vector>
@@ -11,9 +12,10 @@ struct DesignState;
 // The panel as drawn, built once from a read-only state and drawn by the
 // result view, the report page and the DXF drawing: the anchors at their
 // drawing places, the pins an anchor covers, whether the design finished,
-// and the plan of the anchor dimension chains. Where the outputs measure
-// differently, the difference is a rule chosen by the output below, so
-// that each output only lays out and draws what the plan holds.
+// and the plans of the anchor, pin-grid and outline dimension chains.
+// Where the outputs measure differently, the difference is a rule chosen
+// by the output below, so that each output only lays out and draws what
+// the plan holds.
 
 enum class DrawingOutput { View, Report, Dxf };
 
@@ -78,12 +80,16 @@ struct DrawingPlan {
     ActivePinStates Pins;  // covered pins negative
     AnchorChainPlan AnchorChains;
     PinGridChainPlan PinGridChains;
+    OutlineChainPlan OutlineChains;
 };
 
 DrawingPlan BuildDrawingPlan(const DesignState& state, DrawingOutput output);
 
 // The pin-grid chains alone.
 PinGridChainPlan PlanPinGridChains(const DesignState& state, DrawingOutput output);
+
+// The outline chains alone.
+OutlineChainPlan PlanOutlineChains(const DesignState& state, DrawingOutput output);
 
 // The anchor chains alone, from the anchors' drawing places.
 AnchorChainPlan PlanAnchorChains(const DesignState& state, const AnchorPlaces& places, DrawingOutput output);

@@ -89,7 +89,7 @@ QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& contex
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, frame);
         const DxfChainOffsets offsets = WriteAnchorChains(pen, state, plan.AnchorChains, frame);
-        WriteOutlineChains(pen, state, frame, offsets);
+        WriteOutlineChains(pen, state, plan.OutlineChains, frame, offsets);
         // The legend starts 30 cm below the last chain line and takes the
         // height of the last dimension text as its base.
         const double h = pen.LastTextHeight();

@@ -77,6 +77,18 @@ void VerticalDimension(QPainter& painter, const DimensionStyle& style, int side,
     VerticalText(painter, style, y1, y2, x, text, tight);
 }
 
+// A text that does not fit goes below a bottom step and above a step
+// to the top on the right chain; every other side dimension keeps its text
+// centred.
+Tight TightOf(const OutlineDimension& d)
+{
+    if (d.Down)
+        return Tight::Below;
+    if (d.Piece && d.Side == OutlineSide::Right)
+        return Tight::Above;
+    return Tight::StayCentred;
+}
+
 // Pin spacings show no text when they are zero or negative.
 QString PositiveLength(const UnitSettings& units, float cm)
 {
@@ -124,52 +136,38 @@ bool DimensionTextFits(int textWidth, float segmentLengthPx, int slack)
 void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
                               const DimensionStyle& style)
 {
+    const OutlineChainPlan plan = PlanOutlineChains(state, DrawingOutput::View);
     const PositionInput& in = state.Input;
-    const DerivedData& derived = state.Derived;
     const PanelTransform& t = transform;
-    const float total = derived.TotalLength;
-    const float slope = derived.EdgeSlopes[1];
-    const auto& P = derived.PanelPointY;
+    const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
+    const auto py = [&](float y) { return t.FacingOriginY - y * t.ScaleY; };
 
+    // The side chains stand 100 px left of and 70 px right of the wider of
+    // the two layers; the length 90 px below the drawing's lowest line, the
+    // ridge position 5 px above its level.
     const float xl = std::min(t.FacingOriginX, t.BearingOriginX) - 100;
-    const float xr = std::max(t.FacingOriginX + total * t.ScaleX, t.BearingOriginX + in.PanelLength * t.ScaleX) + 70;
-    const float y0 = t.FacingOriginY;
-    const float hl = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
-    const float hr = in.VsOffsetBottomLeft + in.HeightRight + in.VsOffsetTopRight;
-    const float yRight = y0 - total * slope * t.ScaleY;  // lower right corner
-
-    HorizontalDimension(painter, style, 1, t.FacingOriginX, t.FacingOriginX + total * t.ScaleX, t.DimBaseY + 90,
-                        PanelLength(in, total), Tight::Right);
-    VerticalDimension(painter, style, 1, y0 - hl * t.ScaleY, y0, xl, PanelLength(in, hl), Tight::StayCentred);
-    const float rightEdge = in.VsOffsetBottomLeft - total * slope + in.HeightRight + in.VsOffsetTopRight;
-    VerticalDimension(painter, style, 0, y0 - hr * t.ScaleY, yRight, xr, PanelLength(in, rightEdge),
-                      Tight::StayCentred);
-
-    if (in.RidgeInVs != 1.0f) {
-        // A top step goes on the side of the lower edge, where the height chain stops short.
-        if (P[3] > P[1])
-            VerticalDimension(painter, style, 1, y0 - P[3] * t.ScaleY, y0 - P[1] * t.ScaleY, xl,
-                              PanelLength(in, std::fabs(P[3] - P[1])), Tight::StayCentred);
-        if (P[1] > P[3])
-            VerticalDimension(painter, style, 0, y0 - P[1] * t.ScaleY, y0 - P[3] * t.ScaleY, xr,
-                              PanelLength(in, std::fabs(P[1] - P[3])), Tight::Above);
-    } else {
-        const float ridgeTop = y0 - (hl + in.VsRidgeHeight) * t.ScaleY;
-        if (P[1] < P[2])
-            VerticalDimension(painter, style, 1, ridgeTop, y0 - hl * t.ScaleY, xl, PanelLength(in, in.VsRidgeHeight),
-                              Tight::StayCentred);
-        if (P[2] > P[3])
-            VerticalDimension(painter, style, 0, ridgeTop, y0 - hr * t.ScaleY, xr, PanelLength(in, P[2] - P[3]),
-                              Tight::Above);
-        const float ridgeY = y0 - (hl + std::max(in.VsRidgeHeight, 0.0f)) * t.ScaleY - 5;
-        HorizontalDimension(painter, style, 0, t.FacingOriginX, t.FacingOriginX + in.VsRidgeX * t.ScaleX, ridgeY,
-                            PanelLength(in, in.VsRidgeX), Tight::Right);
+    const float facingRight = t.FacingOriginX + state.Derived.TotalLength * t.ScaleX;
+    const float xr = std::max(facingRight, t.BearingOriginX + in.PanelLength * t.ScaleX) + 70;
+    for (const OutlineDimension& d : plan.Dimensions) {
+        const QString text = PanelLength(in, d.Value);
+        switch (d.Side) {
+        case OutlineSide::Below:
+            HorizontalDimension(painter, style, 1, px(d.Low()), px(d.High()), t.DimBaseY + 90, text, Tight::Right);
+            break;
+        case OutlineSide::Above:
+            HorizontalDimension(painter, style, 0, px(d.Low()), px(d.High()), py(plan.TopLevel) - 5, text,
+                                Tight::Right);
+            break;
+        case OutlineSide::Left:
+        case OutlineSide::Right: {
+            // Left of the panel the long tick arm points right (side 1).
+            const bool left = d.Side == OutlineSide::Left;
+            VerticalDimension(painter, style, left ? 1 : 0, py(d.High()), py(d.Low()), left ? xl : xr, text,
+                              TightOf(d));
+            break;
+        }
+        }
     }
-
-    if (P[0] > P[4])
-        VerticalDimension(painter, style, 1, y0, yRight, xl, PanelLength(in, std::fabs(P[0] - P[4])), Tight::Below);
-    if (P[4] > P[0])
-        VerticalDimension(painter, style, 0, yRight, y0, xr, PanelLength(in, std::fabs(P[4] - P[0])), Tight::Below);
 }
 
 void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,

@@ -1,6 +1,7 @@
 #include "dxf/dxf_outline_chains.h"
 
 #include "base/number_format.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/chain_entities.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace {
-
-using P = OutlinePiece;
 
 // A 600 cm long facing layer without offsets; texts are 6 wide per
 // character and 9 high (EightPixelMetrics), so "600.00" is 36 wide.
@@ -48,7 +47,7 @@ protected:
     {
         DxfWriter writer = DxfWriter::Fragment(0);
         DxfDimensionPen pen(writer, metrics, DimensionStyleOf(*s));
-        WriteOutlineChains(pen, *s, frame, offsets);
+        WriteOutlineChains(pen, *s, PlanOutlineChains(*s, DrawingOutput::Dxf), frame, offsets);
         return ChainEntities(writer.Bytes());
     }
 
@@ -56,32 +55,6 @@ protected:
     EightPixelMetrics metrics;
     DxfDimensionFrame frame{0, 600, 0};
 };
-
-TEST_F(OutlineChains, PieceTable)
-{
-    struct Case {
-        const char* name;
-        float left, right, slope, ridge;
-        std::vector<P> pieces;
-    };
-    const Case cases[] = {
-        {"rectangle", 300, 300, 0, 0, {}},
-        {"top rises to the right", 300, 350, 0, 0, {P::RiseLeft}},
-        {"top falls, bottom lower at the right", 300, 250, -0.05f, 0, {P::RiseRight, P::DropLeft}},
-        {"bottom lower at the left", 300, 300, 0.05f, 0, {P::DropRight}},
-        {"ridge over both corners, sloping bottom", 300, 280, -0.05f, 100,
-         {P::ApexLeft, P::ApexRight, P::RidgePosition}},
-        {"ridge below the left corner", 300, 250, 0, -20, {P::ApexRight, P::RidgePosition}},
-    };
-    for (const Case& c : cases) {
-        Outline(c.left, c.right, c.slope, c.ridge, 250);
-        EXPECT_EQ(OutlinePieces(*s), c.pieces) << c.name;
-    }
-    // Only exactly 1.0 marks a ridge.
-    Outline(300, 280, 0, 100, 250);
-    s->Input.RidgeInVs = 0.5f;
-    EXPECT_EQ(OutlinePieces(*s), std::vector<P>({P::RiseRight}));
-}
 
 TEST_F(OutlineChains, RectangleHasThreeDimensions)
 {

@@ -97,67 +97,40 @@ void VerticalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour,
 void AddReportPanelDimensionChains(ReportDrawing& drawing)
 {
     const DesignState& state = drawing.State();
-    const PositionInput& in = state.Input;
-    const DerivedData& g = state.Derived;
+    const OutlineChainPlan plan = PlanOutlineChains(state, DrawingOutput::Report);
     const ChainFrame f = FrameOf(drawing);
     const QColor c = drawing.LayerColour(state.View.VsColour);
-    const int digits = in.DisplayDigits;
+    const int digits = state.Input.DisplayDigits;
     const double s = f.s;
     const double leftX = f.xL - kLeftChainGap;
     const double rightX = f.xR + kRightChainGap;
+    const auto pageY = [&](float level) { return f.vsY - level * s; };
 
-    const double length = f.facingLength * s;
-    HorizontalSegment(drawing, 1, c, f.vsX, f.yC, length, drawing.ChainLabel(f.facingLength, digits),
-                      f.vsX + length + 3);
-    VerticalSegment(drawing, 0, c, leftX, f.vsY, f.height * s, drawing.ChainLabel(f.height, digits), 0, true);
-    if (f.imported) {
-        VerticalSegment(drawing, 1, c, rightX, f.vsY, f.height * s, drawing.ChainLabel(f.height, digits), 0, true);
-        return;
+    for (const OutlineDimension& d : plan.Dimensions) {
+        // The overall sizes with the display's decimals, the steps and the
+        // ridge position with one fewer.
+        const bool overall = !d.Piece && d.Measure != OutlineMeasure::RidgePosition;
+        const QString text = drawing.ChainLabel(d.Value, overall ? digits : digits - 1);
+        if (d.Side == OutlineSide::Below || d.Side == OutlineSide::Above) {
+            const bool below = d.Side == OutlineSide::Below;
+            const double x = f.vsX + d.Low() * s;
+            const double length = (d.High() - d.Low()) * s;
+            HorizontalSegment(drawing, below ? 1 : 0, c, x, below ? f.yC : pageY(plan.TopLevel) - 5, length, text,
+                              x + length + 3);
+            continue;
+        }
+        // Left of the panel the long tick arm points right (side 0). A
+        // text that does not fit goes below a bottom step and above any
+        // other step; the heights keep theirs centred.
+        const bool left = d.Side == OutlineSide::Left;
+        const double y = pageY(d.Low());
+        const double rise = (d.High() - d.Low()) * s;
+        const double besideTop = d.Down ? y : pageY(d.High()) - LabelWidth(drawing, text) - 5;
+        // The text of the step from the right top corner to the ridge is
+        // let stand centred down to 2 units of slack.
+        const double slack = d.Measure == OutlineMeasure::ApexRight ? 2 : 4;
+        VerticalSegment(drawing, left ? 0 : 1, c, left ? leftX : rightX, y, rise, text, besideTop, !d.Piece, slack);
     }
-
-    const float drop = g.TotalLength * g.EdgeSlopes[1];  // bottom-right corner above the origin
-    const float hl = f.height;
-    const float hr = in.VsOffsetBottomLeft + in.HeightRight + in.VsOffsetTopRight;
-    const double yBottomRight = f.vsY - drop * s;
-    VerticalSegment(drawing, 1, c, rightX, yBottomRight, (hr - drop) * s, drawing.ChainLabel(hr - drop, digits), 0,
-                    true);
-
-    const auto& y = g.PanelPointY;
-    const int partDigits = digits - 1;
-    if (in.RidgeInVs == 1.0f) {
-        const float ridge = hl + in.VsRidgeHeight;
-        const double ridgeY = f.vsY - ridge * s;
-        if (y[2] > y[1]) {
-            const QString text = drawing.ChainLabel(in.VsRidgeHeight, partDigits);
-            VerticalSegment(drawing, 0, c, leftX, f.vsY - hl * s, (ridge - hl) * s, text,
-                            ridgeY - LabelWidth(drawing, text) - 5);
-        }
-        if (y[2] > y[3]) {
-            const QString text = drawing.ChainLabel(y[2] - y[3], partDigits);
-            VerticalSegment(drawing, 1, c, rightX, f.vsY - hr * s, (ridge - hr) * s, text,
-                            ridgeY - LabelWidth(drawing, text) - 5, false, 2);
-        }
-        const double above = f.vsY - (hl + std::max(in.VsRidgeHeight, 0.0f)) * s - 5;
-        HorizontalSegment(drawing, 0, c, f.vsX, above, in.VsRidgeX * s, drawing.ChainLabel(in.VsRidgeX, partDigits),
-                          f.vsX + in.VsRidgeX * s + 3);
-    } else {
-        if (y[3] > y[1]) {
-            const QString text = drawing.ChainLabel(y[3] - y[1], partDigits);
-            VerticalSegment(drawing, 0, c, leftX, f.vsY - y[1] * s, (y[3] - y[1]) * s, text,
-                            (f.vsY - y[3] * s) - LabelWidth(drawing, text) - 5);
-        }
-        if (y[1] > y[3]) {
-            const QString text = drawing.ChainLabel(y[1] - y[3], partDigits);
-            VerticalSegment(drawing, 1, c, rightX, f.vsY - y[3] * s, (y[1] - y[3]) * s, text,
-                            (f.vsY - y[1] * s) - LabelWidth(drawing, text) - 5);
-        }
-    }
-    if (y[0] > y[4])
-        VerticalSegment(drawing, 0, c, leftX, yBottomRight, (y[0] - y[4]) * s, drawing.ChainLabel(y[0] - y[4], partDigits),
-                        yBottomRight);
-    if (y[4] > y[0])
-        VerticalSegment(drawing, 1, c, rightX, f.vsY, (y[4] - y[0]) * s, drawing.ChainLabel(y[4] - y[0], partDigits),
-                        f.vsY);
 }
 
 void AddReportPinGridDimensionChain(ReportDrawing& drawing)

@@ -1,0 +1,99 @@
+#include "drawing/outline_chains.h"
+
+#include "drawing/drawing_plan.h"
+#include "model/design_state.h"
+
+#include <algorithm>
+
+namespace {
+
+using M = OutlineMeasure;
+using S = OutlineSide;
+
+OutlineDimension Whole(M measure, S side, float from, float to, float value)
+{
+    return {measure, side, from, to, value, false, false};
+}
+
+OutlineDimension Continuation(M measure, S side, float near, float far, float value, bool down = false)
+{
+    return {measure, side, near, far, value, true, down};
+}
+
+// An imported element is measured by the extent of its current part: its
+// length, and the same height at both ends, each from 0.
+OutlineChainPlan PlanImported(const DesignState& s)
+{
+    const ImportModel& model = s.Derived.Import;
+    const int parts = int(model.Parts.size());
+    const int p = std::clamp(s.View.CadImportState[1], 0, std::max(parts - 1, 0));
+    const ImportPart part = parts > 0 ? model.Parts[size_t(p)] : ImportPart{};
+    const float length = part.MaxX - part.MinX;
+    const float height = part.MaxY - part.MinY;
+    OutlineChainPlan plan;
+    plan.Dimensions = {Whole(M::Length, S::Below, 0, length, length),
+                       Whole(M::LeftHeight, S::Left, 0, height, height),
+                       Whole(M::RightHeight, S::Right, 0, height, height)};
+    return plan;
+}
+
+}  // namespace
+
+OutlineChainPlan PlanOutlineChains(const DesignState& s, DrawingOutput output)
+{
+    // The result view draws an imported element's own contours and no
+    // chains; the page measures its current part; the DXF is not offered
+    // for an imported element and measures the panel as entered.
+    if (s.View.CadImportState[0] != 0) {
+        if (output == DrawingOutput::View)
+            return {};
+        if (output == DrawingOutput::Report)
+            return PlanImported(s);
+    }
+
+    const PositionInput& in = s.Input;
+    const DerivedData& d = s.Derived;
+    const float total = d.TotalLength;
+    // The corners' levels from the entered sizes; the steps compare the
+    // outline's points (lower left, upper left, ridge or middle of the
+    // top, upper right, lower right).
+    const float leftTop = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
+    const float rightTop = in.VsOffsetBottomLeft + in.HeightRight + in.VsOffsetTopRight;
+    const float rightBottom = total * d.EdgeSlopes[1];
+    const auto& P = d.PanelPointY;
+    // Only exactly 1 marks a ridge in the facing layer.
+    const bool ridge = in.RidgeInVs == 1.0f;
+
+    OutlineChainPlan plan;
+    auto& dims = plan.Dimensions;
+    dims.push_back(Whole(M::Length, S::Below, 0, total, total));
+    dims.push_back(Whole(M::LeftHeight, S::Left, 0, leftTop, leftTop));
+    dims.push_back(Whole(M::RightHeight, S::Right, rightBottom, rightTop, rightTop - rightBottom));
+
+    // A top step goes on the side whose height stops lower.
+    if (ridge) {
+        const float apex = leftTop + in.VsRidgeHeight;
+        if (P[2] > P[1])
+            dims.push_back(Continuation(M::ApexLeft, S::Left, leftTop, apex, in.VsRidgeHeight));
+        if (P[2] > P[3])
+            dims.push_back(Continuation(M::ApexRight, S::Right, rightTop, apex, P[2] - P[3]));
+        plan.TopLevel = leftTop + std::max(in.VsRidgeHeight, 0.0f);
+        dims.push_back(Whole(M::RidgePosition, S::Above, 0, in.VsRidgeX, in.VsRidgeX));
+    } else {
+        if (P[3] > P[1])
+            dims.push_back(Continuation(M::RiseLeft, S::Left, P[1], P[3], P[3] - P[1]));
+        if (P[1] > P[3])
+            dims.push_back(Continuation(M::RiseRight, S::Right, P[3], P[1], P[1] - P[3]));
+    }
+
+    // A bottom step on the side whose bottom corner stands higher, its
+    // chain carried down to the other corner's level. The DXF measures the
+    // bottom of a ridge panel by its heights alone.
+    if (ridge && output == DrawingOutput::Dxf)
+        return plan;
+    if (P[0] > P[4])
+        dims.push_back(Continuation(M::DropLeft, S::Left, 0, rightBottom, P[0] - P[4], true));
+    if (P[4] > P[0])
+        dims.push_back(Continuation(M::DropRight, S::Right, rightBottom, 0, P[4] - P[0], true));
+    return plan;
+}
