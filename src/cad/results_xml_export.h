@@ -4,6 +4,7 @@
 
 #include <QString>
 
+struct ActivePinStates;
 struct DesignState;
 struct DesignTables;
 
@@ -25,8 +26,11 @@ QString XmlAngle(double degrees);
 // in that part of the element), so exporting twice never places an
 // embedded part twice; the entries of the element's other parts stay. A file that cannot be read, is not well formed,
 // has no root "TransferData" or cannot be saved is an error and keeps its
-// content.
-Expected<void> ExportResultsXml(const QString& path, const DesignState& state, const DesignTables& tables);
+// content. `pinStates` are the pins' states to write (an export after the
+// exchange drawing takes them as its pin count marks them); the states held
+// where none are given.
+Expected<void> ExportResultsXml(const QString& path, const DesignState& state, const DesignTables& tables,
+                                const ActivePinStates* pinStates = nullptr);
 
 // The origin of a hand-entered panel in the exchange XML: the lower-left
 // corner of the facing layer measured from that of the whole panel, i.e.
