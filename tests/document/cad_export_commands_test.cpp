@@ -162,4 +162,43 @@ TEST(CadExportCommands, AWholeExportOfADesignedPanelIsKeptByteForByte)
     EXPECT_EQ(lines.mid(4), numbers);
 }
 
+// The results of a hand-entered panel into the exchange XML the CAD program
+// named, element by element against a kept file: placed from the facing
+// layer's lower-left corner measured from the panel's (10 and 5 cm in),
+// while the position's import model stays as it was.
+TEST(CadExportCommands, ResultsOfAHandEnteredPanelAtItsOriginAreKept)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    const QString xmlPath = QDir(data.path()).filePath(QStringLiteral("W1.xml"));
+    {
+        QFile xml(xmlPath);
+        ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+        xml.write("<TransferData/>\n");
+    }
+    PositionDocument document;
+    document.Replace(
+        [&](DesignState& s) {
+            s = *StartedState();
+            s.Input.AnchorSystem = AnchorSystemCode::BqWy;
+            s.Input.VsOffsetLeft = -10;
+            s.Input.VsOffsetBottomLeft = -5;
+            RecordingPrompts designPrompts;
+            EXPECT_TRUE(CalculatePosition(s, ShippedContext(), designPrompts).Run.Complete);
+            s.View.CadProgramFound = 1;
+            s.View.CadProgramPath = data.path();
+            s.View.CadImportXmlPath[0] = xmlPath;
+        },
+        false);
+    const ImportModel before = document.State().Derived.Import;
+    const Expected<bool> done = ExportResultsOfHandEnteredPanel(document, ShippedContext());
+    ASSERT_TRUE(done.has_value()) << done.error().ToString().toStdString();
+    EXPECT_TRUE(*done);
+    const QString kept = QStringLiteral(VRK_TEST_FIXTURES "/cad/export/hand_entered.xml");
+    EXPECT_EQ(XmlLines(Bytes(xmlPath)), XmlLines(Bytes(kept)));
+    ASSERT_EQ(document.State().Derived.Import.Parts.size(), before.Parts.size());
+    EXPECT_EQ(document.State().Derived.Import.Parts[0].MinX, before.Parts[0].MinX);
+    EXPECT_EQ(document.State().Derived.Import.Parts[0].MinY, before.Parts[0].MinY);
+}
+
 }  // namespace
