@@ -125,16 +125,18 @@ int CurrentPart(const DesignState& s)
 
 }  // namespace
 
-void PrepareHandEnteredXmlOrigin(DesignState& state)
+ImportModel HandEnteredXmlModel(const DesignState& state)
 {
-    ImportPart& part = state.Derived.Import.Parts[size_t(CurrentPart(state))];
+    ImportModel model = state.Derived.Import;
+    ImportPart& part = model.Parts[size_t(CurrentPart(state))];
     part.Bottom = 0;
     part.MinX = std::max(0.0f, -state.Input.VsOffsetLeft);
     part.MinY = std::max(0.0f, -state.Input.VsOffsetBottomLeft);
+    return model;
 }
 
 Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const DesignTables& tables,
-                                const ActivePinStates* pinStates)
+                                const ActivePinStates* pinStates, const ImportModel* placedBy)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -152,7 +154,7 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
 
     QDomElement results = ChildOrNew(doc, root, QStringLiteral("CalculationResults"));
     QDomElement needles = ChildOrNew(doc, results, QStringLiteral("Needles"));
-    const ImportModel& model = s.Derived.Import;
+    const ImportModel& model = placedBy ? *placedBy : s.Derived.Import;
     const int current = CurrentPart(s);
     RemoveParts(needles, model, current);
 

@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <memory>
-
 namespace {
 
 // What the export keeps in the position, gathered while it runs.
@@ -132,9 +130,9 @@ Expected<bool> ExportResultsOfHandEnteredPanel(PositionDocument& document, const
     const QString path = document.State().View.CadImportXmlPath[0];
     if (path.isEmpty() || path == QStringLiteral("-") || !QFileInfo(path).isFile())
         return false;
-    auto copy = std::make_unique<DesignState>(document.State());
-    PrepareHandEnteredXmlOrigin(*copy);
-    if (Expected<void> w = ExportResultsXml(path, *copy, context.Tables); !w)
+    const DesignState& s = document.State();
+    const ImportModel placedBy = HandEnteredXmlModel(s);
+    if (Expected<void> w = ExportResultsXml(path, s, context.Tables, nullptr, &placedBy); !w)
         return Unexpected{w.error()};
     return true;
 }
