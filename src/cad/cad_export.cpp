@@ -28,16 +28,16 @@ Expected<QByteArray> HandOverFileBytes(const QStringList& lines, const QString& 
     return bytes;
 }
 
-QStringList VrkPathFileLines(bool direct, const DesignState& s)
+QStringList VrkPathFileLines(bool direct, int exportMode, const DesignState& s, const QString& exchangeFile)
 {
     if (!direct)
-        return {QStringLiteral("-"), QString::number(s.View.CadExportMode)};
-    int mode = s.View.CadExportMode;
+        return {QStringLiteral("-"), QString::number(exportMode)};
+    int mode = exportMode;
     if (s.View.Cad3DImportActive == 1)
         mode = 3;
     else if (s.View.CadImportState[4] == 1)
         mode = 2;
-    return {s.View.ExchangeFilePath, QString::number(mode)};
+    return {exchangeFile, QString::number(mode)};
 }
 
 QString HandOverNumber(const QString& number)
@@ -63,9 +63,10 @@ std::optional<HandOverPart> SelectHandOverPart(PartResultTables& tables, int par
     return std::nullopt;
 }
 
-QStringList ImportHandOverLines(const DesignState& s, const std::optional<HandOverPart>& part)
+QStringList ImportHandOverLines(const DesignState& s, const QString& exchangeFile,
+                                const std::optional<HandOverPart>& part)
 {
-    QStringList lines{QStringLiteral("1"), s.View.ExchangeFilePath, QStringLiteral("0"),
+    QStringList lines{QStringLiteral("1"), exchangeFile, QStringLiteral("0"),
                       QString::number(s.View.LanguageFlag)};
     if (part) {
         for (const QString& n : part->AnchorNumbers)
@@ -134,17 +135,24 @@ QString InFolder(const QString& folder, const char* name)
 
 }  // namespace
 
-Expected<CadExportOutcome> RunCadExport(DesignState& s, bool with3D, const CadExportHooks& hooks, Prompts& prompts,
+Expected<CadExportOutcome> RunCadExport(const DesignState& s, const CadExportRequest& request,
+                                        const CadExportHooks& hooks, Prompts& prompts,
                                         const MessageCatalogue& messages)
 {
     const QString vrkPath = InFolder(s.View.CadDataPathDirect, kVrkPathFileName);
     const QString impPath = InFolder(s.View.CadDataPath, kImportHandOverFileName);
     const QString directTarget = InFolder(s.View.CadDataPathDirect, kDirectExchangeFileName);
-    const bool direct = s.View.CadExportMode > 0 || with3D;
+    const bool direct = request.Mode > 0 || request.With3D;
+    const auto taken = [&hooks](const QString& file, const QString& folder) {
+        if (hooks.ExchangeFileTaken)
+            hooks.ExchangeFileTaken(file, folder);
+    };
 
+    QString file;
     if (direct) {
-        s.View.ExchangeFilePath = directTarget;
-        if (Expected<void> w = hooks.WriteExchangeFile(s.View.ExchangeFilePath); !w)
+        file = directTarget;
+        taken(file, QString());
+        if (Expected<void> w = hooks.WriteExchangeFile(file); !w)
             return Unexpected{w.error()};
     } else {
         QString folder = s.View.ExchangeFileDirectory;
@@ -155,7 +163,8 @@ Expected<CadExportOutcome> RunCadExport(DesignState& s, bool with3D, const CadEx
             chosen = hooks.ChooseExchangeFile(folder);
             if (!chosen) {
                 // The macro finds "-": no file to take over.
-                if (Expected<void> w = WriteLines(vrkPath, VrkPathFileLines(false, s)); !w)
+                if (Expected<void> w = WriteLines(vrkPath, VrkPathFileLines(false, request.Mode, s, QString()));
+                    !w)
                     return Unexpected{w.error()};
                 return CadExportOutcome::Cancelled;
             }
@@ -163,11 +172,10 @@ Expected<CadExportOutcome> RunCadExport(DesignState& s, bool with3D, const CadEx
                 break;
             prompts.Message(messages.BlanksInPathMessage, messages.ErrorCaption, PromptIcon::Error);
         }
-        QString file = *chosen;
+        file = *chosen;
         if (QFileInfo(file).suffix().isEmpty())
             file += QStringLiteral(".tlv");
-        s.View.ExchangeFilePath = file;
-        s.View.ExchangeFileDirectory = QFileInfo(file).absolutePath();
+        taken(file, QFileInfo(file).absolutePath());
         if (Expected<void> w = hooks.WriteExchangeFile(file); !w)
             return Unexpected{w.error()};
         if (QFileInfo(file).absoluteFilePath() != QFileInfo(directTarget).absoluteFilePath()) {
@@ -178,10 +186,10 @@ Expected<CadExportOutcome> RunCadExport(DesignState& s, bool with3D, const CadEx
 
     const std::optional<HandOverPart> part = hooks.HandOverPartNumbers ? hooks.HandOverPartNumbers() : std::nullopt;
     // Both hand-over files checked before either is written.
-    Expected<QByteArray> vrkBytes = HandOverFileBytes(VrkPathFileLines(direct, s), vrkPath);
+    Expected<QByteArray> vrkBytes = HandOverFileBytes(VrkPathFileLines(direct, request.Mode, s, file), vrkPath);
     if (!vrkBytes)
         return Unexpected{vrkBytes.error()};
-    Expected<QByteArray> impBytes = HandOverFileBytes(ImportHandOverLines(s, part), impPath);
+    Expected<QByteArray> impBytes = HandOverFileBytes(ImportHandOverLines(s, file, part), impPath);
     if (!impBytes)
         return Unexpected{impBytes.error()};
     const Kept before = Keep(vrkPath);

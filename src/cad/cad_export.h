@@ -31,9 +31,9 @@ inline constexpr const char* kDirectExchangeFileName = "nvrk.tlv";
 Expected<QByteArray> HandOverFileBytes(const QStringList& lines, const QString& path);
 
 // Lines of "vrkpfad.vor". Direct: the exchange file and 3 during a 3D
-// import, else 2 during a 2D import, else the export mode. Through the save
-// dialog: "-" and the export mode as it is.
-QStringList VrkPathFileLines(bool direct, const DesignState& state);
+// import, else 2 during a 2D import, else the export mode of the run.
+// Through the save dialog: "-" and the export mode as it is.
+QStringList VrkPathFileLines(bool direct, int exportMode, const DesignState& state, const QString& exchangeFile);
 
 // The embedded-part numbers of the part the CAD program takes along: the
 // anchors in entry order, then the pin. None when no part has results.
@@ -53,7 +53,8 @@ std::optional<HandOverPart> SelectHandOverPart(PartResultTables& tables, int par
 // Lines of "ImpDatei1.vor": valid (1), the exchange file, pens kept (0),
 // the language, then the part's numbers. Without a part nothing follows
 // the language.
-QStringList ImportHandOverLines(const DesignState& state, const std::optional<HandOverPart>& part);
+QStringList ImportHandOverLines(const DesignState& state, const QString& exchangeFile,
+                                const std::optional<HandOverPart>& part);
 
 // What the export needs from outside the core.
 struct CadExportHooks {
@@ -65,12 +66,24 @@ struct CadExportHooks {
     // The numbers of the part the hand-over lists (the first part with
     // anchor results, numbers made "P0" where blank and stored so).
     std::function<std::optional<HandOverPart>()> HandOverPartNumbers;
+    // The exchange file the run writes, told before it is written, with the
+    // folder of one chosen in the save dialog (empty for a direct export):
+    // the position keeps both.
+    std::function<void(const QString& file, const QString& chosenFolder)> ExchangeFileTaken;
+};
+
+// The run: the export mode it runs in (CadExportMode, or 1 for the 2D
+// button, which exports directly whatever mode is chosen) and whether it
+// is the export back after a 3D import.
+struct CadExportRequest {
+    int Mode = 0;
+    bool With3D = false;
 };
 
 enum class CadExportOutcome { Exported, Cancelled };
 
-// Runs the export (direct when CadExportMode > 0 or `with3D`, the export
-// back after a 3D import, else through the save dialog). The exchange file is written first;
+// Runs the export (direct when the run's mode is above 0 or it is the
+// export back after a 3D import, else through the save dialog). The exchange file is written first;
 // the hand-over files follow only when it and, after a save-dialog export,
 // its copy for the CAD program are in place. A failed write or copy ends the
 // export with the error; the hand-over files then stay as they were before
@@ -78,8 +91,9 @@ enum class CadExportOutcome { Exported, Cancelled };
 // beside an old one. A cancelled save dialog writes "vrkpfad.vor" alone,
 // with "-" for the file. A chosen name with a blank is refused with the
 // message and the dialog asked again.
-Expected<CadExportOutcome> RunCadExport(DesignState& state, bool with3D, const CadExportHooks& hooks,
-                                        Prompts& prompts, const MessageCatalogue& messages);
+Expected<CadExportOutcome> RunCadExport(const DesignState& state, const CadExportRequest& request,
+                                        const CadExportHooks& hooks, Prompts& prompts,
+                                        const MessageCatalogue& messages);
 
 // Copies `source` to `target`, replacing it atomically and keeping the
 // source's permissions (the companion program stays executable).

@@ -165,9 +165,9 @@ int PartCount(const DesignState& s)
     return std::clamp(int(s.Derived.Import.Parts.size()), 1, 6);
 }
 
-bool HasAnchors(const DesignState& s, int part)
+bool HasAnchors(const PartResultTables& parts, int part)
 {
-    return !s.Derived.PartResults.Rows[size_t(part)].Anchors.Entries.empty();
+    return !parts.Rows[size_t(part)].Anchors.Entries.empty();
 }
 
 // The eight corner values of a part's anchor area.
@@ -205,9 +205,9 @@ void WriteAnchorArea(SectionWriter& w, const DesignState& s, const QString& ee, 
     w.Truncated(ee + QStringLiteral("VSimayV"), py[high]);
 }
 
-void WriteAnchorBlock(SectionWriter& w, const DesignState& s, int part)
+void WriteAnchorBlock(SectionWriter& w, const DesignState& s, const PartResultTables& parts, int part)
 {
-    const PartAnchorResults& a = s.Derived.PartResults.Rows[size_t(part)].Anchors;
+    const PartAnchorResults& a = parts.Rows[size_t(part)].Anchors;
     const QString ee = Two(part);
     w.Integer(ee + QStringLiteral("ASYS"), int(a.System));
     WriteAnchorArea(w, s, ee, part);
@@ -239,9 +239,9 @@ void WriteAnchorBlock(SectionWriter& w, const DesignState& s, int part)
     }
 }
 
-void WritePinBlock(SectionWriter& w, const DesignState& s, int part)
+void WritePinBlock(SectionWriter& w, const PartResultTables& parts, int part)
 {
-    const PartPinResults& p = s.Derived.PartResults.Rows[size_t(part)].Pins;
+    const PartPinResults& p = parts.Rows[size_t(part)].Pins;
     const QString ee = Two(part);
     w.Scaled(ee + QStringLiteral("N_Wert"), p.SpacingLimit);
     w.Scaled(ee + QStringLiteral("N_Wertm"), p.SpacingLimitStrip);
@@ -410,8 +410,8 @@ int ExchangeTruncated(double value)
     return TruncatedInteger(value * 10000.0);
 }
 
-Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state, const DesignContext& context,
-                                        QChar separator)
+Expected<void> WriteExchangeDrawingFile(const QString& path, const DesignState& s, const DesignContext& context,
+                                        QChar separator, std::optional<int> exportMode)
 {
     IniFile ini;
     if (Expected<void> loaded = ini.Load(path); !loaded)
@@ -420,7 +420,6 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state,
         ini.EraseSection(section);
 
     bool ok = true;
-    const DesignState& s = state;
     // The panel sections describe the hand-entered panel. An imported
     // element is the CAD program's own: its parts are named by their anchor
     // areas and results below, and the hand-entered panel the position
@@ -474,16 +473,16 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state,
 
     {
         SectionWriter w(ini, kSections[9], separator, ok);
-        int mode = s.View.CadExportMode;
+        int mode = exportMode.value_or(s.View.CadExportMode);
         if (s.View.Cad3DImportActive == 1)
             mode = 3;
         else if (s.View.CadImportState[4] == 1)
             mode = 2;
         w.Integer(QStringLiteral("TelvoroDirekt"), mode);
-        CollectCurrentPartResults(state, context);
+        const PartResultTables parts = RefreshedPartResults(s, context);
         int withResults = 0;
         for (int p = 1; p <= PartCount(s); ++p)
-            withResults += HasAnchors(s, p) ? 1 : 0;
+            withResults += HasAnchors(parts, p) ? 1 : 0;
         w.Integer(QStringLiteral("VSAnzahl"), withResults);
         if (importMode) {
             w.Truncated(QStringLiteral("HauptEPx"), s.Derived.Import.MainInsertionPoint.x);
@@ -493,13 +492,13 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state,
             w.Truncated(QStringLiteral("HauptEPy"), s.Derived.LayerOutlines.Vs.Y[1]);
         }
         for (int p = 1; p <= PartCount(s); ++p)
-            if (HasAnchors(s, p))
-                WriteAnchorBlock(w, s, p);
+            if (HasAnchors(parts, p))
+                WriteAnchorBlock(w, s, parts, p);
         if (withResults > 0) {
             SectionWriter pins(ini, kSections[10], separator, ok);
             for (int p = 1; p <= PartCount(s); ++p)
-                if (HasAnchors(s, p))
-                    WritePinBlock(pins, s, p);
+                if (HasAnchors(parts, p))
+                    WritePinBlock(pins, parts, p);
         }
     }
     if (TransportAnchorsExported(s)) {

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 struct DesignState;
 struct DesignContext;
 
@@ -26,11 +28,14 @@ inline QString ExchangeScaled(float value, QChar separator) { return ExchangeSca
 int ExchangeTruncated(double value);
 inline int ExchangeTruncated(float value) { return ExchangeTruncated(double(value)); }
 
-// Writes the file at `path` from the design state. Refreshes the current
-// part's row of the per-part anchor and pin tables first (the other parts'
-// rows are written as held), so that one file carries every designed part.
+// Writes the file at `path` from the design state. The current part's row
+// of the per-part anchor and pin tables is written as the design gives it
+// now (RefreshedPartResults), the other parts' rows as held, so that one
+// file carries every designed part. `exportMode` is the export mode of the
+// run that writes the file (the 2D button's export is direct whatever mode
+// is chosen); the position's own where none is given.
 // An older file at `path` keeps its sections of other names; the file's own
 // sections are replaced. The file is replaced atomically: a failed write
 // leaves the old file and is returned as an error naming the file.
-Expected<void> WriteExchangeDrawingFile(const QString& path, DesignState& state, const DesignContext& context,
-                                        QChar separator);
+Expected<void> WriteExchangeDrawingFile(const QString& path, const DesignState& state, const DesignContext& context,
+                                        QChar separator, std::optional<int> exportMode = std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "base/atomic_write.h"
 #include "cad/import_containment.h"
+#include "design/active_pins.h"
 #include "design/placement_list.h"
 #include "model/design_state.h"
 
@@ -124,15 +125,18 @@ int CurrentPart(const DesignState& s)
 
 }  // namespace
 
-void PrepareHandEnteredXmlOrigin(DesignState& state)
+ImportModel HandEnteredXmlModel(const DesignState& state)
 {
-    ImportPart& part = state.Derived.Import.Parts[size_t(CurrentPart(state))];
+    ImportModel model = state.Derived.Import;
+    ImportPart& part = model.Parts[size_t(CurrentPart(state))];
     part.Bottom = 0;
     part.MinX = std::max(0.0f, -state.Input.VsOffsetLeft);
     part.MinY = std::max(0.0f, -state.Input.VsOffsetBottomLeft);
+    return model;
 }
 
-Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const DesignTables& tables)
+Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const DesignTables& tables,
+                                const ActivePinStates* pinStates, const ImportModel* placedBy)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -150,7 +154,7 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
 
     QDomElement results = ChildOrNew(doc, root, QStringLiteral("CalculationResults"));
     QDomElement needles = ChildOrNew(doc, results, QStringLiteral("Needles"));
-    const ImportModel& model = s.Derived.Import;
+    const ImportModel& model = placedBy ? *placedBy : s.Derived.Import;
     const int current = CurrentPart(s);
     RemoveParts(needles, model, current);
 
@@ -178,7 +182,7 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
         const float q = s.View.PinDrawSize / 4;
         for (int r = 1; r <= std::min(s.Input.PinGridSize[0], kMaxPinRows); ++r) {
             for (int c = 1; c <= std::min(s.Input.PinGridSize[1], kMaxPinColumns); ++c) {
-                const int n = g.State[size_t(r)][size_t(c)];
+                const int n = pinStates ? pinStates->Grid[size_t(r)][size_t(c)] : g.State[size_t(r)][size_t(c)];
                 const double x = minX + g.X[size_t(r)][size_t(c)], y = minY + g.Y[size_t(r)][size_t(c)];
                 if (n == kTwoPins) {
                     pins.Part(pinName, x - q, y, pinZ, 45, pinTilt);
@@ -190,7 +194,7 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
         }
         const SinglePins& sp = s.Results.Singles;
         for (int k = 1; k <= std::min(sp.SinglePinCount, kMaxSinglePins); ++k) {
-            if (sp.State[size_t(k)] > 0)
+            if ((pinStates ? pinStates->Singles[size_t(k)] : sp.State[size_t(k)]) > 0)
                 pins.Part(pinName, minX + sp.X[size_t(k)], minY + sp.Y[size_t(k)], pinZ, 45, pinTilt);
         }
         for (int k = 1; k <= std::min(s.Results.ExtraPinCount, 20); ++k)

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+struct ActivePinStates;
 struct DesignState;
 struct DesignTables;
+struct ImportModel;
 
 // The design's pins, anchors and transport anchors written back into the
 // CAD program's exchange XML, under TransferData / CalculationResults /
@@ -25,11 +27,17 @@ QString XmlAngle(double degrees);
 // in that part of the element), so exporting twice never places an
 // embedded part twice; the entries of the element's other parts stay. A file that cannot be read, is not well formed,
 // has no root "TransferData" or cannot be saved is an error and keeps its
-// content.
-Expected<void> ExportResultsXml(const QString& path, const DesignState& state, const DesignTables& tables);
+// content. `pinStates` are the pins' states to write (an export after the
+// exchange drawing takes them as its pin count marks them); the states held
+// where none are given. `placedBy` is the import model the results are
+// placed by (a hand-entered panel's, HandEnteredXmlModel); the position's
+// where none is given.
+Expected<void> ExportResultsXml(const QString& path, const DesignState& state, const DesignTables& tables,
+                                const ActivePinStates* pinStates = nullptr, const ImportModel* placedBy = nullptr);
 
-// The origin of a hand-entered panel in the exchange XML: the lower-left
-// corner of the facing layer measured from that of the whole panel, i.e.
-// (max(0, -VsOffsetLeft), max(0, -VsOffsetBottomLeft)); the part's
-// underside at 0. Sets it on the current part of the import model.
-void PrepareHandEnteredXmlOrigin(DesignState& state);
+// The import model a hand-entered panel's results are placed by: the
+// position's, with the current part's origin at the lower-left corner of
+// the facing layer measured from that of the whole panel, i.e.
+// (max(0, -VsOffsetLeft), max(0, -VsOffsetBottomLeft)), and its underside
+// at 0.
+ImportModel HandEnteredXmlModel(const DesignState& state);

@@ -1,5 +1,7 @@
 #include "design/active_pins.h"
 
+#include "design/overlay_pins.h"
+#include "design/pin_classes.h"
 #include "model/design_state.h"
 
 #include <algorithm>
@@ -72,4 +74,13 @@ int CountActivePins(DesignState& s)
     s.Results.Singles.State = marked.Singles;
     s.Results.ActivePinCount = marked.Count;
     return marked.Count;
+}
+
+int SettleShownPins(DesignState& s)
+{
+    ClassifyPins(s);
+    // Lightweight concrete: the pins the anchor pictures placed beside
+    // their anchors count with the position's pins.
+    CollectExtraPins(s);
+    return CountActivePins(s);
 }

@@ -26,3 +26,9 @@ ActivePinStates MarkActivePins(const DesignState& state);
 
 // Writes the states and ActivePinCount and returns the count.
 int CountActivePins(DesignState& state);
+
+// What a redraw of the result view settles in the design before the
+// drawing is made: each pin's distance class (ClassifyPins), the extra pins
+// of the anchor pictures (CollectExtraPins) and then the count, so that the
+// result strip shows the pins of this drawing. Returns the count.
+int SettleShownPins(DesignState& state);

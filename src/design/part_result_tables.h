@@ -12,11 +12,17 @@ int CurrentResultPart(const DesignState& state);
 
 // The pins of the current design: grid pins row by row (a double pin gives
 // two entries PinDrawSize apart, leftwards in the last column), the active
-// single pins, the extra pins; and the two pin chains. Classifies the pins
-// (spacing limits and marks) and runs the pin count first, which marks the
-// pins covered by an anchor inactive.
-PartPinResults CollectPartPinResults(DesignState& state);
+// single pins, the extra pins; and the two pin chains. The pins are
+// classified (spacing limits and marks) and those covered by an anchor
+// left out as the pin count marks them, whether or not a view has drawn
+// them; the state stays as it is.
+PartPinResults CollectPartPinResults(const DesignState& state);
+
+// The per-part tables with the current part's row refreshed from the
+// design; the other rows as held.
+PartResultTables RefreshedPartResults(const DesignState& state, const DesignContext& context);
 
 // Refreshes the current part's row of state.Derived.PartResults from the
-// design; the other rows stay.
+// design (the other rows stay), and classifies and counts the pins in the
+// state as the row takes them.
 void CollectCurrentPartResults(DesignState& state, const DesignContext& context);

@@ -18,9 +18,9 @@ float Distance(float x, float y, Point2F reference)
 // The walk over the spacing columns that gives a pin beyond the governing
 // e_max its zone class. `zone` is the class found last; it stays when no
 // column decides.
-int ZoneClass(float d, DesignResults& r, int strip, int& zone)
+int ZoneClass(float d, const DesignResults& r, PinClasses& c, int strip, int& zone)
 {
-    if (!(d > r.PinLabelValues[0]))
+    if (!(d > c.LabelValues[0]))
         return 0;
     const auto& tension = r.PinMaxSpacing[0];
     const auto& compression = r.PinMaxSpacing[1];
@@ -33,7 +33,7 @@ int ZoneClass(float d, DesignResults& r, int strip, int& zone)
             zone = strip;
             break;
         }
-        r.PinDrawFlags[1] = std::max(r.PinDrawFlags[1], zone);
+        c.DrawFlags[1] = std::max(c.DrawFlags[1], zone);
     }
     return zone;
 }
@@ -68,36 +68,49 @@ Point2F PinReferencePoint(const DesignState& state)
     return {r.SleeveAnchorXY[0], r.SleeveAnchorXY[1]};
 }
 
-void ClassifyPins(DesignState& state)
+PinClasses ClassifiedPins(const DesignState& state)
 {
-    auto& r = state.Results;
+    const auto& r = state.Results;
+    PinClasses c;
+    c.Grid = r.Pins.StiffnessSteps;
+    c.Singles = r.Singles.StiffnessSteps;
     const Point2F reference = PinReferencePoint(state);
     const int strip = std::clamp(r.InsulationStripWidth, 0, kLastSpacingColumn);
-    r.PinMaxDistance = 0;
-    r.PinDrawFlags = {0, 0};
-    r.PinLabelValues = {r.PinMaxSpacing[1][0], r.PinMaxSpacing[1][size_t(strip)]};
+    c.LabelValues = {r.PinMaxSpacing[1][0], r.PinMaxSpacing[1][size_t(strip)]};
     int zone = 0;
 
     for (int i = 1; i <= PinGridRows(state); ++i) {
         for (int j = 1; j <= PinGridColumns(state); ++j) {
-            r.Pins.StiffnessSteps[i][j] = 0;
+            c.Grid[i][j] = 0;
             const int pinState = r.Pins.State[i][j];
             const float d = Distance(r.Pins.X[i][j], r.Pins.Y[i][j], reference);
-            if (pinState > 0 && d > float(r.PinMaxDistance))
-                r.PinMaxDistance = TruncateToInt(d);
+            if (pinState > 0 && d > float(c.MaxDistance))
+                c.MaxDistance = TruncateToInt(d);
             if (pinState == kNoPin)
                 continue;
             if (IsDoubledPin(pinState))
-                r.PinDrawFlags[0] = 1;
-            r.Pins.StiffnessSteps[i][j] = ZoneClass(d, r, strip, zone);
+                c.DrawFlags[0] = 1;
+            c.Grid[i][j] = ZoneClass(d, r, c, strip, zone);
         }
     }
 
-    auto& singles = r.Singles;
+    const auto& singles = r.Singles;
     for (int k = 1; k <= SinglePinsInUse(state); ++k) {
-        singles.StiffnessSteps[k] = 0;
+        c.Singles[k] = 0;
         if (singles.State[k] == kNoPin)
             continue;
-        singles.StiffnessSteps[k] = ZoneClass(Distance(singles.X[k], singles.Y[k], reference), r, strip, zone);
+        c.Singles[k] = ZoneClass(Distance(singles.X[k], singles.Y[k], reference), r, c, strip, zone);
     }
+    return c;
+}
+
+void ClassifyPins(DesignState& state)
+{
+    const PinClasses c = ClassifiedPins(state);
+    auto& r = state.Results;
+    r.PinMaxDistance = c.MaxDistance;
+    r.PinDrawFlags = c.DrawFlags;
+    r.PinLabelValues = c.LabelValues;
+    r.Pins.StiffnessSteps = c.Grid;
+    r.Singles.StiffnessSteps = c.Singles;
 }

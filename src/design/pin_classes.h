@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/point.h"
+#include "model/design_results.h"
 
 struct DesignState;
 
@@ -34,3 +35,15 @@ Point2F PinReferencePoint(const DesignState& state);
 // did. Also writes PinMaxDistance (whole cm, active grid pins only),
 // PinLabelValues and PinDrawFlags. Classifying twice gives the same.
 void ClassifyPins(DesignState& state);
+
+// The same classes worked out from the state as it is, which stays as it
+// is: the values ClassifyPins writes (grid and single pins outside the
+// rows, columns and singles in use keep their held class).
+struct PinClasses {
+    int MaxDistance = 0;
+    std::array<int, 2> DrawFlags{};
+    std::array<float, 2> LabelValues{};
+    PinTable<int> Grid{};
+    std::array<int, kMaxSinglePins + 1> Singles{};
+};
+PinClasses ClassifiedPins(const DesignState& state);

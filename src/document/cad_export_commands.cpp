@@ -4,6 +4,8 @@
 #include "cad/cad_program_paths.h"
 #include "cad/exchange_drawing_file.h"
 #include "cad/results_xml_export.h"
+#include "design/active_pins.h"
+#include "design/part_result_tables.h"
 #include "document/import_mode_commands.h"
 #include "document/position_document.h"
 #include "model/design_context.h"
@@ -14,20 +16,25 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <memory>
-
 namespace {
 
-// What the export keeps of the copy it ran on.
-void KeepAfterExport(PositionDocument& document, const DesignState& copy)
+// What the export keeps in the position, gathered while it runs.
+struct KeptAfterExport {
+    QString File;
+    QString Folder;
+    PartResultTables Parts;
+};
+
+void Keep(PositionDocument& document, const KeptAfterExport& kept, bool roundTrip)
 {
     // Derived tables and view fields only: no undo step, no new design.
     document.Replace(
         [&](DesignState& s) {
-            s.Derived.PartResults = copy.Derived.PartResults;
-            s.View.ExchangeFilePath = copy.View.ExchangeFilePath;
-            s.View.ExchangeFileDirectory = copy.View.ExchangeFileDirectory;
-            s.View.CadImportState[2] = copy.View.CadImportState[2];
+            s.Derived.PartResults = kept.Parts;
+            s.View.ExchangeFilePath = kept.File;
+            s.View.ExchangeFileDirectory = kept.Folder;
+            if (roundTrip)
+                s.View.CadImportState[2] = 1;
         },
         false);
 }
@@ -38,13 +45,11 @@ Expected<std::optional<CadExportOutcome>> ExportToCad(PositionDocument& document
                                                       Prompts& prompts, const ExchangeFileChooser& choose,
                                                       CadExportRun run, QChar separator)
 {
-    const DesignState& shown = document.State();
+    const DesignState& s = document.State();
     if (run == CadExportRun::Back3D &&
-        (shown.View.CadImportXmlPath[0].isEmpty() || shown.View.CadImportXmlPath[0] == QStringLiteral("-")))
+        (s.View.CadImportXmlPath[0].isEmpty() || s.View.CadImportXmlPath[0] == QStringLiteral("-")))
         return std::optional<CadExportOutcome>{};
 
-    auto copy = std::make_unique<DesignState>(shown);
-    DesignState& s = *copy;
     if (run != CadExportRun::Menu) {
         // Without a project folder there is no place for it (never the
         // working directory).
@@ -56,29 +61,38 @@ Expected<std::optional<CadExportOutcome>> ExportToCad(PositionDocument& document
         }
     }
     // The 2D button exports directly; the chosen mode stays as it is. The
-    // 3D button's export is direct by itself.
-    if (run == CadExportRun::Direct)
-        s.View.CadExportMode = 1;
-    if (run == CadExportRun::Back3D)
-        s.View.CadImportState[2] = 1;
+    // 3D button's export is direct by itself and marks the round trip.
+    const CadExportRequest request{run == CadExportRun::Direct ? 1 : s.View.CadExportMode,
+                                   run == CadExportRun::Back3D};
 
+    KeptAfterExport kept{s.View.ExchangeFilePath, s.View.ExchangeFileDirectory, s.Derived.PartResults};
     CadExportHooks hooks;
     hooks.WriteExchangeFile = [&](const QString& path) {
-        return WriteExchangeDrawingFile(path, s, context, separator);
+        kept.Parts = RefreshedPartResults(s, context);
+        return WriteExchangeDrawingFile(path, s, context, separator, request.Mode);
     };
     hooks.ChooseExchangeFile = choose;
     hooks.HandOverPartNumbers = [&] {
-        return SelectHandOverPart(s.Derived.PartResults, int(s.Derived.Import.Parts.size()), s.Results.PartNumbers[0]);
+        return SelectHandOverPart(kept.Parts, int(s.Derived.Import.Parts.size()), s.Results.PartNumbers[0]);
     };
-    const Expected<CadExportOutcome> outcome =
-        RunCadExport(s, run == CadExportRun::Back3D, hooks, prompts, context.Messages);
-    KeepAfterExport(document, s);
+    hooks.ExchangeFileTaken = [&](const QString& file, const QString& folder) {
+        kept.File = file;
+        if (!folder.isEmpty())
+            kept.Folder = folder;
+    };
+    const Expected<CadExportOutcome> outcome = RunCadExport(s, request, hooks, prompts, context.Messages);
+    // The results go into the exchange XML from the position as exported,
+    // with the pins as the exchange drawing's pin count marks them.
+    Expected<void> xml;
+    if (outcome && request.With3D && *outcome == CadExportOutcome::Exported) {
+        const ActivePinStates marked = MarkActivePins(s);
+        xml = ExportResultsXml(s.View.CadImportXmlPath[0], s, context.Tables, &marked);
+    }
+    Keep(document, kept, request.With3D);
     if (!outcome)
         return Unexpected{outcome.error()};
-    if (run == CadExportRun::Back3D && *outcome == CadExportOutcome::Exported) {
-        if (Expected<void> w = ExportResultsXml(s.View.CadImportXmlPath[0], s, context.Tables); !w)
-            return Unexpected{w.error()};
-    }
+    if (!xml)
+        return Unexpected{xml.error()};
     return std::optional<CadExportOutcome>{*outcome};
 }
 
@@ -116,9 +130,9 @@ Expected<bool> ExportResultsOfHandEnteredPanel(PositionDocument& document, const
     const QString path = document.State().View.CadImportXmlPath[0];
     if (path.isEmpty() || path == QStringLiteral("-") || !QFileInfo(path).isFile())
         return false;
-    auto copy = std::make_unique<DesignState>(document.State());
-    PrepareHandEnteredXmlOrigin(*copy);
-    if (Expected<void> w = ExportResultsXml(path, *copy, context.Tables); !w)
+    const DesignState& s = document.State();
+    const ImportModel placedBy = HandEnteredXmlModel(s);
+    if (Expected<void> w = ExportResultsXml(path, s, context.Tables, nullptr, &placedBy); !w)
         return Unexpected{w.error()};
     return true;
 }

@@ -37,10 +37,10 @@ enum class CadExportRun {
 // back by "3D Einstellungen laden".
 inline constexpr const char* kCadSettingsFileName = "DreiD_Einstellungen.ini";
 
-// Runs the export on a copy of the position, so that the writers' counting
-// leaves the shown design alone; the exchange file's name and folder, the
-// round-trip flag and the per-part result tables (the blank numbers made
-// "P0") are kept afterwards. The 3D button does nothing before a 3D import
+// Runs the export from the position as it is; the exchange file's name and
+// folder, the round-trip flag and the per-part result tables (the current
+// part's row as written, the blank numbers made "P0") are kept afterwards
+// in one change of the document, the design itself stays as shown. The 3D button does nothing before a 3D import
 // (no exchange XML named). The first failed write ends the command and is
 // returned: the settings file, the exchange file, its copy, a hand-over
 // file, the XML. No value: nothing was done.

@@ -70,39 +70,21 @@ std::vector<int> FurtherSlots(const PositionInput& in)
     return {3};
 }
 
-// The half spacing of a vertical pair on the left and on the right side.
-// The view takes it with the anchor wherever it stands (slots 3 and 4 only);
-// the DXF by side from slot 3 on the left and slot 4 on the right; the
-// report slot 3's on the left and, with the fourth anchor, slot 4's on the
-// right (else slot 3's), the right pair's spacing drawn only where slot 4
-// is a double point.
+// The half spacing of a vertical pair (a double point of slot 3 or 4 on a
+// turned panel) belongs to the anchor whose height the chain measures: the
+// chain ends at the pair's lower anchor and the spacing stands above it,
+// whichever side the anchor lies on. The added anchor is never a pair. The
+// view and the DXF measure pairs only beside the fourth anchor (slots 3
+// and 4); the report wherever slot 3 or 4 is measured.
 void PlanFurtherHalves(const DesignState& s, DrawingOutput output, bool slots3And4, AnchorChainPlan& plan)
 {
-    PlannedHeight& l = plan.FurtherLeft;
-    PlannedHeight& r = plan.FurtherRight;
-    switch (output) {
-    case DrawingOutput::View:
-        for (PlannedHeight* h : {&l, &r}) {
-            if (h->Shown && slots3And4 && s.Input.TurnPanel == 1 && DoublePoint(s, h->Anchor.Slot)) {
-                h->Half = DoublePointSpacing(s.Input) / 2;
-                h->PairShown = true;
-            }
-        }
+    if (output != DrawingOutput::Report && !slots3And4)
         return;
-    case DrawingOutput::Dxf:
-        if (slots3And4) {
-            l.Half = VerticalPairHalfSpacing(s, 3);
-            r.Half = VerticalPairHalfSpacing(s, 4);
-        }
-        l.PairShown = l.Half > 0;
-        r.PairShown = r.Half > 0;
-        return;
-    case DrawingOutput::Report:
-        l.Half = VerticalPairHalfSpacing(s, 3);
-        r.Half = slots3And4 ? VerticalPairHalfSpacing(s, 4) : l.Half;
-        l.PairShown = l.Half > 0;
-        r.PairShown = r.Half > 0 && (KrtDoublePoint(s.Results, 4) || s.Results.AnchorGroupSize[4] == 2.0f);
-        return;
+    for (PlannedHeight* h : {&plan.FurtherLeft, &plan.FurtherRight}) {
+        if (!h->Shown || h->Anchor.Slot == kAddedAnchorSlot)
+            continue;
+        h->Half = VerticalPairHalfSpacing(s, h->Anchor.Slot);
+        h->PairShown = h->Half > 0;
     }
 }
 

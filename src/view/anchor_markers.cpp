@@ -9,8 +9,3 @@ std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& vi
         view.AnchorSlotXY[size_t(m.Overlay)] = m.XY;
     return markers;
 }
-
-std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& s)
-{
-    return PlaceAnchorMarkers(s, s.View);
-}

@@ -15,4 +15,3 @@ struct ViewState;
 // The shown pictures (ShownAnchorMarkers); their drawing positions go into
 // `view`, the view state the result view moves them in.
 std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& state, ViewState& view);
-std::vector<AnchorMarker> PlaceAnchorMarkers(DesignState& state);

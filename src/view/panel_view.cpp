@@ -64,30 +64,33 @@ QPoint CentroidPixel(const DesignState& s, const PanelTransform& t)
 
 }  // namespace
 
-std::vector<AnchorMarker> PreparePanelView(DesignState& s)
+PanelViewSetup PreparePanelView(const DesignState& s)
 {
-    s.View.OverlayPenWidth = 3;
+    PanelViewSetup setup;
     const PanelViewLayout layout = ImportedPanel(s)
                                        ? ComputeImportedPanelViewTransform(s.Derived.Import, CurrentImportedPart(s),
                                                                            s.Input.DlxSymbolWidth, s.View)
                                        : ComputePanelViewTransform(s.Input, s.Derived, s.View);
-    s.View.PanelViewTransform = layout.Transform.ToArray();
-    s.View.DlxSymbolPixels = layout.DlxSymbolPixels;
-    ClassifyPins(s);
-    std::vector<AnchorMarker> markers = PlaceAnchorMarkers(s);
-    // Slots 1 and 2 are always shown, and each draws the auxiliary circles
-    // round the reference anchor.
+    setup.Transform = layout.Transform.ToArray();
+    setup.DlxSymbolPixels = layout.DlxSymbolPixels;
+    setup.Markers = ShownAnchorMarkers(s);
+    setup.AnchorSlotXY = DrawnAnchorPlaces(s);
+    // The auxiliary circles are drawn round the reference anchor.
     if (s.View.ViewToggles[0] == 1) {
         const Point2F centre = PinReferencePoint(s);
-        s.View.AuxCircleCentre = {centre.x, centre.y};
+        setup.AuxCircleCentre = std::array<float, 2>{centre.x, centre.y};
     }
+    return setup;
+}
 
-    // Lightweight concrete: the pins the anchor pictures placed beside
-    // their anchors count with the position's pins. They are taken before
-    // the count, so the result strip shows the pins of this drawing.
-    CollectExtraPins(s);
-    CountActivePins(s);
-    return markers;
+void KeepPanelViewSetup(const PanelViewSetup& setup, ViewState& view)
+{
+    view.OverlayPenWidth = setup.OverlayPenWidth;
+    view.PanelViewTransform = setup.Transform;
+    view.DlxSymbolPixels = setup.DlxSymbolPixels;
+    view.AnchorSlotXY = setup.AnchorSlotXY;
+    if (setup.AuxCircleCentre)
+        view.AuxCircleCentre = *setup.AuxCircleCentre;
 }
 
 void DrawCentroidCross(QPainter& p, const DesignState& s, const PanelTransform& t)

@@ -6,23 +6,39 @@
 
 #include <QImage>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
 struct DesignContext;
 struct DesignState;
+struct ViewState;
 
 // The result drawing of the current position: both layers to scale with
 // their openings, the pins with their distance classes, the dimension
 // chains and the result strip; the anchors are pictures of their own laid
 // over it (anchor_markers.h).
 
-// What a redraw settles before anything is painted, written into the
-// state as the design and the outputs read it afterwards: the transform
-// for the drawing area, the anchors' drawing positions, each pin's
-// distance class, the extra pins of the anchor pictures and the count of
-// active pins. Returns the anchor pictures to show.
-std::vector<AnchorMarker> PreparePanelView(DesignState& state);
+// What a redraw settles before anything is painted, worked out from the
+// state as it is: the transform for the drawing area, the width of the
+// pin-anchor symbol, the pen of the anchor pictures, the centre of the
+// auxiliary circles where they are on, and the anchor pictures to show with
+// their drawing positions. The pins' classes and count are the design's
+// (SettleShownPins, design/active_pins.h) and are settled before.
+struct PanelViewSetup {
+    std::array<float, 8> Transform{};
+    int DlxSymbolPixels = 0;
+    int OverlayPenWidth = 3;
+    std::optional<std::array<float, 2>> AuxCircleCentre;
+    AnchorPlaces AnchorSlotXY{};
+    std::vector<AnchorMarker> Markers;
+};
+PanelViewSetup PreparePanelView(const DesignState& state);
+
+// Keeps a setup in the view's own fields, where the painting below, the
+// anchor pictures and the mouse read it until the next redraw.
+void KeepPanelViewSetup(const PanelViewSetup& setup, ViewState& view);
 
 // How the dimension chains show. Selecting an anchor for moving takes the
 // chains of the panel, the pin grid and the anchors away until the move
@@ -30,8 +46,8 @@ std::vector<AnchorMarker> PreparePanelView(DesignState& state);
 // chains in the facing layer's colour, until the next full redraw.
 enum class PanelChains { Shown, Wiped, RedrawnAfterMove };
 
-// Paints the drawing on a white picture of `size` from what the last
-// preparation left in the state.
+// Paints the drawing on a white picture of `size` with the setup the last
+// redraw kept in the view's fields.
 // `designed` (hand_edit_checks.h) tells the result strip what its figures
 // belong to.
 void PaintPanelView(QPainter& painter, const DesignState& state, const DesignContext& context, QSize size,

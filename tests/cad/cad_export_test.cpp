@@ -42,11 +42,17 @@ protected:
             return choices_.takeFirst();
         };
         hooks_.HandOverPartNumbers = [this] { return part_; };
+        // The position keeps the file, as the document does.
+        hooks_.ExchangeFileTaken = [this](const QString& file, const QString& folder) {
+            s_.View.ExchangeFilePath = file;
+            if (!folder.isEmpty())
+                s_.View.ExchangeFileDirectory = folder;
+        };
     }
 
     Expected<CadExportOutcome> Run(bool with3D = false)
     {
-        return RunCadExport(s_, with3D, hooks_, prompts_, messages_);
+        return RunCadExport(s_, CadExportRequest{s_.View.CadExportMode, with3D}, hooks_, prompts_, messages_);
     }
     QString VrkPath() const { return QDir(direct_).filePath("vrkpfad.vor"); }
     QString ImpPath() const { return QDir(data_).filePath("ImpDatei1.vor"); }

@@ -81,7 +81,7 @@ protected:
         s_.Input.TransportAnchor.LeftY = 200;
         s_.Input.TransportAnchor.RightX = 250;
         s_.Input.TransportAnchor.RightY = 200;
-        PrepareHandEnteredXmlOrigin(s_);
+        s_.Derived.Import = HandEnteredXmlModel(s_);
     }
 
     QDomElement Results()

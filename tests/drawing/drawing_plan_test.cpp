@@ -116,25 +116,46 @@ TEST_F(Plan, FurtherChainOfSlots3And4OnATurnedPanel)
     s->Results.FlatAnchor2XY = {500, 100};
     s->Results.FlatAnchor3XY = {100, 120};
     s->Results.AnchorGroupSize[3] = 2;
-    struct Case {
-        DrawingOutput Output;
-        float LeftHalf, RightHalf;
-        bool LeftPair, RightPair;
-    };
-    // The view: with the anchor; the DXF: slot 3's on the left, slot 4's on
-    // the right; the report: slot 3's on the left, slot 4's on the right,
-    // that one's spacing drawn only for a pair at slot 4.
-    for (const Case& c : {Case{DrawingOutput::View, 0, 20, false, true}, Case{DrawingOutput::Dxf, 20, 0, true, false},
-                          Case{DrawingOutput::Report, 20, 0, true, false}}) {
-        const AnchorChainPlan p = Chains(c.Output);
+    // Every output: the spacing of 40 stands with slot 3, the pair, on the
+    // right; the chain on the left ends at slot 4 itself.
+    for (const DrawingOutput output : kOutputs) {
+        const AnchorChainPlan p = Chains(output);
         ASSERT_TRUE(p.Further);
         EXPECT_EQ(p.FurtherStops, (std::vector<float>{100, 500}));
         EXPECT_EQ(p.FurtherLeft.Anchor.Slot, 4);
         EXPECT_EQ(p.FurtherRight.Anchor.Slot, 3);
-        EXPECT_EQ(p.FurtherLeft.Half, c.LeftHalf) << int(c.Output);
-        EXPECT_EQ(p.FurtherRight.Half, c.RightHalf) << int(c.Output);
-        EXPECT_EQ(p.FurtherLeft.PairShown, c.LeftPair) << int(c.Output);
-        EXPECT_EQ(p.FurtherRight.PairShown, c.RightPair) << int(c.Output);
+        EXPECT_EQ(p.FurtherLeft.Half, 0) << int(output);
+        EXPECT_EQ(p.FurtherRight.Half, 20) << int(output);
+        EXPECT_FALSE(p.FurtherLeft.PairShown) << int(output);
+        EXPECT_TRUE(p.FurtherRight.PairShown) << int(output);
+    }
+}
+
+// Without the fourth anchor only the report measures a pair of slot 3 (on
+// the side it stands), and the added anchor beside it is never a pair.
+TEST_F(Plan, FurtherPairOfSlot3WithoutTheFourthAnchor)
+{
+    s->Input.TurnPanel = 1;
+    s->Results.AnchorGroupSize[3] = 2;
+    struct Case {
+        bool Added;
+        float Slot3X;  // the centroid lies at x = 300
+        DrawingOutput Output;
+        float LeftHalf, RightHalf;
+    };
+    for (const Case& c : {Case{false, 100, DrawingOutput::Report, 20, 0}, Case{false, 400, DrawingOutput::Report, 0, 20},
+                          Case{true, 100, DrawingOutput::Report, 20, 0}, Case{false, 100, DrawingOutput::View, 0, 0},
+                          Case{true, 100, DrawingOutput::View, 0, 0}, Case{false, 400, DrawingOutput::Dxf, 0, 0},
+                          Case{true, 100, DrawingOutput::Dxf, 0, 0}}) {
+        s->Input.AddedAnchorActive = c.Added ? 1 : 0;
+        s->Results.FlatAnchor2XY = {c.Slot3X, 100};
+        const AnchorChainPlan p = Chains(c.Output);
+        const std::string what = std::to_string(int(c.Output)) + (c.Added ? " added" : " alone") +
+                                 std::to_string(int(c.Slot3X));
+        EXPECT_EQ(p.FurtherLeft.Half, c.LeftHalf) << what;
+        EXPECT_EQ(p.FurtherRight.Half, c.RightHalf) << what;
+        EXPECT_EQ(p.FurtherLeft.PairShown, c.LeftHalf > 0) << what;
+        EXPECT_EQ(p.FurtherRight.PairShown, c.RightHalf > 0) << what;
     }
 }
 

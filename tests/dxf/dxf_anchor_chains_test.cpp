@@ -184,7 +184,10 @@ TEST_F(AnchorChains, FurtherAnchorCaseTable)
     }
 }
 
-TEST_F(AnchorChains, CaseDTakesThePairDataOfEachSidesFixedSlot)
+// Slot 3, a KRT double point, right of slot 4: the pair's half spacing of
+// 30 / 2 stands with slot 3 on the right, slot 4 on the left is measured to
+// itself.
+TEST_F(AnchorChains, CaseDTakesThePairDataOfTheAnchorMeasured)
 {
     s->Input.AnchorArrangement = ArrangementCode::WyWy;
     s->Input.FourthAnchorActive = 1;
@@ -195,11 +198,12 @@ TEST_F(AnchorChains, CaseDTakesThePairDataOfEachSidesFixedSlot)
     s->Input.TurnPanel = 1;
     AnchorChainPlan c = Plan();
     EXPECT_EQ(c.FurtherLeft.Anchor.Slot, 4);
-    EXPECT_EQ(c.FurtherLeft.Half, 15.0f);
-    EXPECT_EQ(c.FurtherRight.Half, 0.0f);
+    EXPECT_EQ(c.FurtherLeft.Half, 0.0f);
+    EXPECT_EQ(c.FurtherRight.Half, 15.0f);
+    EXPECT_TRUE(c.FurtherRight.PairShown);
     s->Input.TurnPanel = 0;
     c = Plan();
-    EXPECT_EQ(c.FurtherLeft.Half, 0.0f);
+    EXPECT_EQ(c.FurtherRight.Half, 0.0f);
 }
 
 TEST_F(AnchorChains, CaseDWithGroupsOfTwoOnATurnedPanel)

@@ -9,6 +9,7 @@
 //              [--scene OUT.txt] [--view-dump OUT.txt]
 //              [--date YYYY-MM-DD] [--black-white] [--html OUT] [--rtf OUT]
 //              [--xlsx OUT] [--jpeg DIR] [--dxf OUT.dxf] [--tlv OUT.tlv]
+//              [--moved FILE]
 //   vrk-report --import-3d XML [--parts 1,3] [FILE] [--tlv OUT.tlv]
 //              [--results-xml OUT.xml] ...
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
@@ -18,7 +19,9 @@
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
 // the date of the page head (for comparable dumps); --black-white draws
-// the report without colours. --html, --rtf, --xlsx and --jpeg write the
+// the report without colours. --moved applies Field=value lines of FILE
+// after the design, as the user moves or changes anchors in the result
+// view (an anchor placed where the design would not put it). --html, --rtf, --xlsx and --jpeg write the
 // exports of the report commands (the first three with the drawing as one
 // picture, as the commands build it for them; --jpeg one image per page
 // into DIR); --dump-before-closing leaves the closing page
@@ -118,6 +121,7 @@ public:
 struct Options {
     QString positionFile;
     QString linesFile;
+    QString movedFile;
     QString form = QStringLiteral("short");
     int language = 1;
     QString pdf;
@@ -225,6 +229,8 @@ bool ParseOptions(const QStringList& args, Options& o)
                 }
                 o.parts.push_back(part - 1);
             }
+        } else if (a == QStringLiteral("--moved") && hasValue) {
+            o.movedFile = value();
         } else if (a == QStringLiteral("--black-white")) {
             o.blackWhite = true;
         } else if (!a.startsWith(QStringLiteral("--")) && o.linesFile.isEmpty()) {
@@ -347,6 +353,28 @@ bool LoadPosition(const Options& o, DesignState& state, DesignContext& context)
         if (!designed) {
             Complain(designed.error().ToString());
             return false;
+        }
+    }
+    if (!o.movedFile.isEmpty()) {
+        QFile f(o.movedFile);
+        if (!f.open(QIODevice::ReadOnly)) {
+            Complain(QStringLiteral("cannot read %1").arg(o.movedFile));
+            return false;
+        }
+        // Results may be given here: they are what the user changed.
+        int number = 0;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            ++number;
+            const QString text = line.trimmed();
+            if (text.isEmpty() || text.startsWith(u'#'))
+                continue;
+            const qsizetype eq = text.indexOf(u'=');
+            const auto set = eq > 0 ? SetFieldText(state, text.left(eq).trimmed(), text.mid(eq + 1).trimmed())
+                                    : Expected<void>(Fail(o.movedFile, number, QStringLiteral("expected Name=value")));
+            if (!set) {
+                Complain(QStringLiteral("%1, line %2: %3").arg(o.movedFile).arg(number).arg(set.error().ToString()));
+                return false;
+            }
         }
     }
     if (state.View.TransportAnchorMode == 1) {

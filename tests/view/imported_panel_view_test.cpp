@@ -7,6 +7,7 @@
 #include "design/geometry_pass.h"
 #include "design/imported_weight.h"
 #include "support/imported_2d_elements.h"
+#include "support/redrawn_panel_view.h"
 #include "support/shipped_data.h"
 #include "view/panel_view.h"
 #include "view/results_strip.h"
@@ -87,7 +88,7 @@ std::unique_ptr<DesignState> ImportedAndDesigned()
 TEST(ImportedPanelView, TwoDElementInItsPensBelowTheResultStrip)
 {
     auto s = ImportedAndDesigned();
-    const std::vector<AnchorMarker> markers = PreparePanelView(*s);
+    const std::vector<AnchorMarker> markers = RedrawPanelView(*s);
     const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
     const QImage image = RenderPanelView(*s, ShippedContext(), QSize(1280, 800));
 

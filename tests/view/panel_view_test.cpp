@@ -6,6 +6,7 @@
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "support/recording_painter.h"
+#include "support/redrawn_panel_view.h"
 #include "support/shipped_data.h"
 #include "view/results_strip.h"
 
@@ -61,7 +62,7 @@ bool DrawnNear(const QImage& image, QPoint p, int bgr)
 TEST(PanelView, DrawsLayersOpeningsAndAxesWhereTheTransformPutsThem)
 {
     auto s = DesignedPanel();
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
     // 610 x 300 cm in 1269 - 210 = 1059 by 713 - 190 = 523 px: the width
     // limits (1059 / 610 < 523 / 300) and both axes share its scale.
@@ -103,7 +104,7 @@ TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
 {
     auto s = DesignedPanel();
     s->View.ResultTextFlag = 1;
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
     RecordingPaintDevice device;
     {
@@ -150,7 +151,7 @@ TEST(PanelView, PreparingClassifiesAndCountsThePins)
     auto s = DesignedPanel();
     s->Results.ActivePinCount = -1;
     s->Results.PinLabelValues = {};
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     EXPECT_GT(s->Results.ActivePinCount, 0);
     EXPECT_EQ(s->Results.PinLabelValues[0], s->Results.PinMaxSpacing[1][0]);
     EXPECT_EQ(s->View.OverlayPenWidth, 3);
@@ -159,7 +160,7 @@ TEST(PanelView, PreparingClassifiesAndCountsThePins)
     EXPECT_EQ(s->View.AnchorSlotXY[2], s->Results.FlatAnchorXY);
     // Without lightweight concrete no extra pins count.
     s->Results.ExtraPinCount = 3;
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     EXPECT_EQ(s->Results.ExtraPinCount, 0);
 }
 
@@ -167,7 +168,7 @@ TEST(PanelView, ThicknessLabelAboveTwelveCentimetres)
 {
     // 12 cm draws no label; 14 with the design held at 12 shows 12.0.
     auto s = DesignedPanel();
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
     const QPoint c = t.Facing(s->Results.FacingLayerCentroid[0], s->Results.FacingLayerCentroid[1]);
     const QRect label(c + QPoint(3, -35), QSize(80, 20));
@@ -192,7 +193,7 @@ TEST(PanelView, AuxiliaryCirclesStayOutOfTheResultStrip)
     // panel (the largest several metres round the reference anchor).
     auto s = DesignedPanel();
     s->View.ViewToggles[0] = 1;
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     const QImage image = RenderPanelView(*s, ShippedContext(), QSize(1280, 800));
     const ResultsStripMeasures strip = MeasureResultsStrip(ShippedContext().Messages.UtilisationLabel);
     const auto circlePixels = [&image](int top, int bottom) {
@@ -216,7 +217,7 @@ TEST(PanelView, ChainsShownWipedAndRedrawnAfterAMove)
 {
     auto s = DesignedPanel();
     s->View.AnchorColour = 0x0000FF;  // red, told apart from the black pins
-    PreparePanelView(*s);
+    RedrawPanelView(*s);
     const PanelTransform t = PanelTransform::FromArray(s->View.PanelViewTransform);
     // The outer anchor chain between the left edge and the sleeve anchor;
     // the overall length 48 px below it; the pin row chain at 70 px.

@@ -6,6 +6,7 @@
 
 #include "base/message_texts.h"
 #include "base/truncate.h"
+#include "design/active_pins.h"
 #include "design/anchor_clamping.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_linking.h"
@@ -243,7 +244,10 @@ void ResultEditor::RedrawPanelView(bool designed)
         const auto unrecorded = shell_.Undo().Pause();
         const DesignContext& context = shell_.Context();
         document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context](DesignState& s) {
-            markers = PreparePanelView(s);
+            SettleShownPins(s);
+            PanelViewSetup setup = PreparePanelView(s);
+            KeepPanelViewSetup(setup, s.View);
+            markers = std::move(setup.Markers);
             CollectCurrentPartResults(s, context);
         });
     }
