@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -114,17 +115,22 @@ void SortAlongSide(std::vector<Take>& takes)
     std::stable_sort(takes.begin(), takes.end(), [](const Take& a, const Take& b) { return a.EntryAt < b.EntryAt; });
 }
 
-// Walks a side from its start (0) along the takes in order: the outline
-// goes to a take's entry unless an earlier take already passed it, and
-// leaves the side at the take's exit. Returns how far along the side the
-// last exit lies.
-float WalkTakes(OutlineWriter& out, std::vector<Take>& takes)
+// Walks a side from `start` along the takes in order: the outline goes to
+// a take's entry unless an earlier take already passed it, and leaves the
+// side at the take's exit. `beforeTake` sees each take walked, and how far
+// the walk has come, before the outline goes to it (the top passes its
+// ridge there, the right side its bottom corner). Returns how far along
+// the side the last exit lies.
+float WalkTakes(OutlineWriter& out, std::vector<Take>& takes, float start = 0,
+                const std::function<void(const Take&, float last)>& beforeTake = {})
 {
     SortAlongSide(takes);
-    float last = 0;
+    float last = start;
     for (const Take& t : takes) {
         if (t.ExitAt <= last)
             continue;
+        if (beforeTake)
+            beforeTake(t, last);
         if (t.EntryAt > last)
             out.Append(t.Entry);
         out.Lift(t.Exit);
@@ -197,22 +203,14 @@ void Build(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w,
                 takes.push_back(t);
             }
         }
-        SortAlongSide(takes);
-        float last = 0;
         bool rightUsed = false;
-        for (const Take& t : takes) {
-            if (t.ExitAt <= last)
-                continue;
-            if (t.RightPart) {
-                if (w.Ridge && last < w.RidgePoint.x)
-                    out.Append(w.RidgePoint);
-                rightUsed = true;
-            }
-            if (t.EntryAt > last)
-                out.Append(t.Entry);
-            out.Lift(t.Exit);
-            last = t.ExitAt;
-        }
+        const float last = WalkTakes(out, takes, 0, [&](const Take& t, float walked) {
+            if (!t.RightPart)
+                return;
+            if (w.Ridge && walked < w.RidgePoint.x)
+                out.Append(w.RidgePoint);
+            rightUsed = true;
+        });
         if (w.Ridge && !rightUsed && last < w.RidgePoint.x)
             out.Append(w.RidgePoint);
         if (last < w.Width)
@@ -231,21 +229,14 @@ void Build(const OpeningInput& in, const OpeningGeometry& g, const WalkLayer& w,
             if (v.OnEdge(4) && v.P[5].x >= w.Width && v.P[5].y <= w.TopRight)
                 takes.push_back({{w.Width, v.P[5].y}, {w.Width, v.P[4].y}, v.P[5].y, v.P[4].y, false});
         }
-        SortAlongSide(takes);
-        float last = w.BottomRight.y;
         bool first = true;
-        for (const Take& t : takes) {
-            if (t.ExitAt <= last)
-                continue;
-            if (t.EntryAt > last) {
-                if (first)
-                    out.Append(w.BottomRight);
-                out.Append(t.Entry);
-            }
-            out.Lift(t.Exit);
-            last = t.ExitAt;
+        const float last = WalkTakes(out, takes, w.BottomRight.y, [&](const Take& t, float walked) {
+            // The side was lifted to its bottom corner: the first piece
+            // drawn starts there.
+            if (first && t.EntryAt > walked)
+                out.Append(w.BottomRight);
             first = false;
-        }
+        });
         if (last < w.TopRight)
             out.Append(topRight);
     }

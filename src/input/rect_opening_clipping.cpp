@@ -283,6 +283,75 @@ void RoofOverRidge(RectOpeningOutline& o, float yTop, float T1, float ridgeX, fl
     }
 }
 
+// One layer's top as its cut sees it. The two layers keep their ridge in
+// their own terms: the facing layer by its key heights, with the falling
+// part starting from the ridge height over the top-left corner, the
+// load-bearing layer by its apex; and a flat part right of a facing ridge
+// counts on the right counter only.
+struct LayerTop {
+    TopCounters Counters;
+    float Bottom = 0;                      // the heights are above it
+    float Left = 0;                        // the layer's left side
+    float LeftHeight = 0, RightHeight = 0;  // over the top corners
+    float LeftSlope = 0, RightSlope = 0;    // of the part left and right of the ridge
+    float RidgeFromLeft = 0;               // the ridge's abscissa from the left side
+    float RidgeX = 0;                      // and in the outline's frame
+    float RidgeHeight = 0;
+    float FallingRidgeTop = 0;
+    bool FlatRightCountsLeft = false;
+};
+
+// Cuts an opening's outline under a layer's top: flat, rising or falling,
+// left or right of a ridge, or under the roof over a ridge within its span.
+void ClipOpeningAtTop(const LayerTop& t, const RectOpening& r, RectOpeningOutline& o, EdgeCounts& counts)
+{
+    const float y = r.Y, H = r.Height, yTop = y + H;
+    const float x1 = o.X[1], x5 = o.X[5];
+    const SlopedTop top{o, y, H, t.Counters, counts};
+    const auto flat = [&](float T, bool countsLeft) {
+        if (yTop >= T) {
+            FlatTopCut(o, yTop, T);
+            if (countsLeft)
+                ++counts[size_t(t.Counters.Left)];
+            ++counts[size_t(t.Counters.Right)];
+        }
+    };
+    const auto leftTop = [&](float x) { return t.Bottom + t.LeftHeight + (x - t.Left) * t.LeftSlope; };
+
+    if (!t.Counters.Ridge) {
+        if (t.LeftHeight == t.RightHeight)
+            flat(t.Bottom + t.LeftHeight, true);
+        else if (t.LeftHeight < t.RightHeight)
+            top.Rising(leftTop(x1), leftTop(x5), t.LeftSlope, t.LeftSlope, 0);
+        else
+            top.Falling(leftTop(x1), leftTop(x5), t.RightSlope);
+        return;
+    }
+
+    const float R = t.RidgeX;
+    const float s = t.RightSlope;
+    const auto fallingTop = [&](float x) { return t.FallingRidgeTop - (x - R) * s; };
+    const auto risingTop = [&](float x) { return t.Bottom + t.RidgeHeight - (x - R) * s; };
+    if (x5 - t.Left <= t.RidgeFromLeft) {
+        top.Rising(leftTop(x1), leftTop(x5), t.LeftSlope, t.LeftSlope, 0);
+    } else if (x1 - t.Left >= t.RidgeFromLeft) {
+        if (t.RidgeHeight > t.RightHeight)
+            top.Falling(fallingTop(x1), fallingTop(x5), s);
+        else if (t.RidgeHeight == t.RightHeight)
+            flat(t.Bottom + t.RidgeHeight, t.FlatRightCountsLeft);
+        else
+            top.Rising(risingTop(x1), risingTop(x5), s, -s, 1);
+    } else {
+        const float T1 = leftTop(x1);
+        const float T5 = fallingTop(x5);
+        if (yTop > T1 || yTop > T5) {
+            RoofOverRidge(o, yTop, T1, R, t.Bottom + t.RidgeHeight, T5);
+            ++counts[size_t(t.Counters.Left)];
+            ++counts[size_t(t.Counters.Right)];
+        }
+    }
+}
+
 }  // namespace
 
 void ClipOpeningAtLeftEdges(const PanelInput& s, const SketchGeometry&, const RectOpening& r, RectOpeningCut& c,
@@ -326,107 +395,39 @@ void ClipOpeningAtFacingTop(const PanelInput& s, const SketchGeometry& sketch, c
                             RectOpeningCut& cut, EdgeCounts& counts)
 {
     const LayerEdges e = GetLayerEdges(s, sketch);
-    RectOpeningOutline& o = cut.VsOutline;
-    const float y = r.Y, H = r.Height, yTop = y + H;
-    const float x1 = o.X[1], x5 = o.X[5];
-    const TopCounters tc{6, 7, e.VsRidge};
-
-    const SlopedTop top{o, y, H, tc, counts};
-
-    if (!e.VsRidge) {
-        const float T1 = e.B + e.Tl + x1 * e.S[0];
-        const float T5 = e.B + e.Tl + x5 * e.S[0];
-        if (e.Tl == e.Tr) {
-            if (yTop >= e.B + e.Tl) {
-                FlatTopCut(o, yTop, e.B + e.Tl);
-                ++counts[6];
-                ++counts[7];
-            }
-        } else if (e.Tl < e.Tr) {
-            top.Rising(T1, T5, e.S[0], e.S[0], 0);
-        } else {
-            top.Falling(T1, T5, e.S[2]);
-        }
-        return;
-    }
-
-    const float R = e.VsRidgeX;
-    if (x5 <= R) {
-        top.Rising(e.B + e.Tl + x1 * e.S[0], e.B + e.Tl + x5 * e.S[0], e.S[0], e.S[0], 0);
-    } else if (x1 >= R) {
-        const float s2 = e.S[2];
-        if (e.Tk > e.Tr) {
-            const float ridgeTop = e.B + e.Tl + s.VsRidgeHeight;
-            top.Falling(ridgeTop - (x1 - R) * s2, ridgeTop - (x5 - R) * s2, s2);
-        } else if (e.Tk == e.Tr) {
-            if (yTop >= e.B + e.Tk) {
-                FlatTopCut(o, yTop, e.B + e.Tk);
-                ++counts[7];
-            }
-        } else {
-            top.Rising(e.B + e.Tk + (x1 - R) * (-s2), e.B + e.Tk + (x5 - R) * (-s2), s2, -s2, 1);
-        }
-    } else {
-        const float T1 = e.B + e.Tl + x1 * e.S[0];
-        const float T5 = e.B + e.Tl + s.VsRidgeHeight - (x5 - R) * e.S[2];
-        if (yTop > T1 || yTop > T5) {
-            RoofOverRidge(o, yTop, T1, R, e.B + e.Tk, T5);
-            ++counts[6];
-            ++counts[7];
-        }
-    }
+    LayerTop top;
+    top.Counters = {6, 7, e.VsRidge};
+    top.Bottom = e.B;
+    top.LeftHeight = e.Tl;
+    top.RightHeight = e.Tr;
+    top.LeftSlope = e.S[0];
+    top.RightSlope = e.S[2];
+    top.RidgeFromLeft = e.VsRidgeX;
+    top.RidgeX = e.VsRidgeX;
+    top.RidgeHeight = e.Tk;
+    top.FallingRidgeTop = e.B + e.Tl + s.VsRidgeHeight;
+    top.FlatRightCountsLeft = false;
+    ClipOpeningAtTop(top, r, cut.VsOutline, counts);
 }
 
 void ClipOpeningAtBearingTop(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,
                              RectOpeningCut& cut, EdgeCounts& counts)
 {
     const LayerEdges e = GetLayerEdges(s, sketch);
-    RectOpeningOutline& o = cut.TsOutline;
-    const float y = r.Y, H = r.Height, yTop = y + H;
-    const float x1 = o.X[1], x5 = o.X[5];
-    const TopCounters tc{1, 2, e.TsRidge};
-
-    const SlopedTop top{o, y, H, tc, counts};
-    auto flat = [&](float T) {
-        if (yTop >= T) {
-            FlatTopCut(o, yTop, T);
-            ++counts[1];
-            ++counts[2];
-        }
-    };
-    auto leftSlope = [&](float x) { return e.B + e.HL + (x - e.TsLeft) * e.S[4]; };
-
-    if (!e.TsRidge) {
-        if (e.HL == e.HR)
-            flat(e.B + e.HL);
-        else if (e.HL < e.HR)
-            top.Rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
-        else
-            top.Falling(leftSlope(x1), leftSlope(x5), e.S[6]);
-        return;
-    }
-
-    const float R = e.TsRidgeX;
-    const float s6 = e.S[6];
-    auto rightSlope = [&](float x) { return e.B + e.Apex - (x - R) * s6; };
-    if (x5 - e.TsLeft <= s.RidgeX) {
-        top.Rising(leftSlope(x1), leftSlope(x5), e.S[4], e.S[4], 0);
-    } else if (x1 - e.TsLeft >= s.RidgeX) {
-        if (e.Apex > e.HR)
-            top.Falling(rightSlope(x1), rightSlope(x5), s6);
-        else if (e.Apex == e.HR)
-            flat(e.B + e.Apex);
-        else
-            top.Rising(rightSlope(x1), rightSlope(x5), s6, -s6, 1);
-    } else {
-        const float T1 = leftSlope(x1);
-        const float T5 = rightSlope(x5);
-        if (yTop > T1 || yTop > T5) {
-            RoofOverRidge(o, yTop, T1, R, e.B + e.Apex, T5);
-            ++counts[1];
-            ++counts[2];
-        }
-    }
+    LayerTop top;
+    top.Counters = {1, 2, e.TsRidge};
+    top.Bottom = e.B;
+    top.Left = e.TsLeft;
+    top.LeftHeight = e.HL;
+    top.RightHeight = e.HR;
+    top.LeftSlope = e.S[4];
+    top.RightSlope = e.S[6];
+    top.RidgeFromLeft = s.RidgeX;
+    top.RidgeX = e.TsRidgeX;
+    top.RidgeHeight = e.Apex;
+    top.FallingRidgeTop = e.B + e.Apex;
+    top.FlatRightCountsLeft = true;
+    ClipOpeningAtTop(top, r, cut.TsOutline, counts);
 }
 
 void ClipOpeningAtFacingBottom(const PanelInput& s, const SketchGeometry& sketch, const RectOpening& r,

@@ -5,7 +5,10 @@
 #include <vector>
 
 // The words of the verification pages, German and English, one row per
-// text; a section asks for a text in the report's language.
+// text; a section asks for a text in the report's language. A note of the
+// closing page that runs over several lines parts them with "\n": the
+// languages break it at different places, or into a different number of
+// lines.
 
 enum class VerificationText {
     Loads,
@@ -113,6 +116,7 @@ enum class VerificationText {
     ClosingNoteProjectionLoads,
     ClosingNoteProjectionDesign,
     ClosingNoteHjAnchors,
+    ClosingRuleApprovals,
     ClosingRuleSandwichAnalysis,
     ClosingRuleEn1990,
     ClosingRuleEn1990Annex,

@@ -19,7 +19,8 @@ QStringList Placeholders(const QString& text)
 
 // Every row in the order of the enum, named once, filled in both languages
 // with the same placeholders; only the pin point's English line has always
-// gone without its number.
+// gone without its number, and the English contact note names the maker in
+// its own words where the German one takes the maker data's name.
 TEST(VerificationTexts, EveryRowInBothLanguages)
 {
     QSet<QString> names;
@@ -32,7 +33,7 @@ TEST(VerificationTexts, EveryRowInBothLanguages)
         const QString english = VerificationTextIn(row.Key, false);
         EXPECT_FALSE(german.trimmed().isEmpty());
         EXPECT_FALSE(english.trimmed().isEmpty());
-        if (row.Key != VerificationText::PinPointNumbered) {
+        if (row.Key != VerificationText::PinPointNumbered && row.Key != VerificationText::ClosingNoteLongFacingContact) {
             EXPECT_EQ(Placeholders(german), Placeholders(english));
         }
     }

@@ -68,11 +68,38 @@ constexpr auto kRoundNames = ControlNames<OpeningEntryControl>({
     {C::CancelButton, "BitBtn2"},
 });
 
-// The fields in the order OK takes them.
-constexpr RectEntryField kRectFields[] = {RectEntryField::Y, RectEntryField::X, RectEntryField::Height,
-                                          RectEntryField::Length};
-constexpr RoundEntryField kRoundFields[] = {RoundEntryField::Y, RoundEntryField::X, RoundEntryField::Diameter,
-                                            RoundEntryField::StartAngle, RoundEntryField::EndAngle};
+// The rules of each entry, the fields in the order OK takes them and the
+// names of its undo steps.
+template <class Kind>
+struct EntryRules;
+
+template <>
+struct EntryRules<RectOpeningKind> {
+    static constexpr RectEntryField Fields[] = {RectEntryField::Y, RectEntryField::X, RectEntryField::Height,
+                                                RectEntryField::Length};
+    static constexpr auto Propose = &ProposeRectOpening;
+    static constexpr auto Text = &RectFieldText;
+    static constexpr auto Enter = &EnterRectField;
+    static constexpr auto Store = &AcceptRectOpeningDialog;
+    static constexpr auto EndMode = &CancelRectOpeningDialog;
+    // Cancelled after "Details", the rectangles it laid out go back.
+    static constexpr bool TakesBackLaidOut = true;
+    static QString Step() { return QStringLiteral("Rectangular opening"); }
+    static QString CancelStep() { return QStringLiteral("Rectangular opening cancelled"); }
+};
+
+template <>
+struct EntryRules<RoundOpeningKind> {
+    static constexpr RoundEntryField Fields[] = {RoundEntryField::Y, RoundEntryField::X, RoundEntryField::Diameter,
+                                                 RoundEntryField::StartAngle, RoundEntryField::EndAngle};
+    static constexpr auto Propose = &ProposeRoundOpening;
+    static constexpr auto Text = &RoundFieldText;
+    static constexpr auto Enter = &EnterRoundField;
+    static constexpr auto Store = &AcceptRoundOpeningDialog;
+    static constexpr auto EndMode = &CancelRoundOpeningDialog;
+    static constexpr bool TakesBackLaidOut = false;
+    static QString Step() { return QStringLiteral("Round opening"); }
+};
 
 }  // namespace
 
@@ -221,10 +248,76 @@ void OpeningEntryDialog::ShowUnitNames()
         unit->setText(name);
 }
 
+// ---- Entry -----------------------------------------------------------------
+
+template <class Kind>
+void OpeningEntryDialogOf<Kind>::TakeFieldsOnLeaving()
+{
+    for (auto field : EntryRules<Kind>::Fields)
+        connect(FieldEdit(field), &QLineEdit::editingFinished, this, [this, field] { LeaveField(field); });
+}
+
+template <class Kind>
+void OpeningEntryDialogOf<Kind>::FillControls()
+{
+    using Rules = EntryRules<Kind>;
+    transaction_.Begin(document_, Rules::Step());
+    entry_ = Rules::Propose(document_.State(), ShownLayer());
+    for (auto field : Rules::Fields)
+        FieldEdit(field)->setText(Rules::Text(entry_, field, Units()));
+    ShowLayer(entry_.Layer);
+    ShowUnitNames();
+    // Every dialog opens on X.
+    QLineEdit* x = FieldEdit(Kind::Field::X);
+    x->setFocus();
+    x->selectAll();
+}
+
+template <class Kind>
+void OpeningEntryDialogOf<Kind>::LeaveField(typename Kind::Field field)
+{
+    using Rules = EntryRules<Kind>;
+    QLineEdit* edit = FieldEdit(field);
+    Rules::Enter(entry_, field, Parse(edit), Units());
+    edit->setText(Rules::Text(entry_, field, Units()));
+}
+
+template <class Kind>
+void OpeningEntryDialogOf<Kind>::Accept()
+{
+    using Rules = EntryRules<Kind>;
+    for (auto field : Rules::Fields)
+        LeaveField(field);
+    entry_.Layer = ShownLayer();
+    if (!transaction_.Open())
+        transaction_.Begin(document_, Rules::Step());
+    Rules::Store(transaction_.State(), entry_);
+    transaction_.Commit();
+    accept();
+}
+
+template <class Kind>
+void OpeningEntryDialogOf<Kind>::Cancel()
+{
+    using Rules = EntryRules<Kind>;
+    transaction_.Abort();
+    // The rectangles "Details" laid out go back; otherwise no opening
+    // changes: the sketch fields come back and the mode ends, in the view.
+    if constexpr (Rules::TakesBackLaidOut) {
+        if (document_.State().View.OpeningDialogMode == kOpeningDialogAfterCount)
+            document_.ApplyInput(Rules::CancelStep(), [](DesignState& s) { TakeBackLaidOutOpenings(s, 1); });
+    }
+    document_.ApplyView([this](ViewState& view) { Rules::EndMode(view, document_.State().Input); });
+    VrkDialog::reject();
+}
+
+template class OpeningEntryDialogOf<RectOpeningKind>;
+template class OpeningEntryDialogOf<RoundOpeningKind>;
+
 // ---- Rectangular opening ---------------------------------------------------
 
 RectOpeningDialog::RectOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent)
-    : OpeningEntryDialog(
+    : OpeningEntryDialogOf(
           document, std::move(prompts), [](OpeningEntryControl c) { return kRectNames.Name(c); }, parent)
 {
     setWindowTitle(QStringLiteral("Rechteckige Öffnung"));
@@ -237,57 +330,13 @@ RectOpeningDialog::RectOpeningDialog(PositionDocument& document, std::function<P
     edits[size_t(RectEntryField::Height)] =
         AddLengthRow(C::HeightLabel, QStringLiteral("Öffnungshöhe:"), C::HeightEdit, C::HeightUnit);
     FinishLayout();
-    for (RectEntryField field : kRectFields)
-        connect(FieldEdit(field), &QLineEdit::editingFinished, this, [this, field] { LeaveField(field); });
-}
-
-void RectOpeningDialog::FillControls()
-{
-    transaction_.Begin(document_, QStringLiteral("Rectangular opening"));
-    entry_ = ProposeRectOpening(document_.State(), ShownLayer());
-    for (RectEntryField field : kRectFields)
-        FieldEdit(field)->setText(RectFieldText(entry_, field, Units()));
-    ShowLayer(entry_.Layer);
-    ShowUnitNames();
-    FieldEdit(RectEntryField::X)->setFocus();
-    FieldEdit(RectEntryField::X)->selectAll();
-}
-
-void RectOpeningDialog::LeaveField(RectEntryField field)
-{
-    QLineEdit* edit = FieldEdit(field);
-    EnterRectField(entry_, field, Parse(edit), Units());
-    edit->setText(RectFieldText(entry_, field, Units()));
-}
-
-void RectOpeningDialog::Accept()
-{
-    for (RectEntryField field : kRectFields)
-        LeaveField(field);
-    entry_.Layer = ShownLayer();
-    if (!transaction_.Open())
-        transaction_.Begin(document_, QStringLiteral("Rectangular opening"));
-    AcceptRectOpeningDialog(transaction_.State(), entry_);
-    transaction_.Commit();
-    accept();
-}
-
-void RectOpeningDialog::Cancel()
-{
-    transaction_.Abort();
-    // The rectangles "Details" laid out go back; otherwise no opening
-    // changes: the sketch fields come back and the mode ends, in the view.
-    if (document_.State().View.OpeningDialogMode == kOpeningDialogAfterCount)
-        document_.ApplyInput(QStringLiteral("Rectangular opening cancelled"),
-                             [](DesignState& s) { TakeBackLaidOutOpenings(s, 1); });
-    document_.ApplyView([this](ViewState& view) { CancelRectOpeningDialog(view, document_.State().Input); });
-    VrkDialog::reject();
+    TakeFieldsOnLeaving();
 }
 
 // ---- Round opening ---------------------------------------------------------
 
 RoundOpeningDialog::RoundOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent)
-    : OpeningEntryDialog(
+    : OpeningEntryDialogOf(
           document, std::move(prompts), [](OpeningEntryControl c) { return kRoundNames.Name(c); }, parent)
 {
     setWindowTitle(QStringLiteral("Runde Öffnung"));
@@ -304,45 +353,5 @@ RoundOpeningDialog::RoundOpeningDialog(PositionDocument& document, std::function
     edits[size_t(RoundEntryField::EndAngle)] =
         AddAngleRow(C::EndAngleLabel, QStringLiteral("Endwinkel:"), C::EndAngleEdit, C::EndAngleDegrees, hint);
     FinishLayout();
-    for (RoundEntryField field : kRoundFields)
-        connect(FieldEdit(field), &QLineEdit::editingFinished, this, [this, field] { LeaveField(field); });
-}
-
-void RoundOpeningDialog::FillControls()
-{
-    transaction_.Begin(document_, QStringLiteral("Round opening"));
-    entry_ = ProposeRoundOpening(document_.State(), ShownLayer());
-    for (RoundEntryField field : kRoundFields)
-        FieldEdit(field)->setText(RoundFieldText(entry_, field, Units()));
-    ShowLayer(entry_.Layer);
-    ShowUnitNames();
-    FieldEdit(RoundEntryField::X)->setFocus();
-    FieldEdit(RoundEntryField::X)->selectAll();
-}
-
-void RoundOpeningDialog::LeaveField(RoundEntryField field)
-{
-    QLineEdit* edit = FieldEdit(field);
-    EnterRoundField(entry_, field, Parse(edit), Units());
-    edit->setText(RoundFieldText(entry_, field, Units()));
-}
-
-void RoundOpeningDialog::Accept()
-{
-    for (RoundEntryField field : kRoundFields)
-        LeaveField(field);
-    entry_.Layer = ShownLayer();
-    if (!transaction_.Open())
-        transaction_.Begin(document_, QStringLiteral("Round opening"));
-    AcceptRoundOpeningDialog(transaction_.State(), entry_);
-    transaction_.Commit();
-    accept();
-}
-
-void RoundOpeningDialog::Cancel()
-{
-    transaction_.Abort();
-    // No opening changes: the sketch fields come back and the mode ends, in the view.
-    document_.ApplyView([this](ViewState& view) { CancelRoundOpeningDialog(view, document_.State().Input); });
-    VrkDialog::reject();
+    TakeFieldsOnLeaving();
 }

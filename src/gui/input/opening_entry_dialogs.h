@@ -106,46 +106,62 @@ private:
     QPushButton* cancelButton_ = nullptr;
 };
 
-// "Rechteckige Öffnung": X, Y, length and height of one rectangular opening
-// and the layers it cuts.
-// Document form TForm13.
-class RectOpeningDialog : public OpeningEntryDialog {
-    Q_OBJECT
-public:
-    RectOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
+// The entries the two dialogs work on.
+struct RectOpeningKind {
+    using Entry = RectOpeningEntry;
+    using Field = RectEntryField;
+    static constexpr std::size_t FieldCount = 4;
+};
+struct RoundOpeningKind {
+    using Entry = RoundOpeningEntry;
+    using Field = RoundEntryField;
+    static constexpr std::size_t FieldCount = 5;
+};
 
-    QLineEdit* FieldEdit(RectEntryField field) const { return fieldEdits_[size_t(field)]; }
+// What the rectangular and the round dialog do alike: opening proposes an
+// entry and shows it, leaving a field takes it in and shows it as taken, OK
+// takes every field and stores the opening in one step, "Abbruch" ends the
+// mode and changes no opening.
+template <class Kind>
+class OpeningEntryDialogOf : public OpeningEntryDialog {
+public:
+    QLineEdit* FieldEdit(typename Kind::Field field) const { return fieldEdits_[size_t(field)]; }
 
 protected:
+    using OpeningEntryDialog::OpeningEntryDialog;
+
+    // Each field is taken in when it is left; once the rows are made.
+    void TakeFieldsOnLeaving();
+
     void FillControls() override;
     void Accept() override;
     void Cancel() override;
 
-private:
-    void LeaveField(RectEntryField field);
+    std::array<QLineEdit*, Kind::FieldCount> fieldEdits_{};
 
-    std::array<QLineEdit*, 4> fieldEdits_{};  // by RectEntryField
-    RectOpeningEntry entry_;
+private:
+    void LeaveField(typename Kind::Field field);
+
+    typename Kind::Entry entry_;
+};
+
+extern template class OpeningEntryDialogOf<RectOpeningKind>;
+extern template class OpeningEntryDialogOf<RoundOpeningKind>;
+
+// "Rechteckige Öffnung": X, Y, length and height of one rectangular opening
+// and the layers it cuts.
+// Document form TForm13.
+class RectOpeningDialog : public OpeningEntryDialogOf<RectOpeningKind> {
+    Q_OBJECT
+public:
+    RectOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
 };
 
 // "Runde Öffnung": centre, diameter, start and end angle of one round
 // opening and the layers it cuts.
 // Document form TForm17.
-class RoundOpeningDialog : public OpeningEntryDialog {
+class RoundOpeningDialog : public OpeningEntryDialogOf<RoundOpeningKind> {
     Q_OBJECT
 public:
     RoundOpeningDialog(PositionDocument& document, std::function<Prompts&()> prompts, QWidget* parent);
-
-    QLineEdit* FieldEdit(RoundEntryField field) const { return fieldEdits_[size_t(field)]; }
-
-protected:
-    void FillControls() override;
-    void Accept() override;
-    void Cancel() override;
-
-private:
-    void LeaveField(RoundEntryField field);
-
-    std::array<QLineEdit*, 5> fieldEdits_{};  // by RoundEntryField
-    RoundOpeningEntry entry_;
 };

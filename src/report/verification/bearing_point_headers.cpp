@@ -4,6 +4,7 @@
 #include "model/design_state.h"
 #include "report/design_report/page1_text.h"
 #include "report/layout_toolkit.h"
+#include "report/verification/distance_line.h"
 #include "report/verification/verification_cells.h"
 #include "settings/wy_tables.h"
 
@@ -34,44 +35,24 @@ QString CheckHeading(int flatCase, bool german)
     return VerificationTextIn(kHeadings[std::size_t(flatCase - 1)], german);
 }
 
-void LessOrGreater(VerificationLines& lines, int left, int size, float present, std::optional<float> limit)
+// Exceeded, or no admissible distance at all: "<="; else ">=".
+QChar LessOrGreater(float present, std::optional<float> limit)
 {
-    // Exceeded, or no admissible distance at all: "<="; else ">=".
-    if (!limit || present > *limit)
-        lines.LessEqual(left, size, -1);
-    else
-        lines.GreaterEqual(left, size, -1);
+    return !limit || present > *limit ? kLessEqualSign : kGreaterEqualSign;
 }
 
-void WriteDistanceLine(VerificationLines& lines, const AnchorGroupValues& v)
+DistanceLine AnchorDistanceLine(const AnchorGroupValues& v)
 {
-    const bool strip = v.StripWidth > 0;
-    const int size = strip ? 8 : 9;
-    const int x = v.Limit && *v.Limit >= 1000 ? 12 : 0;
-    const QString pres = lines.Words(VerificationText::PresentIndex);
-    const QString present = Whole(v.Present);
-    lines.Plain(13, lines.Words(VerificationText::PermissibleDistance));
-    lines.RaisedE(194);
-    lines.Index(194 + (strip ? 10 : 12), QStringLiteral("max"));
-    lines.Plain(194 + (strip ? 28 : 49), QStringLiteral("= ") + VerificationNumber(v.Limit, 0).trimmed() +
-                                             QStringLiteral(" cm "),
-                size);
-    LessOrGreater(lines, 194 + (strip ? 80 : 104) + x, size, v.Present, v.Limit);
-    lines.Plain(194 + (strip ? 85 : 110) + x, QStringLiteral(" ") + present + QStringLiteral(" cm = "), size);
-    lines.RaisedE(194 + (strip ? 135 : 170) + x);
-    lines.Index(194 + (strip ? 144 : 180) + x, pres);
-    if (!strip)
-        return;
-
-    lines.Plain(362, lines.Words(VerificationText::WithInsulationStrip).arg(v.StripWidth));
-    lines.Plain(508, QStringLiteral("zul"), 8);
-    lines.RaisedE(527);
-    lines.Index(537, QStringLiteral("max"));
-    lines.Plain(554, QStringLiteral(" = ") + VerificationNumber(v.StripLimit, 0).trimmed(), 8);
-    LessOrGreater(lines, 587, 8, v.Present, v.StripLimit);
-    lines.Plain(597, present + QStringLiteral(" cm = "), 8);
-    lines.RaisedE(644);
-    lines.Index(654, pres);
+    DistanceLine line;
+    line.WideColumns = true;
+    line.Shift = v.Limit && *v.Limit >= 1000 ? 12 : 0;
+    line.Limit = VerificationNumber(v.Limit, 0).trimmed();
+    line.Sign = LessOrGreater(v.Present, v.Limit);
+    line.Present = Whole(v.Present);
+    if (v.StripWidth > 0)
+        line.Strip = StripDistance{v.StripWidth, VerificationNumber(v.StripLimit, 0).trimmed(),
+                                   LessOrGreater(v.Present, v.StripLimit)};
+    return line;
 }
 
 }  // namespace
@@ -176,7 +157,7 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
     lines.Plain(chosen ? 537 : 560, min + suffix(chosen ? chosen->Bearing : 0));
 
     lines.Advance(kLineStep);
-    WriteDistanceLine(lines, v);
+    WriteDistanceLine(AnchorDistanceLine(v), lines.German(), lines.CellWriter());
 
     // With the first bearing point's label and its first line.
     lines.Advance(kLineStep, kFirstLineStep + kLineStep);

@@ -57,12 +57,26 @@ public:
         rows_.back().Cells.push_back(ClosingCell{left, QString(QChar(0x2265)), 0, 9, false, kGreaterEqual});
         return *this;
     }
-    // A note line: the bullet, then the text with its leading blank.
+    // A note: the bullet, then the text with its leading blank; a note's
+    // further lines stand indented under it.
     Rows& Bullet(int step, VerificationText text) { return Bullet(step, Words(text)); }
     Rows& Continued(int step, VerificationText text) { return Continued(step, Words(text)); }
-    // A line of one language only, where the other wraps its text apart.
-    Rows& Bullet(int step, const QString& text) { return Row(step).Text(kLeft, kBullet + text); }
-    Rows& Continued(int step, const QString& text) { return Row(step).Text(kIndent, text); }
+    Rows& Bullet(int step, const QString& text)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        Row(step).Text(kLeft, kBullet + lines.first());
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            Continued(kLineStep, lines[i]);
+        return *this;
+    }
+    Rows& Continued(int step, const QString& text)
+    {
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            Row(step).Text(kIndent, line);
+            step = kLineStep;
+        }
+        return *this;
+    }
 
     std::vector<ClosingRow> Take() { return std::move(rows_); }
 
@@ -357,34 +371,21 @@ std::vector<ClosingRow> ClosingNoteRows(const ClosingPageInput& in)
         rows.Bullet(kLineStep, VerificationText::ClosingNoteUnturnedPanel);
     rows.Bullet(kLineStep, VerificationText::ClosingNoteLongFacing);
     rows.Continued(kLineStep, VerificationText::ClosingNoteLongFacingMeasures);
-    rows.Continued(kLineStep, VerificationText::ClosingNoteLongFacingContact);
-    if (german)
-        rows.Row(kLineStep).Text(kIndent, in.MakerCompany + QStringLiteral("."));
+    // The German note ends on the maker's name from the maker data; the
+    // English one has always named the maker in its own words.
+    rows.Continued(kLineStep, rows.Words(VerificationText::ClosingNoteLongFacingContact)
+                                  .replace(QStringLiteral("%1"), in.MakerCompany));
     if (in.ProjectionsDrawn == 1) {
         rows.Bullet(kLineStep, VerificationText::ClosingNoteProjectionLoads);
         rows.Bullet(kLineStep, VerificationText::ClosingNoteProjectionDesign);
     }
-    if (in.HjAnchors == 1) {
+    if (in.HjAnchors == 1)
         rows.Bullet(kLineStep, VerificationText::ClosingNoteHjAnchors);
-        if (german)
-            rows.Continued(kLineStep, QStringLiteral("nicht berücksichtigt."));
-    }
 
     // The regulations.
     rows.Row(9 + 2 * 10).Bold(kLeft, rows.Words(VerificationText::ClosingRegulationsHeading));
     const int first = 2 * 10 + 9;
-    if (german) {
-        rows.Bullet(first, QStringLiteral(" Allgemeine bauaufsichtliche Zulassungen vom Deutschen Institut für "
-                                          "Bautechnik ( DIBt )"));
-        rows.Row(kLineStep).Text(kIndent, QStringLiteral("Nr.: ") + in.ApprovalKrt +
-                                              QStringLiteral(" NORVICK Sandwichankersystem KRT"));
-        rows.Row(kLineStep).Text(kIndent, QStringLiteral("Nr.: ") + in.ApprovalBqWy +
-                                              QStringLiteral(" NORVICK Sandwichankersystem BQ und WY"));
-    } else {
-        rows.Row(first).Text(kLeft, kBullet + QStringLiteral(" National Technical Approvals No. ") + in.ApprovalKrt +
-                                        QStringLiteral(" and ") + in.ApprovalBqWy + QStringLiteral(" of"));
-        rows.Continued(kLineStep, QStringLiteral("Deutsches Institut für Bautechnik (DIBt), Berlin"));
-    }
+    rows.Bullet(first, rows.Words(VerificationText::ClosingRuleApprovals).arg(in.ApprovalKrt, in.ApprovalBqWy));
     rows.Bullet(kLineStep, VerificationText::ClosingRuleSandwichAnalysis);
     rows.Row(kLineStep).Text(kIndent, in.CitedAuthor + QStringLiteral(" \"Die Bautechnik\"") +
                                           rows.Words(VerificationText::ClosingCitedIssue));
@@ -394,8 +395,6 @@ std::vector<ClosingRow> ClosingNoteRows(const ClosingPageInput& in)
     rows.Row(kLineStep).Text(kLeft, kBullet + QStringLiteral(" ") + in.ConcreteStandardText);
     rows.Row(kLineStep).Text(kLeft, kBullet + QStringLiteral(" ") + in.LightweightAggregateStandardText);
     rows.Bullet(kLineStep, VerificationText::ClosingRuleEn1991Annex);
-    if (german)
-        rows.Continued(kLineStep, QStringLiteral("Allgemeine Einwirkungen - Windlasten"));
     rows.Bullet(kLineStep, VerificationText::ClosingRuleDin18516);
     return rows.Take();
 }

@@ -75,39 +75,16 @@ void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const 
                       float present, bool torsion)
 {
     const std::optional<float> e0 = AdmissibleSpacing(state, context, 0);
-    const int shift = e0 && *e0 >= kNoDistanceLimit ? 12 : 0;
-    const QString pres = lines.Words(VerificationText::PresentIndex);
-    const QString presentText = FormatReportNumber(double(present), 5, 0);
-    lines.Plain(13, lines.Words(VerificationText::PermissibleDistance));
-    lines.RaisedE(194);
-    if (steps < 1) {
-        static constexpr int kHeader[5] = {49, 104, 110, 170, 180};
-        static constexpr int kTorsion[5] = {39, 90, 100, 160, 170};
-        const int* o = torsion ? kTorsion : kHeader;
-        lines.Index(194 + 12, QStringLiteral("max"));
-        lines.Plain(194 + o[0], QStringLiteral("= ") + VerificationNumber(e0, 0) + QStringLiteral(" cm "));
-        lines.GreaterEqual(194 + o[1] + shift, 9, -1);
-        lines.Plain(194 + o[2] + shift, QStringLiteral(" ") + presentText + QStringLiteral(" cm = "));
-        lines.RaisedE(194 + o[3] + shift);
-        lines.Index(194 + o[4] + shift, pres);
-        return;
-    }
-    lines.Index(194 + 10, QStringLiteral("max"));
-    lines.Plain(194 + 28, QStringLiteral("= ") + VerificationNumber(e0, 0) + QStringLiteral(" cm "), 8);
-    lines.LessEqual(194 + 80 + shift, 8, -1);
-    lines.Plain(194 + 85 + shift, QStringLiteral(" ") + presentText + QStringLiteral(" cm = "), 8);
-    lines.RaisedE(194 + 135 + shift);
-    lines.Index(194 + 144 + shift, pres);
-
-    lines.Plain(362, lines.Words(VerificationText::WithInsulationStrip).arg(steps));
-    lines.Plain(508, QStringLiteral("zul"), 8);
-    lines.RaisedE(527);
-    lines.Index(537, QStringLiteral("max"));
-    lines.Plain(554, QStringLiteral(" = ") + VerificationNumber(AdmissibleSpacing(state, context, steps), 0), 8);
-    lines.GreaterEqual(587, 8, -1);
-    lines.Plain(597, presentText + QStringLiteral(" cm = "), 8);
-    lines.RaisedE(644);
-    lines.Index(654, pres);
+    DistanceLine line;
+    line.WideColumns = !torsion;
+    line.Shift = e0 && *e0 >= kNoDistanceLimit ? 12 : 0;
+    line.Limit = VerificationNumber(e0, 0);
+    line.Sign = steps < 1 ? kGreaterEqualSign : kLessEqualSign;
+    line.Present = FormatReportNumber(double(present), 5, 0);
+    if (steps >= 1)
+        line.Strip = StripDistance{steps, VerificationNumber(AdmissibleSpacing(state, context, steps), 0),
+                                   kGreaterEqualSign};
+    WriteDistanceLine(line, lines.German(), lines.CellWriter());
 }
 
 // The design normal force, the interaction formula and its values at

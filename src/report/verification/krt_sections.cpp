@@ -66,44 +66,25 @@ void WriteAnchorAndEmbedment(VerificationLines& lines, const DesignState& state,
 
 // Admissible against present distance; with an insulation strip the
 // distance the anchor is designed for follows on the same line.
-void WriteDistanceLine(VerificationLines& lines, const DesignState& state, const DesignContext& context, int step,
-                       int capacityIndex, float present)
+void WriteKrtDistanceLine(VerificationLines& lines, const DesignState& state, const DesignContext& context, int step,
+                          int capacityIndex, float present)
 {
     const DesignResults& r = state.Results;
     const std::size_t t = TypeOf(r);
     const int c = r.DesignClasses[0];
     const bool strip = capacityIndex > c;
     const float f = context.Tables.KrtFTable[t][Column(c)];
-    const int s = f >= 1000 ? 12 : 0;
-    const int size = strip ? 8 : 9;
-    const QString pres = lines.Words(VerificationText::PresentIndex);
-    const QString e = FormatReportNumber(double(present), 5, 0);
-    lines.Advance(step);
-    lines.Plain(13, lines.Words(VerificationText::PermissibleDistance));
-    lines.RaisedE(194);
-    lines.Index(strip ? 204 : 206, QStringLiteral("max"));
-    lines.Plain(strip ? 222 : 233, QStringLiteral("= ") + FormatReportNumber(double(f), 5, 0) + QStringLiteral(" cm "),
-                size);
+    DistanceLine line;
+    line.Shift = f >= 1000 ? 12 : 0;
+    line.Limit = FormatReportNumber(double(f), 5, 0);
+    line.Sign = strip ? kLessEqualSign : kGreaterEqualSign;
+    line.Present = FormatReportNumber(double(present), 5, 0);
     if (strip)
-        lines.LessEqual(274 + s, size, -1);
-    else
-        lines.GreaterEqual(284 + s, size, -1);
-    lines.Plain((strip ? 279 : 294) + s, QStringLiteral(" ") + e + QStringLiteral(" cm = "), size);
-    lines.RaisedE((strip ? 329 : 354) + s);
-    lines.Index((strip ? 338 : 364) + s, pres);
-    if (!strip)
-        return;
-    const int d = capacityIndex - c;
-    lines.Plain(362, lines.Words(VerificationText::WithInsulationStrip).arg(d));
-    lines.Plain(508, QStringLiteral("zul"), 8);
-    lines.RaisedE(527);
-    lines.Index(537, QStringLiteral("max"));
-    lines.Plain(554, QStringLiteral(" = ") + FormatReportNumber(double(context.Tables.KrtFTable[t][Column(capacityIndex)]), 5, 0),
-                8);
-    lines.GreaterEqual(587, 8, -1);
-    lines.Plain(597, e + QStringLiteral(" cm = "), 8);
-    lines.RaisedE(644);
-    lines.Index(654, pres);
+        line.Strip = StripDistance{capacityIndex - c,
+                                   FormatReportNumber(double(context.Tables.KrtFTable[t][Column(capacityIndex)]), 5, 0),
+                                   kGreaterEqualSign};
+    lines.Advance(step);
+    WriteDistanceLine(line, lines.German(), lines.CellWriter());
 }
 
 void ValueAndResult(VerificationLines& lines, const QString& value, const QString& result)
@@ -237,7 +218,7 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     if (WriteFailure(lines, state, 9 + g))
         return;
     WriteAnchorAndEmbedment(lines, state, 9 + g, false);
-    WriteDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
+    WriteKrtDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
     // With the first bearing point's label and its first line.
     lines.Advance(9 + g, 2 * (9 + g));
     lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
@@ -294,7 +275,7 @@ void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     if (WriteFailure(lines, state, 19))
         return;
     WriteAnchorAndEmbedment(lines, state, 19, true);
-    WriteDistanceLine(lines, state, context, 19, r.KrtCapacityIndex.Torsion[t], r.AnchorMaxDistanceTorsion);
+    WriteKrtDistanceLine(lines, state, context, 19, r.KrtCapacityIndex.Torsion[t], r.AnchorMaxDistanceTorsion);
     lines.Advance(19, 19);
     lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
     lines.Advance(19);

@@ -15,12 +15,6 @@ QString Value(float value)
     return FormatReportNumber(double(value), 5, 2).trimmed();
 }
 
-void Symbol(VerificationCells& cells, int left, const QString& letter, int subscriptLeft, const QString& subscript)
-{
-    cells.Text(left, 0, letter, 9);
-    cells.Text(subscriptLeft, 4, subscript, 7);
-}
-
 }  // namespace
 
 void WriteLoadsSection(ReportToolkit& toolkit, const DesignState& state)
@@ -44,19 +38,15 @@ void WriteLoadsSection(ReportToolkit& toolkit, const DesignState& state)
     toolkit.BaseFontSize = 9;
     toolkit.CursorY += 9 + 10;
     cells.Text(13, 0, words(VerificationText::FromFacingWeight), 9);
-    Symbol(cells, 194, QStringLiteral("G"), 204, QStringLiteral("V,d"));
-    cells.Text(233, 0, QStringLiteral("= ") + PadNumber(dead) + Value(dead) + QStringLiteral(" kN"), 9);
+    cells.Formula({194, 204, 233}, QStringLiteral("G_{V,d}&= ") + PadNumber(dead) + Value(dead) + QStringLiteral(" kN"));
     cells.Text(362, 0, words(VerificationText::FromAdditionalLoads), 9);
-    Symbol(cells, 560, QStringLiteral("F"), 568, QStringLiteral("d"));
-    cells.Text(600, 0, QStringLiteral(" = ") + Value(additional) + QStringLiteral(" kN"), 9);
+    cells.Formula({560, 568, 600}, QStringLiteral("F_{d}& = ") + Value(additional) + QStringLiteral(" kN"));
 
     toolkit.CursorY += 9 + 10;
     cells.Text(13, 0, words(VerificationText::FromWindPressure), 9);
-    Symbol(cells, 194, QStringLiteral("W"), 209, QStringLiteral("d,k"));
-    cells.Text(233, 0, QStringLiteral("= ") + PadNumber(pressure) + Value(pressure) + perArea, 9);
+    cells.Formula({194, 209, 233}, QStringLiteral("W_{d,k}&= ") + PadNumber(pressure) + Value(pressure) + perArea);
     cells.Text(362, 0, words(VerificationText::FromWindSuction), 9);
-    Symbol(cells, 560, QStringLiteral("W"), 575, QStringLiteral("s,k"));
-    cells.Text(600, 0, QStringLiteral(" = ") + Value(suction) + perArea, 9);
+    cells.Formula({560, 575, 600}, QStringLiteral("W_{s,k}& = ") + Value(suction) + perArea);
 }
 
 void WriteFailedDesignLine(ReportToolkit& toolkit, const DesignState& state)

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kSymbolLessEqual = 163;
-constexpr int kSymbolGreaterEqual = 179;
-
 QString Fixed(double value, int digits)
 {
     return FormatReportNumber(value, 5, digits).trimmed();
@@ -35,23 +32,9 @@ QString PinTypeName(PinTypeCode type, bool german)
     return QString();
 }
 
-// N with its subscript at (left, left + 10).
-void ForceSymbol(VerificationCells& cells, int left, const QString& subscript, int size)
+QString Kn(double value)
 {
-    cells.Text(left, 0, QStringLiteral("N"), size);
-    cells.Text(left + 10, 4, subscript, size - 2);
-}
-
-// eta_x = | N_Ed,x | / N_Rd,x,c <= 1,0 from 194 to 360.
-void InteractionFormula(VerificationCells& cells, const QString& x, int size)
-{
-    FormulaStyle style;
-    style.Size = size;
-    style.SubscriptSize = size - 2;
-    style.EtaSize = size + 2;
-    style.EtaSubscriptStep = 12;
-    cells.Formula({194, 233, 250, 270, 290, 305, 316, 350, 360},
-                  QStringLiteral("η_{%1}&=&| N_{Ed,%1}& | /&N_{Rd,%1,c}&≤&1,0").arg(x), style);
+    return Fixed(value, 2) + QStringLiteral(" kN");
 }
 
 QString QuotientText(const std::optional<float>& quotient)
@@ -59,41 +42,34 @@ QString QuotientText(const std::optional<float>& quotient)
     return quotient ? Fixed(double(*quotient), 2) : Dash();
 }
 
+// eta_x = | N_Ed,x | / N_Rd,x,c <= 1,0 from 194 to 360, then the values and
+// their quotient.
+void InteractionLine(VerificationCells& cells, const QString& x, float action, float capacity,
+                     const std::optional<float>& quotient)
+{
+    FormulaStyle style;
+    style.EtaSubscriptStep = 12;
+    cells.Formula({194, 233, 250, 270, 290, 305, 316, 350, 360, 394, 600},
+                  QStringLiteral("η_{%1}&=&| N_{Ed,%1}& | /&N_{Rd,%1,c}&≤&1,0&= ").arg(x) + Fixed(double(action), 2) +
+                      QStringLiteral(" / ") + Fixed(double(capacity), 2) + QStringLiteral("& = ") +
+                      QuotientText(quotient),
+                  style);
+}
+
 }  // namespace
 
 void WritePinSpacingLine(ReportToolkit& toolkit, const DesignState& state, float spacingPlain, float spacingStrip)
 {
     VerificationCells cells(toolkit);
-    const bool german = state.View.LanguageFlag == 1;
     const int strip = state.Results.InsulationStripWidth;
-    const bool withStrip = strip > 0;
-    const int shift = spacingPlain >= 1000 ? 12 : 0;
-    const QString present = Fixed(double(state.Results.PinMaxDistance), 0);
-    const QString presentIndex = VerificationTextIn(VerificationText::PresentIndex, german);
-    const int size = withStrip ? 8 : 9;
-
-    cells.Text(13, 0, VerificationTextIn(VerificationText::PermissibleDistance, german), 9);
-    cells.Text(194, -3, QStringLiteral("e"), 11);
-    cells.Text(194 + (withStrip ? 10 : 12), 4, QStringLiteral("max"), 7);
-    cells.Text(194 + (withStrip ? 28 : 39), 0, QStringLiteral("= ") + Fixed(double(spacingPlain), 0) + QStringLiteral(" cm "),
-               size);
-    cells.Symbol(194 + (withStrip ? 80 : 90) + shift, -1, withStrip ? kSymbolLessEqual : kSymbolGreaterEqual, size);
-    cells.Text(194 + (withStrip ? 85 : 100) + shift, 0, QStringLiteral(" ") + present + QStringLiteral(" cm = "), size);
-    cells.Text(194 + (withStrip ? 135 : 160) + shift, -3, QStringLiteral("e"), 11);
-    cells.Text(194 + (withStrip ? 144 : 170) + shift, 4, presentIndex, 7);
-    if (!withStrip)
-        return;
-
-    const QString width = QString::number(strip);
-    cells.Text(362, 0, VerificationTextIn(VerificationText::WithInsulationStrip, german).arg(width), 9);
-    cells.Text(508, 0, QStringLiteral("zul"), 8);
-    cells.Text(527, -3, QStringLiteral("e"), 11);
-    cells.Text(537, 4, QStringLiteral("max"), 7);
-    cells.Text(554, 0, QStringLiteral(" = ") + Fixed(double(spacingStrip), 0), 8);
-    cells.Symbol(587, -1, kSymbolGreaterEqual, 8);
-    cells.Text(597, 0, present + QStringLiteral(" cm = "), 8);
-    cells.Text(644, -3, QStringLiteral("e"), 11);
-    cells.Text(654, 4, presentIndex, 7);
+    DistanceLine line;
+    line.Shift = spacingPlain >= 1000 ? 12 : 0;
+    line.Limit = Fixed(double(spacingPlain), 0);
+    line.Sign = strip > 0 ? kLessEqualSign : kGreaterEqualSign;
+    line.Present = Fixed(double(state.Results.PinMaxDistance), 0);
+    if (strip > 0)
+        line.Strip = StripDistance{strip, Fixed(double(spacingStrip), 0), kGreaterEqualSign};
+    WriteDistanceLine(line, state.View.LanguageFlag == 1, cells.CellWriter());
 }
 
 void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
@@ -140,49 +116,31 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
     y += step;
     cells.Bold(13, 0, words(VerificationText::AdmissibleValues), s);
 
-    const QString kN = QStringLiteral(" kN");
     y += step;
     cells.Text(13, 0, words(VerificationText::FromTemperatureWind), s);
-    ForceSymbol(cells, 194, QStringLiteral("T"), s);
-    cells.Text(233, 0, QStringLiteral("= ") + Fixed(double(r.TemperatureForces[0]), 2) + kN, s);
-    ForceSymbol(cells, 362, QStringLiteral("WZ"), s);
-    cells.Text(394, 0, QStringLiteral("= ") + Fixed(std::fabs(double(r.TemperatureForces[2])), 2) + kN, s);
-    ForceSymbol(cells, 560, QStringLiteral("WD"), s);
-    cells.Text(600, 0, QStringLiteral(" = ") + Fixed(std::fabs(double(r.TemperatureForces[3])), 2) + kN, s);
+    cells.Formula({194, 204, 233}, QStringLiteral("N_{T}&= ") + Kn(double(r.TemperatureForces[0])));
+    cells.Formula({362, 372, 394}, QStringLiteral("N_{WZ}&= ") + Kn(std::fabs(double(r.TemperatureForces[2]))));
+    cells.Formula({560, 570, 600}, QStringLiteral("N_{WD}& = ") + Kn(std::fabs(double(r.TemperatureForces[3]))));
 
     y += step;
     cells.Text(13, 0, words(VerificationText::ConcreteCapacityTension), s);
-    ForceSymbol(cells, 194, QStringLiteral("Rd,Z,c"), s);
-    cells.Text(233, 0, QStringLiteral("= ") + Fixed(double(v.CapacityTension), 2) + kN, s);
+    cells.Formula({194, 204, 233}, QStringLiteral("N_{Rd,Z,c}&= ") + Kn(double(v.CapacityTension)));
     cells.Text(362, 0, words(VerificationText::ConcreteCapacityPressure), s);
-    ForceSymbol(cells, 560, QStringLiteral("Rd,D,c"), s);
-    cells.Text(600, 0, QStringLiteral(" = ") + Fixed(double(v.CapacityCompression), 2) + kN, s);
+    cells.Formula({560, 570, 600}, QStringLiteral("N_{Rd,D,c}& = ") + Kn(double(v.CapacityCompression)));
 
     const float tension = r.PinDesignForce[1];
     const float compression = r.PinDesignForce[0];
     y += step;
     cells.Text(13, 0, words(VerificationText::ActionsTension), s);
-    ForceSymbol(cells, 194, QStringLiteral("Ed,Z"), s);
-    cells.Text(233, 0, QStringLiteral("= ") + Fixed(double(tension), 2) + kN, s);
+    cells.Formula({194, 204, 233}, QStringLiteral("N_{Ed,Z}&= ") + Kn(double(tension)));
     cells.Text(362, 0, words(VerificationText::ActionsPressure), s);
-    ForceSymbol(cells, 560, QStringLiteral("Ed,D"), s);
-    cells.Text(600, 0, QStringLiteral(" = ") + Fixed(double(compression), 2) + kN, s);
+    cells.Formula({560, 570, 600}, QStringLiteral("N_{Ed,D}& = ") + Kn(double(compression)));
 
     y += step;
     cells.Text(13, 0, words(VerificationText::InteractionTension), s);
-    InteractionFormula(cells, QStringLiteral("Z"), s);
-    cells.Text(394, 0,
-               QStringLiteral("= ") + Fixed(double(tension), 2) + QStringLiteral(" / ") +
-                   Fixed(double(v.CapacityTension), 2),
-               s);
-    cells.Text(600, 0, QStringLiteral(" = ") + QuotientText(v.QuotientTension), s);
+    InteractionLine(cells, QStringLiteral("Z"), tension, v.CapacityTension, v.QuotientTension);
 
     y += step;
     cells.Text(13, 0, words(VerificationText::InteractionPressure), s);
-    InteractionFormula(cells, QStringLiteral("D"), s);
-    cells.Text(394, 0,
-               QStringLiteral("= ") + Fixed(double(compression), 2) + QStringLiteral(" / ") +
-                   Fixed(double(v.CapacityCompression), 2),
-               s);
-    cells.Text(600, 0, QStringLiteral(" = ") + QuotientText(v.QuotientCompression), s);
+    InteractionLine(cells, QStringLiteral("D"), compression, v.CapacityCompression, v.QuotientCompression);
 }

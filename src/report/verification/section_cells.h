@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/layout_toolkit.h"
+#include "report/verification/distance_line.h"
 #include "report/verification/formula_line.h"
 
 #include <QString>
@@ -24,6 +25,11 @@ public:
     // A formula line in markup (see formula_line.h) from the left positions
     // given.
     void Formula(std::initializer_list<int> lefts, const QString& markup, const FormulaStyle& style = {});
+    // Text cells for a line writer of its own.
+    DistanceCellWriter CellWriter()
+    {
+        return [this](int left, int dy, int size, const QString& text) { Text(left, dy, text, size); };
+    }
 
 private:
     ReportCell Cell(int left, int dy, const QString& text, int size) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/verification/distance_line.h"
 #include "report/verification/formula_line.h"
 #include "texts/verification_texts.h"
 
@@ -29,10 +30,6 @@ public:
 
     void Plain(int left, const QString& text, int size = 9, int dy = 0);
     void Bold(int left, const QString& text, int size = 9);
-    // A subscript to the cell before it.
-    void Index(int left, const QString& text) { Plain(left, text, 7, 4); }
-    // The raised "e" of a spacing term.
-    void RaisedE(int left) { Plain(left, QStringLiteral("e"), 11, -3); }
     // The comparison signs, as Unicode letters in the page's font (a font
     // named Symbol may map to one without them).
     void LessEqual(int left, int size, int dy);
@@ -40,6 +37,11 @@ public:
     // A formula line in markup (see formula_line.h) from the left positions
     // given.
     void Formula(std::initializer_list<int> lefts, const QString& markup, const FormulaStyle& style = {});
+    // Plain cells for a line writer of its own.
+    DistanceCellWriter CellWriter()
+    {
+        return [this](int left, int dy, int size, const QString& text) { Plain(left, text, size, dy); };
+    }
 
     // CursorY moves down by `step`, then a new page is begun when the cursor
     // has reached the break: every line tests before its first cell. A
