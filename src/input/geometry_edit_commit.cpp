@@ -103,7 +103,7 @@ EditCommit CommitThickness(DesignState& s, const SketchFieldRow& row, float v)
         in.HeightAddition = {0.0f, 0.0f};
         out.Stored = true;
     } else {
-        s.View.RejectedLayerField = row.Edit;
+        s.View.RejectedLayerField = FieldNumber(row.Edit);
         // A too thick facing layer takes the limit; every other refusal keeps the old value.
         if (out.Refusal == EditRefusal::VsTooThick)
             value = MaxVsThickness(in, RegistryFieldOf(row));
@@ -160,14 +160,14 @@ float RoundAsShown(const UnitSettings& units, float cm, int precision)
     return ok ? FromDisplay(units, float(value)) : cm;
 }
 
-EditCommit CommitGeometryEdit(DesignState& s, int edit, const ParsedNumber& typed)
+EditCommit CommitGeometryEdit(DesignState& s, SketchField edit, const ParsedNumber& typed)
 {
     const SketchFieldRow* row = SketchFieldRowOf(edit);
     if (!row || row->Group != SketchFieldGroup::Panel)
         return {};
     PositionInput& in = s.Input;
     if (typed.star)
-        s.View.DimensionEditVisible[size_t(edit - 1)] = 0;
+        s.View.DimensionEditVisible[size_t(FieldNumber(edit) - 1)] = 0;
     float& value = SketchFieldValue(in, *row);
     const float old = value;
     // A minus sign before a height, the length or a layer thickness is no
@@ -220,7 +220,7 @@ EditCommit CommitGeometryEdit(DesignState& s, int edit, const ParsedNumber& type
     return out;
 }
 
-EditCommit CommitGeometryEditText(DesignState& state, int edit, const QString& text, Prompts& prompts,
+EditCommit CommitGeometryEditText(DesignState& state, SketchField edit, const QString& text, Prompts& prompts,
                                   const InputTexts& texts)
 {
     return CommitGeometryEdit(state, edit, ParseEditInput(text, prompts, texts));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/sketch_field.h"
+
 #include <QString>
 
 class Prompts;
@@ -52,9 +54,9 @@ QString RefusalMessage(const MessageCatalogue& messages, EditRefusal refusal);
 // RejectedLayerField and show every sketch field again; the thickness is
 // stored as the field shows it. A "*" hides the field from the sketch.
 // Any other edit number changes nothing.
-EditCommit CommitGeometryEdit(DesignState& state, int edit, const ParsedNumber& typed);
+EditCommit CommitGeometryEdit(DesignState& state, SketchField edit, const ParsedNumber& typed);
 // The same from the field's text; a formula error is shown on `prompts`.
-EditCommit CommitGeometryEditText(DesignState& state, int edit, const QString& text, Prompts& prompts,
+EditCommit CommitGeometryEditText(DesignState& state, SketchField edit, const QString& text, Prompts& prompts,
                                   const InputTexts& texts);
 
 // CheckBox3 (corner return left), CheckBox4 (right), CheckBox5 (bottom

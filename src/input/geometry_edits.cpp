@@ -8,20 +8,20 @@
 
 #include <algorithm>
 
-bool IsGeometryEdit(int edit)
+bool IsGeometryEdit(SketchField field)
 {
-    return SketchFieldRowOf(edit) != nullptr;
+    return SketchFieldRowOf(field) != nullptr;
 }
 
-EditColourRole GeometryEditColour(int edit)
+EditColourRole GeometryEditColour(SketchField field)
 {
-    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    const SketchFieldRow* row = SketchFieldRowOf(field);
     return row ? row->Colour : EditColourRole::Opening;
 }
 
-bool IsNarrowGeometryEdit(int edit)
+bool IsNarrowGeometryEdit(SketchField field)
 {
-    const SketchFieldRow* row = SketchFieldRowOf(edit);
+    const SketchFieldRow* row = SketchFieldRowOf(field);
     return row && row->Narrow;
 }
 

@@ -15,16 +15,16 @@ struct UnitSettings;
 
 // What the sketch's fields are, read from their table (sketch_field_table.h).
 
-bool IsGeometryEdit(int edit);  // 1..26, 28..67, 71..120
-// A number that is no geometry field counts as an opening's.
-EditColourRole GeometryEditColour(int edit);
+bool IsGeometryEdit(SketchField field);  // 1..26, 28..67, 71..120
+// A field that is no geometry field counts as an opening's.
+EditColourRole GeometryEditColour(SketchField field);
 // Fields of the narrow width (SketchEditWidthNarrow); the others are wide.
-bool IsNarrowGeometryEdit(int edit);
+bool IsNarrowGeometryEdit(SketchField field);
 
-// A value to show in a field: its number, the stored length in cm and the
+// A value to show in a field: the field, the stored length in cm and the
 // significant digits (DisplayPrecision, or one more for the long lengths).
 struct EditValue {
-    int Edit = 0;
+    SketchField Edit{};
     float Cm = 0;
     int Precision = 0;
 };

@@ -174,7 +174,7 @@ void FitPolygonOpeningInPanel(PolygonOpening& o, const LayerEdges& edges, int wh
     }
 }
 
-EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, int edit, const ParsedNumber& typed)
+EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, SketchField edit, const ParsedNumber& typed)
 {
     const SketchFieldRow* row = SketchFieldRowOf(edit);
     if (!row || row->Group == SketchFieldGroup::Panel)
@@ -219,13 +219,13 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, in
     return out;
 }
 
-EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, int edit, const QString& text,
+EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit, const QString& text,
                                  Prompts& prompts, const InputTexts& texts)
 {
     return CommitOpeningEdit(input, sketch, edit, ParseEditInput(text, prompts, texts));
 }
 
-void HideOpeningField(ScreenLayout& screen, int edit)
+void HideOpeningField(ScreenLayout& screen, SketchField edit)
 {
     const SketchFieldRow* row = SketchFieldRowOf(edit);
     if (!row)

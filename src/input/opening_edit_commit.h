@@ -29,13 +29,13 @@ PanelExtent ComputePanelExtent(const PositionInput& input, const SketchGeometry&
 // (Moved when that changed the typed number). The field that ends an opening's tab
 // order (rectangular height, round diameter, polygonal y) hands the focus to
 // the parking field. Any other edit number changes nothing.
-EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, int edit, const ParsedNumber& typed);
-EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, int edit, const QString& text,
+EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, SketchField edit, const ParsedNumber& typed);
+EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit, const QString& text,
                                  Prompts& prompts, const InputTexts& texts);
 // A number typed with "*" hides its opening field: the field's mark in the
 // view, which the entered opening does not hold. Any other edit number
 // changes nothing.
-void HideOpeningField(ScreenLayout& screen, int edit);
+void HideOpeningField(ScreenLayout& screen, SketchField edit);
 
 // Keeps a round opening inside the facing layer after its centre y (what
 // 1), centre x (2) or diameter (3) was entered: a full circle is cut at the

@@ -11,6 +11,8 @@
 
 namespace {
 
+using F = SketchField;
+
 // The pixel sizes of the geometry edits and their whole-number halves.
 struct EditSizes {
     int W = 0;   // wide edit
@@ -35,10 +37,10 @@ double D(float v)
     return static_cast<double>(v);
 }
 
-PlacedSketchControl Edit(int number, const EditSizes& e, double left, double top, bool visible)
+PlacedSketchControl Edit(SketchField field, const EditSizes& e, double left, double top, bool visible)
 {
-    const int width = IsNarrowGeometryEdit(number) ? e.Wn : e.W;
-    return {{SketchControlKind::Edit, number}, QRect(TruncateToInt(left), TruncateToInt(top), width, e.Hh), visible};
+    const int width = IsNarrowGeometryEdit(field) ? e.Wn : e.W;
+    return {{SketchControlKind::Edit, FieldNumber(field)}, QRect(TruncateToInt(left), TruncateToInt(top), width, e.Hh), visible};
 }
 
 PlacedSketchControl Control(SketchControlKind kind, int number, QSize size, double left, double top, bool visible)
@@ -104,10 +106,10 @@ void AddOpeningEdits(std::vector<PlacedSketchControl>& out, const OpeningInput& 
         const bool any = in.RectOpeningCount >= 1;
         const int n = kFirstRectOpeningEdit + 4 * (k - 1);
         // Marks: x, y, height, length.
-        out.push_back(Edit(n, e, cx - W - 5, cy + Hh + 10, any && marks[1] == 1.0f));
-        out.push_back(Edit(n + 1, e, cx - W - 5, cy + 5, any && marks[0] == 1.0f));
-        out.push_back(Edit(n + 2, e, sizeLeft, cy - Hh - 5, any && marks[2] == 1.0f));
-        out.push_back(Edit(n + 3, e, sizeLeft, cy - 2 * Hh - 10, any && marks[3] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n), e, cx - W - 5, cy + Hh + 10, any && marks[1] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n + 1), e, cx - W - 5, cy + 5, any && marks[0] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n + 2), e, sizeLeft, cy - Hh - 5, any && marks[2] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n + 3), e, sizeLeft, cy - 2 * Hh - 10, any && marks[3] == 1.0f));
     }
     for (int k = 1; k <= kMaxOpeningsPerKind; ++k) {
         const RoundOpening& o = in.RoundOpenings[size_t(k)];
@@ -117,9 +119,9 @@ void AddOpeningEdits(std::vector<PlacedSketchControl>& out, const OpeningInput& 
         const bool any = in.RoundOpeningCount >= 1;
         const int n = kFirstRoundOpeningEdit + 3 * (k - 1);
         // Marks: x, y, diameter.
-        out.push_back(Edit(n, e, cx - W - 1, cy + 3, any && marks[1] == 1.0f));
-        out.push_back(Edit(n + 1, e, cx - W - 1, cy - Hh - 3, any && marks[0] == 1.0f));
-        out.push_back(Edit(n + 2, e, cx + 1, cy - e.halfHh, any && marks[2] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n), e, cx - W - 1, cy + 3, any && marks[1] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n + 1), e, cx - W - 1, cy - Hh - 3, any && marks[0] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n + 2), e, cx + 1, cy - e.halfHh, any && marks[2] == 1.0f));
     }
     for (int k = 1; k <= kMaxOpeningsPerKind; ++k) {
         const PolygonOpening& o = in.PolyOpenings[size_t(k)];
@@ -129,8 +131,8 @@ void AddOpeningEdits(std::vector<PlacedSketchControl>& out, const OpeningInput& 
         const bool any = in.PolyOpeningCount >= 1;
         const int n = kFirstPolyOpeningEdit + 2 * (k - 1);
         // Marks: x, y of the reference point.
-        out.push_back(Edit(n, e, cx - W - 3, cy + 3, any && marks[1] == 1.0f));
-        out.push_back(Edit(n + 1, e, cx - W - 3, cy - Hh - 3, any && marks[0] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n), e, cx - W - 3, cy + 3, any && marks[1] == 1.0f));
+        out.push_back(Edit(FieldOfNumber(n + 1), e, cx - W - 3, cy - Hh - 3, any && marks[0] == 1.0f));
     }
 }
 
@@ -155,9 +157,9 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
     std::vector<PlacedSketchControl> out;
     out.reserve(15 + 4 * kMaxOpeningsPerKind + 3 * kMaxOpeningsPerKind + 2 * kMaxOpeningsPerKind);
 
-    out.push_back(Edit(1, e, area[0] + 5, o1 - k3 / 2 * sy - e.halfHh, On(screen, 0)));
-    out.push_back(Edit(2, e, R * sx + o0 + 10, o1 - k7 / 2 * sy - e.halfHh, On(screen, 1)));
-    out.push_back(Edit(3, e, k8 / 2 * sx + o0 - e.halfW, area[4] - Hh - 5, On(screen, 2)));
+    out.push_back(Edit(F::HeightLeft, e, area[0] + 5, o1 - k3 / 2 * sy - e.halfHh, On(screen, 0)));
+    out.push_back(Edit(F::HeightRight, e, R * sx + o0 + 10, o1 - k7 / 2 * sy - e.halfHh, On(screen, 1)));
+    out.push_back(Edit(F::PanelLength, e, k8 / 2 * sx + o0 - e.halfW, area[4] - Hh - 5, On(screen, 2)));
 
     // Ridge of the load-bearing layer: height above position, at a third
     // of the ridge position or right of the ridge line.
@@ -167,8 +169,8 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
         const bool shortLine = TooShortSigned(W, x, sx);
         const double left7 = shortLine ? o0 + x * sx + 5 + e.halfWidthDiff : x / 3 * sx + o0 - e.halfWn;
         const double left8 = shortLine ? o0 + x * sx + 5 : x / 3 * sx + o0 - e.halfW;
-        out.push_back(Edit(7, e, left7, o1 - k5 * sy + 15 - Hh - 2, ridge && NotOff(screen, 6)));
-        out.push_back(Edit(8, e, left8, o1 - k5 * sy + 18, ridge && NotOff(screen, 7)));
+        out.push_back(Edit(F::RidgeHeight, e, left7, o1 - k5 * sy + 15 - Hh - 2, ridge && NotOff(screen, 6)));
+        out.push_back(Edit(F::RidgeX, e, left8, o1 - k5 * sy + 18, ridge && NotOff(screen, 7)));
     }
     // Ridge of the facing layer, above the whole panel.
     {
@@ -178,28 +180,28 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
         const double beyond = o2 + x * sx + 5 + e.halfWidthDiff;
         const double left9 = shortLine ? beyond : x / 2 * sx + o2 - e.halfWn;
         const double left10 = shortLine ? beyond : x / 2 * sx + o2 - e.halfW;
-        out.push_back(Edit(9, e, left9, o1 - top * sy - 2 * Hh - 10, ridge && NotOff(screen, 8)));
-        out.push_back(Edit(10, e, left10, o1 - top * sy - Hh - 5, ridge && NotOff(screen, 9)));
+        out.push_back(Edit(F::VsRidgeHeight, e, left9, o1 - top * sy - 2 * Hh - 10, ridge && NotOff(screen, 8)));
+        out.push_back(Edit(F::VsRidgeX, e, left10, o1 - top * sy - Hh - 5, ridge && NotOff(screen, 9)));
     }
     // Top offsets: beside the offset, or above it when it is short.
     {
         const auto topOffset = [&](double key, double v) {
             return TooShortAlongY(Hh, v, sy) ? o1 - (key + v) * sy - Hh - 5 : o1 - (key + v / 2) * sy - e.halfHh;
         };
-        out.push_back(Edit(11, e, area[0] + 10, topOffset(k3, D(in.VsOffsetTopLeft)), On(screen, 10)));
-        out.push_back(Edit(12, e, R * sx + o0 + 15, topOffset(k7, D(in.VsOffsetTopRight)), On(screen, 11)));
+        out.push_back(Edit(F::VsOffsetTopLeft, e, area[0] + 10, topOffset(k3, D(in.VsOffsetTopLeft)), On(screen, 10)));
+        out.push_back(Edit(F::VsOffsetTopRight, e, R * sx + o0 + 15, topOffset(k7, D(in.VsOffsetTopRight)), On(screen, 11)));
     }
     const auto setBack = [](double v) { return v < 0 ? -v : 0.0; };
     // Side offset left.
     {
         const double v = D(in.VsOffsetLeft);
         const double left = TooShortAlongX(Wn, v, sx) ? o0 + setBack(v) * sx + 5 : o0 - v / 2 * sx - e.halfWn;
-        out.push_back(Edit(13, e, left, o1 - k3 / 2 * sy - e.halfHh, On(screen, 12)));
+        out.push_back(Edit(F::VsOffsetLeft, e, left, o1 - k3 / 2 * sy - e.halfHh, On(screen, 12)));
     }
     const auto bottomOffset = [&](double v) {
         return TooShortAlongY(Hh, v, sy) ? v * sy + o1 + 5 : o1 + v / 2 * sy - e.halfHh;
     };
-    out.push_back(Edit(14, e, area[0] + 7, bottomOffset(D(in.VsOffsetBottomLeft)), On(screen, 13)));
+    out.push_back(Edit(F::VsOffsetBottomLeft, e, area[0] + 7, bottomOffset(D(in.VsOffsetBottomLeft)), On(screen, 13)));
     // Side offset right; on a narrow panel it moves below Edit13 so that
     // the two do not overlap.
     {
@@ -208,9 +210,9 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
         const double t = narrowPanel ? o1 - k3 / 2 * sy + 15 : o1 - k7 / 2 * sy - e.halfHh;
         const double left = TooShortAlongX(Wn, v, sx) ? o0 + (length - setBack(v)) * sx - Wn - 3
                                                       : (v / 2 + length) * sx + o0 - e.halfWn;
-        out.push_back(Edit(15, e, left, t, On(screen, 14)));
+        out.push_back(Edit(F::VsOffsetRight, e, left, t, On(screen, 14)));
     }
-    out.push_back(Edit(16, e, R * sx + o0 + 15, bottomOffset(D(in.VsOffsetBottomRight)), On(screen, 15)));
+    out.push_back(Edit(F::VsOffsetBottomRight, e, R * sx + o0 + 15, bottomOffset(D(in.VsOffsetBottomRight)), On(screen, 15)));
 
     // The additional load's point, in the facing frame.
     {
@@ -218,8 +220,8 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
         const double px = D(in.ExtraLoad[1]) * sx + o2;
         const double py = D(o[3]) - D(in.ExtraLoad[2]) * sy;
         const auto [r69, r70] = LoadPointEditRects(SketchPixel(float(px), float(py)), sizes.LoadPointXEdit, sizes.LoadPointYEdit);
-        out.push_back({{SketchControlKind::Edit, 69}, r69, load && On(screen, 26)});
-        out.push_back({{SketchControlKind::Edit, 70}, r70, load && On(screen, 27)});
+        out.push_back({{SketchControlKind::Edit, FieldNumber(F::LoadPointX)}, r69, load && On(screen, 26)});
+        out.push_back({{SketchControlKind::Edit, FieldNumber(F::LoadPointY)}, r70, load && On(screen, 27)});
     }
 
     AddOpeningEdits(out, in, screen, e);
@@ -250,9 +252,9 @@ std::vector<PlacedSketchControl> PlaceSectionEdits(const PositionInput& in, cons
     // Its caption is drawn with the sketch frame.
     out.push_back(Control(SketchControlKind::Label, 12, sizes.JointLabel, area[5] + 10, area[4] + 5, false));
 
-    out.push_back(Edit(4, e, p, vs / 2 * s2 + o5 - e.halfHh, On(screen, 3)));
-    out.push_back(Edit(5, e, W + p, (ins / 2 + vs) * s2 + o5 - e.halfHh, On(screen, 4)));
-    out.push_back(Edit(6, e, p, o4 - ts / 2 * s2 - e.halfHh, On(screen, 5)));
+    out.push_back(Edit(F::VsThickness, e, p, vs / 2 * s2 + o5 - e.halfHh, On(screen, 3)));
+    out.push_back(Edit(F::InsulationThickness, e, W + p, (ins / 2 + vs) * s2 + o5 - e.halfHh, On(screen, 4)));
+    out.push_back(Edit(F::TsThickness, e, p, o4 - ts / 2 * s2 - e.halfHh, On(screen, 5)));
 
     const auto returnWidthTop = [&](double v) {
         return TooShortInSection(Hh, v, s2) ? v * s2 + o5 + 5 : o5 + wall / 2 * s2 - e.halfHh;
@@ -260,11 +262,11 @@ std::vector<PlacedSketchControl> PlaceSectionEdits(const PositionInput& in, cons
     const bool leftReturn = in.CornerReturnLeft == 1;
     const bool rightReturn = in.CornerReturnRight == 1;
     out.push_back(
-        Edit(17, e, area[0] + 10, returnWidthTop(D(in.CornerReturnLeftWidth)), leftReturn && NotOff(screen, 16)));
-    out.push_back(Edit(18, e, D(in.CornerReturnLeftDepth) * sx + o2 + 5, o4 + 5, leftReturn && NotOff(screen, 17)));
+        Edit(F::CornerReturnLeftWidth, e, area[0] + 10, returnWidthTop(D(in.CornerReturnLeftWidth)), leftReturn && NotOff(screen, 16)));
+    out.push_back(Edit(F::CornerReturnLeftDepth, e, D(in.CornerReturnLeftDepth) * sx + o2 + 5, o4 + 5, leftReturn && NotOff(screen, 17)));
     out.push_back(
-        Edit(19, e, R * sx + o0 + 15, returnWidthTop(D(in.CornerReturnRightWidth)), rightReturn && NotOff(screen, 18)));
-    out.push_back(Edit(20, e, (D(sketch.TotalLength) - D(in.CornerReturnRightDepth)) * sx + o2 - W + 3, o4 + 5,
+        Edit(F::CornerReturnRightWidth, e, R * sx + o0 + 15, returnWidthTop(D(in.CornerReturnRightWidth)), rightReturn && NotOff(screen, 18)));
+    out.push_back(Edit(F::CornerReturnRightDepth, e, (D(sketch.TotalLength) - D(in.CornerReturnRightDepth)) * sx + o2 - W + 3, o4 + 5,
                        rightReturn && NotOff(screen, 19)));
     return out;
 }
@@ -286,13 +288,13 @@ std::vector<PlacedSketchControl> PlaceDetailEdits(const PositionInput& in, const
     out.reserve(12);
     out.push_back(Control(SketchControlKind::CheckBox, 5, sizes.BottomDetailBox, o8, o13 - 20,
                           in.RectOpeningCount != 0 && On(screen, 30)));
-    out.push_back(Edit(21, e, D(in.BottomDetailA) / 2 * s3 + o8 - e.halfWn, o10 - 45, On(screen, 20)));
-    out.push_back(Edit(22, e, inner, D(in.BottomDetailB) / 2 * s4 + o10 - e.halfHh,
+    out.push_back(Edit(F::BottomDetailA, e, D(in.BottomDetailA) / 2 * s3 + o8 - e.halfWn, o10 - 45, On(screen, 20)));
+    out.push_back(Edit(F::BottomDetailB, e, inner, D(in.BottomDetailB) / 2 * s4 + o10 - e.halfHh,
                        in.BottomDetailA > in.VsThickness && NotOff(screen, 21)));
-    out.push_back(Edit(23, e, vs * s3 + o8 - Wn - 1, o12 + 3, anyOpening && NotOff(screen, 22)));
-    out.push_back(Edit(24, e, inner, o12 - Hh - 3, anyOpening && in.BottomDetailE > 0 && NotOff(screen, 23)));
-    out.push_back(Edit(25, e, D(in.BottomDetailC) / 2 * s3 + o8 - e.halfWn, o9 + 6, On(screen, 24)));
-    out.push_back(Edit(26, e, inner, o9 - Hh - 3, in.BottomDetailC > in.VsThickness && NotOff(screen, 25)));
+    out.push_back(Edit(F::BottomDetailE, e, vs * s3 + o8 - Wn - 1, o12 + 3, anyOpening && NotOff(screen, 22)));
+    out.push_back(Edit(F::BottomDetailF, e, inner, o12 - Hh - 3, anyOpening && in.BottomDetailE > 0 && NotOff(screen, 23)));
+    out.push_back(Edit(F::BottomDetailC, e, D(in.BottomDetailC) / 2 * s3 + o8 - e.halfWn, o9 + 6, On(screen, 24)));
+    out.push_back(Edit(F::BottomDetailD, e, inner, o9 - Hh - 3, in.BottomDetailC > in.VsThickness && NotOff(screen, 25)));
 
     for (const PlacedSketchControl& box :
          PlaceJointCheckBoxes(screen.DrawArea, sizes.JointCheckBoxHeight, On(screen, 31)))

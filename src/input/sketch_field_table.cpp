@@ -9,6 +9,7 @@
 namespace {
 
 using P = PanelInput;
+using F = SketchField;
 using R = EditRule;
 constexpr EditColourRole kBearing = EditColourRole::BearingLayer;
 constexpr EditColourRole kFacing = EditColourRole::FacingLayer;
@@ -19,42 +20,42 @@ constexpr SignRule kSigned = SignRule::AsTyped;
 constexpr ShownDigits kDigits = ShownDigits::Precision;
 constexpr ShownDigits kOneMore = ShownDigits::OneMore;
 
-constexpr SketchFieldRow Panel(int edit, float P::*member, const char16_t* field, EditColourRole colour, bool narrow,
+constexpr SketchFieldRow Panel(SketchField edit, float P::*member, const char16_t* field, EditColourRole colour, bool narrow,
                                SignRule sign, ShownDigits digits, EditRule rule)
 {
     return {edit, SketchFieldGroup::Panel, 0, member, OpeningValue::None, field, colour, narrow, sign, digits, rule};
 }
 
 constexpr SketchFieldRow kPanelRows[] = {
-    Panel(1, &P::HeightLeft, u"HeightLeft", kBearing, kWide, kAmount, kOneMore, R::PanelSize),
-    Panel(2, &P::HeightRight, u"HeightRight", kBearing, kWide, kAmount, kOneMore, R::PanelSize),
-    Panel(3, &P::PanelLength, u"PanelLength", kBearing, kWide, kAmount, kOneMore, R::PanelSize),
-    Panel(4, &P::VsThickness, u"VsThickness", kFacing, kNarrow, kAmount, kDigits, R::FacingThickness),
-    Panel(5, &P::InsulationThickness, u"InsulationThickness", kFacing, kNarrow, kAmount, kDigits,
+    Panel(F::HeightLeft, &P::HeightLeft, u"HeightLeft", kBearing, kWide, kAmount, kOneMore, R::PanelSize),
+    Panel(F::HeightRight, &P::HeightRight, u"HeightRight", kBearing, kWide, kAmount, kOneMore, R::PanelSize),
+    Panel(F::PanelLength, &P::PanelLength, u"PanelLength", kBearing, kWide, kAmount, kOneMore, R::PanelSize),
+    Panel(F::VsThickness, &P::VsThickness, u"VsThickness", kFacing, kNarrow, kAmount, kDigits, R::FacingThickness),
+    Panel(F::InsulationThickness, &P::InsulationThickness, u"InsulationThickness", kFacing, kNarrow, kAmount, kDigits,
           R::InsulationThickness),
-    Panel(6, &P::TsThickness, u"TsThickness", kBearing, kNarrow, kAmount, kDigits, R::BearingThickness),
-    Panel(7, &P::RidgeHeight, u"RidgeHeight", kBearing, kNarrow, kSigned, kDigits, R::None),
-    Panel(8, &P::RidgeX, u"RidgeX", kBearing, kWide, kAmount, kOneMore, R::BeforePanelEnd),
-    Panel(9, &P::VsRidgeHeight, u"VsRidgeHeight", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(10, &P::VsRidgeX, u"VsRidgeX", kFacing, kWide, kAmount, kOneMore, R::BeforeTotalEnd),
-    Panel(11, &P::VsOffsetTopLeft, u"VsOffsetTopLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(12, &P::VsOffsetTopRight, u"VsOffsetTopRight", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(13, &P::VsOffsetLeft, u"VsOffsetLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(14, &P::VsOffsetBottomLeft, u"VsOffsetBottomLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(15, &P::VsOffsetRight, u"VsOffsetRight", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(16, &P::VsOffsetBottomRight, u"VsOffsetBottomRight", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(17, &P::CornerReturnLeftWidth, u"CornerReturnLeftWidth", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(18, &P::CornerReturnLeftDepth, u"CornerReturnLeftDepth", kFacing, kNarrow, kAmount, kDigits,
+    Panel(F::TsThickness, &P::TsThickness, u"TsThickness", kBearing, kNarrow, kAmount, kDigits, R::BearingThickness),
+    Panel(F::RidgeHeight, &P::RidgeHeight, u"RidgeHeight", kBearing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::RidgeX, &P::RidgeX, u"RidgeX", kBearing, kWide, kAmount, kOneMore, R::BeforePanelEnd),
+    Panel(F::VsRidgeHeight, &P::VsRidgeHeight, u"VsRidgeHeight", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsRidgeX, &P::VsRidgeX, u"VsRidgeX", kFacing, kWide, kAmount, kOneMore, R::BeforeTotalEnd),
+    Panel(F::VsOffsetTopLeft, &P::VsOffsetTopLeft, u"VsOffsetTopLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsOffsetTopRight, &P::VsOffsetTopRight, u"VsOffsetTopRight", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsOffsetLeft, &P::VsOffsetLeft, u"VsOffsetLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsOffsetBottomLeft, &P::VsOffsetBottomLeft, u"VsOffsetBottomLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsOffsetRight, &P::VsOffsetRight, u"VsOffsetRight", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsOffsetBottomRight, &P::VsOffsetBottomRight, u"VsOffsetBottomRight", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::CornerReturnLeftWidth, &P::CornerReturnLeftWidth, u"CornerReturnLeftWidth", kFacing, kNarrow, kAmount, kDigits, R::None),
+    Panel(F::CornerReturnLeftDepth, &P::CornerReturnLeftDepth, u"CornerReturnLeftDepth", kFacing, kNarrow, kAmount, kDigits,
           R::AtMostTotalLength),
-    Panel(19, &P::CornerReturnRightWidth, u"CornerReturnRightWidth", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(20, &P::CornerReturnRightDepth, u"CornerReturnRightDepth", kFacing, kNarrow, kAmount, kDigits,
+    Panel(F::CornerReturnRightWidth, &P::CornerReturnRightWidth, u"CornerReturnRightWidth", kFacing, kNarrow, kAmount, kDigits, R::None),
+    Panel(F::CornerReturnRightDepth, &P::CornerReturnRightDepth, u"CornerReturnRightDepth", kFacing, kNarrow, kAmount, kDigits,
           R::AtMostTotalLength),
-    Panel(21, &P::BottomDetailA, u"BottomDetailA", kFacing, kNarrow, kAmount, kDigits, R::AtLeastFacingThickness),
-    Panel(22, &P::BottomDetailB, u"BottomDetailB", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(23, &P::BottomDetailE, u"BottomDetailE", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(24, &P::BottomDetailF, u"BottomDetailF", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(25, &P::BottomDetailC, u"BottomDetailC", kFacing, kNarrow, kAmount, kDigits, R::AtLeastFacingThickness),
-    Panel(26, &P::BottomDetailD, u"BottomDetailD", kFacing, kNarrow, kAmount, kDigits, R::None),
+    Panel(F::BottomDetailA, &P::BottomDetailA, u"BottomDetailA", kFacing, kNarrow, kAmount, kDigits, R::AtLeastFacingThickness),
+    Panel(F::BottomDetailB, &P::BottomDetailB, u"BottomDetailB", kFacing, kNarrow, kAmount, kDigits, R::None),
+    Panel(F::BottomDetailE, &P::BottomDetailE, u"BottomDetailE", kFacing, kNarrow, kAmount, kDigits, R::None),
+    Panel(F::BottomDetailF, &P::BottomDetailF, u"BottomDetailF", kFacing, kNarrow, kAmount, kDigits, R::None),
+    Panel(F::BottomDetailC, &P::BottomDetailC, u"BottomDetailC", kFacing, kNarrow, kAmount, kDigits, R::AtLeastFacingThickness),
+    Panel(F::BottomDetailD, &P::BottomDetailD, u"BottomDetailD", kFacing, kNarrow, kAmount, kDigits, R::None),
 };
 
 // The fields of one opening, in the order of their numbers. Every opening
@@ -116,7 +117,7 @@ constexpr std::array<SketchFieldRow, kRowCount> BuildRows()
                 const OpeningColumn& column = kind.Columns[std::size_t(c)];
                 const bool narrow =
                     column.Narrow || (kind.Group == SketchFieldGroup::RectOpening && slot > kRectsWithWidePlaces);
-                rows[n++] = {kind.FirstEdit + width * (slot - 1) + c,
+                rows[n++] = {FieldOfNumber(kind.FirstEdit + width * (slot - 1) + c),
                              kind.Group,
                              slot,
                              nullptr,
@@ -138,10 +139,10 @@ constexpr std::array<SketchFieldRow, kRowCount> kRows = BuildRows();
 constexpr bool AscendingNumbers()
 {
     for (std::size_t i = 1; i < kRows.size(); ++i) {
-        if (kRows[i].Edit <= kRows[i - 1].Edit)
+        if (FieldNumber(kRows[i].Edit) <= FieldNumber(kRows[i - 1].Edit))
             return false;
     }
-    return kRows.back().Edit == kLastGeometryEdit;
+    return kRows.back().Edit == SketchField::LastPolygonOpening;
 }
 static_assert(AscendingNumbers(), "the rows follow the numbers, the polygons end the sketch's fields");
 
@@ -150,7 +151,7 @@ constexpr std::array<int, kLastGeometryEdit + 1> BuildIndex()
     std::array<int, kLastGeometryEdit + 1> index{};
     index.fill(-1);
     for (std::size_t i = 0; i < kRows.size(); ++i)
-        index[std::size_t(kRows[i].Edit)] = int(i);
+        index[std::size_t(FieldNumber(kRows[i].Edit))] = int(i);
     return index;
 }
 
@@ -194,8 +195,9 @@ std::span<const SketchFieldRow> SketchFieldRows()
     return kRows;
 }
 
-const SketchFieldRow* SketchFieldRowOf(int edit)
+const SketchFieldRow* SketchFieldRowOf(SketchField field)
 {
+    const int edit = FieldNumber(field);
     if (edit < 0 || edit > kLastGeometryEdit)
         return nullptr;
     const int i = kRowIndex[std::size_t(edit)];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/sketch_field.h"
+
 #include <span>
 
 struct FieldSpec;
@@ -17,10 +19,10 @@ struct PositionInput;
 // diameter) and 101 .. 120 the polygonal ones (reference y, x). 27 is the
 // parking field; 68 .. 70 hold the additional load and its point.
 
-inline constexpr int kFirstRectOpeningEdit = 28;
-inline constexpr int kFirstRoundOpeningEdit = 71;
-inline constexpr int kFirstPolyOpeningEdit = 101;
-inline constexpr int kLastGeometryEdit = 120;
+inline constexpr int kFirstRectOpeningEdit = FieldNumber(SketchField::FirstRectOpening);
+inline constexpr int kFirstRoundOpeningEdit = FieldNumber(SketchField::FirstRoundOpening);
+inline constexpr int kFirstPolyOpeningEdit = FieldNumber(SketchField::FirstPolygonOpening);
+inline constexpr int kLastGeometryEdit = FieldNumber(SketchField::LastPolygonOpening);
 
 // Which pen colours a field's text: the load-bearing layer, the facing
 // layer or the openings.
@@ -67,7 +69,7 @@ enum class EditRule {
 };
 
 struct SketchFieldRow {
-    int Edit = 0;
+    SketchField Edit{};
     SketchFieldGroup Group = SketchFieldGroup::Panel;
     int Slot = 0;                             // the opening 1 .. 10; 0 for the panel
     float PanelInput::*Member = nullptr;      // a panel field's member
@@ -82,8 +84,8 @@ struct SketchFieldRow {
 
 // Every row, by ascending number.
 std::span<const SketchFieldRow> SketchFieldRows();
-// The row of a number; nullptr for a number that is no geometry field.
-const SketchFieldRow* SketchFieldRowOf(int edit);
+// The row of a field; nullptr for a field that is no geometry field.
+const SketchFieldRow* SketchFieldRowOf(SketchField field);
 
 // The registry's entry of the row's field (its bounds, its name).
 const FieldSpec& RegistryFieldOf(const SketchFieldRow& row);

@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     DesignState s = start;
     if (field <= 26)
-        CommitGeometryEditText(s, field, text, prompts, texts);
+        CommitGeometryEditText(s, FieldOfNumber(field), text, prompts, texts);
     else
-        CommitOpeningEditText(s.Input, s.Derived, field, text, prompts, texts);
+        CommitOpeningEditText(s.Input, s.Derived, FieldOfNumber(field), text, prompts, texts);
     RebuildDerivedGeometry(s);
     // Whatever is typed, the panel keeps a real size and finite thicknesses.
     const PanelInput& p = s.Input;

@@ -16,7 +16,7 @@ protected:
     void SetUp() override { SetDecimalSeparator(QLatin1Char('.')); }
     void TearDown() override { SetDecimalSeparator(QChar()); }
 
-    EditCommit Type(int edit, const QString& text) { return CommitGeometryEditText(s, edit, text, prompts, texts); }
+    EditCommit Type(int edit, const QString& text) { return CommitGeometryEditText(s, FieldOfNumber(edit), text, prompts, texts); }
 
     // A new position: 600 x 300 cm, facing 8, insulation 8, load-bearing 14 cm.
     DesignState s;
@@ -278,8 +278,8 @@ TEST_F(GeometryEditCommit, TheSameEditsInMillimetresGiveTheSameState)
     DesignState inMm;
     ChangeLengthUnit(inMm.Input, int(LengthUnitCode::Mm));
     for (const Step& step : steps) {
-        CommitGeometryEditText(inCm, step.edit, QString::fromLatin1(step.cm), prompts, texts);
-        CommitGeometryEditText(inMm, step.edit, QString::fromLatin1(step.mm), prompts, texts);
+        CommitGeometryEditText(inCm, FieldOfNumber(step.edit), QString::fromLatin1(step.cm), prompts, texts);
+        CommitGeometryEditText(inMm, FieldOfNumber(step.edit), QString::fromLatin1(step.mm), prompts, texts);
     }
     const PanelInput& a = inCm.Input;
     const PanelInput& b = inMm.Input;

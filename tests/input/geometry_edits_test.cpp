@@ -25,7 +25,7 @@ std::unique_ptr<DesignState> PanelSixHundredByThreeHundred()
 QString ShownValue(const PositionInput& input, const std::vector<EditValue>& values, int edit)
 {
     for (const EditValue& v : values)
-        if (v.Edit == edit)
+        if (FieldNumber(v.Edit) == edit)
             return FormatEditValue(input, v);
     return QStringLiteral("<none>");
 }
@@ -89,24 +89,24 @@ TEST(GeometryEdits, ValuesInTheDisplayUnit)
     s->Input.RoundOpeningCount = 1;
     const auto openings = OpeningEditValues(s->Input);
     ASSERT_EQ(openings.size(), 30u);
-    EXPECT_EQ(openings.front().Edit, 71);
-    EXPECT_EQ(openings.back().Edit, 100);
+    EXPECT_EQ(FieldNumber(openings.front().Edit), 71);
+    EXPECT_EQ(FieldNumber(openings.back().Edit), 100);
 }
 
 TEST(GeometryEdits, ColoursAndWidths)
 {
-    EXPECT_EQ(GeometryEditColour(3), EditColourRole::BearingLayer);
-    EXPECT_EQ(GeometryEditColour(8), EditColourRole::BearingLayer);
-    EXPECT_EQ(GeometryEditColour(5), EditColourRole::FacingLayer);
-    EXPECT_EQ(GeometryEditColour(26), EditColourRole::FacingLayer);
-    EXPECT_EQ(GeometryEditColour(28), EditColourRole::Opening);
+    EXPECT_EQ(GeometryEditColour(FieldOfNumber(3)), EditColourRole::BearingLayer);
+    EXPECT_EQ(GeometryEditColour(FieldOfNumber(8)), EditColourRole::BearingLayer);
+    EXPECT_EQ(GeometryEditColour(FieldOfNumber(5)), EditColourRole::FacingLayer);
+    EXPECT_EQ(GeometryEditColour(FieldOfNumber(26)), EditColourRole::FacingLayer);
+    EXPECT_EQ(GeometryEditColour(FieldOfNumber(28)), EditColourRole::Opening);
     for (int narrow : {4, 5, 6, 7, 9, 11, 26, 30, 31, 34, 67, 73, 76, 100})
-        EXPECT_TRUE(IsNarrowGeometryEdit(narrow)) << narrow;
+        EXPECT_TRUE(IsNarrowGeometryEdit(FieldOfNumber(narrow))) << narrow;
     for (int wide : {1, 2, 3, 8, 10, 28, 29, 32, 33, 71, 72, 74, 101, 120})
-        EXPECT_FALSE(IsNarrowGeometryEdit(wide)) << wide;
-    EXPECT_FALSE(IsGeometryEdit(27));
-    EXPECT_FALSE(IsGeometryEdit(68));
-    EXPECT_TRUE(IsGeometryEdit(120));
+        EXPECT_FALSE(IsNarrowGeometryEdit(FieldOfNumber(wide))) << wide;
+    EXPECT_FALSE(IsGeometryEdit(FieldOfNumber(27)));
+    EXPECT_FALSE(IsGeometryEdit(FieldOfNumber(68)));
+    EXPECT_TRUE(IsGeometryEdit(FieldOfNumber(120)));
 }
 
 TEST(GeometryEdits, DimensionVisibility)

@@ -21,7 +21,7 @@ protected:
 
     EditCommit Type(int edit, const QString& text)
     {
-        return CommitOpeningEditText(s.Input, s.Derived, edit, text, prompts, texts);
+        return CommitOpeningEditText(s.Input, s.Derived, FieldOfNumber(edit), text, prompts, texts);
     }
     void Reshape() { UpdateSketchGeometry(s.Input, s.Derived); }
     RectOpening& Rect(int i) { return s.Input.RectOpenings[size_t(i)]; }
@@ -99,7 +99,7 @@ TEST_F(OpeningEditCommit, StarHidesTheFieldOfItsOpening)
     for (int i = 0; i < 3; ++i)
         AddRect(s, 100, 50, 80, 60);
     Type(39, "*");  // length of opening 3
-    HideOpeningField(s.View, 39);
+    HideOpeningField(s.View, FieldOfNumber(39));
     EXPECT_FLOAT_EQ(s.View.RectOpeningMarks[3][3], 0.0f);
     EXPECT_FLOAT_EQ(Rect(3).Length, 80);
     EXPECT_FLOAT_EQ(s.View.RectOpeningMarks[3][0], 1.0f);
@@ -170,7 +170,7 @@ TEST_F(OpeningEditCommit, MillimetresGiveTheSameOpening)
     const Step steps[] = {{29, "120", "1200"}, {28, "35", "350"}, {31, "90", "900"}, {30, "70", "700"}};
     for (const Step& step : steps) {
         Type(step.edit, QString::fromLatin1(step.cm));
-        CommitOpeningEditText(mm.Input, mm.Derived, step.edit, QString::fromLatin1(step.mm), prompts, texts);
+        CommitOpeningEditText(mm.Input, mm.Derived, FieldOfNumber(step.edit), QString::fromLatin1(step.mm), prompts, texts);
     }
     const RectOpening& a = Rect(1);
     const RectOpening& b = mm.Input.RectOpenings[1];

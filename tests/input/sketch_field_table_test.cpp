@@ -16,12 +16,12 @@ TEST(SketchFieldTable, EveryRowReadsTheRegistryFieldItNames)
     auto s = std::make_unique<DesignState>();
     for (const SketchFieldRow& row : SketchFieldRows()) {
         const FieldSpec* spec = FieldRegistry::Instance().FindPattern(QStringView(row.Field));
-        ASSERT_NE(spec, nullptr) << row.Edit;
+        ASSERT_NE(spec, nullptr) << FieldNumber(row.Edit);
         const int index[] = {row.Slot};
         const FieldIndex at(index, size_t(spec->Rank()));
-        const float mark = 1000.0f + float(row.Edit);
-        ASSERT_TRUE(spec->Set(*s, at, FieldValue(mark))) << row.Edit;
-        EXPECT_EQ(SketchFieldValue(s->Input, row), mark) << row.Edit;
+        const float mark = 1000.0f + float(FieldNumber(row.Edit));
+        ASSERT_TRUE(spec->Set(*s, at, FieldValue(mark))) << FieldNumber(row.Edit);
+        EXPECT_EQ(SketchFieldValue(s->Input, row), mark) << FieldNumber(row.Edit);
     }
 }
 
@@ -32,10 +32,10 @@ TEST(SketchFieldTable, EverySketchFieldHasOneRowByItsNumber)
 {
     for (int n = -1; n <= kLastGeometryEdit + 1; ++n) {
         const bool field = (n >= 1 && n <= 26) || (n >= 28 && n <= 67) || (n >= 71 && n <= 120);
-        const SketchFieldRow* row = SketchFieldRowOf(n);
+        const SketchFieldRow* row = SketchFieldRowOf(FieldOfNumber(n));
         ASSERT_EQ(row != nullptr, field) << n;
         if (row) {
-            EXPECT_EQ(row->Edit, n);
+            EXPECT_EQ(FieldNumber(row->Edit), n);
         }
     }
     struct Case {
@@ -55,7 +55,7 @@ TEST(SketchFieldTable, EverySketchFieldHasOneRowByItsNumber)
         {120, u"PolyOpenings[].X", 10},
     };
     for (const Case& c : cases) {
-        const SketchFieldRow* row = SketchFieldRowOf(c.edit);
+        const SketchFieldRow* row = SketchFieldRowOf(FieldOfNumber(c.edit));
         ASSERT_NE(row, nullptr) << c.edit;
         EXPECT_EQ(QStringView(row->Field), QStringView(c.field)) << c.edit;
         EXPECT_EQ(row->Slot, c.slot) << c.edit;

@@ -32,7 +32,7 @@ QString ControlName(MainControl control)
 
 bool IsSketchField(int number)
 {
-    return IsGeometryEdit(number) || number == FieldNumber(SketchField::LoadPointX) ||
+    return IsGeometryEdit(FieldOfNumber(number)) || number == FieldNumber(SketchField::LoadPointX) ||
            number == FieldNumber(SketchField::LoadPointY);
 }
 

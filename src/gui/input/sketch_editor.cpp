@@ -83,11 +83,11 @@ void SketchEditor::PrepareField(QLineEdit* edit, SketchField field)
 
 void SketchEditor::ShowFieldColour(QLineEdit* edit, SketchField field)
 {
-    if (!IsGeometryEdit(FieldNumber(field)))
+    if (!IsGeometryEdit(field))
         return;
     const ViewState& view = shell_.Document().State().View;
     int colour = view.OpeningColourTs;
-    switch (GeometryEditColour(FieldNumber(field))) {
+    switch (GeometryEditColour(field)) {
     case EditColourRole::BearingLayer: colour = view.TsColour; break;
     case EditColourRole::FacingLayer: colour = view.VsColour; break;
     case EditColourRole::Opening: break;
@@ -100,15 +100,14 @@ void SketchEditor::ShowFieldColour(QLineEdit* edit, SketchField field)
 QString SketchEditor::FieldValueText(SketchField field) const
 {
     const PositionInput& input = shell_.Document().State().Input;
-    const int number = FieldNumber(field);
     if (field == SketchField::LoadPointX || field == SketchField::LoadPointY) {
         // The point of the additional load is a position: one digit more.
         const float value = input.ExtraLoad[field == SketchField::LoadPointX ? 1 : 2];
-        return FormatEditValue(input, {number, value, input.DisplayPrecision + 1});
+        return FormatEditValue(input, {field, value, input.DisplayPrecision + 1});
     }
     for (const auto& values : {PanelEditValues(input), OpeningEditValues(input)}) {
         for (const EditValue& v : values) {
-            if (v.Edit == number)
+            if (v.Edit == field)
                 return FormatEditValue(input, v);
         }
     }
@@ -138,7 +137,7 @@ void SketchEditor::ShowPanelValues()
 {
     const PositionInput& input = shell_.Document().State().Input;
     for (const EditValue& v : PanelEditValues(input)) {
-        if (QLineEdit* edit = fields_.Made(FieldOfNumber(v.Edit)))
+        if (QLineEdit* edit = fields_.Made(v.Edit))
             edit->setText(FormatEditValue(input, v));
     }
     for (SketchField point : {SketchField::LoadPointX, SketchField::LoadPointY}) {
@@ -152,7 +151,7 @@ void SketchEditor::ShowOpeningValues()
 {
     const PositionInput& input = shell_.Document().State().Input;
     for (const EditValue& v : OpeningEditValues(input)) {
-        if (QLineEdit* edit = fields_.Made(FieldOfNumber(v.Edit)))
+        if (QLineEdit* edit = fields_.Made(v.Edit))
             edit->setText(FormatEditValue(input, v));
     }
 }
@@ -232,46 +231,46 @@ void SketchEditor::FocusFirstField()
 void SketchEditor::CommitFocusedField()
 {
     const int number = fields_.NumberOf(QApplication::focusWidget());
-    if (number != 0 && IsGeometryEdit(number))
-        CommitField(number);
+    if (number != 0 && IsGeometryEdit(FieldOfNumber(number)))
+        CommitField(FieldOfNumber(number));
 }
 
 void SketchEditor::FieldFocusOut(QLineEdit* edit, QEvent* event)
 {
-    const int number = fields_.NumberOf(edit);
-    if (!IsGeometryEdit(number))
+    const SketchField field = FieldOfNumber(fields_.NumberOf(edit));
+    if (!IsGeometryEdit(field))
         return;
     // Another window taking the focus (a message box, a menu) is no leaving
     // of the field; nor is a focus move made by a commit itself.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || committingField_)
         return;
-    CommitField(number);
+    CommitField(field);
 }
 
-void SketchEditor::CommitField(int number)
+void SketchEditor::CommitField(SketchField field)
 {
-    QLineEdit* edit = IsGeometryEdit(number) ? fields_.Made(FieldOfNumber(number)) : nullptr;
+    QLineEdit* edit = IsGeometryEdit(field) ? fields_.Made(field) : nullptr;
     PositionDocument& document = shell_.Document();
     if (!edit || shell_.InResultView() || document.State().View.CadImportState[0] == 1)
         return;
     committingField_ = true;
     const ParsedNumber typed =
         ParseEditInput(edit->text(), shell_.UserPrompts(), InputTextsFor(document.State().View.LanguageFlag));
-    const bool panel = SketchFieldRowOf(number)->Group == SketchFieldGroup::Panel;
+    const bool panel = SketchFieldRowOf(field)->Group == SketchFieldGroup::Panel;
     EditCommit result;
-    document.ApplyInput(StepName(UndoStep::FieldEntry), [&result, number, panel, &typed](DesignState& s) {
+    document.ApplyInput(StepName(UndoStep::FieldEntry), [&result, field, panel, &typed](DesignState& s) {
         // A refusal stands until its field takes a value.
-        if (s.View.RejectedLayerField == number)
+        if (s.View.RejectedLayerField == FieldNumber(field))
             s.View.RejectedLayerField = 0;
-        result = panel ? CommitGeometryEdit(s, number, typed) : CommitOpeningEdit(s.Input, s.Derived, number, typed);
+        result = panel ? CommitGeometryEdit(s, field, typed) : CommitOpeningEdit(s.Input, s.Derived, field, typed);
         if (!panel && typed.star)
-            HideOpeningField(s.View, number);
+            HideOpeningField(s.View, field);
     });
     if (result.Refusal != EditRefusal::None)
         ShowEditRefusal(RefusalMessage(shell_.Context().Messages, result.Refusal));
     if (result.Moved)
-        ShowOpeningMoved(number, result.TypedCm);
+        ShowOpeningMoved(field, result.TypedCm);
     if (result.KeepFocus) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
@@ -291,13 +290,13 @@ bool SketchEditor::RefusedThicknessTakesFocus()
     return true;
 }
 
-void SketchEditor::ShowOpeningMoved(int number, float typedCm)
+void SketchEditor::ShowOpeningMoved(SketchField field, float typedCm)
 {
     const PositionInput& in = shell_.Document().State().Input;
     for (const EditValue& value : OpeningEditValues(in)) {
-        if (value.Edit != number)
+        if (value.Edit != field)
             continue;
-        const QString typed = FormatEditValue(in, {number, typedCm, value.Precision}).trimmed();
+        const QString typed = FormatEditValue(in, {field, typedCm, value.Precision}).trimmed();
         const QString taken = FormatEditValue(in, value).trimmed();
         const MessageCatalogue& m = shell_.Context().Messages;
         shell_.UserPrompts().Message(Message(MessageText::OpeningValueMoved).arg(typed, taken), m.NoteCaption,

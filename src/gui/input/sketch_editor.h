@@ -66,7 +66,7 @@ public:
     // Commits the field that has the focus, as leaving it does.
     void CommitFocusedField();
     // Commits a panel or opening field's text as leaving it does.
-    void CommitField(int number);
+    void CommitField(SketchField field);
     // A layer thickness refused and not typed again keeps the focus: true
     // when it took it (the caller's command then waits).
     bool RefusedThicknessTakesFocus();
@@ -122,8 +122,8 @@ private:
     QString FieldValueText(SketchField field) const;
     void FieldFocusOut(QLineEdit* edit, QEvent* event);
     void ShowEditRefusal(const QString& text);
-    // The opening field `number` took another number than `typedCm`.
-    void ShowOpeningMoved(int number, float typedCm);
+    // The opening field `field` took another number than `typedCm`.
+    void ShowOpeningMoved(SketchField field, float typedCm);
     void CheckBoxClicked(SketchCheckBox box, bool checked);
 
     // Keys and mouse

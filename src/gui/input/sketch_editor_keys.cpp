@@ -265,7 +265,7 @@ void SketchEditor::ToggleVsMaxThickness()
     // The thickness field checks the facing layer again against the lowered limit.
     if (limit == 12.0f && shell_.Document().State().Input.VsThickness > 12.0f) {
         fields_.Field(SketchField::VsThickness);
-        CommitField(FieldNumber(SketchField::VsThickness));
+        CommitField(SketchField::VsThickness);
     }
 }
 

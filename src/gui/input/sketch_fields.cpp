@@ -17,7 +17,7 @@ const std::vector<int>& TabOrder()
     static const std::vector<int> order = [] {
         std::vector<int> numbers;
         for (int n = 1; n <= kLastGeometryEdit; ++n) {
-            if (IsGeometryEdit(n))
+            if (IsGeometryEdit(FieldOfNumber(n)))
                 numbers.push_back(n);
         }
         numbers.push_back(FieldNumber(SketchField::LoadPointX));
@@ -137,7 +137,7 @@ void SketchFields::SetFieldSizes(int wide, int narrow, int height)
 
 QSize SketchFields::FieldSize(SketchField field) const
 {
-    return {IsNarrowGeometryEdit(FieldNumber(field)) ? narrow_ : wide_, height_};
+    return {IsNarrowGeometryEdit(field) ? narrow_ : wide_, height_};
 }
 
 void SketchFields::SetEnabled(bool enabled)

@@ -433,7 +433,7 @@ void MainWindow::ShowPanelValues()
 
 void MainWindow::CommitSketchField(int number)
 {
-    sketch_->CommitField(number);
+    sketch_->CommitField(FieldOfNumber(number));
 }
 
 void MainWindow::Calculate()
