@@ -22,13 +22,13 @@ QString ReportExchangeFile(const QString& folder, const QString& positionName, i
     return PositionReportFile(folder, name, QStringLiteral("tlv"));
 }
 
-Expected<void> SaveReportSideFiles(DesignState& state, const DesignContext& context, QChar separator)
+Expected<QString> SaveReportSideFiles(const DesignState& state, const DesignContext& context, QChar separator)
 {
-    const QString folder = state.View.PdfDirectory;
-    const int partCount = int(state.Derived.Import.Parts.size());
-    if (state.View.AutoExportFlags[0] == 1) {
-        state.View.ExchangeFilePath = ReportExchangeFile(folder, state.Input.PositionName[0], partCount);
-        return WriteExchangeDrawingFile(state.View.ExchangeFilePath, state, context, separator);
-    }
-    return {};
+    if (state.View.AutoExportFlags[0] != 1)
+        return QString();
+    const QString file = ReportExchangeFile(state.View.PdfDirectory, state.Input.PositionName[0],
+                                            int(state.Derived.Import.Parts.size()));
+    if (const Expected<void> written = WriteExchangeDrawingFile(file, state, context, separator); !written)
+        return Unexpected{written.error()};
+    return file;
 }

@@ -19,5 +19,6 @@ struct DesignContext;
 QString ReportExchangeFile(const QString& folder, const QString& positionName, int partCount);
 
 // Writes the exchange drawing file (AutoExportFlags[0]) into the PDF
-// folder and sets ExchangeFilePath; a failed write is returned.
-Expected<void> SaveReportSideFiles(DesignState& state, const DesignContext& context, QChar separator);
+// folder and returns its path, empty when the settings ask for none; a
+// failed write is returned.
+Expected<QString> SaveReportSideFiles(const DesignState& state, const DesignContext& context, QChar separator);

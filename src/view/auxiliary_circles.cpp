@@ -79,31 +79,40 @@ std::array<float, 4> AuxiliaryCircleRadii(const DesignState& state, const Design
     return {};
 }
 
-void DrawAuxiliaryCircles(QPainter& painter, DesignState& state, const DesignContext& context,
-                          const PanelTransform& transform, bool wipePrevious)
-{
-    const std::array<float, 4> radii = AuxiliaryCircleRadii(state, context);
-    auto& centre = state.View.AuxCircleCentre;
-    SketchCanvas canvas(painter);
-    if (wipePrevious) {
-        canvas.SetPen(kWhite, 1);
-        for (float radius : radii)
-            DrawCircle(canvas, transform, centre[0], centre[1], radius);
-    }
-    const Point2F reference = PinReferencePoint(state);
-    centre = {reference.x, reference.y};
-    canvas.Flush();
-    DrawAuxiliaryCircleSet(painter, state, context, transform);
-}
+namespace {
 
-void DrawAuxiliaryCircleSet(QPainter& painter, const DesignState& state, const DesignContext& context,
-                            const PanelTransform& transform)
+void DrawCircleSetAt(QPainter& painter, const std::array<float, 4>& radii, const std::array<float, 2>& centre,
+                     const PanelTransform& transform)
 {
-    const std::array<float, 4> radii = AuxiliaryCircleRadii(state, context);
-    const auto& centre = state.View.AuxCircleCentre;
     SketchCanvas canvas(painter);
     for (size_t i = 0; i < radii.size(); ++i) {
         canvas.SetPen(kCircleColours[i], 1, Qt::DashDotLine);
         DrawCircle(canvas, transform, centre[0], centre[1], radii[i]);
     }
+}
+
+}  // namespace
+
+std::array<float, 2> DrawAuxiliaryCircles(QPainter& painter, const DesignState& state, const DesignContext& context,
+                                          const PanelTransform& transform, bool wipePrevious)
+{
+    const std::array<float, 4> radii = AuxiliaryCircleRadii(state, context);
+    if (wipePrevious) {
+        const auto& previous = state.View.AuxCircleCentre;
+        SketchCanvas canvas(painter);
+        canvas.SetPen(kWhite, 1);
+        for (float radius : radii)
+            DrawCircle(canvas, transform, previous[0], previous[1], radius);
+        canvas.Flush();
+    }
+    const Point2F reference = PinReferencePoint(state);
+    const std::array<float, 2> centre{reference.x, reference.y};
+    DrawCircleSetAt(painter, radii, centre, transform);
+    return centre;
+}
+
+void DrawAuxiliaryCircleSet(QPainter& painter, const DesignState& state, const DesignContext& context,
+                            const PanelTransform& transform)
+{
+    DrawCircleSetAt(painter, AuxiliaryCircleRadii(state, context), state.View.AuxCircleCentre, transform);
 }

@@ -21,12 +21,14 @@ struct DesignState;
 std::array<float, 4> AuxiliaryCircleRadii(const DesignState& state, const DesignContext& context);
 
 // Draws the four circles dash-dot in lime, blue, fuchsia and red round the
-// reference anchor and keeps that centre in View.AuxCircleCentre. With
-// `wipePrevious` the circles at the centre kept before are first drawn in
-// white (with today's radii), which a picture redrawn on its own needs; a
-// full redraw starts from white and passes false.
-void DrawAuxiliaryCircles(QPainter& painter, DesignState& state, const DesignContext& context,
-                          const PanelTransform& transform, bool wipePrevious);
+// reference anchor and returns that centre, for the caller to keep in
+// View.AuxCircleCentre. With `wipePrevious` the circles at the centre kept
+// there before are first drawn in white (with today's radii), which a
+// picture redrawn on its own needs; a full redraw starts from white and
+// passes false.
+[[nodiscard]] std::array<float, 2> DrawAuxiliaryCircles(QPainter& painter, const DesignState& state,
+                                                        const DesignContext& context,
+                                                        const PanelTransform& transform, bool wipePrevious);
 
 // The four circles round the centre kept in View.AuxCircleCentre, drawn
 // without touching the state (a full redraw sets the centre first).

@@ -44,10 +44,11 @@ TEST(ReportSideFiles, WritesWhatTheSwitchesAsk)
     state->View.PdfDirectory = dir.path();
     state->View.AutoExportFlags = {1, 1};
     state->Input.PositionName[0] = QStringLiteral("W 1");
-    ASSERT_TRUE(SaveReportSideFiles(*state, *context, '.'));
+    const Expected<QString> written = SaveReportSideFiles(*state, *context, '.');
+    ASSERT_TRUE(written);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("W_1.tlv"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("W 1.dxf"))));
-    EXPECT_EQ(state->View.ExchangeFilePath, dir.filePath(QStringLiteral("W_1.tlv")));
+    EXPECT_EQ(*written, dir.filePath(QStringLiteral("W_1.tlv")));
 
     QTemporaryDir parts;
     state->View.PdfDirectory = parts.path();
@@ -59,6 +60,8 @@ TEST(ReportSideFiles, WritesWhatTheSwitchesAsk)
     state->View.AutoExportFlags = {0, 0};
     QTemporaryDir none;
     state->View.PdfDirectory = none.path();
-    ASSERT_TRUE(SaveReportSideFiles(*state, *context, '.'));
+    const Expected<QString> nothing = SaveReportSideFiles(*state, *context, '.');
+    ASSERT_TRUE(nothing);
+    EXPECT_TRUE(nothing->isEmpty());
     EXPECT_TRUE(QDir(none.path()).entryList(QDir::Files).isEmpty());
 }

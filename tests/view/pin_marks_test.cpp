@@ -377,7 +377,7 @@ TEST_F(AuxiliaryCirclesTest, RedrawWipesTheOldSetAndMovesTheCentre)
     state.Results.SleeveAnchorXY = {50, 50};
     {
         QPainter painter(&image);
-        DrawAuxiliaryCircles(painter, state, *context, t, false);
+        state.View.AuxCircleCentre = DrawAuxiliaryCircles(painter, state, *context, t, false);
     }
     EXPECT_EQ(state.View.AuxCircleCentre, (std::array<float, 2>{50, 50}));
     ASSERT_GT(InkedPixels(image, oldArea), 0);
@@ -385,7 +385,7 @@ TEST_F(AuxiliaryCirclesTest, RedrawWipesTheOldSetAndMovesTheCentre)
     state.Results.SleeveAnchorXY = {150, 120};
     {
         QPainter painter(&image);
-        DrawAuxiliaryCircles(painter, state, *context, t, true);
+        state.View.AuxCircleCentre = DrawAuxiliaryCircles(painter, state, *context, t, true);
     }
     EXPECT_EQ(state.View.AuxCircleCentre, (std::array<float, 2>{150, 120}));
     EXPECT_EQ(InkedPixels(image, oldArea), 0);

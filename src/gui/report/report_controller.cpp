@@ -283,15 +283,11 @@ void ReportController::Preview(Form form)
                                                     QStringLiteral("pdf"));
             if (const Expected<void> written = WriteReportPdf(*report_, path, *measure_, info); !written)
                 ShowOutcomeError(written.error().ToString());
-            // The exchange drawing beside it, when the settings ask for it;
-            // written from a copy, as the writer runs the pin count. The DXF
-            // follows through its own command, once.
-            if (state.View.AutoExportFlags[0] == 1) {
-                auto copy = std::make_unique<DesignState>(state);
-                if (const Expected<void> side = SaveReportSideFiles(*copy, shell_.Context(), DecimalSeparator());
-                    !side)
-                    ShowOutcomeError(side.error().ToString());
-            }
+            // The exchange drawing beside it, when the settings ask for it.
+            // The DXF follows through its own command, once.
+            if (const Expected<QString> side = SaveReportSideFiles(state, shell_.Context(), DecimalSeparator());
+                !side)
+                ShowOutcomeError(side.error().ToString());
         }
         if (writeBesideReport_)
             writeBesideReport_();
