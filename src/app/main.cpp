@@ -1,6 +1,6 @@
-#include "gui/main_window/main_window.h"
 #include "gui/common/program_resources.h"
 #include "gui/common/window_at_exit.h"
+#include "gui/main_window/main_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,13 +11,13 @@
 enum class MessageText {
     DiskFull,
     FileReadOnly,
-    WriteFailed,          // %1: the cause
-    WriteFailedNoCause,   // the cause when the system gives none
+    WriteFailed,         // %1: the cause
+    WriteFailedNoCause,  // the cause when the system gives none
     SaveInterrupted,
     NoFileNamed,
     FileIsFolder,
     ReportNotPrinted,
-    ReportNotPrintedOn,   // %1: the printer
+    ReportNotPrintedOn,  // %1: the printer
     PositionsNotOutput,
     PositionFileMissing,  // %1: the file
     PositionNameNoFile,
@@ -40,17 +40,17 @@ enum class MessageText {
     ProjectFileReadOnlyUnfinished,
     ProjectFileNotWritten,
     NotAProjectTable,
-    ProjectHoldsTrigger,   // %1: its name
-    ProjectHoldsView,      // %1: its name
-    ProjectColumnType,     // %1: the column, %2: its type
+    ProjectHoldsTrigger,  // %1: its name
+    ProjectHoldsView,     // %1: its name
+    ProjectColumnType,    // %1: the column, %2: its type
     ProjectWithoutRowids,
-    ProjectRowValue,       // %1: row, %2: column, %3: the value, %4: what it is not
+    ProjectRowValue,  // %1: row, %2: column, %3: the value, %4: what it is not
     ProjectValueNoText,
     ProjectValueNoWholeNumber,
     ProjectValueNoNumber,
     ProjectValueBinary,
-    ProjectPositionValue,  // %1: the value, %2: what it is not
-    ProjectArticleValue,   // %1: the value, %2: what it is not
+    ProjectPositionValue,     // %1: the value, %2: what it is not
+    ProjectArticleValue,      // %1: the value, %2: what it is not
     ProjectOpenedForViewing,  // %1: the file
     ProjectFolderNotMade,     // %1: the folder
     // The spreadsheet export
@@ -58,7 +58,7 @@ enum class MessageText {
     SpreadsheetNoTemporaryFolder,
     SpreadsheetNotStarted,
     SpreadsheetNoSheet,
-    SpreadsheetNotWritten,      // %1: the library's error
+    SpreadsheetNotWritten,  // %1: the library's error
     SpreadsheetNotReadBack,
     // Report outputs: PDF, pictures and the other export formats
     ReportHasNoPage,
@@ -66,36 +66,36 @@ enum class MessageText {
     PageNotEncoded,
     ExportFormatUnknown,
     // Position files: what the reader found wrong; a reader's error line
-    PositionFileIsDamaged,      // %1: what is wrong
-    VersionKeyMissing,          // %1: section, %2: key
-    VersionKeyNoNumber,         // %1: section, %2: key
-    PositionSectionMissing,     // %1: the section
+    PositionFileIsDamaged,   // %1: what is wrong
+    VersionKeyMissing,       // %1: section, %2: key
+    VersionKeyNoNumber,      // %1: section, %2: key
+    PositionSectionMissing,  // %1: the section
     PositionFileEndsEarly,
-    KeyValueNoNumber,           // %1: the text
-    KeyValueNoWholeNumber,      // %1: the text
-    KeyValueOutOfRange,         // %1: the value
+    KeyValueNoNumber,       // %1: the text
+    KeyValueNoWholeNumber,  // %1: the text
+    KeyValueOutOfRange,     // %1: the value
     KeyValueNotFinite,
     KeyNumberForText,
-    KeyValueOutsideBounds,      // %1: value, %2: bounds, %3: the field
-    KeyValueNoValueOf,          // %1: value, %2: the field
-    KeyCountBelowZero,          // %1: the count
-    KeyCountOutside,            // %1: the count, %2: the largest
+    KeyValueOutsideBounds,  // %1: value, %2: bounds, %3: the field
+    KeyValueNoValueOf,      // %1: value, %2: the field
+    KeyCountBelowZero,      // %1: the count
+    KeyCountOutside,        // %1: the count, %2: the largest
     KeyNotATextField,
     KeyTextRefused,
-    ErrorInFileAtLine,          // %1: file, %2: line, %3: what is wrong
+    ErrorInFileAtLine,  // %1: file, %2: line, %3: what is wrong
     // Reading a whole file
     FileIsSymbolicLink,
-    FileNotReadable,            // %1: the cause
+    FileNotReadable,  // %1: the cause
     FileNotRegular,
-    FileTooLarge,               // %1: the limit
-    SizeInBytes,                // %1: the number
+    FileTooLarge,  // %1: the limit
+    SizeInBytes,   // %1: the number
     // Where a position file may lie
     NoPositionFileNamed,
     NoProjectFolderOpen,
     PositionFileOutsideProject,  // %1: the project folder
     PositionFileIsLink,
     // Input view: an opening kept inside the panel
-    OpeningValueMoved,    // %1: the number typed, %2: the number taken
+    OpeningValueMoved,  // %1: the number typed, %2: the number taken
     // Position files newer than their rows in the project table
     PositionRowsBehindFile,  // %1: the positions
     // Number fields: a typed text that is no number, a formula without a value
@@ -103,8 +103,8 @@ enum class MessageText {
     FormulaRemainderByZero,
     FormulaNotFinite,
     // Spreadsheet import: what is wrong with a workbook
-    WorkbookReaderNotStarted,   // %1: the cause
-    WorkbookReadTimedOut,       // %1: the seconds
+    WorkbookReaderNotStarted,  // %1: the cause
+    WorkbookReadTimedOut,      // %1: the seconds
     WorkbookTooManyCells,
     WorkbookReaderStopped,
     WorkbookReaderDamagedData,
@@ -115,16 +115,16 @@ enum class MessageText {
     WorkbookBeyondArticleList,  // %1: the part
     WorkbookNoZip,
     WorkbookPartDamaged,
-    WorksheetMissing,           // %1: the part
-    WorksheetCellReference,     // %1: the reference
+    WorksheetMissing,        // %1: the part
+    WorksheetCellReference,  // %1: the reference
     WorksheetCellOutside,
-    WorksheetDamaged,           // %1: what the XML reader found
-    WorkbookNotOpened,          // %1: the cause
+    WorksheetDamaged,   // %1: what the XML reader found
+    WorkbookNotOpened,  // %1: the cause
     // The CAD program's exchange files: what the readers found wrong
-    CadNoNumber,                // %1: the text
-    CadNoCount,                 // %1: the text, %2: what is counted
-    CadCountBeyond,             // %1: the count, %2: what is counted, %3: the largest
-    CadNoInteger,               // %1: the text
+    CadNoNumber,     // %1: the text
+    CadNoCount,      // %1: the text, %2: what is counted
+    CadCountBeyond,  // %1: the count, %2: what is counted, %3: the largest
+    CadNoInteger,    // %1: the text
     CadFileEndsEarly,
     CadContourPoints,
     CadPoints,
@@ -132,11 +132,11 @@ enum class MessageText {
     CadOpeningContours,
     CadStrengtheningContours,
     CadLayerWeights,
-    CadPartWeight,              // %1: the part
-    CadElementWithout,          // %1: the element, %2: the child it lacks
-    CadElementEmpty,            // %1: the element
-    CadAttributeMissing,        // %1: the element, %2: the attribute
-    CadAttributeNoNumber,       // %1: the attribute, %2: its text, %3: the element
+    CadPartWeight,         // %1: the part
+    CadElementWithout,     // %1: the element, %2: the child it lacks
+    CadElementEmpty,       // %1: the element
+    CadAttributeMissing,   // %1: the element, %2: the attribute
+    CadAttributeNoNumber,  // %1: the attribute, %2: its text, %3: the element
     CadFileTooLarge,
     CadFileDeclaresEntities,
     CadElementsTooDeep,
@@ -144,16 +144,16 @@ enum class MessageText {
     // Program update: what went wrong with the server's files
     UpdateVersionFile,
     UpdateVersionFileShort,
-    UpdateVersionNoInteger,     // %1: the text
+    UpdateVersionNoInteger,       // %1: the text
     UpdateInstallerNameNotPlain,  // %1: the name
-    UpdateChecksumMissing,      // %1: the checksum file
-    UpdateChecksumDiffers,      // %1: the installer
+    UpdateChecksumMissing,        // %1: the checksum file
+    UpdateChecksumDiffers,        // %1: the installer
     UpdateBytesNotStored,
-    UpdateLibraryMissing,       // %1: the loader's error
+    UpdateLibraryMissing,  // %1: the loader's error
     UpdateLibraryNotStarted,
-    UpdateBytesOf,              // %1: bytes received, %2: bytes announced
-    UpdateLargerThan,           // %1: the bound in bytes
-    UpdateNotStored,            // %1: the cause
+    UpdateBytesOf,     // %1: bytes received, %2: bytes announced
+    UpdateLargerThan,  // %1: the bound in bytes
+    UpdateNotStored,   // %1: the cause
     UpdateCancelled,
 };
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -31,8 +31,7 @@ Decimal ToDecimal(double value, int precision, int decimals)
     // can only come from a value that is exactly a tie.
     // to_chars, not snprintf: the C library's locale must not reach here.
     char buf[64];
-    const char* last =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 39).ptr;
+    const char* last = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 39).ptr;
     std::string all;
     all.push_back(buf[0]);
     const char* p = buf + 2;  // skip "d."

@@ -48,7 +48,10 @@ public:
         return reinterpret_cast<F*>(library_.resolve(symbol));
     }
 
-    QString ErrorText() const { return library_.errorString(); }
+    QString ErrorText() const
+    {
+        return library_.errorString();
+    }
 
 private:
     QLibrary library_;

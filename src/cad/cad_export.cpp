@@ -66,8 +66,7 @@ std::optional<HandOverPart> SelectHandOverPart(PartResultTables& tables, int par
 QStringList ImportHandOverLines(const DesignState& s, const QString& exchangeFile,
                                 const std::optional<HandOverPart>& part)
 {
-    QStringList lines{QStringLiteral("1"), exchangeFile, QStringLiteral("0"),
-                      QString::number(s.View.LanguageFlag)};
+    QStringList lines{QStringLiteral("1"), exchangeFile, QStringLiteral("0"), QString::number(s.View.LanguageFlag)};
     if (part) {
         for (const QString& n : part->AnchorNumbers)
             lines << HandOverNumber(n);
@@ -136,8 +135,7 @@ QString InFolder(const QString& folder, const char* name)
 }  // namespace
 
 Expected<CadExportOutcome> RunCadExport(const DesignState& s, const CadExportRequest& request,
-                                        const CadExportHooks& hooks, Prompts& prompts,
-                                        const MessageCatalogue& messages)
+                                        const CadExportHooks& hooks, Prompts& prompts, const MessageCatalogue& messages)
 {
     const QString vrkPath = InFolder(s.View.CadDataPathDirect, kVrkPathFileName);
     const QString impPath = InFolder(s.View.CadDataPath, kImportHandOverFileName);
@@ -163,8 +161,7 @@ Expected<CadExportOutcome> RunCadExport(const DesignState& s, const CadExportReq
             chosen = hooks.ChooseExchangeFile(folder);
             if (!chosen) {
                 // The macro finds "-": no file to take over.
-                if (Expected<void> w = WriteLines(vrkPath, VrkPathFileLines(false, request.Mode, s, QString()));
-                    !w)
+                if (Expected<void> w = WriteLines(vrkPath, VrkPathFileLines(false, request.Mode, s, QString())); !w)
                     return Unexpected{w.error()};
                 return CadExportOutcome::Cancelled;
             }

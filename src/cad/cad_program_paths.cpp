@@ -20,14 +20,10 @@ struct FolderKey {
 FolderKey KeyOf(CadFolder folder)
 {
     switch (folder) {
-    case CadFolder::Data:
-        return {"prodat.000", "zus"};
-    case CadFolder::Parts:
-        return {"mebdat.000", "ebt"};
-    case CadFolder::Macro:
-        return {"macdat.000", "makro"};
-    case CadFolder::Help:
-        return {"hilfen.000", "hilfen"};
+    case CadFolder::Data: return {"prodat.000", "zus"};
+    case CadFolder::Parts: return {"mebdat.000", "ebt"};
+    case CadFolder::Macro: return {"macdat.000", "makro"};
+    case CadFolder::Help: return {"hilfen.000", "hilfen"};
     }
     return {"prodat.000", "zus"};
 }

@@ -7,7 +7,10 @@
 
 namespace {
 
-Point2F At(const ImportContourPoint& p) { return Point2F{p.X, p.Y}; }
+Point2F At(const ImportContourPoint& p)
+{
+    return Point2F{p.X, p.Y};
+}
 
 bool AnyPointIn(const Exchange2DContour& c, const std::function<bool(Point2F)>& inside)
 {
@@ -43,7 +46,10 @@ void Move(std::vector<ImportContourPoint>& points, float dx, float dy)
     }
 }
 
-bool SamePoint(const ImportContourPoint& a, const ImportContourPoint& b) { return a.X == b.X && a.Y == b.Y; }
+bool SamePoint(const ImportContourPoint& a, const ImportContourPoint& b)
+{
+    return a.X == b.X && a.Y == b.Y;
+}
 
 bool SharesPointWith(const ImportOpening& c, const std::vector<ImportContourPoint>& points)
 {

@@ -170,10 +170,9 @@ Expected<Exchange2DFile> ParseExchange2D(const QString& text, const QString& fil
         return in.Count(n, std::max(0, in.Left() / 4), Message(MessageText::CadPoints), error);
     };
 
-    bool ok = in.Skip(error) && in.Text(f.Name, error) && in.Text(f.ConcreteGrade, error) &&
-              in.Number(unused, error) && in.Number(unused, error) && in.Number(f.ConcreteCover, error) &&
-              in.Number(f.VsThickness, error) && in.Number(f.InsulationThickness, error) &&
-              in.Number(f.TsThickness, error) && in.Skip(error) &&
+    bool ok = in.Skip(error) && in.Text(f.Name, error) && in.Text(f.ConcreteGrade, error) && in.Number(unused, error) &&
+              in.Number(unused, error) && in.Number(f.ConcreteCover, error) && in.Number(f.VsThickness, error) &&
+              in.Number(f.InsulationThickness, error) && in.Number(f.TsThickness, error) && in.Skip(error) &&
               in.Count(f.PartCount, 1 << 20, Message(MessageText::CadParts), error);
     if (!ok)
         return Unexpected{error};

@@ -16,10 +16,10 @@
 namespace {
 
 const QStringList kSections{
-    QStringLiteral("Plattendaten"),     QStringLiteral("Vorsatzschicht"),    QStringLiteral("Tragschicht"),
-    QStringLiteral("VSAussparungen"),   QStringLiteral("TSAussparungen"),    QStringLiteral("VSRAussparungen"),
-    QStringLiteral("TSRAussparungen"),  QStringLiteral("VSPAussparungen"),   QStringLiteral("VSVerstarkungen"),
-    QStringLiteral("Ankerinformation"), QStringLiteral("Nadelinformation"),  QStringLiteral("TAnkerinformation"),
+    QStringLiteral("Plattendaten"),     QStringLiteral("Vorsatzschicht"),   QStringLiteral("Tragschicht"),
+    QStringLiteral("VSAussparungen"),   QStringLiteral("TSAussparungen"),   QStringLiteral("VSRAussparungen"),
+    QStringLiteral("TSRAussparungen"),  QStringLiteral("VSPAussparungen"),  QStringLiteral("VSVerstarkungen"),
+    QStringLiteral("Ankerinformation"), QStringLiteral("Nadelinformation"), QStringLiteral("TAnkerinformation"),
     QStringLiteral("ENDEProgramm"),
 };
 
@@ -509,6 +509,7 @@ Expected<void> WriteExchangeDrawingFile(const QString& path, const DesignState& 
     ini.WriteInteger(kSections[12], QStringLiteral("e"), 1);
     ini.DeleteKey(kSections[12], QStringLiteral("e"));
     if (!ok)
-        return Fail(path, 0, QStringLiteral("a value of the exchange drawing cannot be written (a line break in a text)"));
+        return Fail(path, 0,
+                    QStringLiteral("a value of the exchange drawing cannot be written (a line break in a text)"));
     return ini.Save(path);
 }

@@ -23,10 +23,16 @@ QString ExchangeFloat(double value, QChar separator);
 // scaled: value x 10000 in double precision, written as a float. A single
 // precision value is widened exactly first: 12.3 cm gives 123000.001907349.
 QString ExchangeScaled(double value, QChar separator);
-inline QString ExchangeScaled(float value, QChar separator) { return ExchangeScaled(double(value), separator); }
+inline QString ExchangeScaled(float value, QChar separator)
+{
+    return ExchangeScaled(double(value), separator);
+}
 // truncated: value x 10000 truncated toward zero to 32 bits (0.7 cm: 6999).
 int ExchangeTruncated(double value);
-inline int ExchangeTruncated(float value) { return ExchangeTruncated(double(value)); }
+inline int ExchangeTruncated(float value)
+{
+    return ExchangeTruncated(double(value));
+}
 
 // Writes the file at `path` from the design state. The current part's row
 // of the per-part anchor and pin tables is written as the design gives it

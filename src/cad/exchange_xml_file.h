@@ -16,8 +16,8 @@
 
 struct ExchangeXmlLayer {
     float Thickness = 0;
-    float Weight = 0;                   // exchange unit: ten times it is kN
-    std::array<float, 3> Centroid{};    // x, y, z
+    float Weight = 0;                 // exchange unit: ten times it is kN
+    std::array<float, 3> Centroid{};  // x, y, z
 };
 
 struct ExchangeXmlFile {

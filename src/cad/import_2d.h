@@ -12,7 +12,7 @@ struct PositionInput;
 // apart from the design state so that a refused or failed import leaves
 // the panel as it was.
 struct Imported2DElement {
-    QString PositionName;  // the file's name, made a usable file name of at most 25 characters
+    QString PositionName;   // the file's name, made a usable file name of at most 25 characters
     QString ConcreteGrade;  // as written
     int ConcreteClassIndex = 1;
     bool ConcreteGradeKnown = true;  // false: class 1 in place of an unknown grade

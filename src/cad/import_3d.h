@@ -21,7 +21,7 @@ struct Imported3DElement {
     float VsThickness = 0;
     float InsulationThickness = 0;
     float TsThickness = 0;
-    int PartCount = 0;  // as written; above kImportMaxParts the element is refused and Model is empty
+    int PartCount = 0;     // as written; above kImportMaxParts the element is refused and Model is empty
     float ExtraLoadX = 0;  // the point of the additional load: the first part's centroid
     float ExtraLoadY = 0;
     float WholeWeight = 0;  // kN, both layers

@@ -16,10 +16,22 @@ constexpr int kMaxProbes = 4001;
 constexpr int kMaxWalkSteps = 4001;
 constexpr size_t kMaxWalkPoints = 1000;
 
-float X(const ImportContourPoint& p) { return p.X; }
-float Y(const ImportContourPoint& p) { return p.Y; }
-float X(const Point2F& p) { return p.x; }
-float Y(const Point2F& p) { return p.y; }
+float X(const ImportContourPoint& p)
+{
+    return p.X;
+}
+float Y(const ImportContourPoint& p)
+{
+    return p.Y;
+}
+float X(const Point2F& p)
+{
+    return p.x;
+}
+float Y(const Point2F& p)
+{
+    return p.y;
+}
 
 struct Extent {
     float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;

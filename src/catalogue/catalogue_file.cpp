@@ -130,8 +130,8 @@ QByteArray CatalogueFileBytes(const CatalogueState& catalogue)
         // the place of its last row: a row in between whose word names the
         // same stock cell (an article without the prefix) must not come
         // after it, or the mark read back would differ from the one written.
-        auto same = std::find_if(entries.begin(), entries.end(),
-                                 [&key](const CatalogueEntry& e) { return e.Article == key; });
+        auto same =
+            std::find_if(entries.begin(), entries.end(), [&key](const CatalogueEntry& e) { return e.Article == key; });
         if (same != entries.end())
             entries.erase(same);
         entries.push_back({key, catalogue.CatalogueEbtName[size_t(r)]});

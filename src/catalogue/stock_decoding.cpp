@@ -30,9 +30,8 @@ constexpr std::array<const char*, 3> kFlatSheets{"15", "20", "30"};
 constexpr std::array<const char*, 9> kFlatHeights{"150", "175", "200", "225", "260", "280", "300", "320", "360"};
 constexpr std::array<const char*, 9> kFlatLengths{"080", "120", "160", "200", "240", "280", "320", "360", "400"};
 constexpr std::array<const char*, 4> kKrtWires{"050", "070", "080", "100"};
-constexpr std::array<const char*, 19> kKrtHeights{"160", "180", "200", "220", "240", "260", "280",
-                                                  "300", "320", "340", "360", "380", "400", "420",
-                                                  "440", "460", "480", "500", "520"};
+constexpr std::array<const char*, 19> kKrtHeights{"160", "180", "200", "220", "240", "260", "280", "300", "320", "340",
+                                                  "360", "380", "400", "420", "440", "460", "480", "500", "520"};
 
 // The stock flag the anchor article names, or none: not an anchor article,
 // or a size code the tables do not hold. Such an article is left alone

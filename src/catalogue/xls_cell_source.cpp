@@ -184,7 +184,8 @@ QString XlsReaderProgram()
 Expected<std::unique_ptr<CellSource>> ReadXlsCellStream(const QByteArray& bytes, const QString& path)
 {
     const auto damaged = [&] { return Fail(path, 0, Message(MessageText::WorkbookReaderDamagedData)); };
-    if (size_t(bytes.size()) > kXlsMaxStreamBytes || !bytes.startsWith(QByteArray::fromRawData(kXlsStreamMagic, sizeof kXlsStreamMagic)))
+    if (size_t(bytes.size()) > kXlsMaxStreamBytes ||
+        !bytes.startsWith(QByteArray::fromRawData(kXlsStreamMagic, sizeof kXlsStreamMagic)))
         return damaged();
     StreamCursor in(bytes);
     quint64 value = 0;
@@ -193,16 +194,11 @@ Expected<std::unique_ptr<CellSource>> ReadXlsCellStream(const QByteArray& bytes,
     if (!in.Take(1, value))
         return damaged();
     switch (XlsStreamStatus(value)) {
-    case XlsStreamStatus::Ok:
-        break;
-    case XlsStreamStatus::NotAWorkbook:
-        return Fail(path, 0, Message(MessageText::WorkbookNotExcel));
-    case XlsStreamStatus::NoWorksheet:
-        return Fail(path, 0, Message(MessageText::WorkbookNoWorksheet));
-    case XlsStreamStatus::TooLarge:
-        return Fail(path, 0, Message(MessageText::WorkbookTooManyCells));
-    default:
-        return damaged();
+    case XlsStreamStatus::Ok: break;
+    case XlsStreamStatus::NotAWorkbook: return Fail(path, 0, Message(MessageText::WorkbookNotExcel));
+    case XlsStreamStatus::NoWorksheet: return Fail(path, 0, Message(MessageText::WorkbookNoWorksheet));
+    case XlsStreamStatus::TooLarge: return Fail(path, 0, Message(MessageText::WorkbookTooManyCells));
+    default: return damaged();
     }
     auto cells = std::make_unique<XlsCellSource>();
     for (size_t count = 0;; ++count) {
@@ -236,8 +232,7 @@ Expected<std::unique_ptr<CellSource>> ReadXlsCellStream(const QByteArray& bytes,
             text = QString::fromUtf8(utf8);
             break;
         }
-        default:
-            return damaged();
+        default: return damaged();
         }
         cells->Set(int(row), int(column), std::move(text));
     }
@@ -246,8 +241,7 @@ Expected<std::unique_ptr<CellSource>> ReadXlsCellStream(const QByteArray& bytes,
     return std::unique_ptr<CellSource>(std::move(cells));
 }
 
-Expected<std::unique_ptr<CellSource>> ReadXlsCellsThrough(const QString& program, const QString& path,
-                                                          int milliseconds)
+Expected<std::unique_ptr<CellSource>> ReadXlsCellsThrough(const QString& program, const QString& path, int milliseconds)
 {
     if (!QFileInfo(path).isFile())
         return Fail(path, 0, Message(MessageText::WorkbookFileMissing));

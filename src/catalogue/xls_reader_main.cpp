@@ -88,12 +88,8 @@ int main(int argc, char** argv)
                 continue;
             bool fits = true;
             switch (value.type) {
-            case FREEXL_CELL_INT:
-                fits = writer.Integer(row + 1, column + 1, value.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                fits = writer.Number(row + 1, column + 1, value.value.double_value);
-                break;
+            case FREEXL_CELL_INT: fits = writer.Integer(row + 1, column + 1, value.value.int_value); break;
+            case FREEXL_CELL_DOUBLE: fits = writer.Number(row + 1, column + 1, value.value.double_value); break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
@@ -102,8 +98,7 @@ int main(int argc, char** argv)
                 if (value.value.text_value)
                     fits = writer.Text(row + 1, column + 1, value.value.text_value);
                 break;
-            default:
-                break;
+            default: break;
             }
             if (!fits)
                 EmitStatus(XlsStreamStatus::TooLarge);

@@ -31,7 +31,10 @@ bool DeclaresEntities(const QXmlStreamReader& xml)
     return xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty();
 }
 
-qint64 CellKey(int row, int column) { return (qint64(row) << 16) | column; }
+qint64 CellKey(int row, int column)
+{
+    return (qint64(row) << 16) | column;
+}
 
 // Reads one part of the archive; nullopt when it is missing, unreadable or
 // too large (then `tooLarge` is set).
@@ -200,8 +203,7 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     const std::optional<QByteArray> workbook = ReadPart(zip, QStringLiteral("xl/workbook.xml"));
     if (!workbook)
         return Fail(name, 0, Message(MessageText::WorkbookPartDamaged));
-    const QByteArray relations =
-        ReadPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray());
+    const QByteArray relations = ReadPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray());
     QString sheetPath = ActiveSheetPart(*workbook, relations);
     if (sheetPath.isEmpty())
         sheetPath = QStringLiteral("xl/worksheets/sheet1.xml");

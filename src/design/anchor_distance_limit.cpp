@@ -41,8 +41,8 @@ int SelectAnchorSizeClass(int c, float largestLoad, const std::array<float, 5>& 
 int SelectAnchorSizeClass(const DesignState& s)
 {
     const DesignResults& r = s.Results;
-    return SelectAnchorSizeClass(r.DesignClasses[0], GetLargestAnchorLoad(r, s.Input.AnchorArrangement), r.KrtBearingShear.Kind2Single,
-                                 s.Input.MaxInsulationKrt);
+    return SelectAnchorSizeClass(r.DesignClasses[0], GetLargestAnchorLoad(r, s.Input.AnchorArrangement),
+                                 r.KrtBearingShear.Kind2Single, s.Input.MaxInsulationKrt);
 }
 
 std::array<float, 2> LookUpAnchorDistanceLimit(DesignState& s, const DesignTables& tables)

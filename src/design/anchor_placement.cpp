@@ -493,8 +493,8 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
 
     // The openings of an imported element are its own, not the hand-entered
     // panel's kept behind it.
-    const bool hasOpenings = IsImported(state) ? !ImportedOpenings(state).empty()
-                                               : UsedRectOpenings(in) > 0 || UsedRoundOpenings(in) > 0;
+    const bool hasOpenings =
+        IsImported(state) ? !ImportedOpenings(state).empty() : UsedRectOpenings(in) > 0 || UsedRoundOpenings(in) > 0;
     // Moves the left and then the right anchor of the pair out of the
     // openings; both take the height the last move found.
     const auto movePair = [&](Point& left, Point& right, bool announceSideMove) {

@@ -18,13 +18,13 @@ std::vector<float> FlatAnchorStraightBars(float length, int bars);
 
 // A flat anchor (WY) of slot 1..4 or the one added by hand (slot 5).
 struct FlatAnchorSymbol {
-    float Length = 0;       // along the anchor
-    float BarLength = 0;    // of the additional bars, across it
-    double Inclination = 0; // of the end bars, radians
-    int Bars = 0;           // end bars included
-    int Group = 1;          // anchors side by side (1 or 2)
+    float Length = 0;           // along the anchor
+    float BarLength = 0;        // of the additional bars, across it
+    double Inclination = 0;     // of the end bars, radians
+    int Bars = 0;               // end bars included
+    int Group = 1;              // anchors side by side (1 or 2)
     float HalfPairSpacing = 0;  // of a group of two, else 0
-    int Frames = 0;         // insulation-class steps
+    int Frames = 0;             // insulation-class steps
     bool AlongX = false;
 };
 FlatAnchorSymbol DescribeFlatAnchor(const DesignState& state, int slot);

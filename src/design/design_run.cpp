@@ -78,6 +78,7 @@ void TakeSandwichAnchor(DesignState& s, const DesignContext& context, Prompts& p
 // and spacing steps are looked up with, the pin anchor (its article stays
 // where no pin anchors are designed), and the sandwich anchor taken (a
 // failed sandwich design takes none).
+// clang-format off
 const char* const kChosenByFirstRun[] = {
     "SleeveAnchorXY[]", "FlatAnchorXY[]", "FlatAnchor1XY[]", "FlatAnchor2XY[]", "FlatAnchor3XY[]",
     "SleeveAnchorShare", "FlatAnchorShare[]", "FlatAnchor3Share", "KrtTorsionShare", "AnchorGroupSize[]",
@@ -90,6 +91,7 @@ const char* const kChosenByFirstRun[] = {
     "KrtTypeBars.SelectedSds", "KrtSlotActive[]", "KrtTexts.Bearing[]", "KrtTexts.Torsion[]",
     "KrtTexts.BearingArticle", "KrtTexts.TorsionArticle", "KrtTexts.FacingRebarArticle", "KrtReinforcementArticleTs",
 };
+// clang-format on
 
 // A design whose sizes do not admit its spacing is not complete: the
 // anchors of the system in use count as not sized.

@@ -46,4 +46,3 @@ void RebuildDerivedGeometry(DesignState& state, DroppedOpenings* dropped)
     StoreHandEnteredPanel(in, state.View.CadImportState[1], derived);
     UpdateFacingLayerWeight(state, false);
 }
-

@@ -18,4 +18,3 @@ struct DesignState;
 // its sketch.
 // `dropped` (when given) gets the openings the pass dropped.
 void RebuildDerivedGeometry(DesignState& state, DroppedOpenings* dropped = nullptr);
-

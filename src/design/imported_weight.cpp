@@ -130,8 +130,8 @@ ImportedWeight2D ComputeImportedWeight2D(const PositionInput& input, ImportModel
 void UpdateImportedWeight2D(DesignState& state, bool firstRun)
 {
     const bool transportMode = state.View.TransportAnchorMode == 1;
-    const ImportedWeight2D w = ComputeImportedWeight2D(state.Input, state.Derived.Import,
-                                                       state.View.CadImportState[1], transportMode, state.Results);
+    const ImportedWeight2D w = ComputeImportedWeight2D(state.Input, state.Derived.Import, state.View.CadImportState[1],
+                                                       transportMode, state.Results);
     static_cast<WeightResults&>(state.Results) = w.Weight;
     if (w.HasWhole) {
         state.Derived.TransportAnchor.Weight = w.WholeWeight;

@@ -121,8 +121,7 @@ private:
     // element differ between the systems.
     void AddDlxPin(int slot, float embedmentTs, size_t incline)
     {
-        AnchorEntry& e =
-            Add(slot, r_.DlxTexts[2], r_.DlxInteraction[size_t(slot)], SlotXY(r_, slot), SlotTurn(slot));
+        AnchorEntry& e = Add(slot, r_.DlxTexts[2], r_.DlxInteraction[size_t(slot)], SlotXY(r_, slot), SlotTurn(slot));
         e.Article = r_.DlxTexts[0];
         e.EbtNumber = r_.DlxTexts[1];
         e.Step = float(PinAnchorPointStep(r_, slot));
@@ -156,8 +155,7 @@ private:
                 AddFlatGroup(4);
         }
         if (in_.AddedAnchorActive == 1 && in_.AddedAnchorKind == 0) {
-            AnchorEntry& e =
-                Add(kAddedSlot, r_.FlatAnchorDesignation[5], -1, in_.AddedAnchorXY, in_.AddedAnchorAngle);
+            AnchorEntry& e = Add(kAddedSlot, r_.FlatAnchorDesignation[5], -1, in_.AddedAnchorXY, in_.AddedAnchorAngle);
             e.Article = r_.ArticleNumbers[kAddedWy + 1];
             e.EbtNumber = r_.PartNumbers[kAddedWy + 1];
             e.EmbedmentVs = in_.FlatAnchorEmbedmentPreset;
@@ -179,7 +177,10 @@ private:
 
     int KrtType() const { return r_.KrtType >= 1 && r_.KrtType <= kKrtTypeCount ? r_.KrtType : 0; }
 
-    int KrtCount(int slot, int type) const { return r_.KrtCountInImage[size_t(kKrtPicture[size_t(slot)])][size_t(type)]; }
+    int KrtCount(int slot, int type) const
+    {
+        return r_.KrtCountInImage[size_t(kKrtPicture[size_t(slot)])][size_t(type)];
+    }
 
     // The values every KRT entry of type `type` carries; the four
     // reinforcement fields hold the R and S bars of the type.
@@ -293,7 +294,6 @@ public:
     }
 
 private:
-
     // ---- DLX ----
 
     void CollectDlx()

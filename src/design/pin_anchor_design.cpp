@@ -104,8 +104,7 @@ bool Carries(const DesignState& s, const ConcreteTableSet& set, int j, float dem
     if (!governing || !(demand <= *governing))
         return false;
     for (int point = 1; point <= 4; ++point) {
-        if (PointInUse(s.Input, point, torsionMode) &&
-            !PinAnchorResistance(set, r, PinAnchorPointStep(r, point), j))
+        if (PointInUse(s.Input, point, torsionMode) && !PinAnchorResistance(set, r, PinAnchorPointStep(r, point), j))
             return false;
     }
     return true;

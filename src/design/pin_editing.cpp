@@ -35,7 +35,8 @@ PinHits PinsAtClick(const PinResults& pins, const std::array<int, 2>& gridSize, 
     const PinGrid& g = pins.Pins;
     for (int i = 1; i <= GridRows(gridSize); ++i)
         for (int j = 1; j <= GridColumns(gridSize); ++j)
-            if (g.State[size_t(i)][size_t(j)] != kNoPin && Hit(g.X[size_t(i)][size_t(j)], g.Y[size_t(i)][size_t(j)], click))
+            if (g.State[size_t(i)][size_t(j)] != kNoPin &&
+                Hit(g.X[size_t(i)][size_t(j)], g.Y[size_t(i)][size_t(j)], click))
                 hits.Grid.emplace_back(i, j);
     const SinglePins& s = pins.Singles;
     for (int k = 1; k <= SingleCount(s); ++k)

@@ -4,8 +4,8 @@
 
 #include "base/prompts.h"
 #include "design/imported_pin_layout.h"
-#include "design/pin_grid_settings.h"
 #include "design/outline_edges.h"
+#include "design/pin_grid_settings.h"
 #include "input/hit_tests.h"
 #include "input/opening_layers.h"
 #include "input/opening_records.h"
@@ -153,10 +153,10 @@ bool SamePinGridPlan(const PinGridPlan& a, const PinGridPlan& b)
 {
     const auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
     const auto sameAll = [&](const auto& x, const auto& y) { return std::equal(x.begin(), x.end(), y.begin(), same); };
-    return a.Rows == b.Rows && a.Columns == b.Columns && same(a.SpacingY, b.SpacingY) &&
-           same(a.SpacingX, b.SpacingX) && same(a.EdgeV, b.EdgeV) && same(a.EdgeH, b.EdgeH) &&
-           same(a.FreeHeight, b.FreeHeight) && same(a.FreeLength, b.FreeLength) && sameAll(a.RowGaps, b.RowGaps) &&
-           sameAll(a.ColumnGaps, b.ColumnGaps) && sameAll(a.SpacingMax, b.SpacingMax) && a.Limited == b.Limited;
+    return a.Rows == b.Rows && a.Columns == b.Columns && same(a.SpacingY, b.SpacingY) && same(a.SpacingX, b.SpacingX) &&
+           same(a.EdgeV, b.EdgeV) && same(a.EdgeH, b.EdgeH) && same(a.FreeHeight, b.FreeHeight) &&
+           same(a.FreeLength, b.FreeLength) && sameAll(a.RowGaps, b.RowGaps) && sameAll(a.ColumnGaps, b.ColumnGaps) &&
+           sameAll(a.SpacingMax, b.SpacingMax) && a.Limited == b.Limited;
 }
 
 PinGridPlan PlanPinGrid(const PinInput& p, float concreteCover, const PinRegion& region)
@@ -247,7 +247,6 @@ public:
     bool Settled() const { return settled_; }
 
 private:
-
     // A position outside the grid reads as an empty position at 0.
     float XAt(int row, int column) const { return Inside(row, column) ? grid_.X[size_t(row)][size_t(column)] : 0.0f; }
     float YAt(int row, int column) const { return Inside(row, column) ? grid_.Y[size_t(row)][size_t(column)] : 0.0f; }

@@ -44,9 +44,8 @@ QString DesignNotFinishedText(int language)
 }
 
 // The position read into its own state; the reason when it is skipped.
-std::variant<std::unique_ptr<DesignState>, QString> ReadPosition(const BatchPosition& position,
-                                                                  const DesignState& current,
-                                                                  const DesignContext& context)
+std::variant<std::unique_ptr<DesignState>, QString>
+ReadPosition(const BatchPosition& position, const DesignState& current, const DesignContext& context)
 {
     const int language = current.View.LanguageFlag;
     if (!IsValidPositionName(position.Name))

@@ -47,7 +47,7 @@ struct SkippedPosition {
 };
 
 struct BatchOutcome {
-    int Output = 0;  // positions handed to the output
+    int Output = 0;      // positions handed to the output
     QString LastOutput;  // the name of the last of them
     std::vector<SkippedPosition> Skipped;
     bool Cancelled = false;

@@ -54,16 +54,14 @@ Expected<std::optional<CadExportOutcome>> ExportToCad(PositionDocument& document
         // Without a project folder there is no place for it (never the
         // working directory).
         if (!s.View.ProjectDirectory.isEmpty()) {
-            const QString settings =
-                QDir(s.View.ProjectDirectory).filePath(QString::fromLatin1(kCadSettingsFileName));
+            const QString settings = QDir(s.View.ProjectDirectory).filePath(QString::fromLatin1(kCadSettingsFileName));
             if (Expected<void> w = WriteSessionSettings(s, settings); !w)
                 return Unexpected{w.error()};
         }
     }
     // The 2D button exports directly; the chosen mode stays as it is. The
     // 3D button's export is direct by itself and marks the round trip.
-    const CadExportRequest request{run == CadExportRun::Direct ? 1 : s.View.CadExportMode,
-                                   run == CadExportRun::Back3D};
+    const CadExportRequest request{run == CadExportRun::Direct ? 1 : s.View.CadExportMode, run == CadExportRun::Back3D};
 
     KeptAfterExport kept{s.View.ExchangeFilePath, s.View.ExchangeFileDirectory, s.Derived.PartResults};
     CadExportHooks hooks;
@@ -123,8 +121,7 @@ Expected<bool> ExportResultsOfHandEnteredPanel(PositionDocument& document, const
     const ViewState& v = document.State().View;
     if (v.InputLocked != 0 || v.CadImportState[0] != 0 || v.CadProgramFound != 1)
         return false;
-    const QString named =
-        ImportModeCommands::ExchangeXmlPathOf(ImportModeCommands::HandOverFilePath(v.CadProgramPath));
+    const QString named = ImportModeCommands::ExchangeXmlPathOf(ImportModeCommands::HandOverFilePath(v.CadProgramPath));
     if (!named.isEmpty())
         document.ApplyView([&](ViewState& view) { view.CadImportXmlPath[0] = named; });
     const QString path = document.State().View.CadImportXmlPath[0];

@@ -4,9 +4,9 @@
 
 #include "base/once_prompts.h"
 #include "base/prompts.h"
+#include "design/article_numbers.h"
 #include "design/design_run.h"
 #include "design/imported_weight.h"
-#include "design/article_numbers.h"
 #include "design/pin_layout.h"
 #include "model/design_context.h"
 #include "model/design_state.h"

@@ -31,8 +31,8 @@ void TakeCheckedThickness(DesignState& state)
 
 bool ImportThicknessesNeedCheck(const PositionInput& input)
 {
-    return input.VsThickness < 7 || input.VsThickness > 12 || input.TsThickness < 10 ||
-           input.InsulationThickness < 3 || input.InsulationThickness > 40;
+    return input.VsThickness < 7 || input.VsThickness > 12 || input.TsThickness < 10 || input.InsulationThickness < 3 ||
+           input.InsulationThickness > 40;
 }
 
 QString ImportModeCommands::ExchangeFilePath(const QString& cadDataPath)

@@ -24,14 +24,14 @@ public:
 };
 
 enum class ImportModeOutcome {
-    Ignored,          // input locked or the other import mode on: nothing changes
-    NoCadProgram,     // the CAD program's folder is not known
-    NoData,           // no exchange file (2D: in the CAD data folder; 3D: named by the hand-over file)
-    ReadFailed,       // the exchange file could not be read or cannot be used
-    TooManyParts,     // more than six facing parts
-    Refused,          // the thickness check was cancelled
-    Started,          // the imported element is shown
-    Left,             // the hand-entered panel is back
+    Ignored,       // input locked or the other import mode on: nothing changes
+    NoCadProgram,  // the CAD program's folder is not known
+    NoData,        // no exchange file (2D: in the CAD data folder; 3D: named by the hand-over file)
+    ReadFailed,    // the exchange file could not be read or cannot be used
+    TooManyParts,  // more than six facing parts
+    Refused,       // the thickness check was cancelled
+    Started,       // the imported element is shown
+    Left,          // the hand-entered panel is back
 };
 
 // The import modes of the main window. A 3D start reads the exchange XML

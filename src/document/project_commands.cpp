@@ -5,13 +5,13 @@
 #include "base/message_texts.h"
 #include "base/paths.h"
 #include "base/text_codec.h"
-#include "settings/concrete_kind.h"
-#include "storage/project_path.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "storage/position_file.h"
+#include "settings/concrete_kind.h"
 #include "storage/outdated_positions.h"
+#include "storage/position_file.h"
 #include "storage/position_file_reader.h"
+#include "storage/project_path.h"
 #include "texts/message_boxes.h"
 
 #include <QDir>
@@ -60,8 +60,8 @@ Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const
     return {};
 }
 
-Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& context,
-                                      PositionFileControls& controls, bool back)
+Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& context, PositionFileControls& controls,
+                                      bool back)
 {
     if (state.View.InputLocked == 1 || state.View.CadImportState[0] == 1)
         return UndoStepResult::Refused;
@@ -69,8 +69,7 @@ Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& c
     state.View.UndoSnapshotPath = UndoSnapshotFile(state.View.UndoRingIndex);
     if (!QFileInfo(state.View.UndoSnapshotPath).isFile())
         return UndoStepResult::NoSnapshot;
-    const Expected<PositionFileLoad> load =
-        LoadPositionSnapshot(state, context, controls, state.View.UndoSnapshotPath);
+    const Expected<PositionFileLoad> load = LoadPositionSnapshot(state, context, controls, state.View.UndoSnapshotPath);
     if (!load)
         return Unexpected{load.error()};
     // The next save goes to the snapshot until a command names the
@@ -88,8 +87,7 @@ void TakeProjectPath(DesignState& state, const QString& projectFile)
     state.View.PdfDirectory = QDir(parts.Directory).filePath(QStringLiteral("PDF"));
 }
 
-bool CreateProject(DesignState& state, const QString& projectFile, const MessageCatalogue& messages,
-                   Prompts& prompts)
+bool CreateProject(DesignState& state, const QString& projectFile, const MessageCatalogue& messages, Prompts& prompts)
 {
     const DesignState before = state;
     TakeProjectPath(state, projectFile);

@@ -45,8 +45,8 @@ enum class UndoStepResult {
 // Moves the ring one step and loads the snapshot there with
 // SaveToPositionFile 0. A snapshot that cannot be read is an error and
 // leaves the state as it was (the index has moved).
-Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& context,
-                                      PositionFileControls& controls, bool back);
+Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& context, PositionFileControls& controls,
+                                      bool back);
 
 // ---- Projects -------------------------------------------------------------
 
@@ -58,8 +58,7 @@ void TakeProjectPath(DesignState& state, const QString& projectFile);
 // name is replaced) and the "PDF" folder beside it (an existing one is kept
 // with its files). False after an error box; the state then names no
 // project file.
-bool CreateProject(DesignState& state, const QString& projectFile, const MessageCatalogue& messages,
-                   Prompts& prompts);
+bool CreateProject(DesignState& state, const QString& projectFile, const MessageCatalogue& messages, Prompts& prompts);
 
 // The first position of a project made with "Neues Projekt": the values of
 // a new position, an empty project number, building project and note, the

@@ -51,8 +51,8 @@ int SelectTransportAnchorAt(PositionDocument& document, Point2F click)
     const TransportAnchorResults& r = s.Derived.TransportAnchor;
     const bool imported = Imported(s);
     const int hit = HitTestTransportAnchors(click, TransportAnchorPixel(s.View, imported, a.LeftX, a.LeftY),
-                                            TransportAnchorPixel(s.View, imported, a.RightX, a.RightY),
-                                            r.SymbolWidth, r.SymbolHeight);
+                                            TransportAnchorPixel(s.View, imported, a.RightX, a.RightY), r.SymbolWidth,
+                                            r.SymbolHeight);
     document.ApplyView([hit](ViewState& v) {
         v.TransportAnchorSelected = hit;
         if (hit != 0)
@@ -78,8 +78,7 @@ bool StepSelectedTransportAnchor(PositionDocument& document, MoveKey key)
     const TransportAnchorSettings& a = s.Input.TransportAnchor;
     const ImportBearingLayer& ts = s.Derived.Import.Bearing;
     const TransportAnchorPositions before{a.LeftX, a.RightX, s.Derived.TransportAnchor.Centroid[0], ts.MinX, ts.MaxX};
-    const TransportAnchorPositions after =
-        StepTransportAnchor(before, selected, a.Linked == 1, key, s.View.MoveStep);
+    const TransportAnchorPositions after = StepTransportAnchor(before, selected, a.Linked == 1, key, s.View.MoveStep);
     if (after.LeftX == before.LeftX && after.RightX == before.RightX)
         return false;
     document.ApplyInput(StepName(UndoStep::MoveTransportAnchor), [&after](DesignState& state) {
@@ -91,7 +90,7 @@ bool StepSelectedTransportAnchor(PositionDocument& document, MoveKey key)
 
 namespace {
 
-bool Toggle(PositionDocument& document, int TransportAnchorSettings::* field, UndoStep step)
+bool Toggle(PositionDocument& document, int TransportAnchorSettings::*field, UndoStep step)
 {
     int on = 0;
     document.ApplyInput(StepName(step), [&](DesignState& s) {
@@ -131,7 +130,6 @@ bool ToggleTransportAnchorEdgeCheck(PositionDocument& document, const DesignCont
 {
     const bool on = Toggle(document, &TransportAnchorSettings::EdgeCheck, UndoStep::TransportAnchorEdgeCheck);
     if (!on)
-        prompts.Message(context.Messages.EdgeDistanceWaiverWarning, context.Messages.NoteCaption,
-                        PromptIcon::Warning);
+        prompts.Message(context.Messages.EdgeDistanceWaiverWarning, context.Messages.NoteCaption, PromptIcon::Warning);
     return on;
 }

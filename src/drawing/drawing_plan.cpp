@@ -40,8 +40,8 @@ void PlanMainChain(const DesignState& s, const AnchorPlaces& places, DrawingOutp
     // The report leaves a slot switched off by the user out of the chain
     // of a sleeve arrangement and out of the heights.
     const bool report = output == DrawingOutput::Report;
-    const bool hiddenLeave = report && in.AnchorSystem != AnchorSystemCode::Krt &&
-                             in.AnchorArrangement != ArrangementCode::WyWy;
+    const bool hiddenLeave =
+        report && in.AnchorSystem != AnchorSystemCode::Krt && in.AnchorArrangement != ArrangementCode::WyWy;
     plan.MainLeftStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainLeft.Slot)] != 0);
     plan.MainRightStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainRight.Slot)] != 0);
 

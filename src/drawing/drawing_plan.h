@@ -77,7 +77,7 @@ struct DrawingPlan {
     DrawingOutput Output = DrawingOutput::View;
     bool DesignFinished = false;
     AnchorPlaces Anchors{};  // by overlay entry (OverlayIndex)
-    ActivePinStates Pins;  // covered pins negative
+    ActivePinStates Pins;    // covered pins negative
     AnchorChainPlan AnchorChains;
     PinGridChainPlan PinGridChains;
     OutlineChainPlan OutlineChains;

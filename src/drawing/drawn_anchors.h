@@ -9,12 +9,12 @@ struct DesignState;
 // shown, their pictures in the result view and their drawing positions.
 
 struct AnchorMarker {
-    int Picture = 0;  // 2..6: Image2 slot 1, Image3 slot 2, Image4 slot 3, Image5 added anchor, Image6 slot 4
-    int Overlay = 0;  // 1..5: entry of AnchorSlotXY and SlotSelected
-    int Slot = 0;     // 1..4, 5 the anchor added by hand
-    int Number = 0;   // running number in the overlay sequence
-    bool Hidden = false;    // switched off by the user
-    bool Selected = false;  // drawn in the selection colour
+    int Picture = 0;            // 2..6: Image2 slot 1, Image3 slot 2, Image4 slot 3, Image5 added anchor, Image6 slot 4
+    int Overlay = 0;            // 1..5: entry of AnchorSlotXY and SlotSelected
+    int Slot = 0;               // 1..4, 5 the anchor added by hand
+    int Number = 0;             // running number in the overlay sequence
+    bool Hidden = false;        // switched off by the user
+    bool Selected = false;      // drawn in the selection colour
     std::array<float, 2> XY{};  // drawing position, cm
 };
 

@@ -31,8 +31,7 @@ OutlineChainPlan PlanImported(const DesignState& s)
     const float length = part.MaxX - part.MinX;
     const float height = part.MaxY - part.MinY;
     OutlineChainPlan plan;
-    plan.Dimensions = {Whole(M::Length, S::Below, 0, length, length),
-                       Whole(M::LeftHeight, S::Left, 0, height, height),
+    plan.Dimensions = {Whole(M::Length, S::Below, 0, length, length), Whole(M::LeftHeight, S::Left, 0, height, height),
                        Whole(M::RightHeight, S::Right, 0, height, height)};
     return plan;
 }

@@ -93,8 +93,8 @@ void WriteMainAnchorHeight(DxfDimensionPen& pen, const DesignState& s, const Dxf
                            const PlannedHeight& h)
 {
     const bool right = h.Right;
-    const DxfChainLine chain =
-        right ? VerticalChainRight(double(frame.Right) + pen.Cm(45), 15) : VerticalChainLeft(double(frame.Left) - pen.Cm(45));
+    const DxfChainLine chain = right ? VerticalChainRight(double(frame.Right) + pen.Cm(45), 15)
+                                     : VerticalChainLeft(double(frame.Left) - pen.Cm(45));
     const float yb = right ? Length(s, s.Derived.PanelPointY[4]) : 0.0f;
     const float ya = Length(s, h.Anchor.Y);
     const double t = pen.TickLength();
@@ -175,8 +175,7 @@ void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const Ancho
                            Length(s, l.Half), l.PairShown);
     if (r.Shown)
         WriteFurtherHeight(pen, VerticalChainRight(double(frame.Right) + pen.Cm(20), 15),
-                           Length(s, s.Derived.PanelPointY[4]), Length(s, r.Anchor.Y), Length(s, r.Half),
-                           r.PairShown);
+                           Length(s, s.Derived.PanelPointY[4]), Length(s, r.Anchor.Y), Length(s, r.Half), r.PairShown);
 }
 
 }  // namespace

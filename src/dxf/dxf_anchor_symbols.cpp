@@ -63,8 +63,9 @@ public:
     void Pin(int slot, const std::array<float, 2>& xy)
     {
         const PinAnchorSymbol p = DescribePinAnchor(s_, slot);
-        Framed(WritePinAnchorSymbol(w_, Place(At(s_, xy), SlotAngle(p.AlongX), true), {p.HalfProjectedLength, p.Frames}),
-               kFramesDlx);
+        Framed(
+            WritePinAnchorSymbol(w_, Place(At(s_, xy), SlotAngle(p.AlongX), true), {p.HalfProjectedLength, p.Frames}),
+            kFramesDlx);
     }
 
     void Sleeve()
@@ -191,8 +192,7 @@ void SleeveFlat(SymbolPlacer& p, const DesignState& s)
 void PinAnchors(SymbolPlacer& p, const DesignState& s)
 {
     const DesignResults& r = s.Results;
-    const std::array<float, 2>* xy[] = {nullptr, &r.FlatAnchor1XY, &r.FlatAnchorXY, &r.FlatAnchor2XY,
-                                        &r.FlatAnchor3XY};
+    const std::array<float, 2>* xy[] = {nullptr, &r.FlatAnchor1XY, &r.FlatAnchorXY, &r.FlatAnchor2XY, &r.FlatAnchor3XY};
     const int last = s.Input.FourthAnchorActive == 1 ? 4 : 3;
     for (int slot = 1; slot <= last; ++slot) {
         p.Next();

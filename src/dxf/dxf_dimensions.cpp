@@ -55,8 +55,7 @@ DxfDimensionStyle DimensionStyleOf(const DesignState& state)
 
 DxfDimensionPen::DxfDimensionPen(DxfWriter& writer, const DxfTextMetrics& metrics, const DxfDimensionStyle& style)
     : writer_(writer), metrics_(metrics), style_(style)
-{
-}
+{}
 
 DxfDimensionValue DxfDimensionPen::Measure(double value) const
 {

@@ -13,10 +13,10 @@
 #include "dxf/dxf_result_legend.h"
 #include "dxf/dxf_symbol_key.h"
 #include "dxf/dxf_symbol_writers.h"
+#include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
-#include "dxf/dxf_units.h"
 #include "storage/file_names.h"
 
 #include <QDir>
@@ -30,10 +30,11 @@ constexpr double kSideTextScale = 0.6;
 
 void WriteErrorText(DxfWriter& w, const DesignState& state, const DxfTextMetrics& metrics)
 {
-    const QString text = state.View.LanguageFlag == 1
-                             ? QStringLiteral("Ankerberechnung ist fehlerhaft! Tragsystem bzw. Ankerkoordinaten neu bestimmen.")
-                             : QStringLiteral("Anchor calculation is incorrect! Redefine the support system and/or anchor "
-                                              "coordinates.");
+    const QString text =
+        state.View.LanguageFlag == 1
+            ? QStringLiteral("Ankerberechnung ist fehlerhaft! Tragsystem bzw. Ankerkoordinaten neu bestimmen.")
+            : QStringLiteral("Anchor calculation is incorrect! Redefine the support system and/or anchor "
+                             "coordinates.");
     // The height a dimension text would have, as the legend takes it: a
     // failed design has no dimension, so measure a figure.
     const DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));

@@ -15,16 +15,11 @@ Tight TightOf(OutlineMeasure m)
 {
     switch (m) {
     case OutlineMeasure::Length:
-    case OutlineMeasure::RidgePosition:
-        return Tight::AfterFar;
-    case OutlineMeasure::RiseRight:
-        return Tight::AboveFarByHeight;
-    case OutlineMeasure::DropRight:
-        return Tight::AboveMiddleByHeight;
-    case OutlineMeasure::ApexRight:
-        return Tight::AboveFarByWidth;
-    default:
-        return Tight::Never;
+    case OutlineMeasure::RidgePosition: return Tight::AfterFar;
+    case OutlineMeasure::RiseRight: return Tight::AboveFarByHeight;
+    case OutlineMeasure::DropRight: return Tight::AboveMiddleByHeight;
+    case OutlineMeasure::ApexRight: return Tight::AboveFarByWidth;
+    default: return Tight::Never;
     }
 }
 
@@ -49,7 +44,7 @@ public:
         top.TickFrom = -10;
         top.TickTo = 5;
         for (const OutlineDimension& d : plan.Dimensions) {
-            const DxfChainLine& chain = d.Side == OutlineSide::Below  ? bottom_
+            const DxfChainLine& chain = d.Side == OutlineSide::Below   ? bottom_
                                         : d.Side == OutlineSide::Above ? top
                                         : d.Side == OutlineSide::Left  ? left_
                                                                        : right_;
@@ -116,8 +111,7 @@ private:
             if (!DxfDimensionPen::Fits(v))
                 return pen_.ValueText(chain, v, far + Cm(5));
             break;
-        default:
-            break;
+        default: break;
         }
         pen_.CentredText(chain, v, middle);
     }

@@ -12,7 +12,14 @@ constexpr std::size_t kPinArticle = 0, kSleeveArticle = 1, kWyArticle = 2, kWy1A
                       kWy3Article = 5, kAddedArticle = 6, kSleeveDesignation = 13, kPinDesignation = 14;
 constexpr std::size_t kPinPart = 0, kSleevePart = 1, kWyPart = 2, kWy1Part = 3, kWy2Part = 4, kWy3Part = 5,
                       kAddedPart = 6;
-enum RebarAnchor : std::size_t { kSleeveBars = 0, kWyBars = 1, kWy1Bars = 2, kWy2Bars = 3, kWy3Bars = 4, kAddedBars = 5 };
+enum RebarAnchor : std::size_t {
+    kSleeveBars = 0,
+    kWyBars = 1,
+    kWy1Bars = 2,
+    kWy2Bars = 3,
+    kWy3Bars = 4,
+    kAddedBars = 5
+};
 // DlxTexts: article, embedded-part name, designation.
 constexpr std::size_t kDlxArticle = 0, kDlxPart = 1, kDlxDesignation = 2;
 
@@ -28,8 +35,7 @@ public:
         : s_(state), r_(state.Results), in_(state.Input), activePins_(activePins),
           german_(state.View.LanguageFlag == 1),
           type_(r_.KrtType >= 1 && r_.KrtType <= kKrtTypeCount ? std::size_t(r_.KrtType) : 0)
-    {
-    }
+    {}
 
     std::vector<LegendLine> Lines()
     {
@@ -72,25 +78,23 @@ private:
     void Add(LegendLineKind kind, const QString& text) { lines_.push_back({kind, text, false}); }
     void Heading(const QString& text) { Add(LegendLineKind::Heading, text); }
     void Article(const QString& article) { Add(LegendLineKind::Detail, Pick("Art.-Nr.: ", "Art.-no.: ") + article); }
-    void Reinforcement(const QString& bars) { Add(LegendLineKind::Detail, Pick("Bewehrung: ", "Reinforcement: ") + bars); }
+    void Reinforcement(const QString& bars)
+    {
+        Add(LegendLineKind::Detail, Pick("Bewehrung: ", "Reinforcement: ") + bars);
+    }
 
     QString SystemName() const
     {
         switch (in_.AnchorSystem) {
-        case AnchorSystemCode::Krt:
-            return QStringLiteral("KRT");
+        case AnchorSystemCode::Krt: return QStringLiteral("KRT");
         case AnchorSystemCode::BqWy:
             switch (in_.AnchorArrangement) {
-            case ArrangementCode::Bq:
-                return QStringLiteral("BQ");
-            case ArrangementCode::BqWy:
-                return QStringLiteral("BQ - WY");
-            case ArrangementCode::WyWy:
-                return QStringLiteral("WY - WY");
+            case ArrangementCode::Bq: return QStringLiteral("BQ");
+            case ArrangementCode::BqWy: return QStringLiteral("BQ - WY");
+            case ArrangementCode::WyWy: return QStringLiteral("WY - WY");
             }
             return QString();
-        case AnchorSystemCode::Dlx:
-            return QStringLiteral("DLX");
+        case AnchorSystemCode::Dlx: return QStringLiteral("DLX");
         }
         return QString();
     }
@@ -106,10 +110,7 @@ private:
     {
         return s_.View.ListWithEbt == 1 ? QStringLiteral(" - ") + part + QLatin1Char(':') : QStringLiteral(":");
     }
-    QString DlxPins(int n) const
-    {
-        return Ordinal(n) + Pick("DLX - 2 Verbundnadeln", "DLX - 2 Connector Pins");
-    }
+    QString DlxPins(int n) const { return Ordinal(n) + Pick("DLX - 2 Verbundnadeln", "DLX - 2 Connector Pins"); }
     bool SleeveArrangement() const
     {
         return in_.AnchorArrangement == ArrangementCode::Bq || in_.AnchorArrangement == ArrangementCode::BqWy;
@@ -140,8 +141,8 @@ private:
         const float rlg = type_ == 0 ? 0 : t.Rlg[type_];
         const float slg = type_ == 0 ? 0 : t.Slg[type_];
         const QString bars = n + kDiameterSign + QString::number(rds) + QStringLiteral(" L=") + Mm(rlg) +
-                             QStringLiteral("mm + ") + n + kDiameterSign + QString::number(sds) + QStringLiteral(" L=") +
-                             Mm(slg) + QStringLiteral("mm");
+                             QStringLiteral("mm + ") + n + kDiameterSign + QString::number(sds) +
+                             QStringLiteral(" L=") + Mm(slg) + QStringLiteral("mm");
         return pair ? QStringLiteral("( ") + bars + QStringLiteral(" ) 2x") : bars;
     }
     void KrtBearingBlock(int n, std::size_t picture, bool bars = true)
@@ -188,10 +189,10 @@ private:
             Article(r_.ArticleNumbers[kSleeveArticle]);
             Reinforcement(WyBars(kSleeveBars));
             if (r_.SleeveAnchorDiameter > kSleeveExtraBarsDiameter)
-                Add(LegendLineKind::Detail, Pick("Zulagebewehrung: ", "Add. reinforcement: ") + QStringLiteral("4") +
-                                                kDiameterSign + QStringLiteral("8") +
-                                                Pick(" L=700mm pro Mattenausschnittsbereich",
-                                                     " L=700 mm per cut out area of reinforcement"));
+                Add(LegendLineKind::Detail,
+                    Pick("Zulagebewehrung: ", "Add. reinforcement: ") + QStringLiteral("4") + kDiameterSign +
+                        QStringLiteral("8") +
+                        Pick(" L=700mm pro Mattenausschnittsbereich", " L=700 mm per cut out area of reinforcement"));
         } else {
             Heading(Ordinal(1) + r_.FlatAnchorDesignation[1] + BearingMark() + PartSuffix(r_.PartNumbers[kWy1Part]));
             Article(r_.ArticleNumbers[kWy1Article]);
@@ -269,8 +270,7 @@ private:
             Reinforcement(KrtBars(QString::number(k), false));
             break;
         }
-        default:
-            break;  // no other kind can be added
+        default: break;  // no other kind can be added
         }
     }
 
@@ -281,17 +281,15 @@ private:
         case PinTypeCode::ConnectorPin:
             heading = Pick("Nadeltyp - Verbundnadeln - ", "Pin Type - Connection pin - ");
             break;
-        case PinTypeCode::ClipOnPin:
-            heading = Pick("Nadeltyp - Anstecknadeln - ", "Pin Type - Clip-on pins - ");
-            break;
+        case PinTypeCode::ClipOnPin: heading = Pick("Nadeltyp - Anstecknadeln - ", "Pin Type - Clip-on pins - "); break;
         case PinTypeCode::ConnectorStirrup:
             heading = Pick("Nadeltyp - Verbundbügel - ", "Pin Type - connection stirrup - ");
             break;
         }
         Heading(heading + r_.ArticleNumbers[kPinDesignation] + PartSuffix(r_.PartNumbers[kPinPart]));
-        Add(LegendLineKind::Detail, (german_ ? QStringLiteral("Art.-Nr.: - %1 x %2 Stück")
-                                             : QStringLiteral("Art.-No.: - %1 x %2 pieces"))
-                                        .arg(r_.ArticleNumbers[kPinArticle], QString::number(activePins_)));
+        Add(LegendLineKind::Detail,
+            (german_ ? QStringLiteral("Art.-Nr.: - %1 x %2 Stück") : QStringLiteral("Art.-No.: - %1 x %2 pieces"))
+                .arg(r_.ArticleNumbers[kPinArticle], QString::number(activePins_)));
     }
 
     const DesignState& s_;
@@ -311,12 +309,9 @@ struct KindLayout {
 KindLayout LayoutOf(LegendLineKind kind)
 {
     switch (kind) {
-    case LegendLineKind::Title:
-        return {0, 1};
-    case LegendLineKind::Detail:
-        return {1.2, 0.6};
-    case LegendLineKind::Heading:
-        return {1.5, 0.75};
+    case LegendLineKind::Title: return {0, 1};
+    case LegendLineKind::Detail: return {1.2, 0.6};
+    case LegendLineKind::Heading: return {1.5, 0.75};
     }
     return {1.2, 0.6};
 }

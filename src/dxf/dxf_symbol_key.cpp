@@ -1,9 +1,9 @@
 #include "dxf/dxf_symbol_key.h"
 
 #include "base/text_codec.h"
+#include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
-#include "dxf/dxf_units.h"
 
 namespace {
 
@@ -106,14 +106,9 @@ double WriteSymbolKey(DxfWriter& writer, const DesignState& state, const DxfSymb
     const float h = float(baseHeight);
     const float k = DxfUnitsPerCm(state.Input);
     switch (key.LastFramed) {
-    case DxfFramedSymbol::None:
-        break;
-    case DxfFramedSymbol::FlatAnchor:
-        cursor = WriteSample(writer, FlatAnchorSample(), note, cursor, h, k);
-        break;
-    case DxfFramedSymbol::PinAnchor:
-        cursor = WriteSample(writer, PinAnchorSample(), note, cursor, h, k);
-        break;
+    case DxfFramedSymbol::None: break;
+    case DxfFramedSymbol::FlatAnchor: cursor = WriteSample(writer, FlatAnchorSample(), note, cursor, h, k); break;
+    case DxfFramedSymbol::PinAnchor: cursor = WriteSample(writer, PinAnchorSample(), note, cursor, h, k); break;
     case DxfFramedSymbol::SandwichAnchor: {
         // The KRT symbol hangs from the cursor by half its length and 10 cm;
         // its sizes are lengths of the position, in the drawing's unit.

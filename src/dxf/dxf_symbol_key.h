@@ -29,7 +29,7 @@ using DxfKrtSampleWriter = std::function<void(DxfWriter& writer, QPointF centre,
 
 struct DxfSymbolKeyInput {
     DxfFramedSymbol LastFramed = DxfFramedSymbol::None;
-    bool MarkedPinArea = false;  // a grid pin got marked-area squares
+    bool MarkedPinArea = false;    // a grid pin got marked-area squares
     DxfKrtSampleWriter KrtSample;  // empty: the KRT sample is its note alone
 };
 

@@ -75,10 +75,10 @@ bool WriteSandwichAnchorSymbol(DxfWriter& w, const DxfSymbolPlace& place, const 
     const float x = float(place.At.x()), y = float(place.At.y());
     const float k = place.Scale;
     const float N = size.Width * k;
-    const float D = N / 2;                     // radius of the ends
-    const float s = size.Length * k / 2 - D;   // half the straight part
+    const float D = N / 2;                    // radius of the ends
+    const float s = size.Length * k / 2 - D;  // half the straight part
     const bool two = size.Kind == 2;
-    const float p = two ? D / 4 : 0.0f;        // the bars' distance from the centre line
+    const float p = two ? D / 4 : 0.0f;  // the bars' distance from the centre line
     const float r = size.BarLength * k / 2;
     constexpr int c = dxf_colour::Cyan;
     if (size.Kind == 1)

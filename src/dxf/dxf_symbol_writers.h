@@ -22,14 +22,14 @@ struct DxfSymbolPlace {
     double Angle = 0;
     std::optional<int> Label;  // the number written beside the symbol; none: no label
     double TextHeight = 10;
-    float StripWidth = 8;      // W, the base half-size of the frames
-    float Scale = 1;           // drawing units per cm
+    float StripWidth = 8;  // W, the base half-size of the frames
+    float Scale = 1;       // drawing units per cm
 };
 
 // KRT sandwich anchor: an outline of two half circles joined by straight
 // sides, the R bars, a centre circle for kind 1.
 struct SandwichSymbolSize {
-    int Kind = 1;         // 1 or 2; another value draws neither kind's parts
+    int Kind = 1;  // 1 or 2; another value draws neither kind's parts
     int Frames = 0;
     float BarLength = 0;  // Rlg
     float Width = 0;      // N of the type

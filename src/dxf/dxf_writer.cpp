@@ -55,10 +55,31 @@ void ViewportRecords(const std::function<void(int, const QByteArray&)>& record, 
     const struct {
         int Code;
         double Value;
-    } view[] = {{10, 0},  {20, 0},  {11, 1},  {21, 1},  {12, 210}, {22, 148.8390212418176}, {13, 0},  {23, 0},
-                {14, 10}, {24, 10}, {15, 10}, {25, 10}, {16, 0},   {26, 0},                 {36, 1},  {17, 0},
-                {27, 0},  {37, 0},  {40, 301.0276665437856},       {41, 1.764378478664192}, {42, 50}, {43, 0},
-                {44, 0},  {50, 0},  {51, 0}};
+    } view[] = {{10, 0},
+                {20, 0},
+                {11, 1},
+                {21, 1},
+                {12, 210},
+                {22, 148.8390212418176},
+                {13, 0},
+                {23, 0},
+                {14, 10},
+                {24, 10},
+                {15, 10},
+                {25, 10},
+                {16, 0},
+                {26, 0},
+                {36, 1},
+                {17, 0},
+                {27, 0},
+                {37, 0},
+                {40, 301.0276665437856},
+                {41, 1.764378478664192},
+                {42, 50},
+                {43, 0},
+                {44, 0},
+                {50, 0},
+                {51, 0}};
     for (const auto& r : view) {
         const bool length = r.Code == 12 || r.Code == 22 || r.Code == 14 || r.Code == 24 || r.Code == 15 ||
                             r.Code == 25 || r.Code == 40;
@@ -94,8 +115,7 @@ QByteArray DxfWriter::HeaderAndTables() const
     const qulonglong lastEntity = QByteArray::number(lastHandle_).toULongLong(nullptr, 16);
     qulonglong next = lastEntity;
     const auto handle = [&next] { return QByteArray::number(++next, 16).toUpper(); };
-    const QByteArray viewport = handle(), lineType = handle(), layer = handle(), romand = handle(),
-                     serif = handle();
+    const QByteArray viewport = handle(), lineType = handle(), layer = handle(), romand = handle(), serif = handle();
 
     record(0, "SECTION");
     record(2, "HEADER");

@@ -34,12 +34,12 @@ QByteArray EscapeDxfText(const QByteArray& windows1252);
 
 // ACI colours of the drawing.
 namespace dxf_colour {
-constexpr int Red = 1;          // load-bearing layer, dimensions, texts
-constexpr int Yellow = 2;       // strengthenings
-constexpr int Green = 3;        // anchor symbols
-constexpr int Cyan = 4;         // anchor symbols
-constexpr int Magenta = 6;      // facing layer, marked areas, frames
-constexpr int White = 7;        // pins, the error text
+constexpr int Red = 1;      // load-bearing layer, dimensions, texts
+constexpr int Yellow = 2;   // strengthenings
+constexpr int Green = 3;    // anchor symbols
+constexpr int Cyan = 4;     // anchor symbols
+constexpr int Magenta = 6;  // facing layer, marked areas, frames
+constexpr int White = 7;    // pins, the error text
 }  // namespace dxf_colour
 
 // One TEXT entity: the insertion point is the left end of the base line.

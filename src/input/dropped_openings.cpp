@@ -1,7 +1,7 @@
 #include "input/dropped_openings.h"
 
-#include "texts/ordinal_words.h"
 #include "model/message_catalogue.h"
+#include "texts/ordinal_words.h"
 
 #include <QStringList>
 

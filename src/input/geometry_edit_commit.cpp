@@ -173,8 +173,7 @@ EditCommit CommitGeometryEdit(DesignState& s, SketchField edit, const ParsedNumb
     // A minus sign before a height, the length or a layer thickness is no
     // slip to be mended: the number is refused as 0 is.
     const bool refusesNegative = row->Rule == EditRule::PanelSize || row->Rule == EditRule::FacingThickness ||
-                                 row->Rule == EditRule::InsulationThickness ||
-                                 row->Rule == EditRule::BearingThickness;
+                                 row->Rule == EditRule::InsulationThickness || row->Rule == EditRule::BearingThickness;
     float v = TypedValue(in, typed, row->Sign == SignRule::AsTyped || refusesNegative, old);
 
     EditCommit out;

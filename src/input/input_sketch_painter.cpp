@@ -30,25 +30,12 @@ struct SketchFrame {
     int W, Wn, Hh, t, m;
 
     explicit SketchFrame(const DesignState& s)
-        : state(s),
-          in(s.Input),
-          view(s.View),
-          sx(s.View.SketchScale[0]),
-          sy(s.View.SketchScale[1]),
-          s2(s.View.SketchScale[2]),
-          s3(s.View.SketchScale[3]),
-          s4(s.View.SketchScale[4]),
-          O(s.View.SketchOrigins),
-          D(s.View.DrawArea),
-          K(s.Derived.SketchOutlineKeys),
-          R(s.Input.PanelLength + std::max(s.Input.VsOffsetRight, 0.0f)),
-          W(s.View.SketchEditWidth),
-          Wn(s.View.SketchEditWidthNarrow),
-          Hh(s.View.SketchEditHeight),
-          t(s.View.DimTickLength),
-          m(s.View.MarkerRadius)
-    {
-    }
+        : state(s), in(s.Input), view(s.View), sx(s.View.SketchScale[0]), sy(s.View.SketchScale[1]),
+          s2(s.View.SketchScale[2]), s3(s.View.SketchScale[3]), s4(s.View.SketchScale[4]), O(s.View.SketchOrigins),
+          D(s.View.DrawArea), K(s.Derived.SketchOutlineKeys),
+          R(s.Input.PanelLength + std::max(s.Input.VsOffsetRight, 0.0f)), W(s.View.SketchEditWidth),
+          Wn(s.View.SketchEditWidthNarrow), Hh(s.View.SketchEditHeight), t(s.View.DimTickLength), m(s.View.MarkerRadius)
+    {}
 
     QPoint Facing(float x, float y) const { return SketchPixel(FacingToScreen(view, x, y)); }
     QPoint Bearing(float x, float y) const { return SketchPixel(BearingToScreen(view, x, y)); }
@@ -266,7 +253,6 @@ void DrawBearingOutlineSketch(SketchCanvas& c, const SketchFrame& f)
     }
 }
 
-
 // The origin of the panel frame, in the colour of opening 1.
 void DrawOriginMark(SketchCanvas& c, const SketchFrame& f, int colour)
 {
@@ -393,7 +379,8 @@ void DrawFacingSection(SketchCanvas& c, const SketchFrame& f)
     const bool returnLeft = in.CornerReturnLeft == 1;
     const bool returnRight = in.CornerReturnRight == 1;
     const float innerLeft = returnLeft ? O[2] + in.CornerReturnLeftDepth * f.sx : O[2];
-    const float innerRight = returnRight ? O[2] + (f.state.Derived.TotalLength - in.CornerReturnRightDepth) * f.sx : right;
+    const float innerRight =
+        returnRight ? O[2] + (f.state.Derived.TotalLength - in.CornerReturnRightDepth) * f.sx : right;
 
     c.MoveTo(Px(O[2], O[5]));
     if (returnLeft) {

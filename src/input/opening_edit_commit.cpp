@@ -174,7 +174,8 @@ void FitPolygonOpeningInPanel(PolygonOpening& o, const LayerEdges& edges, int wh
     }
 }
 
-EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, SketchField edit, const ParsedNumber& typed)
+EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, SketchField edit,
+                             const ParsedNumber& typed)
 {
     const SketchFieldRow* row = SketchFieldRowOf(edit);
     if (!row || row->Group == SketchFieldGroup::Panel)
@@ -219,8 +220,8 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, Sk
     return out;
 }
 
-EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit, const QString& text,
-                                 Prompts& prompts, const InputTexts& texts)
+EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit,
+                                 const QString& text, Prompts& prompts, const InputTexts& texts)
 {
     return CommitOpeningEdit(input, sketch, edit, ParseEditInput(text, prompts, texts));
 }

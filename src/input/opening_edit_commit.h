@@ -29,9 +29,10 @@ PanelExtent ComputePanelExtent(const PositionInput& input, const SketchGeometry&
 // (Moved when that changed the typed number). The field that ends an opening's tab
 // order (rectangular height, round diameter, polygonal y) hands the focus to
 // the parking field. Any other edit number changes nothing.
-EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, SketchField edit, const ParsedNumber& typed);
-EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit, const QString& text,
-                                 Prompts& prompts, const InputTexts& texts);
+EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, SketchField edit,
+                             const ParsedNumber& typed);
+EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit,
+                                 const QString& text, Prompts& prompts, const InputTexts& texts);
 // A number typed with "*" hides its opening field: the field's mark in the
 // view, which the entered opening does not hold. Any other edit number
 // changes nothing.

@@ -62,8 +62,8 @@ void UpdateRoundOpenings(const PanelInput& panel, OpeningInput& in, const Sketch
     NoteDropped(numbers, DroppedOpening::Kind::Round, dropped);
 }
 
-void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch,
-                           OpeningGeometry& g, ScreenLayout& screen, DroppedOpenings* dropped)
+void UpdatePolygonOpenings(const PanelInput& panel, OpeningInput& in, const SketchGeometry& sketch, OpeningGeometry& g,
+                           ScreenLayout& screen, DroppedOpenings* dropped)
 {
     if (in.PolyOpeningCount == 0)
         return;

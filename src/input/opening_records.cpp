@@ -82,7 +82,8 @@ int RemoveRoundOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, ScreenLay
     return Compact(in.RoundOpenings, g.RoundOpeningCuts, in.RoundOpeningCount, screen.RoundOpeningMarks, dropped);
 }
 
-int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, ScreenLayout& screen, std::vector<int>* dropped)
+int RemovePolygonOpeningsInNoLayer(OpeningInput& in, OpeningGeometry& g, ScreenLayout& screen,
+                                   std::vector<int>* dropped)
 {
     return Compact(in.PolyOpenings, g.PolyOpeningCuts, in.PolyOpeningCount, screen.PolyOpeningMarks, dropped);
 }

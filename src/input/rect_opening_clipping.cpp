@@ -290,12 +290,12 @@ void RoofOverRidge(RectOpeningOutline& o, float yTop, float T1, float ridgeX, fl
 // counts on the right counter only.
 struct LayerTop {
     TopCounters Counters;
-    float Bottom = 0;                      // the heights are above it
-    float Left = 0;                        // the layer's left side
+    float Bottom = 0;                       // the heights are above it
+    float Left = 0;                         // the layer's left side
     float LeftHeight = 0, RightHeight = 0;  // over the top corners
     float LeftSlope = 0, RightSlope = 0;    // of the part left and right of the ridge
-    float RidgeFromLeft = 0;               // the ridge's abscissa from the left side
-    float RidgeX = 0;                      // and in the outline's frame
+    float RidgeFromLeft = 0;                // the ridge's abscissa from the left side
+    float RidgeX = 0;                       // and in the outline's frame
     float RidgeHeight = 0;
     float FallingRidgeTop = 0;
     bool FlatRightCountsLeft = false;

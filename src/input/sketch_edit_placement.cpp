@@ -40,7 +40,9 @@ double D(float v)
 PlacedSketchControl Edit(SketchField field, const EditSizes& e, double left, double top, bool visible)
 {
     const int width = IsNarrowGeometryEdit(field) ? e.Wn : e.W;
-    return {{SketchControlKind::Edit, FieldNumber(field)}, QRect(TruncateToInt(left), TruncateToInt(top), width, e.Hh), visible};
+    return {{SketchControlKind::Edit, FieldNumber(field)},
+            QRect(TruncateToInt(left), TruncateToInt(top), width, e.Hh),
+            visible};
 }
 
 PlacedSketchControl Control(SketchControlKind kind, int number, QSize size, double left, double top, bool visible)
@@ -189,7 +191,8 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
             return TooShortAlongY(Hh, v, sy) ? o1 - (key + v) * sy - Hh - 5 : o1 - (key + v / 2) * sy - e.halfHh;
         };
         out.push_back(Edit(F::VsOffsetTopLeft, e, area[0] + 10, topOffset(k3, D(in.VsOffsetTopLeft)), On(screen, 10)));
-        out.push_back(Edit(F::VsOffsetTopRight, e, R * sx + o0 + 15, topOffset(k7, D(in.VsOffsetTopRight)), On(screen, 11)));
+        out.push_back(
+            Edit(F::VsOffsetTopRight, e, R * sx + o0 + 15, topOffset(k7, D(in.VsOffsetTopRight)), On(screen, 11)));
     }
     const auto setBack = [](double v) { return v < 0 ? -v : 0.0; };
     // Side offset left.
@@ -212,14 +215,16 @@ std::vector<PlacedSketchControl> PlaceFrontViewEdits(const PositionInput& in, co
                                                       : (v / 2 + length) * sx + o0 - e.halfWn;
         out.push_back(Edit(F::VsOffsetRight, e, left, t, On(screen, 14)));
     }
-    out.push_back(Edit(F::VsOffsetBottomRight, e, R * sx + o0 + 15, bottomOffset(D(in.VsOffsetBottomRight)), On(screen, 15)));
+    out.push_back(
+        Edit(F::VsOffsetBottomRight, e, R * sx + o0 + 15, bottomOffset(D(in.VsOffsetBottomRight)), On(screen, 15)));
 
     // The additional load's point, in the facing frame.
     {
         const bool load = in.ExtraLoad[0] != 0.0f;
         const double px = D(in.ExtraLoad[1]) * sx + o2;
         const double py = D(o[3]) - D(in.ExtraLoad[2]) * sy;
-        const auto [r69, r70] = LoadPointEditRects(SketchPixel(float(px), float(py)), sizes.LoadPointXEdit, sizes.LoadPointYEdit);
+        const auto [r69, r70] =
+            LoadPointEditRects(SketchPixel(float(px), float(py)), sizes.LoadPointXEdit, sizes.LoadPointYEdit);
         out.push_back({{SketchControlKind::Edit, FieldNumber(F::LoadPointX)}, r69, load && On(screen, 26)});
         out.push_back({{SketchControlKind::Edit, FieldNumber(F::LoadPointY)}, r70, load && On(screen, 27)});
     }
@@ -246,9 +251,10 @@ std::vector<PlacedSketchControl> PlaceSectionEdits(const PositionInput& in, cons
 
     std::vector<PlacedSketchControl> out;
     out.reserve(11);
-    out.push_back(Control(SketchControlKind::CheckBox, 3, sizes.CornerReturnLeftBox, area[0] + 10, area[4] + 3, On(screen, 28)));
-    out.push_back(Control(SketchControlKind::CheckBox, 4, sizes.CornerReturnRightBox, R * sx + o0 - sizes.CornerReturnRightBox.width() + 25,
-                          area[4] + 3, On(screen, 29)));
+    out.push_back(
+        Control(SketchControlKind::CheckBox, 3, sizes.CornerReturnLeftBox, area[0] + 10, area[4] + 3, On(screen, 28)));
+    out.push_back(Control(SketchControlKind::CheckBox, 4, sizes.CornerReturnRightBox,
+                          R * sx + o0 - sizes.CornerReturnRightBox.width() + 25, area[4] + 3, On(screen, 29)));
     // Its caption is drawn with the sketch frame.
     out.push_back(Control(SketchControlKind::Label, 12, sizes.JointLabel, area[5] + 10, area[4] + 5, false));
 
@@ -261,12 +267,14 @@ std::vector<PlacedSketchControl> PlaceSectionEdits(const PositionInput& in, cons
     };
     const bool leftReturn = in.CornerReturnLeft == 1;
     const bool rightReturn = in.CornerReturnRight == 1;
-    out.push_back(
-        Edit(F::CornerReturnLeftWidth, e, area[0] + 10, returnWidthTop(D(in.CornerReturnLeftWidth)), leftReturn && NotOff(screen, 16)));
-    out.push_back(Edit(F::CornerReturnLeftDepth, e, D(in.CornerReturnLeftDepth) * sx + o2 + 5, o4 + 5, leftReturn && NotOff(screen, 17)));
-    out.push_back(
-        Edit(F::CornerReturnRightWidth, e, R * sx + o0 + 15, returnWidthTop(D(in.CornerReturnRightWidth)), rightReturn && NotOff(screen, 18)));
-    out.push_back(Edit(F::CornerReturnRightDepth, e, (D(sketch.TotalLength) - D(in.CornerReturnRightDepth)) * sx + o2 - W + 3, o4 + 5,
+    out.push_back(Edit(F::CornerReturnLeftWidth, e, area[0] + 10, returnWidthTop(D(in.CornerReturnLeftWidth)),
+                       leftReturn && NotOff(screen, 16)));
+    out.push_back(Edit(F::CornerReturnLeftDepth, e, D(in.CornerReturnLeftDepth) * sx + o2 + 5, o4 + 5,
+                       leftReturn && NotOff(screen, 17)));
+    out.push_back(Edit(F::CornerReturnRightWidth, e, R * sx + o0 + 15, returnWidthTop(D(in.CornerReturnRightWidth)),
+                       rightReturn && NotOff(screen, 18)));
+    out.push_back(Edit(F::CornerReturnRightDepth, e,
+                       (D(sketch.TotalLength) - D(in.CornerReturnRightDepth)) * sx + o2 - W + 3, o4 + 5,
                        rightReturn && NotOff(screen, 19)));
     return out;
 }
@@ -292,9 +300,11 @@ std::vector<PlacedSketchControl> PlaceDetailEdits(const PositionInput& in, const
     out.push_back(Edit(F::BottomDetailB, e, inner, D(in.BottomDetailB) / 2 * s4 + o10 - e.halfHh,
                        in.BottomDetailA > in.VsThickness && NotOff(screen, 21)));
     out.push_back(Edit(F::BottomDetailE, e, vs * s3 + o8 - Wn - 1, o12 + 3, anyOpening && NotOff(screen, 22)));
-    out.push_back(Edit(F::BottomDetailF, e, inner, o12 - Hh - 3, anyOpening && in.BottomDetailE > 0 && NotOff(screen, 23)));
+    out.push_back(
+        Edit(F::BottomDetailF, e, inner, o12 - Hh - 3, anyOpening && in.BottomDetailE > 0 && NotOff(screen, 23)));
     out.push_back(Edit(F::BottomDetailC, e, D(in.BottomDetailC) / 2 * s3 + o8 - e.halfWn, o9 + 6, On(screen, 24)));
-    out.push_back(Edit(F::BottomDetailD, e, inner, o9 - Hh - 3, in.BottomDetailC > in.VsThickness && NotOff(screen, 25)));
+    out.push_back(
+        Edit(F::BottomDetailD, e, inner, o9 - Hh - 3, in.BottomDetailC > in.VsThickness && NotOff(screen, 25)));
 
     for (const PlacedSketchControl& box :
          PlaceJointCheckBoxes(screen.DrawArea, sizes.JointCheckBoxHeight, On(screen, 31)))

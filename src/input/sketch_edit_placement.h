@@ -40,13 +40,13 @@ struct PlacedSketchControl {
 // box defaults are the sizes a new position gives them (German captions);
 // the GUI passes what its controls have.
 struct SketchControlSizes {
-    QSize CornerReturnLeftBox{65, 15};      // corner return left
-    QSize CornerReturnRightBox{65, 15};      // corner return right: its width sets its left edge
-    QSize BottomDetailBox{95, 15};      // "Detail unten"
-    QSize JointLabel;                // joint label, never shown
-    QSize LoadPointXEdit;                 // x of the additional load's point
-    QSize LoadPointYEdit;                 // y of the additional load's point
-    int JointCheckBoxHeight = 0;  // CheckBox1, 2, 6, 7, 8 (square boxes)
+    QSize CornerReturnLeftBox{65, 15};   // corner return left
+    QSize CornerReturnRightBox{65, 15};  // corner return right: its width sets its left edge
+    QSize BottomDetailBox{95, 15};       // "Detail unten"
+    QSize JointLabel;                    // joint label, never shown
+    QSize LoadPointXEdit;                // x of the additional load's point
+    QSize LoadPointYEdit;                // y of the additional load's point
+    int JointCheckBoxHeight = 0;         // CheckBox1, 2, 6, 7, 8 (square boxes)
 };
 
 // The front view: Edit1, 2, 3, 7 .. 16, Edit69, Edit70, then the edits of

@@ -20,8 +20,8 @@ constexpr SignRule kSigned = SignRule::AsTyped;
 constexpr ShownDigits kDigits = ShownDigits::Precision;
 constexpr ShownDigits kOneMore = ShownDigits::OneMore;
 
-constexpr SketchFieldRow Panel(SketchField edit, float P::*member, const char16_t* field, EditColourRole colour, bool narrow,
-                               SignRule sign, ShownDigits digits, EditRule rule)
+constexpr SketchFieldRow Panel(SketchField edit, float P::*member, const char16_t* field, EditColourRole colour,
+                               bool narrow, SignRule sign, ShownDigits digits, EditRule rule)
 {
     return {edit, SketchFieldGroup::Panel, 0, member, OpeningValue::None, field, colour, narrow, sign, digits, rule};
 }
@@ -41,20 +41,26 @@ constexpr SketchFieldRow kPanelRows[] = {
     Panel(F::VsOffsetTopLeft, &P::VsOffsetTopLeft, u"VsOffsetTopLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
     Panel(F::VsOffsetTopRight, &P::VsOffsetTopRight, u"VsOffsetTopRight", kFacing, kNarrow, kSigned, kDigits, R::None),
     Panel(F::VsOffsetLeft, &P::VsOffsetLeft, u"VsOffsetLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(F::VsOffsetBottomLeft, &P::VsOffsetBottomLeft, u"VsOffsetBottomLeft", kFacing, kNarrow, kSigned, kDigits, R::None),
+    Panel(F::VsOffsetBottomLeft, &P::VsOffsetBottomLeft, u"VsOffsetBottomLeft", kFacing, kNarrow, kSigned, kDigits,
+          R::None),
     Panel(F::VsOffsetRight, &P::VsOffsetRight, u"VsOffsetRight", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(F::VsOffsetBottomRight, &P::VsOffsetBottomRight, u"VsOffsetBottomRight", kFacing, kNarrow, kSigned, kDigits, R::None),
-    Panel(F::CornerReturnLeftWidth, &P::CornerReturnLeftWidth, u"CornerReturnLeftWidth", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(F::CornerReturnLeftDepth, &P::CornerReturnLeftDepth, u"CornerReturnLeftDepth", kFacing, kNarrow, kAmount, kDigits,
-          R::AtMostTotalLength),
-    Panel(F::CornerReturnRightWidth, &P::CornerReturnRightWidth, u"CornerReturnRightWidth", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(F::CornerReturnRightDepth, &P::CornerReturnRightDepth, u"CornerReturnRightDepth", kFacing, kNarrow, kAmount, kDigits,
-          R::AtMostTotalLength),
-    Panel(F::BottomDetailA, &P::BottomDetailA, u"BottomDetailA", kFacing, kNarrow, kAmount, kDigits, R::AtLeastFacingThickness),
+    Panel(F::VsOffsetBottomRight, &P::VsOffsetBottomRight, u"VsOffsetBottomRight", kFacing, kNarrow, kSigned, kDigits,
+          R::None),
+    Panel(F::CornerReturnLeftWidth, &P::CornerReturnLeftWidth, u"CornerReturnLeftWidth", kFacing, kNarrow, kAmount,
+          kDigits, R::None),
+    Panel(F::CornerReturnLeftDepth, &P::CornerReturnLeftDepth, u"CornerReturnLeftDepth", kFacing, kNarrow, kAmount,
+          kDigits, R::AtMostTotalLength),
+    Panel(F::CornerReturnRightWidth, &P::CornerReturnRightWidth, u"CornerReturnRightWidth", kFacing, kNarrow, kAmount,
+          kDigits, R::None),
+    Panel(F::CornerReturnRightDepth, &P::CornerReturnRightDepth, u"CornerReturnRightDepth", kFacing, kNarrow, kAmount,
+          kDigits, R::AtMostTotalLength),
+    Panel(F::BottomDetailA, &P::BottomDetailA, u"BottomDetailA", kFacing, kNarrow, kAmount, kDigits,
+          R::AtLeastFacingThickness),
     Panel(F::BottomDetailB, &P::BottomDetailB, u"BottomDetailB", kFacing, kNarrow, kAmount, kDigits, R::None),
     Panel(F::BottomDetailE, &P::BottomDetailE, u"BottomDetailE", kFacing, kNarrow, kAmount, kDigits, R::None),
     Panel(F::BottomDetailF, &P::BottomDetailF, u"BottomDetailF", kFacing, kNarrow, kAmount, kDigits, R::None),
-    Panel(F::BottomDetailC, &P::BottomDetailC, u"BottomDetailC", kFacing, kNarrow, kAmount, kDigits, R::AtLeastFacingThickness),
+    Panel(F::BottomDetailC, &P::BottomDetailC, u"BottomDetailC", kFacing, kNarrow, kAmount, kDigits,
+          R::AtLeastFacingThickness),
     Panel(F::BottomDetailD, &P::BottomDetailD, u"BottomDetailD", kFacing, kNarrow, kAmount, kDigits, R::None),
 };
 

@@ -57,8 +57,7 @@ PolygonOpening StepPolygonOpening(PolygonOpening opening, int moveFlag, MoveKey 
 // One arrow-key step of the selected opening (the selection and
 // OpeningMoveFlag of `ui`), then its dimension display; false when no
 // opening is selected.
-bool StepSelectedOpening(PositionInput& input, const SketchGeometry& sketch, ViewState& view, MoveKey key,
-                         float step);
+bool StepSelectedOpening(PositionInput& input, const SketchGeometry& sketch, ViewState& view, MoveKey key, float step);
 
 // The two transport anchors of the transport-anchor mode; the x values are
 // the anchors', the centre of gravity's and the load-bearing layer's.

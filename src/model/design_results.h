@@ -225,7 +225,7 @@ struct PinCheckResults {
     std::array<float, 4> PinDesignForce{};
     float PinGoverningForce = 0;
     float PinSecondForce = 0;
-    int PinMaxDistance = 0;                    // whole cm from the reference anchor to the farthest pin
+    int PinMaxDistance = 0;  // whole cm from the reference anchor to the farthest pin
     // The compression e_max without a strip and with the chosen strip, as
     // the panel view classified the pins with them.
     std::array<float, 2> PinLabelValues{};

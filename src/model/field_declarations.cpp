@@ -79,8 +79,7 @@ ElementFn PlacedElements(GroupFn group, std::ptrdiff_t offset, Strides strides)
 }
 
 FieldSpec& AddField(FieldRegistry& registry, QString pattern, FieldKind kind, FieldReset reset,
-                    std::vector<FieldDimension> dims, const ValueAccess& access, ElementFn element,
-                    FieldDefault def)
+                    std::vector<FieldDimension> dims, const ValueAccess& access, ElementFn element, FieldDefault def)
 {
     FieldSpec spec;
     spec.Pattern = std::move(pattern);

@@ -199,8 +199,7 @@ ElementFn PlacedElements(GroupFn group, std::ptrdiff_t offset, Strides strides);
 
 // Adds a settable field whose elements element(state, index) reaches.
 FieldSpec& AddField(FieldRegistry& registry, QString pattern, FieldKind kind, FieldReset reset,
-                    std::vector<FieldDimension> dims, const ValueAccess& access, ElementFn element,
-                    FieldDefault def);
+                    std::vector<FieldDimension> dims, const ValueAccess& access, ElementFn element, FieldDefault def);
 
 // ---- The declaration of one field ----------------------------------------------
 
@@ -282,7 +281,7 @@ using Selected = std::remove_cvref_t<std::invoke_result_t<Sel, Obj&>>;
 template <typename Sel>
 inline constexpr bool kFixedPlace = std::is_member_object_pointer_v<Sel>;
 template <typename M1, typename M2>
-inline constexpr bool kFixedPlace<MemberPath<M1, M2>> = kFixedPlace<M1> && kFixedPlace<M2>;
+inline constexpr bool kFixedPlace<MemberPath<M1, M2>> = kFixedPlace<M1>&& kFixedPlace<M2>;
 
 // Where a value lies in an object, in bytes from its start.
 std::ptrdiff_t OffsetWithin(const void* object, std::size_t size, const void* element);
@@ -323,8 +322,8 @@ public:
         if constexpr (kFixedPlace<Sel>)
             element = Placed(&std::invoke(member, Probe())[0], {std::ptrdiff_t(sizeof(T))});
         else
-            element = Reached<T>(
-                [member](Group& g, FieldIndex i) -> T& { return std::invoke(member, g)[size_t(i[0])]; });
+            element =
+                Reached<T>([member](Group& g, FieldIndex i) -> T& { return std::invoke(member, g)[size_t(i[0])]; });
         return AddField(registry_, std::move(name), kind_, reset,
                         {FieldDimension{first, int(std::tuple_size_v<A>) - 1, {}, {}}}, AccessOf<T>(),
                         std::move(element), MakeDefault<T>(std::move(def), first));
@@ -339,12 +338,11 @@ public:
         using T = std::remove_cvref_t<decltype(std::declval<Row&>()[0])>;
         ElementFn element;
         if constexpr (kFixedPlace<Sel>)
-            element = Placed(&std::invoke(member, Probe())[0][0],
-                             {std::ptrdiff_t(sizeof(Row)), std::ptrdiff_t(sizeof(T))});
+            element =
+                Placed(&std::invoke(member, Probe())[0][0], {std::ptrdiff_t(sizeof(Row)), std::ptrdiff_t(sizeof(T))});
         else
-            element = Reached<T>([member](Group& g, FieldIndex i) -> T& {
-                return std::invoke(member, g)[size_t(i[0])][size_t(i[1])];
-            });
+            element = Reached<T>(
+                [member](Group& g, FieldIndex i) -> T& { return std::invoke(member, g)[size_t(i[0])][size_t(i[1])]; });
         return AddField(registry_, std::move(name), kind_, reset,
                         {FieldDimension{firstRow, int(std::tuple_size_v<A>) - 1, {}, {}},
                          FieldDimension{firstColumn, int(std::tuple_size_v<Row>) - 1, {}, {}}},
@@ -451,8 +449,8 @@ public:
         // The default of [i][j] is element j of a new record's array.
         FieldDefault def = MakeDefault<T>(std::vector<T>(fresh.begin(), fresh.end()));
         def.ListDimension = 1;
-        return Add<T>(std::move(name), member,
-                      {Slots(), FieldDimension{first, int(std::tuple_size_v<A>) - 1, {}, {}}}, std::move(def));
+        return Add<T>(std::move(name), member, {Slots(), FieldDimension{first, int(std::tuple_size_v<A>) - 1, {}, {}}},
+                      std::move(def));
     }
 
 private:

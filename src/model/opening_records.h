@@ -39,7 +39,7 @@ struct RectOpening {
     float Height = 0;                         // along y
     OpeningLayer Layer = OpeningLayer::Both;  // RectOpeningLayer
     int Hj = 1;                               // RectOpeningHj: an HJ anchor is placed here
-    float ShowDims = 1;  // RectOpeningShowDims
+    float ShowDims = 1;                       // RectOpeningShowDims
 };
 
 // One round opening (RoundOpenings and its parallel fields).

@@ -43,9 +43,9 @@ struct PartAnchorResults {
     int Part = 1;  // 1..6: the current element of an import, else 1
     AnchorSystemCode System = AnchorSystemCode::Krt;
     std::vector<AnchorEntry> Entries;
-    float LimitValue = 0;  // at the design insulation class
+    float LimitValue = 0;      // at the design insulation class
     float LimitValueNext = 0;  // one class higher
-    float AnchorSpacing = 0;  // KRT only
+    float AnchorSpacing = 0;   // KRT only
     float AnchorWidth = 0;
     float AnchorLength = 0;
 };
@@ -94,4 +94,3 @@ struct PartResultRow {
 struct PartResultTables {
     std::array<PartResultRow, 7> Rows{};  // parts 1..6, row 0 unused
 };
-

@@ -11,8 +11,8 @@ inline constexpr int kTransportVariantCount = 6;  // 11, 12, 22, 32, 33, 41
 inline constexpr int kTransportMaxRows = 10;
 
 struct TransportAnchorRow {
-    float LoadClass = 0;       // t
-    float TransverseStep = 0;  // capacity under transverse pull, t (0: the class)
+    float LoadClass = 0;             // t
+    float TransverseStep = 0;        // capacity under transverse pull, t (0: the class)
     std::array<float, 5> Lengths{};  // [1..4], 0 = none
     float ShaftDiameter = 0;
     float HeadDiameter = 0;

@@ -42,12 +42,12 @@ struct TransportAnchorSettings {
     int PullPlant = 0;  // TransportPull
     int PullSite = 0;
     int ObliqueStirrup = 0;
-    float RebarAngle = 0;        // degrees
-    float Adhesion = 0;          // formwork adhesion, kN/m2
+    float RebarAngle = 0;  // degrees
+    float Adhesion = 0;    // formwork adhesion, kN/m2
     float LiftFactorPlant = 0;
-    float StrengthPlant = 0;     // N/mm2
-    float RopeAnglePlant = 0;    // degrees
-    float HookHeightPlant = 0;   // cm
+    float StrengthPlant = 0;    // N/mm2
+    float RopeAnglePlant = 0;   // degrees
+    float HookHeightPlant = 0;  // cm
     float RopeAngleSite = 0;
     float HookHeightSite = 0;
     float LiftFactorSite = 0;
@@ -68,17 +68,17 @@ struct TransportAnchorSettings {
 };
 
 struct TransportAnchorResults {
-    float Weight = 0;                   // whole element, kN
-    std::array<float, 3> Centroid{};    // whole element, cm
+    float Weight = 0;                 // whole element, kN
+    std::array<float, 3> Centroid{};  // whole element, cm
     // plant left, plant right, site left, site right
     std::array<float, 4> StrandLength{};  // cm
     std::array<double, 4> StrandAngle{};  // degrees
     // kN, left then right: plant with adhesion, plant with lift factor,
     // plant transverse, site, site transverse
     std::array<float, 10> Loads{};
-    float DesignLoad = 0;     // largest load x 0.1, t
-    float FormworkArea = 0;   // m2
-    int ClassIndex = 0;       // catalogue row in use
+    float DesignLoad = 0;    // largest load x 0.1, t
+    float FormworkArea = 0;  // m2
+    int ClassIndex = 0;      // catalogue row in use
     int RequiredClassIndex = 0;
     float LoadClass = 0;      // t
     float RequiredClass = 0;  // t

@@ -33,8 +33,8 @@ struct ScreenLayout {
     // the drawing, and the height of the left facing-layer edge (cm).
     std::array<float, 8> PanelViewTransform{};
     std::array<int, 4> ViewMargins{};
-    int OverlayPenWidth = 0;             // pen of the anchor pictures
-    int DlxSymbolPixels = 0;             // width of the pin-anchor symbol, px
+    int OverlayPenWidth = 0;                 // pen of the anchor pictures
+    int DlxSymbolPixels = 0;                 // width of the pin-anchor symbol, px
     std::array<float, 2> AuxCircleCentre{};  // centre of the last auxiliary circles, cm
     int SketchEditWidth = 0;
     int SketchEditWidthNarrow = 0;
@@ -126,7 +126,7 @@ struct UiState {
     // the openings of the number dialog; back to 0 when a dialog closes.
     int OpeningDialogMode = 0;
     int OpeningDialogCancelled = 0;  // 1 = the last opening dialog was cancelled
-    int RectOpeningSelected = 0;  // 1-based, 0 = none
+    int RectOpeningSelected = 0;     // 1-based, 0 = none
     int RoundOpeningSelected = 0;
     int PolyOpeningSelected = 0;
     std::array<int, 6> SlotSelected{};
@@ -135,7 +135,7 @@ struct UiState {
     int ResultTextFlag = 0;  // 1 = result values as texts in the panel view
     int PinEditMode = 0;
     int TransportAnchorMode = 0;
-    int TransportAnchorSelected = 0;  // 1 left, 2 right, 0 none
+    int TransportAnchorSelected = 0;   // 1 left, 2 right, 0 none
     int TransportAnchorPenColour = 0;  // 0x008000 while an anchor is selected
     // [0] imported-panel mode, [1] current imported element (0-based),
     // [2] CAD round trip active, [4] 2D import active

@@ -16,7 +16,8 @@ struct TitleLabels {
 };
 constexpr TitleLabels kGermanLabels[4] = {
     {"Bearbeit.-Nr.:", "Datum: "},
-    {"B\xc3\xbcro / Firma: ", "St\xc3\xbc" "ckzahl:"},
+    {"B\xc3\xbcro / Firma: ", "St\xc3\xbc"
+                              "ckzahl:"},
     {"Bearbeiter:", "Bauvorhaben: "},
     {"Bemerkung:", "Position:"},
 };
@@ -85,9 +86,7 @@ const TextMeasure& ReportToolkit::Metrics() const
     return Measure != nullptr ? *Measure : MachineMeasure();
 }
 
-ReportToolkit::ReportToolkit(ReportDocument& report, PageHeadTexts head) : report_(report), head_(std::move(head))
-{
-}
+ReportToolkit::ReportToolkit(ReportDocument& report, PageHeadTexts head) : report_(report), head_(std::move(head)) {}
 
 void ReportToolkit::ResetReportPages()
 {
@@ -232,9 +231,8 @@ void ReportToolkit::AddPageFooter()
     const double inner = InnerWidth(page);
     // The footer stands at the bottom of the printable area.
     const double top = page.Printable().height() - kFooterHeight;
-    PageFooterBand =
-        BandRef{&page, report_.AddBand(page, ReportBandKind::PageFooter,
-                                       QRectF(0, top, page.Size().width(), kFooterHeight))};
+    PageFooterBand = BandRef{
+        &page, report_.AddBand(page, ReportBandKind::PageFooter, QRectF(0, top, page.Size().width(), kFooterHeight))};
     AddLine(PageFooterBand, QRectF(0, 0, inner, 0));
     ReportFont font;
     font.PointSize = BaseFontSize;
@@ -274,8 +272,7 @@ BandRef ReportToolkit::AddCellBand(ReportPage& page)
     }
     const QRectF head = header.Valid() ? header.Bounds() : QRectF(0, 0, page.Size().width(), kHeadHeight);
     const double width = head.width() - (0.5 * ReportUnits::kPerCm + ReportUnits::kPageSideMargins) - 10;
-    return BandRef{&page, report_.AddBand(page, ReportBandKind::ColumnHeader,
-                                          QRectF(0, head.height() + 2, width, 20))};
+    return BandRef{&page, report_.AddBand(page, ReportBandKind::ColumnHeader, QRectF(0, head.height() + 2, width, 20))};
 }
 
 void ReportToolkit::NewReportPage()

@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QLocale>
 
-PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants& constants,
-                                const MakerContact& maker, const QDate& today)
+PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants& constants, const MakerContact& maker,
+                                const QDate& today)
 {
     PageHeadTexts head;
     head.Language = state.View.LanguageFlag == 1 ? 1 : 2;
@@ -24,7 +24,8 @@ PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants
     head.Quantity = state.Input.PositionQuantity;
     head.Date = QLocale::system().toString(today, QLocale::ShortFormat);
     head.VersionText = constants.VersionText;
-    head.FooterLine = maker.Value(head.Language == 1 ? QStringLiteral("ReportFooterDe") : QStringLiteral("ReportFooterEn"));
+    head.FooterLine =
+        maker.Value(head.Language == 1 ? QStringLiteral("ReportFooterDe") : QStringLiteral("ReportFooterEn"));
     head.Logo = LoadReportLogo(head.Language);
     head.MakerCompany = maker.Value(QStringLiteral("MakerCompany"));
     head.ApprovalNumberKrt = maker.Value(QStringLiteral("ApprovalNumberKrt"));
@@ -35,8 +36,8 @@ PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants
 
 std::shared_ptr<const ReportPicture> LoadReportLogo(int language)
 {
-    const QString name = language == 1 ? QStringLiteral("pictures/report_logo_de.png")
-                                       : QStringLiteral("pictures/report_logo_en.png");
+    const QString name =
+        language == 1 ? QStringLiteral("pictures/report_logo_de.png") : QStringLiteral("pictures/report_logo_en.png");
     QImage image(Paths::ResourceFile(name));
     if (image.isNull())
         return nullptr;

@@ -16,8 +16,8 @@ class ReportPicture;
 // the program version, the maker's contact line and logo in the language
 // of the state, frame lines as the state's report-graphics switch says.
 // Every text is taken literally.
-PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants& constants,
-                                const MakerContact& maker, const QDate& today);
+PageHeadTexts MakePageHeadTexts(const DesignState& state, const ProgramConstants& constants, const MakerContact& maker,
+                                const QDate& today);
 
 // The maker's logo of the report in a language (1 German, else English),
 // from the resource folder ("pictures/report_logo_de.png", "..._en.png");

@@ -54,7 +54,8 @@ void BuildToolkitSample(ReportToolkit& toolkit)
     cell.Width = 600;
     cell.Height = 20;
     cell.FontSize = 10;
-    cell.Text = german ? QStringLiteral("Musterseite der Berichtsbausteine") : QStringLiteral("Sample page of the report toolkit");
+    cell.Text = german ? QStringLiteral("Musterseite der Berichtsbausteine")
+                       : QStringLiteral("Sample page of the report toolkit");
     toolkit.WriteBoldCell(cell);
     toolkit.CursorY += 26;
 
@@ -83,12 +84,10 @@ void BuildToolkitSample(ReportToolkit& toolkit)
     const QString heads[4] = {german ? QStringLiteral("Anker") : QStringLiteral("Anchor"), QStringLiteral("Ø [mm]"),
                               german ? QStringLiteral("Länge [cm]") : QStringLiteral("Length [cm]"),
                               german ? QStringLiteral("Ausnutzung") : QStringLiteral("Utilisation")};
-    const QString rows[3][4] = {{QStringLiteral("KRT-1"), QStringLiteral("8"), QStringLiteral("25.0"),
-                                 QStringLiteral("0.73")},
-                                {QStringLiteral("BQ-WY 2"), QStringLiteral("10"), QStringLiteral("31.5"),
-                                 QStringLiteral("0.91")},
-                                {QStringLiteral("DLX 3"), QStringLiteral("12"), QStringLiteral("40.0"),
-                                 QStringLiteral("0.55")}};
+    const QString rows[3][4] = {
+        {QStringLiteral("KRT-1"), QStringLiteral("8"), QStringLiteral("25.0"), QStringLiteral("0.73")},
+        {QStringLiteral("BQ-WY 2"), QStringLiteral("10"), QStringLiteral("31.5"), QStringLiteral("0.91")},
+        {QStringLiteral("DLX 3"), QStringLiteral("12"), QStringLiteral("40.0"), QStringLiteral("0.55")}};
     cell.Width = 110;
     cell.Height = 18;
     for (int r = -1; r < 3; ++r) {
@@ -110,8 +109,8 @@ void BuildToolkitSample(ReportToolkit& toolkit)
     cell.Width = 300;
     for (const float value : values) {
         cell.Top = toolkit.CursorY;
-        cell.Text = QStringLiteral("N = ") + PadNumber(value) + QString::number(double(value), 'f', 2) +
-                    QStringLiteral(" kN");
+        cell.Text =
+            QStringLiteral("N = ") + PadNumber(value) + QString::number(double(value), 'f', 2) + QStringLiteral(" kN");
         toolkit.WriteCell(cell);
         toolkit.CursorY += 16;
     }

@@ -247,8 +247,9 @@ Expected<DesignTable> ParseDesignTable(const QString& name, const QByteArray& te
             else
                 i = dim.First - 1;
             if (i < dim.First || i > dim.Last)
-                return fail(lineNo, QStringLiteral("index \"%1\" outside %2").arg(QString::fromLatin1(keys[d]),
-                                                                                  RangeText(dim)));
+                return fail(
+                    lineNo,
+                    QStringLiteral("index \"%1\" outside %2").arg(QString::fromLatin1(keys[d]), RangeText(dim)));
             index.push_back(i);
         }
         const TableDimension& lastDim = table.dims_.back();

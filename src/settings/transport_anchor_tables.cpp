@@ -5,10 +5,26 @@
 namespace {
 
 const QStringList kVariants = {"V11", "V12", "V22", "V32", "V33", "V41"};
-const QStringList kColumns = {"LoadClass",  "TransverseStep", "L1",         "L2",           "L3",
-                              "L4",         "ShaftDiameter",  "HeadDiameter", "FootDiameter", "HeadHeight",
-                              "NeckHeight", "SetInDepth",     "RecessRadius", "FootTaperHeight", "FootPlateThickness",
-                              "CrankOffset", "ThreadSize",    "RebarDiameter", "RebarLength",  "RebarBend"};
+const QStringList kColumns = {"LoadClass",
+                              "TransverseStep",
+                              "L1",
+                              "L2",
+                              "L3",
+                              "L4",
+                              "ShaftDiameter",
+                              "HeadDiameter",
+                              "FootDiameter",
+                              "HeadHeight",
+                              "NeckHeight",
+                              "SetInDepth",
+                              "RecessRadius",
+                              "FootTaperHeight",
+                              "FootPlateThickness",
+                              "CrankOffset",
+                              "ThreadSize",
+                              "RebarDiameter",
+                              "RebarLength",
+                              "RebarBend"};
 
 }  // namespace
 
@@ -29,18 +45,20 @@ Expected<void> LoadTransportAnchorTables(DesignTables& tables, const QString& fo
         int count = 0;
         float previous = 0;
         for (int r = 1; r <= kTransportMaxRows; ++r) {
-            const auto at = [&](const char* column) { return t.Float({v, r, t.NameIndex(2, QString::fromLatin1(column))}); };
+            const auto at = [&](const char* column) {
+                return t.Float({v, r, t.NameIndex(2, QString::fromLatin1(column))});
+            };
             const float cls = at("LoadClass");
             if (cls <= 0) {
                 for (int later = r + 1; later <= kTransportMaxRows; ++later)
                     if (t.Float({v, later, 1}) > 0)
-                        return TableContentError(name, QStringLiteral("%1 has a gap at row %2").arg(kVariants[v - 1]).arg(r));
+                        return TableContentError(name,
+                                                 QStringLiteral("%1 has a gap at row %2").arg(kVariants[v - 1]).arg(r));
                 break;
             }
             if (cls <= previous)
-                return TableContentError(name, QStringLiteral("%1 row %2: the load classes must ascend")
-                                                   .arg(kVariants[v - 1])
-                                                   .arg(r));
+                return TableContentError(
+                    name, QStringLiteral("%1 row %2: the load classes must ascend").arg(kVariants[v - 1]).arg(r));
             previous = cls;
             TransportAnchorRow& row = out.Rows[size_t(v)][size_t(r)];
             row.LoadClass = cls;

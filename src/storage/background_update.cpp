@@ -15,7 +15,10 @@ BackgroundUpdate::~BackgroundUpdate()
     }
 }
 
-bool BackgroundUpdate::Busy() const { return thread_ && !thread_->isFinished(); }
+bool BackgroundUpdate::Busy() const
+{
+    return thread_ && !thread_->isFinished();
+}
 
 bool BackgroundUpdate::Run(std::function<void()> job)
 {
@@ -47,15 +50,16 @@ bool BackgroundUpdate::StartDownload(const UpdateSettings& settings, int languag
         FtpUpdateTransfer transfer(settings);
         transfer.SetCancelFlag(&cancel_);
         qint64 reported = -1;
-        const DownloadResult result =
-            DownloadInstaller(transfer, settings, language, updateFolder, [this, &reported](qint64 done, qint64 total) {
+        const DownloadResult result = DownloadInstaller(
+            transfer, settings, language, updateFolder,
+            [this, &reported](qint64 done, qint64 total) {
                 // The library reports often; the gauge needs a change.
                 if (done != reported) {
                     reported = done;
                     emit DownloadProgress(done, total);
                 }
             },
-                              announcedBytes);
+            announcedBytes);
         emit DownloadFinished(result);
     });
 }

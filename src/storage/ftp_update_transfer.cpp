@@ -89,22 +89,15 @@ int Progress(void* user, curl_off_t total, curl_off_t done, curl_off_t, curl_off
 TransferFailure FailureOf(CURLcode code)
 {
     switch (code) {
-    case CURLE_OK:
-        return TransferFailure::None;
+    case CURLE_OK: return TransferFailure::None;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT:
-        return TransferFailure::Unreachable;
-    case CURLE_OPERATION_TIMEDOUT:
-        return TransferFailure::TimedOut;
-    case CURLE_LOGIN_DENIED:
-        return TransferFailure::LoginRefused;
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-        return TransferFailure::Missing;
-    case CURLE_PARTIAL_FILE:
-        return TransferFailure::Partial;
-    default:
-        return TransferFailure::Other;
+    case CURLE_COULDNT_CONNECT: return TransferFailure::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT: return TransferFailure::TimedOut;
+    case CURLE_LOGIN_DENIED: return TransferFailure::LoginRefused;
+    case CURLE_REMOTE_FILE_NOT_FOUND: return TransferFailure::Missing;
+    case CURLE_PARTIAL_FILE: return TransferFailure::Partial;
+    default: return TransferFailure::Other;
     }
 }
 
@@ -161,8 +154,8 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     curl.Cleanup(handle);
 
     TransferOutcome outcome;
-    outcome.Failure = state.TooLarge                 ? TransferFailure::TooLarge
-                      : !state.WriteError.isEmpty()  ? TransferFailure::CannotWrite
+    outcome.Failure = state.TooLarge                      ? TransferFailure::TooLarge
+                      : !state.WriteError.isEmpty()       ? TransferFailure::CannotWrite
                       : code == CURLE_ABORTED_BY_CALLBACK ? TransferFailure::Cancelled
                                                           : FailureOf(code);
     // Fewer bytes than the server announced is no whole file, whatever the

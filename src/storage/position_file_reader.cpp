@@ -550,9 +550,9 @@ Expected<PositionFileLoad> LoadPositionFile(DesignState& state, const DesignCont
         return Unexpected{target.error()};
     if (!QFileInfo(*target).isFile())
         return PositionFileLoad{};
-    Expected<PositionFileLoad> load = ReadFile(
-        state, context, controls, *target,
-        state.View.SaveToPositionFile == 0 ? FileKind::UndoSnapshot : FileKind::PositionFile);
+    Expected<PositionFileLoad> load =
+        ReadFile(state, context, controls, *target,
+                 state.View.SaveToPositionFile == 0 ? FileKind::UndoSnapshot : FileKind::PositionFile);
     // What the position file (not an undo snapshot) holds is the input now.
     if (load && load->Read && state.View.SaveToPositionFile != 0)
         NoteSavedPosition(state);

@@ -209,6 +209,5 @@ int LastKeyIndexOf(const DesignState& state, const PositionKey& k, int d, int ou
     if (!count || !count->Info->Exists(state, count->Indices()))
         return k.Range.First[d] - 1;
     const qint64 value = FieldValueAsInteger(count->Info->Get(state, count->Indices()));
-    return int(std::clamp<qint64>(value, k.Range.First[d] - 1,
-                                  KeyFieldCapacity(state, k, d, outer, inUse, unknown)));
+    return int(std::clamp<qint64>(value, k.Range.First[d] - 1, KeyFieldCapacity(state, k, d, outer, inUse, unknown)));
 }

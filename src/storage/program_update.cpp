@@ -45,7 +45,10 @@ UpdateSettings ReadUpdateSettings(const IniFile& ini)
     return u;
 }
 
-QString UpdateSettingsPath() { return Paths::DataFile(QStringLiteral("Update.ini")); }
+QString UpdateSettingsPath()
+{
+    return Paths::DataFile(QStringLiteral("Update.ini"));
+}
 
 Expected<ServerVersion> ParseVersionFile(const QByteArray& bytes)
 {
@@ -154,8 +157,7 @@ DownloadResult DownloadInstaller(UpdateTransfer& transfer, const UpdateSettings&
         result.Detail = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(partPath), part.errorString());
         return result;
     }
-    const qint64 bound =
-        announcedBytes > 0 ? std::min(announcedBytes, kInstallerCeilingBytes) : kInstallerCeilingBytes;
+    const qint64 bound = announcedBytes > 0 ? std::min(announcedBytes, kInstallerCeilingBytes) : kInstallerCeilingBytes;
     const TransferOutcome got = transfer.Fetch(name, part, bound, progress);
     const bool written = part.flush() && part.error() == QFileDevice::NoError;
     part.close();

@@ -363,9 +363,9 @@ bool WritePositionRows(const DesignState& state, const PositionRowsPlan& plan, c
     // save has just written it), so that a file written later without its
     // rows is found. A position kept without design records none: the
     // lists pass it by, and its file is written after its row.
-    const std::optional<QString> digest =
-        MarksUncalculatedPosition(plan.Rows) ? std::nullopt
-                                             : std::optional<QString>(PositionFileDigest(state.View.PositionFilePath));
+    const std::optional<QString> digest = MarksUncalculatedPosition(plan.Rows)
+                                              ? std::nullopt
+                                              : std::optional<QString>(PositionFileDigest(state.View.PositionFilePath));
     Expected<void> written =
         table ? table->ReplacePosition(plan.Name, plan.Rows, digest) : Expected<void>(Unexpected{table.error()});
     if (!written) {
@@ -410,20 +410,18 @@ QStringList PartDesignations(PartDesignation kind)
 {
     const RowTexts* texts = &kSleeveAnchor;
     switch (kind) {
-        case PartDesignation::SleeveAnchor: texts = &kSleeveAnchor; break;
-        case PartDesignation::FlatAnchor: texts = &kFlatAnchor; break;
-        case PartDesignation::ConnectorPins: texts = &kConnectorPins; break;
-        case PartDesignation::ClipOnPins: texts = &kClipOnPins; break;
-        case PartDesignation::ConnectorStirrups: texts = &kConnectorStirrups; break;
+    case PartDesignation::SleeveAnchor: texts = &kSleeveAnchor; break;
+    case PartDesignation::FlatAnchor: texts = &kFlatAnchor; break;
+    case PartDesignation::ConnectorPins: texts = &kConnectorPins; break;
+    case PartDesignation::ClipOnPins: texts = &kClipOnPins; break;
+    case PartDesignation::ConnectorStirrups: texts = &kConnectorStirrups; break;
     }
     return {QString::fromUtf16(texts->German), QString::fromUtf16(texts->English)};
 }
 
 QString DesignationInLanguage(const QString& designation, int language)
 {
-    const auto in = [language](const RowTexts& t) {
-        return QString::fromUtf16(language == 1 ? t.German : t.English);
-    };
+    const auto in = [language](const RowTexts& t) { return QString::fromUtf16(language == 1 ? t.German : t.English); };
     for (const RowTexts* t : {&kSleeveAnchor, &kFlatAnchor, &kConnectorPins, &kClipOnPins, &kConnectorStirrups,
                               &kHjAnchor, &kUncalculated}) {
         if (designation == QString::fromUtf16(t->German) || designation == QString::fromUtf16(t->English))

@@ -6,8 +6,8 @@ ProjectPathParts SplitProjectPath(const QString& projectFilePath)
 {
     ProjectPathParts parts;
     // Paths typed on the other platform keep working.
-    const int slash = std::max(projectFilePath.lastIndexOf(QLatin1Char('/')),
-                               projectFilePath.lastIndexOf(QLatin1Char('\\')));
+    const int slash =
+        std::max(projectFilePath.lastIndexOf(QLatin1Char('/')), projectFilePath.lastIndexOf(QLatin1Char('\\')));
     parts.Directory = slash >= 0 ? projectFilePath.left(slash) : projectFilePath;
 
     const QString fileName = projectFilePath.mid(slash + 1);

@@ -309,23 +309,23 @@ auto CollectRows(const QString& path, Rows& rows)
 Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
 {
     bool tableFound = false;
-    Expected<void> objects = SelectOn(
-        db, path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {},
-        [&](const QSqlQuery& q) -> Expected<void> {
-            const QString type = q.value(0).toString();
-            const QString name = q.value(1).toString();
-            if (type == QLatin1String("trigger"))
-                return Failure(path, Message(MessageText::ProjectHoldsTrigger).arg(name));
-            if (type == QLatin1String("view"))
-                return Failure(path, Message(MessageText::ProjectHoldsView).arg(name));
-            if (name.compare(kTable, Qt::CaseInsensitive) != 0)
-                return {};
-            if (type != QLatin1String("table") ||
-                !q.value(3).toString().trimmed().startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
-                return Failure(path, Message(MessageText::NotAProjectTable));
-            tableFound = true;
-            return {};
-        });
+    Expected<void> objects =
+        SelectOn(db, path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {},
+                 [&](const QSqlQuery& q) -> Expected<void> {
+                     const QString type = q.value(0).toString();
+                     const QString name = q.value(1).toString();
+                     if (type == QLatin1String("trigger"))
+                         return Failure(path, Message(MessageText::ProjectHoldsTrigger).arg(name));
+                     if (type == QLatin1String("view"))
+                         return Failure(path, Message(MessageText::ProjectHoldsView).arg(name));
+                     if (name.compare(kTable, Qt::CaseInsensitive) != 0)
+                         return {};
+                     if (type != QLatin1String("table") || !q.value(3).toString().trimmed().startsWith(
+                                                               QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+                         return Failure(path, Message(MessageText::NotAProjectTable));
+                     tableFound = true;
+                     return {};
+                 });
     if (!objects)
         return objects;
     if (!tableFound)
@@ -706,15 +706,9 @@ Expected<std::vector<ProjectRow>> ProjectTable::QueryRows(const RowQuery& query)
     }
     const QString list = marks.join(QStringLiteral(", "));
     switch (query.Match) {
-    case RowMatch::All:
-        values.clear();
-        break;
-    case RowMatch::ArticleIs:
-        where = QStringLiteral(" WHERE ArtikelBez IN (%1)").arg(list);
-        break;
-    case RowMatch::DesignationIs:
-        where = QStringLiteral(" WHERE Bezeichnung IN (%1)").arg(list);
-        break;
+    case RowMatch::All: values.clear(); break;
+    case RowMatch::ArticleIs: where = QStringLiteral(" WHERE ArtikelBez IN (%1)").arg(list); break;
+    case RowMatch::DesignationIs: where = QStringLiteral(" WHERE Bezeichnung IN (%1)").arg(list); break;
     case RowMatch::DesignationStartsWith: {
         // substr, not LIKE: LIKE ignores case and reads "%" and "_" as
         // wildcards.
@@ -759,17 +753,18 @@ Expected<int> ProjectTable::SetFirstRunQuantity(const QString& position, int qua
         if (!q.next() || q.value(0).isNull())
             return QString();
         const qint64 first = q.value(0).toLongLong();
-        if (!q.prepare(QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE rowid > ? AND EBTposition IS NOT ?").arg(kTable)))
+        if (!q.prepare(
+                QStringLiteral("SELECT MIN(rowid) FROM %1 WHERE rowid > ? AND EBTposition IS NOT ?").arg(kTable)))
             return q.lastError().text();
         q.addBindValue(first);
         q.addBindValue(position);
         if (!q.exec())
             return q.lastError().text();
         const QVariant next = q.next() ? q.value(0) : QVariant();
-        const QString sql = next.isNull()
-                                ? QStringLiteral("UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ? AND rowid >= ?")
-                                : QStringLiteral(
-                                      "UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ? AND rowid >= ? AND rowid < ?");
+        const QString sql =
+            next.isNull()
+                ? QStringLiteral("UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ? AND rowid >= ?")
+                : QStringLiteral("UPDATE %1 SET Posanzahl = ? WHERE EBTposition = ? AND rowid >= ? AND rowid < ?");
         QVariantList values{quantity, position, first};
         if (!next.isNull())
             values << next.toLongLong();

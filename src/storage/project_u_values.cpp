@@ -92,8 +92,8 @@ Expected<void> ComputeThermalValues(DesignState& state, const ProjectTable& tabl
             ComputePositionU(results, ThermalBuildUpOf(last), name, last.Quantity);
             // The rows keep no joint execution: only the position being
             // edited can tell its own.
-            results.UJointDesign = name == state.Input.PositionName[0].trimmed() ? state.Input.JointDesign
-                                                                                   : std::array<int, 2>{};
+            results.UJointDesign =
+                name == state.Input.PositionName[0].trimmed() ? state.Input.JointDesign : std::array<int, 2>{};
         } else {
             // No U for this position: its chi must not reach the next one.
             for (InsertThermalRow& insert : results.InsertThermalTable)

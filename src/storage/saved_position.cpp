@@ -18,7 +18,7 @@ namespace {
 bool LeftOutOfDigest(const QString& pattern)
 {
     static const QStringView kLeftOut[] = {u"ProjectHeader[]", u"LengthUnit", u"DisplayPrecision", u"DisplayDigits",
-                                          u"UnitChangeFactor"};
+                                           u"UnitChangeFactor"};
     for (QStringView name : kLeftOut) {
         if (pattern == name)
             return true;

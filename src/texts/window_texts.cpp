@@ -84,14 +84,15 @@ Expected<WindowTextTable> WindowTextTable::Parse(const QByteArray& utf8, const Q
             start = tab + 1;
         }
         // Six cells: five tabs, none after the last cell.
-        const bool six = count == cells.size() && cells.back().data() + cells.back().size() == line.data() + line.size();
+        const bool six =
+            count == cells.size() && cells.back().data() + cells.back().size() == line.data() + line.size();
         if (!six || cells[0].isEmpty() || cells[2].isEmpty()) {
             error = ReadError{source, number, QStringLiteral("expected six tab-separated cells")};
             return false;
         }
         WindowTextRow row;
         row.form = !table.rows_.isEmpty() && table.rows_.last().form == cells[0] ? table.rows_.last().form
-                                                                                  : cells[0].toString();
+                                                                                 : cells[0].toString();
         row.control = cells[1].toString();
         row.property = properties.Take(cells[2]);
         row.condition = cells[3].toString();

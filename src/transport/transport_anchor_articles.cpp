@@ -49,7 +49,8 @@ std::optional<QString> TransportAnchorTypeName(const TransportAnchorTables& tabl
         if (variant == 32 || variant == 33)
             name += QStringLiteral(" Rd") + WholeNumber(row->ThreadSize);
         // The decimal comma in either language.
-        name += QLatin1Char(' ') + QString::number(double(row->LoadClass), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+        name += QLatin1Char(' ') +
+                QString::number(double(row->LoadClass), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
         name += variant == 41 ? QStringLiteral("t") : QStringLiteral("t.");
         name += QStringLiteral(" L=") + WholeNumber(TransportLength(tables, variant, k, lengthIndex)) +
                 QStringLiteral("mm");

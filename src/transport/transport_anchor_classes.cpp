@@ -26,9 +26,9 @@ bool CheckTransportAnchorLoadClass(const TransportAnchorTables& tables, Transpor
     r.RequiredClassIndex = ClampTransportRow(tables, variant, r.RequiredClassIndex);
     r.ClassIndex = ClampTransportRow(tables, variant, r.ClassIndex);
 
-    const bool transverse = (variant == 32 || variant == 33 || variant == 41) &&
-                            (a.PullPlant == int(TransportPull::Transverse) ||
-                             a.PullSite == int(TransportPull::Transverse));
+    const bool transverse =
+        (variant == 32 || variant == 33 || variant == 41) &&
+        (a.PullPlant == int(TransportPull::Transverse) || a.PullSite == int(TransportPull::Transverse));
     const auto step = [&](int k) {
         const TransportAnchorRow* row = TransportRow(tables, variant, k);
         return transverse ? row->TransverseStep : row->LoadClass;

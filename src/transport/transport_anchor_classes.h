@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/transport_anchors.h"
 #include "model/transport_anchor_tables.h"
+#include "model/transport_anchors.h"
 
 #include <optional>
 

@@ -21,12 +21,12 @@ TransportAnchorOutcome ComputeTransportAnchors(DesignState& state, const DesignC
     TransportAnchorOutcome out;
     out.ClassExceeded = CheckTransportAnchorLoadClass(tables, a, r);
     out.Uncatalogued = TransportRowCount(tables, a.VariantCode) == 0;
-    if (const auto name = TransportAnchorTypeName(tables, context.TransportAnchorTexts, a.VariantCode, r.LoadClass,
-                                                  a.LengthIndex))
+    if (const auto name =
+            TransportAnchorTypeName(tables, context.TransportAnchorTexts, a.VariantCode, r.LoadClass, a.LengthIndex))
         r.TypeName = *name;
     BuildTransportAnchorArticle(tables, context.TransportAnchorTexts, state.View, a, r);
-    const TransportSymbolSizes sizes = TransportAnchorSymbolSizes(tables, a, r, SketchScaleOf(state.View,
-                                                                                                  state.View.CadImportState[0] == 1));
+    const TransportSymbolSizes sizes =
+        TransportAnchorSymbolSizes(tables, a, r, SketchScaleOf(state.View, state.View.CadImportState[0] == 1));
     r.SymbolHeight = sizes.HitHeight();
     r.SymbolWidth = sizes.HitWidth();
     r.RebarLength = a.RebarShown == 1 ? 50.0f : r.RebarLength;
@@ -68,7 +68,7 @@ void TellTransportAnchorOutcome(const TransportAnchorOutcome& outcome, const Mes
 
 void ApplyTransportAnchorStartValues(DesignState& state, const DesignContext& context)
 {
-    if (const auto name = TransportAnchorTypeName(context.Tables.TransportAnchors, context.TransportAnchorTexts, 12,
-                                                  7.5f, 3))
+    if (const auto name =
+            TransportAnchorTypeName(context.Tables.TransportAnchors, context.TransportAnchorTexts, 12, 7.5f, 3))
         state.Derived.TransportAnchor.TypeName = *name;
 }

@@ -7,7 +7,7 @@ struct MessageCatalogue;
 
 // What a transport-anchor pass found that the user must be told.
 struct TransportAnchorOutcome {
-    bool ClassExceeded = false;   // the design load is above the largest class
+    bool ClassExceeded = false;  // the design load is above the largest class
     // Imported anchors beside the outline, standing on the load-bearing
     // layer's bottom edge: 1 the left, 2 the right, 3 both.
     int HeightNotFound = 0;

@@ -27,11 +27,11 @@ Point2F TransportAnchorPixel(const ScreenLayout& screen, bool imported, float x,
 // Sizes of one symbol in pixels, from the catalogue row that draws the
 // variant and the chosen length.
 struct TransportSymbolSizes {
-    float Recess = 0;     // radius of the recess
-    float Head = 0;       // widths
+    float Recess = 0;  // radius of the recess
+    float Head = 0;    // widths
     float Shaft = 0;
     float Foot = 0;
-    float SetIn = 0;      // heights
+    float SetIn = 0;  // heights
     float HeadHeight = 0;
     float Neck = 0;
     float FootTaper = 0;

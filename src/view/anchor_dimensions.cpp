@@ -20,8 +20,8 @@ enum class Tight { StayCentred, OutsideLeft, OutsideRight, Above, Below };
 
 class ChainLayout {
 public:
-    ChainLayout(const DesignState& s, const AnchorChainPlan& plan, const PanelTransform& t,
-                const DimensionStyle& style, AnchorChainDrawing& out)
+    ChainLayout(const DesignState& s, const AnchorChainPlan& plan, const PanelTransform& t, const DimensionStyle& style,
+                AnchorChainDrawing& out)
         : s_(s), t_(t), style_(style), out_(out)
     {
         const float total = s.Derived.TotalLength;
@@ -50,7 +50,10 @@ private:
     }
     QSize Measure(const QString& text) const { return PanelTextSize(text, style_.Font); }
 
-    void Line(float x1, float y1, float x2, float y2) { out_.Lines.emplace_back(PixelPoint(x1, y1), PixelPoint(x2, y2)); }
+    void Line(float x1, float y1, float x2, float y2)
+    {
+        out_.Lines.emplace_back(PixelPoint(x1, y1), PixelPoint(x2, y2));
+    }
     void Marker(float x, float y) { out_.Markers.push_back(PixelPoint(x, y)); }
     // The tick of a horizontal chain: 10 px towards the panel, 5 px away.
     void Tick(float x, float yc) { Line(x, yc - 10, x, yc + 5); }
@@ -96,11 +99,11 @@ private:
     const PanelTransform& t_;
     const DimensionStyle& style_;
     AnchorChainDrawing& out_;
-    float left_ = 0;        // the facing layer's left edge
-    float right_ = 0;       // and its right edge
-    float outerLeft_ = 0;   // the outermost pixels of both layers
+    float left_ = 0;       // the facing layer's left edge
+    float right_ = 0;      // and its right edge
+    float outerLeft_ = 0;  // the outermost pixels of both layers
     float outerRight_ = 0;
-    float spacing_ = 0;     // of the anchors of a double point, cm
+    float spacing_ = 0;  // of the anchors of a double point, cm
     float tick_ = 0;
 };
 

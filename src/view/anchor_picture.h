@@ -29,13 +29,13 @@ struct DesignTables;
 struct AnchorPictureCall {
     const DesignState* State = nullptr;
     const DesignTables* Tables = nullptr;  // the size tables the pictures read (zones, KRT types)
-    PanelTransform Transform;  // of the last redraw of the panel view
-    AnchorMarker Marker;       // slot, picture, number (0 = none), flags, drawing position
-    int PenColour = 0;         // 0xBBGGRR: the anchor colour, or green 0x008000 while selected
-    int PenWidth = 3;          // the pen of the anchor lines
-    bool AuxiliaryLines = false;  // the H toggle
-    bool ResultText = false;      // write the pressure/suction pair beside the anchor
-    QFont Font;                   // the picture's font (its height is the canvas's)
+    PanelTransform Transform;              // of the last redraw of the panel view
+    AnchorMarker Marker;                   // slot, picture, number (0 = none), flags, drawing position
+    int PenColour = 0;                     // 0xBBGGRR: the anchor colour, or green 0x008000 while selected
+    int PenWidth = 3;                      // the pen of the anchor lines
+    bool AuxiliaryLines = false;           // the H toggle
+    bool ResultText = false;               // write the pressure/suction pair beside the anchor
+    QFont Font;                            // the picture's font (its height is the canvas's)
 };
 
 // The float size of a picture in pixels, its margin and the two numbers

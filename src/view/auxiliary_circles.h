@@ -27,8 +27,8 @@ std::array<float, 4> AuxiliaryCircleRadii(const DesignState& state, const Design
 // picture redrawn on its own needs; a full redraw starts from white and
 // passes false.
 [[nodiscard]] std::array<float, 2> DrawAuxiliaryCircles(QPainter& painter, const DesignState& state,
-                                                        const DesignContext& context,
-                                                        const PanelTransform& transform, bool wipePrevious);
+                                                        const DesignContext& context, const PanelTransform& transform,
+                                                        bool wipePrevious);
 
 // The four circles round the centre kept in View.AuxCircleCentre, drawn
 // without touching the state (a full redraw sets the centre first).

@@ -28,8 +28,8 @@ void PaintOverlayPinPicture(QPainter& p, const DesignState& s, const PanelTransf
     if (frame) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        const QPoint corners[] = {{0, 0}, {size.width() - 1, 0}, {size.width() - 1, size.height() - 1},
-                                  {0, size.height() - 1}, {0, 0}};
+        const QPoint corners[] = {
+            {0, 0}, {size.width() - 1, 0}, {size.width() - 1, size.height() - 1}, {0, size.height() - 1}, {0, 0}};
         p.drawPolyline(corners, 5);
     }
     p.restore();

@@ -27,8 +27,8 @@ void Marker(SketchCanvas& canvas, const DimensionStyle& style, float x, float y)
     canvas.Circle(QPointF(p.x() + 0.5, p.y() + 0.5), style.MarkerRadius, kMarkerFill);
 }
 
-void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, float x2, float y,
-                    const QString& text, Tight tight)
+void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, float x2, float y, const QString& text,
+                    Tight tight)
 {
     if (text.isEmpty())
         return;
@@ -42,8 +42,8 @@ void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, fl
 }
 
 // Turned texts run upwards from their point and lie left of the line.
-void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, float y2, float x,
-                  const QString& text, Tight tight)
+void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, float y2, float x, const QString& text,
+                  Tight tight)
 {
     if (text.isEmpty())
         return;
@@ -97,8 +97,7 @@ QString PositiveLength(const UnitSettings& units, float cm)
 
 }  // namespace
 
-void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float x2, float y,
-                                 float x1)
+void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float x2, float y, float x1)
 {
     // The long tick arm points towards the panel.
     const float up = side == 1 ? 10.0f : 5.0f;
@@ -113,8 +112,7 @@ void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style,
     Marker(canvas, style, x2, y);
 }
 
-void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2,
-                               float x)
+void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2, float x)
 {
     const float left = side == 1 ? 5.0f : 10.0f;
     const float right = side == 1 ? 10.0f : 5.0f;

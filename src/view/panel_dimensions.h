@@ -15,19 +15,17 @@ struct DesignState;
 struct DimensionStyle {
     int Colour = 0;
     QFont Font;
-    int TickLength = 5;   // how far the line runs past both end points, px
+    int TickLength = 5;    // how far the line runs past both end points, px
     int MarkerRadius = 2;  // circle round each end point, px
 };
 
 // One horizontal segment from x1 to x2 at y (pixels). Side 1 has the long
 // tick arm upwards (chain below the panel), side 0 downwards.
-void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float x2, float y,
-                                 float x1);
+void DrawHorizontalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float x2, float y, float x1);
 // One vertical segment from y1 (upper end) to y2 (lower end) at x. Side 1
 // has the long tick arm to the right (chain left of the panel), side 0 to
 // the left.
-void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2,
-                               float x);
+void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2, float x);
 
 // A text fits between the ends of its segment when its width plus the
 // slack is less than the segment's length in pixels.

@@ -441,8 +441,8 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
 ResultsStripTexts ShownResultsStripTexts(const DesignState& s, const DesignContext& context,
                                          const DesignedLayout* designed)
 {
-    return BuildResultsStripTexts(s, context, CollectPartAnchorResults(s, context), SlotsWithoutPicture(s, context.Tables),
-                                  designed);
+    return BuildResultsStripTexts(s, context, CollectPartAnchorResults(s, context),
+                                  SlotsWithoutPicture(s, context.Tables), designed);
 }
 
 QImage RenderPanelView(const DesignState& s, const DesignContext& context, QSize size, PanelChains chains,

@@ -44,10 +44,9 @@ PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const Derived
     const float left = d.SketchOutlineKeys[3];
     const float ridge = d.SketchOutlineKeys[5];
     const float right = d.SketchOutlineKeys[7];
-    const float above =
-        std::max({in.VsOffsetTopLeft > 0 ? left + in.VsOffsetTopLeft : left,
-                  left + in.VsOffsetTopLeft + (in.RidgeInVs == 1.0f ? in.VsRidgeHeight : 0.0f),
-                  right + in.VsOffsetTopRight, ridge, right});
+    const float above = std::max({in.VsOffsetTopLeft > 0 ? left + in.VsOffsetTopLeft : left,
+                                  left + in.VsOffsetTopLeft + (in.RidgeInVs == 1.0f ? in.VsRidgeHeight : 0.0f),
+                                  right + in.VsOffsetTopRight, ridge, right});
 
     float sx = ScaleFor(aw, w);
     float sy = ScaleFor(ah, below + above);

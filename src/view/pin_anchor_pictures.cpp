@@ -15,7 +15,6 @@ namespace {
 // across them.
 constexpr float kStrip = 8;
 
-
 struct DlxPicture {
     bool Wide = false;  // the pins run along x
     int Steps = 0;

@@ -21,8 +21,8 @@ void DrawMark(SketchCanvas& canvas, const PanelTransform& t, float x, float y, f
 
 // One rectangle per class step, each a cm wider; `widen` adds to the half
 // width so the rectangles enclose both marks of a doubled pin.
-void DrawClassRectangles(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float widen,
-                         float size, int steps)
+void DrawClassRectangles(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float widen, float size,
+                         int steps)
 {
     steps = std::clamp(steps, 0, kLastSpacingColumn);
     for (int n = 1; n <= steps; ++n) {
@@ -68,8 +68,8 @@ QPoint KeptInside(QPoint at, QSize size, const QRect& room, int rightEnd, int ab
     return at;
 }
 
-void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelTransform& t, int i, int j,
-                       float offset, int colour, const QRect& room)
+void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelTransform& t, int i, int j, float offset,
+                       int colour, const QRect& room)
 {
     const auto& r = state.Results;
     const auto& toggles = state.View.ViewToggles;
@@ -80,15 +80,14 @@ void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelT
     // Text heights are pixels; the label places them as lengths.
     const float scaleY = t.ScaleY != 0 ? t.ScaleY : 1.0f;
     if (toggles[1] == 1) {
-        const QString text = PanelNumber(state.Input, std::fabs(r.PinDesignTension[i][j])) + QLatin1Char('/')
-                             + PanelNumber(state.Input, std::fabs(r.PinDesignCompression[i][j]));
+        const QString text = PanelNumber(state.Input, std::fabs(r.PinDesignTension[i][j])) + QLatin1Char('/') +
+                             PanelNumber(state.Input, std::fabs(r.PinDesignCompression[i][j]));
         const QSize box = PanelTextSize(text, font);
         const float h = float(box.height()) / scaleY;
         // Above the pin it clears the extra label when that is shown.
         const float aboveBottom = toggles[2] == 1 ? y + size + 9 : y + size + 1;
         const QPoint at = KeptInside(t.Facing(x - offset - h / 2, y - size - 1), box, room,
-                                     t.Facing(x + offset + h / 2, y).x(),
-                                     t.Facing(x, aboveBottom).y() - box.height());
+                                     t.Facing(x + offset + h / 2, y).x(), t.Facing(x, aboveBottom).y() - box.height());
         PanelText(painter, at, text, font, colour);
     }
     if (toggles[2] == 1) {

@@ -111,9 +111,7 @@ void DrawInsulation(QPainter& p, const QRectF& r)
 
 void DrawSection(QPainter& p, const SectionBands& bands, int rightEdge)
 {
-    auto cut = [rightEdge](const QRect& r) {
-        return QRectF(r.left(), r.top(), rightEdge - r.left() + 1, r.height());
-    };
+    auto cut = [rightEdge](const QRect& r) { return QRectF(r.left(), r.top(), rightEdge - r.left() + 1, r.height()); };
     DrawConcrete(p, cut(bands.facing));
     DrawInsulation(p, cut(bands.insulation));
     DrawConcrete(p, cut(bands.loadBearing));
@@ -203,8 +201,7 @@ void DrawFlatAnchor(QPainter& p, const QRect& drawing, const SectionBands& b)
 {
     const double w = 96.0;
     const double cx = drawing.center().x() + 10.0;
-    const QRectF sheet(cx - w / 2, b.facing.top() + 6.0, w,
-                       b.loadBearing.bottom() - 6.0 - (b.facing.top() + 6.0));
+    const QRectF sheet(cx - w / 2, b.facing.top() + 6.0, w, b.loadBearing.bottom() - 6.0 - (b.facing.top() + 6.0));
     QLinearGradient shade(sheet.topLeft(), sheet.bottomRight());
     shade.setColorAt(0.0, kSteelColor.lighter(118));
     shade.setColorAt(1.0, kSteelColor);

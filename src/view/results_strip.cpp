@@ -82,8 +82,8 @@ public:
     // A line of the notes beneath the strip, `line` 0 the first.
     void NoteLine(int x, int line, const QString& text)
     {
-        canvas_.Text({x, m_.Top + m_.Height + 3 + line * (LineHeight(kNoteHeight) + 1)}, text,
-                     PanelFont(kNoteHeight), kNoteColour);
+        canvas_.Text({x, m_.Top + m_.Height + 3 + line * (LineHeight(kNoteHeight) + 1)}, text, PanelFont(kNoteHeight),
+                     kNoteColour);
     }
     int Line1Y() const { return m_.Top + m_.Gap; }
     int Line2Y() const { return m_.Top + m_.Gap + LineHeight(16) + m_.Gap; }
@@ -156,8 +156,8 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
         StripAnchorColumn column;
         column.Texts.Line1 = e.Designation;
         column.Texts.Line2 = e.Utilisation == -1.0f ? texts.AddedAnchorLabel
-                             : outOfDate           ? texts.UtilisationLabel + unknown
-                                                   : texts.UtilisationLabel + Percent(e.Utilisation);
+                             : outOfDate            ? texts.UtilisationLabel + unknown
+                                                    : texts.UtilisationLabel + Percent(e.Utilisation);
         column.SmallDesignation = anchors.System == AnchorSystemCode::BqWy &&
                                   e.Designation.startsWith(QStringLiteral("BQ")) && language == kEnglish;
         column.Slot = e.Slot;
@@ -173,8 +173,9 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
     out.HasPins = r.ActivePinCount != 0;
     if (out.HasPins) {
         out.Pins.Line1 = texts.PinsLabel + r.ArticleNumbers[14].left(9);
-        out.Pins.Line2 = texts.UtilisationLabel +
-                         (outOfDate ? unknown : Percent(PinUtilisation(r, context.Tables.ForKind(in.LightweightConcrete))));
+        out.Pins.Line2 =
+            texts.UtilisationLabel +
+            (outOfDate ? unknown : Percent(PinUtilisation(r, context.Tables.ForKind(in.LightweightConcrete))));
     } else {
         out.Pins.Line1 = texts.PinsLabel + QStringLiteral(" -");
     }
@@ -254,8 +255,8 @@ void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignC
     strip.CellLine(x + g + wc);
 
     // Beneath the strip, below the notes of the columns when there are any.
-    const bool columnNotes =
-        std::any_of(texts.Anchors.begin(), texts.Anchors.end(), [](const StripAnchorColumn& a) { return !a.Note.isEmpty(); });
+    const bool columnNotes = std::any_of(texts.Anchors.begin(), texts.Anchors.end(),
+                                         [](const StripAnchorColumn& a) { return !a.Note.isEmpty(); });
     int line = columnNotes ? 1 : 0;
     for (const QString& note : texts.Notes)
         strip.NoteLine(10 + g, line++, note);

@@ -156,8 +156,8 @@ void PaintZone(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSi
 
     const QString label = ZoneLabel(s, 2 * reach);
     const int angle = k.AlongX ? 0 : 90;
-    const QPoint at =
-        k.AlongX ? PixelPoint(float(wp / 2) + reach * k.Sx - 15, 3) : PixelPoint(size.W - 14, float(hp / 2) + reach * k.Sy - 2);
+    const QPoint at = k.AlongX ? PixelPoint(float(wp / 2) + reach * k.Sx - 15, 3)
+                               : PixelPoint(size.W - 14, float(hp / 2) + reach * k.Sy - 2);
     PanelText(p, FitLabel(at, label, call.Font, angle, pixels), label, call.Font, kBlack, angle);
 }
 

@@ -59,7 +59,8 @@ float SleeveZone(const AnchorPictureCall& call)
 {
     if (call.Tables == nullptr)
         return 0;
-    return call.Tables->BqWyLayoutTables.SleeveAnchorEdgeDistance[size_t(SizeIndex(call.State->Results.SleeveAnchorDiameterIndex))];
+    return call.Tables->BqWyLayoutTables
+        .SleeveAnchorEdgeDistance[size_t(SizeIndex(call.State->Results.SleeveAnchorDiameterIndex))];
 }
 
 float Ratio(float value, float scale)

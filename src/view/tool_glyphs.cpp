@@ -279,8 +279,8 @@ void Exchange(QPainter& p, const QString& mark, bool into)
 
 void Cube(QPainter& p)
 {
-    const QPointF top(12, 2.5), ur(20.5, 7.25), lr(20.5, 16.75), bottom(12, 21.5), ll(3.5, 16.75),
-        ul(3.5, 7.25), mid(12, 12);
+    const QPointF top(12, 2.5), ur(20.5, 7.25), lr(20.5, 16.75), bottom(12, 21.5), ll(3.5, 16.75), ul(3.5, 7.25),
+        mid(12, 12);
     auto face = [&](std::initializer_list<QPointF> pts, const QColor& fill) {
         QPainterPath path;
         path.addPolygon(QPolygonF(QList<QPointF>(pts)));
@@ -422,12 +422,8 @@ void Paint(QPainter& p, ToolGlyph glyph)
     case ToolGlyph::Export2D: Exchange(p, QStringLiteral("2D"), false); break;
     case ToolGlyph::Export3D: Exchange(p, QStringLiteral("3D"), false); break;
     case ToolGlyph::View3D: Cube(p); break;
-    case ToolGlyph::RidgeInBearingLayer:
-        Shape(p, GablePath(QRectF(2.5, 2.5, 19, 19), 7.5), kConcrete);
-        break;
-    case ToolGlyph::RidgeInFacingLayer:
-        Shape(p, GablePath(QRectF(3, 3, 18, 18), 7.5), QColor(), kFacing, 2.4);
-        break;
+    case ToolGlyph::RidgeInBearingLayer: Shape(p, GablePath(QRectF(2.5, 2.5, 19, 19), 7.5), kConcrete); break;
+    case ToolGlyph::RidgeInFacingLayer: Shape(p, GablePath(QRectF(3, 3, 18, 18), 7.5), QColor(), kFacing, 2.4); break;
     case ToolGlyph::RectOpening: WallWithHole(p, RectPath(QRectF(7.5, 6.5, 9, 11))); break;
     case ToolGlyph::RoundOpening: {
         QPainterPath hole;
@@ -554,16 +550,45 @@ void Paint(QPainter& p, ToolGlyph glyph)
     }
 }
 
-} // namespace
+}  // namespace
 
 const char* ToolGlyphName(ToolGlyph glyph)
 {
-    static const char* const names[kToolGlyphCount] = {
-        "Lock", "Unlock", "NewPosition", "OpenPosition", "CopyPosition", "Import2D", "Import3D", "Export2D",
-        "Export3D", "View3D", "RidgeInBearingLayer", "RidgeInFacingLayer", "RectOpening", "RoundOpening",
-        "PolygonOpening", "HjAnchor", "Settings", "Calculate", "CalculateWithStock", "PrinterSetup", "PrintAll",
-        "PdfAll", "Print", "SavePdf", "PagePreview", "Homepage", "Exit", "Quantity", "DeletePosition",
-        "PartsList", "UValueSettings", "AddAnchor", "BackToInput", "Undo", "Redo"};
+    static const char* const names[kToolGlyphCount] = {"Lock",
+                                                       "Unlock",
+                                                       "NewPosition",
+                                                       "OpenPosition",
+                                                       "CopyPosition",
+                                                       "Import2D",
+                                                       "Import3D",
+                                                       "Export2D",
+                                                       "Export3D",
+                                                       "View3D",
+                                                       "RidgeInBearingLayer",
+                                                       "RidgeInFacingLayer",
+                                                       "RectOpening",
+                                                       "RoundOpening",
+                                                       "PolygonOpening",
+                                                       "HjAnchor",
+                                                       "Settings",
+                                                       "Calculate",
+                                                       "CalculateWithStock",
+                                                       "PrinterSetup",
+                                                       "PrintAll",
+                                                       "PdfAll",
+                                                       "Print",
+                                                       "SavePdf",
+                                                       "PagePreview",
+                                                       "Homepage",
+                                                       "Exit",
+                                                       "Quantity",
+                                                       "DeletePosition",
+                                                       "PartsList",
+                                                       "UValueSettings",
+                                                       "AddAnchor",
+                                                       "BackToInput",
+                                                       "Undo",
+                                                       "Redo"};
     const int i = static_cast<int>(glyph);
     return i >= 0 && i < kToolGlyphCount ? names[i] : "";
 }

@@ -5,12 +5,14 @@
 
 // The pictures of the main window's tool-bar buttons, drawn by code so that
 // they stay sharp at every size and need no image files.
+// clang-format off
 enum class ToolGlyph {
   Lock, Unlock, NewPosition, OpenPosition, CopyPosition, Import2D, Import3D, Export2D, Export3D, View3D,
   RidgeInBearingLayer, RidgeInFacingLayer, RectOpening, RoundOpening, PolygonOpening, HjAnchor,
   Settings, Calculate, CalculateWithStock, PrinterSetup, PrintAll, PdfAll, Print, SavePdf, PagePreview,
   Homepage, Exit, Quantity, DeletePosition, PartsList, UValueSettings, AddAnchor, BackToInput, Undo, Redo
 };
+// clang-format on
 
 // Number of glyphs, for loops over all of them.
 inline constexpr int kToolGlyphCount = static_cast<int>(ToolGlyph::Redo) + 1;

@@ -36,7 +36,8 @@ WarningBoxContent WarningBoxLines(WarningKind kind, const DesignState& state)
                       << QStringLiteral(" oder kontaktieren Sie das NORVICK Ingenieurteam.");
         } else {
             box.Lines << QStringLiteral(" There is no 3D information to import from the CAD system Telvoro.")
-                      << QStringLiteral(" For further information please refer to the Help, section 'Interface to Telvoro',")
+                      << QStringLiteral(
+                             " For further information please refer to the Help, section 'Interface to Telvoro',")
                       << QStringLiteral(" or contact the NORVICK engineer team.");
         }
         return box;

@@ -97,7 +97,8 @@ public:
                 const float rounded = RoundPinLength(PinTypeCode::ConnectorPin, length);
                 model = n.left(4) + QStringLiteral("K50") + QString::number(std::lround(rounded));
             } else {
-                model = n.left(4) + (g == QStringLiteral("WY") ? QStringLiteral("20") : QStringLiteral("15")) + n.mid(6, 6);
+                model =
+                    n.left(4) + (g == QStringLiteral("WY") ? QStringLiteral("20") : QStringLiteral("15")) + n.mid(6, 6);
             }
             const float a = e.Angle;
             float pitch = 0, roll = 0, turn = 0;
@@ -118,8 +119,8 @@ public:
             } else {
                 shown = false;
             }
-            Add(SceneModelInstance::Role::Anchor, model.toStdString(), shown ? g.toStdString() : std::string(), e.X, e.Y,
-                e.Z, pitch, roll, turn);
+            Add(SceneModelInstance::Role::Anchor, model.toStdString(), shown ? g.toStdString() : std::string(), e.X,
+                e.Y, e.Z, pitch, roll, turn);
             if (g == QStringLiteral("KRT1") || g == QStringLiteral("KRT2"))
                 Bars(g == QStringLiteral("KRT2"), e, n.mid(9, 3).toFloat() * 0.1f, s);
         }

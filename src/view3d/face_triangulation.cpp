@@ -79,8 +79,7 @@ std::vector<Triangle2D> TriangulateEvenOdd(const std::vector<std::vector<Point2D
             if (e.a.y <= y0 && e.b.y >= y1)
                 crossing.push_back({XAt(e, mid), e});
         }
-        std::sort(crossing.begin(), crossing.end(),
-                  [](const auto& l, const auto& r) { return l.first < r.first; });
+        std::sort(crossing.begin(), crossing.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
         for (size_t k = 0; k + 1 < crossing.size(); k += 2) {
             const Edge& l = crossing[k].second;
             const Edge& r = crossing[k + 1].second;

@@ -50,7 +50,8 @@ void AddBox(SceneMesh& m, QVector3D lo, QVector3D hi)
     const int base = int(m.Vertices.size());
     for (int i = 0; i < 8; ++i)
         m.Vertices.emplace_back(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
-    static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4},
+                                         {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
     for (const auto& f : kFaces) {
         m.Triangles.push_back({base + f[0], base + f[1], base + f[2]});
         m.Triangles.push_back({base + f[0], base + f[2], base + f[3]});

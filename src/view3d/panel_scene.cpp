@@ -18,10 +18,22 @@ QColor FromBgr(int bgr, float alpha)
     return c;
 }
 
-inline float Px(const ImportContourPoint& p) { return p.X; }
-inline float Py(const ImportContourPoint& p) { return p.Y; }
-inline float Px(const Point2F& p) { return p.x; }
-inline float Py(const Point2F& p) { return p.y; }
+inline float Px(const ImportContourPoint& p)
+{
+    return p.X;
+}
+inline float Py(const ImportContourPoint& p)
+{
+    return p.Y;
+}
+inline float Px(const Point2F& p)
+{
+    return p.x;
+}
+inline float Py(const Point2F& p)
+{
+    return p.y;
+}
 
 template <typename Points>
 Contour Reversed(const Points& points, float dx, float dy, float z)
@@ -84,10 +96,7 @@ private:
     std::array<float, 2> bearingOrigin_{};
 
     float FacingBottom(int l) const { return handEntered_ ? 0.0f : d_.Import.Parts[size_t(l)].Bottom; }
-    float FacingThickness(int l) const
-    {
-        return handEntered_ ? in_.VsThickness : d_.Import.Parts[size_t(l)].Thickness;
-    }
+    float FacingThickness(int l) const { return handEntered_ ? in_.VsThickness : d_.Import.Parts[size_t(l)].Thickness; }
     float BearingBottom() const
     {
         return handEntered_ ? in_.VsThickness + in_.InsulationThickness : d_.Import.Bearing.Bottom;

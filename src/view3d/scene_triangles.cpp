@@ -118,7 +118,10 @@ void AddWall(Builder& b, const SceneSurface& s)
 
 }  // namespace
 
-QColor ModelColour() { return QColor::fromRgbF(0.72f, 0.73f, 0.75f, 1.0f); }
+QColor ModelColour()
+{
+    return QColor::fromRgbF(0.72f, 0.73f, 0.75f, 1.0f);
+}
 
 QColor EdgeColour(const QColor& layerColour)
 {

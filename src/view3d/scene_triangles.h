@@ -12,22 +12,22 @@
 // filled by the even-odd rule, walls are two triangles, models and bars
 // are their meshes placed by their model matrices.
 struct SceneBatch {
-    QColor Colour;    // alpha = opacity
-    int First = 0;    // first vertex
-    int Count = 0;    // number of vertices (3 per triangle)
+    QColor Colour;       // alpha = opacity
+    int First = 0;       // first vertex
+    int Count = 0;       // number of vertices (3 per triangle)
     bool Layer = false;  // a concrete layer (see-through), not a model
 };
 
 struct SceneTriangles {
     std::vector<QVector3D> Positions;
-    std::vector<QVector3D> Normals;  // one per vertex, the triangle's normal
+    std::vector<QVector3D> Normals;   // one per vertex, the triangle's normal
     std::vector<SceneBatch> Batches;  // models first, then the layers in drawing order
     // The outlines of the layers' faces and walls as line segments (two
     // points each): drawn over the faces, they show where one face meets
     // the next however the faces are lit.
     std::vector<QVector3D> Edges;
     std::vector<SceneBatch> EdgeBatches;  // runs of Edges of one colour (EdgeColour of their layer)
-    QVector3D Min;  // bounds of all positions
+    QVector3D Min;                        // bounds of all positions
     QVector3D Max;
 };
 

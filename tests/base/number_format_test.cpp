@@ -59,9 +59,9 @@ TEST(NumberFormat, FixedValueIsWhatTheTextReadsBack)
 {
     // Floats of every size, ties in binary (k / 8, k / 64) and near-ties in
     // decimal (x.xx5), at the bounds of the shortcut and beyond them.
-    std::vector<float> values{0.0f,    -0.0f,   0.125f,   -0.125f,  0.375f,    2.625f,     1023.875f, 0.005f,
-                              1.005f,  12.345f, -12.345f, 0.0049f,  0.0051f,   9999.995f,  9999.996f, 99999.99f,
-                              0x1p-21f, 0x1p-22f, -0x1p-21f, 1e-7f, 0.5f, 999999.5f, 1e6f, 123456.7f};
+    std::vector<float> values{0.0f,     -0.0f,    0.125f,    -0.125f, 0.375f,  2.625f,    1023.875f, 0.005f,
+                              1.005f,   12.345f,  -12.345f,  0.0049f, 0.0051f, 9999.995f, 9999.996f, 99999.99f,
+                              0x1p-21f, 0x1p-22f, -0x1p-21f, 1e-7f,   0.5f,    999999.5f, 1e6f,      123456.7f};
     std::mt19937 rng(38);
     std::uniform_real_distribution<float> exponent(-24, 7);
     std::uniform_int_distribution<int> eighths(-80000, 80000);
@@ -72,8 +72,8 @@ TEST(NumberFormat, FixedValueIsWhatTheTextReadsBack)
     }
     int shortcut = 0, declined = 0;
     for (const float v : values) {
-        for (const auto& [precision, digits] : {std::pair{6, 2}, {6, 1}, {5, 2}, {7, 3}, {4, 4}, {15, 2}, {18, 12},
-                                                {16, 13}, {6, 0}, {2, 3}}) {
+        for (const auto& [precision, digits] :
+             {std::pair{6, 2}, {6, 1}, {5, 2}, {7, 3}, {4, 4}, {15, 2}, {18, 12}, {16, 13}, {6, 0}, {2, 3}}) {
             const std::optional<double> fast = FixedValue(v, precision, digits);
             if (!fast) {
                 ++declined;
@@ -90,10 +90,10 @@ TEST(NumberFormat, FixedValueIsWhatTheTextReadsBack)
     EXPECT_GT(shortcut, 20000);
     EXPECT_GT(declined, 8000);
     // Where it does not hold, there is no shortcut.
-    EXPECT_FALSE(FixedValue(10000.0f, 6, 2));                   // 5 integer digits at precision 6
-    EXPECT_FALSE(FixedValue(0x1p-22f, 6, 2));                   // too small to round exactly
-    EXPECT_FALSE(FixedValue(1.5f, 6, 0));                       // no decimals
-    EXPECT_FALSE(FixedValue(1.5f, 18, 13));                     // too many decimals
+    EXPECT_FALSE(FixedValue(10000.0f, 6, 2));  // 5 integer digits at precision 6
+    EXPECT_FALSE(FixedValue(0x1p-22f, 6, 2));  // too small to round exactly
+    EXPECT_FALSE(FixedValue(1.5f, 6, 0));      // no decimals
+    EXPECT_FALSE(FixedValue(1.5f, 18, 13));    // too many decimals
     EXPECT_FALSE(FixedValue(std::numeric_limits<float>::quiet_NaN(), 6, 2));
     EXPECT_FALSE(FixedValue(std::numeric_limits<float>::infinity(), 6, 2));
 }

@@ -22,7 +22,8 @@ TEST(OnDemandLibrary, MissingLibraryGivesNoFunctionAndSaysWhy)
 {
     OnDemandLibrary missing(QStringLiteral("vrk-no-such-library"), 1);
     EXPECT_EQ(missing.Function<int()>("f"), nullptr);
-    EXPECT_TRUE(missing.ErrorText().contains(QStringLiteral("vrk-no-such-library"))) << missing.ErrorText().toStdString();
+    EXPECT_TRUE(missing.ErrorText().contains(QStringLiteral("vrk-no-such-library")))
+        << missing.ErrorText().toStdString();
 }
 
 }  // namespace

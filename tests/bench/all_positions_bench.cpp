@@ -8,6 +8,7 @@
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
 #include "document/all_positions_output.h"
+#include "median_reporter.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
@@ -21,7 +22,6 @@
 #include "storage/project_file.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
-#include "median_reporter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -121,8 +121,13 @@ void AllPositionsToPdf(benchmark::State& state)
         pagesPerReport = steps.pages;
     }
 }
-BENCHMARK(AllPositionsToPdf)->Name("Report/all_100_positions_full_form_pdf")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(false);
+BENCHMARK(AllPositionsToPdf)
+    ->Name("Report/all_100_positions_full_form_pdf")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(false);
 
 }  // namespace
 

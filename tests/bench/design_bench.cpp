@@ -13,6 +13,7 @@
 // grows linearly with the pins and with pins times openings.
 
 #include "base/prompts.h"
+#include "bench_panels.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "model/design_context.h"
@@ -20,7 +21,6 @@
 #include "model/field_values.h"
 #include "settings/table_loader.h"
 #include "texts/language_switch.h"
-#include "bench_panels.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,15 +3,15 @@
 // median wall time; over budget, the program ends with exit code 1.
 
 #include "base/prompts.h"
+#include "bench_panels.h"
 #include "design/design_run.h"
 #include "dxf/dxf_export.h"
+#include "median_reporter.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
 #include "settings/table_loader.h"
 #include "texts/language_switch.h"
-#include "bench_panels.h"
-#include "median_reporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,8 +61,12 @@ void LargestPanelDxf(benchmark::State& st)
         }
     }
 }
-BENCHMARK(LargestPanelDxf)->Name("Dxf/largest_panel")->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(LargestPanelDxf)
+    ->Name("Dxf/largest_panel")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false);
 
 }  // namespace
 

@@ -45,10 +45,14 @@ bool MakeProject(const QString& path)
             QSqlQuery q(db);
             q.prepare(QStringLiteral("INSERT INTO ProjectTable (EBTposition, Posanzahl, ArtikelBez, Artanzahl, "
                                      "Bezeichnung, BearbNum) VALUES (?, ?, ?, ?, ?, ?)"));
-            const QString designations[] = {QStringLiteral("Flachanker"), QStringLiteral("Flat Anchor"),
-                                            QStringLiteral("Manschettenanker"), QStringLiteral("Verbundnadeln"),
-                                            QStringLiteral("KRT-1"), QStringLiteral("Zulagebewehrung Ø8"),
-                                            QStringLiteral("Add. reinforcem. Ø10"), QStringLiteral("HJ-Anker")};
+            const QString designations[] = {QStringLiteral("Flachanker"),
+                                            QStringLiteral("Flat Anchor"),
+                                            QStringLiteral("Manschettenanker"),
+                                            QStringLiteral("Verbundnadeln"),
+                                            QStringLiteral("KRT-1"),
+                                            QStringLiteral("Zulagebewehrung Ø8"),
+                                            QStringLiteral("Add. reinforcem. Ø10"),
+                                            QStringLiteral("HJ-Anker")};
             ok = true;
             for (int p = 0; p < kPositions; ++p) {
                 for (int r = 0; r < 8; ++r) {
@@ -114,15 +118,17 @@ int main(int argc, char** argv)
         {"whole project", [&] { return bool(BuildPartsListReport(toolkit, project, std::nullopt)); }},
         {"every position chosen", [&] { return bool(BuildPartsListReport(toolkit, project, all)); }},
         {"flat-anchor filter",
-         [&] { return bool(BuildFilteredPartsListReport(toolkit, project, {PartsFilterMode::FlatAnchors, {}})); }},
+         [&] {
+             return bool(BuildFilteredPartsListReport(toolkit, project, {PartsFilterMode::FlatAnchors, {}}));
+         }},
     };
     bool ok = true;
     for (const Case& c : cases) {
         const double ms = MedianMs(c.build);
         const bool within = ms >= 0 && ms <= kBudgetMs;
         ok = ok && within;
-        std::printf("parts list of %d positions, %s: median %.1f ms, %d pages (budget %.0f ms)%s\n", kPositions,
-                    c.name, ms, int(report.PrintedPages().size()), kBudgetMs, within ? "" : ", over budget");
+        std::printf("parts list of %d positions, %s: median %.1f ms, %d pages (budget %.0f ms)%s\n", kPositions, c.name,
+                    ms, int(report.PrintedPages().size()), kBudgetMs, within ? "" : ", over budget");
     }
     return ok ? 0 : 1;
 }

@@ -4,12 +4,12 @@
 // a table of 1,000,000 rows, are shown beside it.
 
 #include "base/recording_prompts.h"
+#include "document/project_commands.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/table_loader.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 

@@ -7,13 +7,13 @@
 // looked at.
 
 #include "base/paths.h"
+#include "median_reporter.h"
 #include "report/engine/page_model.h"
 #include "report/engine/report_pdf.h"
 #include "report/engine/text_measure.h"
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
 #include "report/toolkit_sample.h"
-#include "median_reporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,8 +51,12 @@ void SampleToPdf(benchmark::State& state)
         }
     }
 }
-BENCHMARK(SampleToPdf)->Name("Report/sample_to_pdf")->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(SampleToPdf)
+    ->Name("Report/sample_to_pdf")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false);
 
 }  // namespace
 
@@ -64,6 +68,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.CheckBudget("Report/sample_to_pdf", 500,
-                                "; written to " + SamplePath().toStdString());
+    return reporter.CheckBudget("Report/sample_to_pdf", 500, "; written to " + SamplePath().toStdString());
 }

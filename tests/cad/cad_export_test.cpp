@@ -88,7 +88,10 @@ TEST_F(CadExport, DirectLineTwoFollowsTheImportMode)
         int mode, cad3d, cad2d;
         bool with3D;
         const char* line2;
-    } cases[] = {{1, 0, 0, false, "1"}, {1, 1, 1, false, "3"}, {1, 0, 1, false, "2"}, {0, 1, 0, true, "3"},
+    } cases[] = {{1, 0, 0, false, "1"},
+                 {1, 1, 1, false, "3"},
+                 {1, 0, 1, false, "2"},
+                 {0, 1, 0, true, "3"},
                  {0, 0, 0, true, "0"}};
     for (const auto& c : cases) {
         s_.View.CadExportMode = c.mode;
@@ -173,7 +176,8 @@ TEST(HandOverFile, Windows1252AndCrLf)
 {
     Expected<QByteArray> bytes = HandOverFileBytes({"Maße", "2"}, "x");
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(*bytes, QByteArray("Ma\xdf" "e\r\n2\r\n"));
+    EXPECT_EQ(*bytes, QByteArray("Ma\xdf"
+                                 "e\r\n2\r\n"));
     EXPECT_FALSE(HandOverFileBytes({"\xe2\x82\xac ok", "Ω"}, "x"));
 }
 

@@ -49,11 +49,11 @@ TEST(ContourConversion2D, OpeningsGoToTheLayersTheyLieIn)
     Exchange2DText t = TwoParts();
     t.Openings = {
         Contour(Exchange2DText::Rect(-350, -250, -300, -200), 0, 99, 5),  // both layers, in part 0
-        Contour(Exchange2DText::Rect(-100, -250, -50, -200), 1, 4, 6),     // facing only, part 1
-        Contour(Exchange2DText::Rect(-300, -100, -250, -50), 2, 3, 21),    // load-bearing only, in part 0
-        Contour(Exchange2DText::Rect(-220, -150, -180, -120), 0, 9, 0),    // across the joint: both parts
-        Contour(Exchange2DText::Rect(-380, -280, -370, -270), 3, 1, 0),    // kind 3: nowhere
-        Contour(Exchange2DText::Rect(500, 500, 510, 510), 1, 1, 0),        // outside every part: nowhere
+        Contour(Exchange2DText::Rect(-100, -250, -50, -200), 1, 4, 6),    // facing only, part 1
+        Contour(Exchange2DText::Rect(-300, -100, -250, -50), 2, 3, 21),   // load-bearing only, in part 0
+        Contour(Exchange2DText::Rect(-220, -150, -180, -120), 0, 9, 0),   // across the joint: both parts
+        Contour(Exchange2DText::Rect(-380, -280, -370, -270), 3, 1, 0),   // kind 3: nowhere
+        Contour(Exchange2DText::Rect(500, 500, 510, 510), 1, 1, 0),       // outside every part: nowhere
     };
     t.Strengthenings = {Contour(Exchange2DText::Rect(-390, -290, -350, -250), 1, 2, 8),
                         Contour(Exchange2DText::Rect(-60, -60, -10, -10), 3, 2.5f, 23)};

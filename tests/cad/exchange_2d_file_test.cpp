@@ -64,9 +64,9 @@ TEST(Exchange2DFile, ConcreteGradeTable)
     const struct {
         const char* grade;
         int cls;
-    } cases[] = {{"C30/37", 1}, {"LC30/33", 1}, {"C35/45", 2}, {"LC35/38", 2}, {"C40/50", 3}, {"LC40/44", 3},
-                 {"C45/55", 4}, {"LC45/50", 4}, {"C50/60", 5}, {"LC50/55", 5}, {"c40/50", 0}, {"C40/50 ", 0},
-                 {"", 0}};
+    } cases[] = {{"C30/37", 1},  {"LC30/33", 1}, {"C35/45", 2},  {"LC35/38", 2}, {"C40/50", 3},
+                 {"LC40/44", 3}, {"C45/55", 4},  {"LC45/50", 4}, {"C50/60", 5},  {"LC50/55", 5},
+                 {"c40/50", 0},  {"C40/50 ", 0}, {"", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(ConcreteClassOfGrade(QString::fromLatin1(c.grade)), c.cls) << c.grade;
 }

@@ -35,8 +35,17 @@ struct Exchange2DText {
 
     QString Text() const
     {
-        QStringList l{QStringLiteral("VRK2D"), Name, Grade, QStringLiteral("0"), QStringLiteral("0"), Cover, Vs,
-                      Insulation, Ts, QStringLiteral("-"), QString::number(Parts.size())};
+        QStringList l{QStringLiteral("VRK2D"),
+                      Name,
+                      Grade,
+                      QStringLiteral("0"),
+                      QStringLiteral("0"),
+                      Cover,
+                      Vs,
+                      Insulation,
+                      Ts,
+                      QStringLiteral("-"),
+                      QString::number(Parts.size())};
         auto points = [&](const Outline& o) {
             for (const auto& [x, y] : o.Points)
                 l << QString::number(x) << QString::number(y) << QStringLiteral("0") << QString::number(o.Pen);

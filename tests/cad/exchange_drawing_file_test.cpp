@@ -46,8 +46,12 @@ TEST(ExchangeDrawingFile, ValueForms)
         const char* scaled;
     };
     const Case cases[] = {
-        {'.', 12.3f, "123000.001907349"}, {',', 12.3f, "123000,001907349"}, {'.', 8.0f, "80000"},
-        {',', -0.5f, "-5000"},            {'.', 0.0f, "0"},                 {',', 0.25f, "2500"},
+        {'.', 12.3f, "123000.001907349"},
+        {',', 12.3f, "123000,001907349"},
+        {'.', 8.0f, "80000"},
+        {',', -0.5f, "-5000"},
+        {'.', 0.0f, "0"},
+        {',', 0.25f, "2500"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExchangeScaled(c.stored, c.sep), QString::fromLatin1(c.scaled)) << c.stored;
@@ -162,8 +166,7 @@ TEST_F(ExchangeDrawingFileWrite, FullPinGridIsListedWhole)
             state->Results.Pins.Y[i][j] = 10.0f * float(i);
         }
     state->Results.Singles.SinglePinCount = kMaxSinglePins;
-    for (size_t k = 1; k <= kMaxSinglePins; ++k)
-    {
+    for (size_t k = 1; k <= kMaxSinglePins; ++k) {
         state->Results.Singles.State[k] = 1;
         state->Results.Singles.X[k] = 2000.0f;
         state->Results.Singles.Y[k] = 10.0f * float(k);

@@ -117,9 +117,9 @@ TEST(ExchangeXmlFile, OptionalListsFollowTheirTestedEntry)
         EXPECT_EQ(f->Model.Bearing.Openings.size(), 1u);
     }
     {
-        const auto f = ParseExchangeXml(Without("<Intersection>", "</Intersection>", 0)
-                                            .replace("<OverallView>", "<Intersection/><OverallView>"),
-                                        QStringLiteral("x"));
+        const auto f = ParseExchangeXml(
+            Without("<Intersection>", "</Intersection>", 0).replace("<OverallView>", "<Intersection/><OverallView>"),
+            QStringLiteral("x"));
         ASSERT_TRUE(f) << f.error().ToString().toStdString();
         EXPECT_TRUE(f->Model.Intersections.empty());
     }
@@ -155,11 +155,16 @@ TEST(ExchangeXmlFile, DamagedFilesAreErrorsWithTheirLine)
         {"missing attribute", Edited(" Bottom=\"0\"", ""), "has no attribute Bottom", 15},
         {"no number", Edited("Thickness=\"8\" Weight=\"1.56\"", "Thickness=\"8cm\" Weight=\"1.56\""),
          "Thickness=\"8cm\" of <Contour> is not a number", 15},
-        {"no points", Edited("<Point X=\"0\" Y=\"0\"/>\n            <Point X=\"605\" Y=\"0\"/>\n            <Point X=\"605\" Y=\"300\"/>\n            <Point X=\"0\" Y=\"300\"/>", ""),
+        {"no points",
+         Edited("<Point X=\"0\" Y=\"0\"/>\n            <Point X=\"605\" Y=\"0\"/>\n            <Point X=\"605\" "
+                "Y=\"300\"/>\n            <Point X=\"0\" Y=\"300\"/>",
+                ""),
          "<Points> has no entries", 0},
-        {"no lines", Edited("<Lines>", "<Lines/><Old>").replace("</Lines>", "</Old>"),
-         "<Lines> has no entries", 0},
-        {"empty facing openings", Edited("<Openings>\n            <Opening Thickness=\"8\"", "<Openings/><X><Opening Thickness=\"8\"").replace("</Openings>\n        </Contour>\n        <Contour Thickness", "</X>\n        </Contour>\n        <Contour Thickness"),
+        {"no lines", Edited("<Lines>", "<Lines/><Old>").replace("</Lines>", "</Old>"), "<Lines> has no entries", 0},
+        {"empty facing openings",
+         Edited("<Openings>\n            <Opening Thickness=\"8\"", "<Openings/><X><Opening Thickness=\"8\"")
+             .replace("</Openings>\n        </Contour>\n        <Contour Thickness",
+                      "</X>\n        </Contour>\n        <Contour Thickness"),
          "<Openings> has no entries", 0},
     };
     for (const auto& c : cases) {
@@ -206,8 +211,7 @@ TEST(ExchangeXmlFile, HostileFilesAreRefusedWhileRead)
     QByteArray manyAttributes = "<TransferData";
     for (int i = 0; i < 65; ++i)
         manyAttributes += " a" + QByteArray::number(i) + "=\"0\"";
-    const QByteArray entities =
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE TransferData [<!ENTITY e \"<E/><E/>\">]>\n";
+    const QByteArray entities = "<?xml version=\"1.0\"?>\n<!DOCTYPE TransferData [<!ENTITY e \"<E/><E/>\">]>\n";
     const struct {
         const char* what;
         QByteArray bytes;

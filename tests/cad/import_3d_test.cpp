@@ -140,8 +140,8 @@ TEST(Import3D, PositionNameFromTheXmlPath)
     } cases[] = {
         {"C:\\Telvoro\\Daten\\Fassade Achse 3.xml", "Fassade Achse 3"},
         {"/home/plan/cad/Fassade.xml", "Fassade"},
-        {"C:\\Daten\\FASSADE.XML", "W_2D_Telvoro"},     // the extension in capitals
-        {"C:\\Daten.xml\\Fassade", "W_2D_Telvoro"},     // ".xml" only in a folder
+        {"C:\\Daten\\FASSADE.XML", "W_2D_Telvoro"},  // the extension in capitals
+        {"C:\\Daten.xml\\Fassade", "W_2D_Telvoro"},  // ".xml" only in a folder
         {"C:\\D\\Ein sehr langer Elementname 12345.xml", "Ein sehr langer Elementna"},
     };
     for (const auto& c : cases)

@@ -102,11 +102,9 @@ TEST(NormalizeFacingContour, LowestTopAboveTheLeastY)
     };
     const Case cases[] = {
         {"rectangle at negative y", Outline({{-1000, -500}, {-700, -500}, {-700, -200}, {-1000, -200}}), 300},
-        {"gable, eaves 300 and 250, ridge 400",
-         Outline({{0, 0}, {1000, 0}, {1000, 250}, {500, 400}, {0, 300}}), 250},
-        {"step down to the right, 300 then 180", Outline({{0, 20}, {400, 20}, {400, 200}, {250, 200}, {250, 320},
-                                                          {0, 320}}),
-         180},
+        {"gable, eaves 300 and 250, ridge 400", Outline({{0, 0}, {1000, 0}, {1000, 250}, {500, 400}, {0, 300}}), 250},
+        {"step down to the right, 300 then 180",
+         Outline({{0, 20}, {400, 20}, {400, 200}, {250, 200}, {250, 320}, {0, 320}}), 180},
         {"sloped bottom edge: the top stays level", Outline({{0, 0}, {300, 60}, {300, 300}, {0, 300}}), 300},
     };
     for (const Case& c : cases) {
@@ -156,7 +154,9 @@ TEST(ComputeIntersectionContours, Fixtures)
          {Outline({{100, 0}, {100, 50}, {0, 50}, {0, 0}})},
          rect(0, 0, 100, 50),
          {{{100, 0}, {100, 50}, {0, 50}, {0, 0}}}},
-        {"facing wholly inside", {rect(10, 10, 90, 40)}, rect(0, 0, 100, 50),
+        {"facing wholly inside",
+         {rect(10, 10, 90, 40)},
+         rect(0, 0, 100, 50),
          {{{10, 10}, {10, 40}, {90, 10}, {90, 40}}}},
         {"load-bearing wholly inside: its outline, first point repeated",
          {rect(0, 0, 100, 50)},
@@ -191,17 +191,16 @@ TEST(ComputeIntersectionContours, Fixtures)
 
 TEST(ComputeIntersectionContours, IdenticalOutlinesKeepTheFacingOrder)
 {
-    ImportModel m = TwoLayers({Outline({{100, 0}, {100, 50}, {0, 50}, {0, 0}})},
-                              Outline({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
+    ImportModel m =
+        TwoLayers({Outline({{100, 0}, {100, 50}, {0, 50}, {0, 0}})}, Outline({{0, 0}, {100, 0}, {100, 50}, {0, 50}}));
     ComputeIntersectionContours(m);
     EXPECT_EQ(m.Intersections[0].Points, Points(m.Parts[0].Contour));
 }
 
 TEST(MatchIntersectionContours, ContoursInReversedOrder)
 {
-    ImportModel m = TwoLayers({Outline({{0, 0}, {40, 0}, {40, 50}, {0, 50}}),
-                               Outline({{60, 0}, {100, 0}, {100, 50}, {60, 50}})},
-                              {});
+    ImportModel m = TwoLayers(
+        {Outline({{0, 0}, {40, 0}, {40, 50}, {0, 50}}), Outline({{60, 0}, {100, 0}, {100, 50}, {60, 50}})}, {});
     m.Intersections.resize(2);
     m.Intersections[0].Points = {{70, 10}, {90, 10}, {90, 40}, {80, 45}, {70, 40}};
     m.Intersections[0].MinX = 70;

@@ -40,9 +40,9 @@ TEST(CatalogueFile, RoundTripKeepsRowsStockAndNamesWithBlanks)
     auto s = Started();
     CatalogueState& c = s->View;
     LoadDefaultCatalogue(c);
-    c.BqStock[5][5] = 0;          // VRBQ15260153, row 45
-    c.WyStock[3][9][9] = 0;       // VRWY30360400, row 303
-    c.KrtStock1[2][3] = 0;        // 7 mm, 200 mm: both types
+    c.BqStock[5][5] = 0;                                   // VRBQ15260153, row 45
+    c.WyStock[3][9][9] = 0;                                // VRWY30360400, row 303
+    c.KrtStock1[2][3] = 0;                                 // 7 mm, 200 mm: both types
     c.CatalogueEbtName[304] = QStringLiteral("Pin 4 mm");  // an inner blank
     c.CatalogueEbtName[305].clear();
     ASSERT_TRUE(WriteStockList(c, dir.path()));
@@ -185,8 +185,8 @@ TEST(CatalogueFile, ListFilesKeepMarksAndSkipHalfRows)
         {QStringLiteral("VRZR40180"), QStringLiteral("abcdefghij")},
     };
     ASSERT_TRUE(SaveEbtTable(path, rows, 8));
-    EXPECT_EQ(FileText(path), EncodeCp1252(QStringLiteral(
-                                  "[Einbauteile]\r\njVRBQ15150051=Ä name\r\nVRZR40180=abcdefgh\r\n")));
+    EXPECT_EQ(FileText(path),
+              EncodeCp1252(QStringLiteral("[Einbauteile]\r\njVRBQ15150051=Ä name\r\nVRZR40180=abcdefgh\r\n")));
     const auto back = LoadEbtTable(path, 8);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, (std::vector<CatalogueEntry>{{QStringLiteral("jVRBQ15150051"), QStringLiteral("Ä name")},

@@ -90,7 +90,8 @@ TEST(XlsxCells, ReadsTheActiveSheetWithSharedInlineAndNumberCells)
 
 TEST(XlsxCells, DamagedWorkbooksAreErrors)
 {
-    const QByteArray badRef = R"(<worksheet><sheetData><row r="1"><c r="1A"><v>1</v></c></row></sheetData></worksheet>)";
+    const QByteArray badRef =
+        R"(<worksheet><sheetData><row r="1"><c r="1A"><v>1</v></c></row></sheetData></worksheet>)";
     const QByteArray cut = kParts.left(kParts.size() / 2);
     const QByteArray farRow = R"(<worksheet><sheetData><row r="1048577"><c><v>1</v></c></row></sheetData></worksheet>)";
     // What is wrong, in the session's language (the start of the message).
@@ -133,7 +134,8 @@ TEST(XlsxCells, DamagedWorkbooksAreErrors)
 // list: such a workbook is refused, naming the part, not read for minutes.
 TEST(XlsxCells, WorkbooksExpandingBeyondAnArticleListAreRefused)
 {
-    const QByteArray sheetOf = "<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    const QByteArray sheetOf =
+        "<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
     QByteArray manyStrings = "<sst>";
     manyStrings += QByteArray("<si/>").repeated(1000001) + "</sst>";
     const QByteArray longString = "<sst><si><t>" + QByteArray(1024 * 1024, 'x') + "</t></si></sst>";
@@ -141,7 +143,8 @@ TEST(XlsxCells, WorkbooksExpandingBeyondAnArticleListAreRefused)
     for (int c = 0; c < 40; ++c)
         sameStringOften += "<c t=\"s\"><v>0</v></c>";
     sameStringOften += "</row></sheetData></worksheet>";
-    const QByteArray entities = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"xxxxxxxx\">]><sst><si><t>&e;</t></si></sst>";
+    const QByteArray entities =
+        "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"xxxxxxxx\">]><sst><si><t>&e;</t></si></sst>";
     const struct {
         const char* what;
         QByteArray sheet;
@@ -150,7 +153,8 @@ TEST(XlsxCells, WorkbooksExpandingBeyondAnArticleListAreRefused)
     } cases[] = {
         {"a 17 MiB sheet", "<worksheet>" + QByteArray(17 * 1024 * 1024, ' ') + "</worksheet>", "<sst/>",
          "xl/worksheets/sheet1.xml"},
-        {"17 MiB of shared strings", sheetOf, "<sst>" + QByteArray(17 * 1024 * 1024, ' ') + "</sst>", "xl/sharedStrings.xml"},
+        {"17 MiB of shared strings", sheetOf, "<sst>" + QByteArray(17 * 1024 * 1024, ' ') + "</sst>",
+         "xl/sharedStrings.xml"},
         {"a million and one shared strings", sheetOf, manyStrings, "xl/sharedStrings.xml"},
         {"40 MiB of cell text from one string", sameStringOften, longString, "xl/worksheets/sheet1.xml"},
         {"entities", sheetOf, entities, "xl/sharedStrings.xml"},
@@ -164,7 +168,8 @@ TEST(XlsxCells, WorkbooksExpandingBeyondAnArticleListAreRefused)
         EXPECT_TRUE(cells.error().Message.contains(QLatin1String(c.part))) << c.what;
     }
     // One long string once is an article list's cell.
-    const auto one = Read(Zip({{"xl/workbook.xml", "<workbook/>"}, {"xl/worksheets/sheet1.xml", sheetOf},
+    const auto one = Read(Zip({{"xl/workbook.xml", "<workbook/>"},
+                               {"xl/worksheets/sheet1.xml", sheetOf},
                                {"xl/sharedStrings.xml", longString}}));
     ASSERT_TRUE(one);
     EXPECT_EQ((*one)->ReadCell(1, 1).size(), 1024 * 1024);

@@ -61,18 +61,14 @@ TEST(StockButtons, NamedButtonsBindTheirCellsAndShowTheirHeights)
         StockCell cell;
         int height;
     } cases[] = {
-        {101, {StockTable::Bq, 1, 1}, 150},        // 51 mm, 150 mm
-        {145, {StockTable::Bq, 5, 5}, 260},        // 153 mm, 260 mm
-        {160, {StockTable::Bq, 10, 6}, 300},       // 280 mm, 300 mm
-        {301, {StockTable::Wy, 1, 1, 1}, 150},     // 1.5 mm, H 150, L 80
-        {409, {StockTable::Wy, 2, 1, 9}, 150},     // 2.0 mm, H 150, L 400
-        {589, {StockTable::Wy, 3, 9, 9}, 360},     // 3.0 mm, H 360, L 400
-        {5, {StockTable::Krt, 1, 1}, 160},
-        {10, {StockTable::Krt, 1, 6}, 260},
-        {20, {StockTable::Krt, 3, 2}, 180},
-        {29, {StockTable::Krt, 3, 11}, 360},
-        {31, {StockTable::Krt, 4, 2}, 180},
-        {43, {StockTable::Krt, 4, 14}, 420},
+        {101, {StockTable::Bq, 1, 1}, 150},     // 51 mm, 150 mm
+        {145, {StockTable::Bq, 5, 5}, 260},     // 153 mm, 260 mm
+        {160, {StockTable::Bq, 10, 6}, 300},    // 280 mm, 300 mm
+        {301, {StockTable::Wy, 1, 1, 1}, 150},  // 1.5 mm, H 150, L 80
+        {409, {StockTable::Wy, 2, 1, 9}, 150},  // 2.0 mm, H 150, L 400
+        {589, {StockTable::Wy, 3, 9, 9}, 360},  // 3.0 mm, H 360, L 400
+        {5, {StockTable::Krt, 1, 1}, 160},     {10, {StockTable::Krt, 1, 6}, 260}, {20, {StockTable::Krt, 3, 2}, 180},
+        {29, {StockTable::Krt, 3, 11}, 360},   {31, {StockTable::Krt, 4, 2}, 180}, {43, {StockTable::Krt, 4, 14}, 420},
         {48, {StockTable::Krt, 4, 19}, 520},
     };
     for (const auto& c : cases) {

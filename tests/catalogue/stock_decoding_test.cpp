@@ -21,9 +21,9 @@ TEST(StockDecoding, MarksSetAndClearTheNamedCell)
         const char* Word;
         int Expected;  // flag of the named cell afterwards, starting from 1 - Expected
     } cases[] = {
-        {"jVRBQ15260153", 1}, {"JVRBQ15260153", 1}, {"yVRBQ15260153", 1}, {"YVRBQ15260153", 1},
-        {"VRBQ15260153", 0},  {"jaVRBQ15260153", 0}, {"xVRBQ15260153", 0},
-        {"jVRBQ15260153=N1.45", 1},  // as the catalogue file carries it
+        {"jVRBQ15260153", 1}, {"JVRBQ15260153", 1},       {"yVRBQ15260153", 1},
+        {"YVRBQ15260153", 1}, {"VRBQ15260153", 0},        {"jaVRBQ15260153", 0},
+        {"xVRBQ15260153", 0}, {"jVRBQ15260153=N1.45", 1},  // as the catalogue file carries it
     };
     for (const auto& k : cases) {
         auto c = Catalogue();
@@ -62,8 +62,8 @@ TEST(StockDecoding, PinsAndUnknownSizeCodesChangeNothing)
     c->BqStock[1][1] = 1;
     c->WyStock[1][1][1] = 1;
     c->KrtStock1[1][1] = 1;
-    for (const char* word : {"VRZR40160", "VREQ40160", "VRZT40160", "VRBQ15265051", "VRBQ15150050",
-                             "VRWY25150080", "VRWY15150090", "VRKRT1060160", "VRKRT1050170", "VRBQ1515", "", "VR"}) {
+    for (const char* word : {"VRZR40160", "VREQ40160", "VRZT40160", "VRBQ15265051", "VRBQ15150050", "VRWY25150080",
+                             "VRWY15150090", "VRKRT1060160", "VRKRT1050170", "VRBQ1515", "", "VR"}) {
         ParseStockLine(*c, QLatin1String(word));
         EXPECT_EQ(c->BqStock[1][1], 1) << word;
         EXPECT_EQ(c->WyStock[1][1][1], 1) << word;

@@ -44,13 +44,16 @@ QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& 
 
 TEST(XlsCellStream, CellsOfEveryKindReadBack)
 {
-    const auto cells = ReadXlsCellStream(Stream(XlsStreamStatus::Ok, [](XlsStreamWriter& w) {
-                                             w.Text(1, 1, "jVRBQ15150051");
-                                             w.Text(1, 2, "Gr\xC3\xBC\xC3\x9F" "e");
-                                             w.Integer(2, 1, -80);
-                                             w.Number(2, 2, 2.5);
-                                             w.Number(65536, 256, 1e3);
-                                         }),
+    const auto cells = ReadXlsCellStream(Stream(XlsStreamStatus::Ok,
+                                                [](XlsStreamWriter& w) {
+                                                    w.Text(1, 1, "jVRBQ15150051");
+                                                    w.Text(1, 2,
+                                                           "Gr\xC3\xBC\xC3\x9F"
+                                                           "e");
+                                                    w.Integer(2, 1, -80);
+                                                    w.Number(2, 2, 2.5);
+                                                    w.Number(65536, 256, 1e3);
+                                                }),
                                          QStringLiteral("a.xls"));
     ASSERT_TRUE(cells) << cells.error().ToString().toStdString();
     EXPECT_EQ((*cells)->ReadCell(1, 1), QStringLiteral("jVRBQ15150051"));
@@ -75,11 +78,14 @@ TEST(XlsCellStream, DamagedOrOutOfBoundsStreamsAreRefused)
         {"bytes after the end", head + Little(0, 4) + "x", "damaged"},
         {"wrong magic", "VRKXLS2\n" + QByteArray(1, '\0') + Little(0, 4), "damaged"},
         {"unknown status", QByteArray(kXlsStreamMagic, 8) + char(9) + Little(0, 4), "damaged"},
-        {"row past the sheet", head + Little(65537, 4) + Little(1, 2) + char(1) + Little(5, 8) + Little(0, 4), "damaged"},
+        {"row past the sheet", head + Little(65537, 4) + Little(1, 2) + char(1) + Little(5, 8) + Little(0, 4),
+         "damaged"},
         {"column 0", head + Little(1, 4) + Little(0, 2) + char(1) + Little(5, 8) + Little(0, 4), "damaged"},
-        {"column past the sheet", head + Little(1, 4) + Little(257, 2) + char(1) + Little(5, 8) + Little(0, 4), "damaged"},
+        {"column past the sheet", head + Little(1, 4) + Little(257, 2) + char(1) + Little(5, 8) + Little(0, 4),
+         "damaged"},
         {"unknown kind", head + Little(1, 4) + Little(1, 2) + char(7) + Little(5, 8) + Little(0, 4), "damaged"},
-        {"text longer than a cell", head + Little(1, 4) + Little(1, 2) + char(3) + Little(kXlsMaxTextBytes + 1, 4), "damaged"},
+        {"text longer than a cell", head + Little(1, 4) + Little(1, 2) + char(3) + Little(kXlsMaxTextBytes + 1, 4),
+         "damaged"},
         {"text past the end", head + Little(1, 4) + Little(1, 2) + char(3) + Little(10, 4) + "abc", "damaged"},
         {"not a workbook", Stream(XlsStreamStatus::NotAWorkbook), "not a readable Excel workbook"},
         {"no sheet", Stream(XlsStreamStatus::NoWorksheet), "no worksheet"},
@@ -89,8 +95,8 @@ TEST(XlsCellStream, DamagedOrOutOfBoundsStreamsAreRefused)
         const auto cells = ReadXlsCellStream(c.bytes, QStringLiteral("a.xls"));
         ASSERT_FALSE(cells) << c.what;
         EXPECT_EQ(cells.error().File, QStringLiteral("a.xls")) << c.what;
-        EXPECT_TRUE(cells.error().Message.contains(QLatin1String(c.message))) << c.what << ": "
-                                                                              << cells.error().Message.toStdString();
+        EXPECT_TRUE(cells.error().Message.contains(QLatin1String(c.message)))
+            << c.what << ": " << cells.error().Message.toStdString();
     }
 }
 
@@ -133,8 +139,8 @@ TEST(XlsReaderProcess, AFailingReaderEndsInAMessageNotInTheProgram)
         }
         ASSERT_FALSE(cells) << c.what;
         EXPECT_EQ(cells.error().File, workbook) << c.what;
-        EXPECT_TRUE(cells.error().Message.contains(QLatin1String(c.message))) << c.what << ": "
-                                                                              << cells.error().Message.toStdString();
+        EXPECT_TRUE(cells.error().Message.contains(QLatin1String(c.message)))
+            << c.what << ": " << cells.error().Message.toStdString();
         QFile::remove(program);
     }
     EXPECT_FALSE(ReadXlsCellsThrough(dir.filePath(QStringLiteral("missing-reader")), workbook, 1000));

@@ -17,9 +17,9 @@ TEST(CadPath, SystemFileLookup)
         QString expected;
     } cases[] = {
         {"[aktive_pfade]\r\nprodat.000 work\r\n[prodat.000]\r\nwork D:\\cad\\data\r\n", "D:\\cad\\data"},
-        {"[aktive_pfade]\nprodat.000 work\n[prodat.000]\nwork data\n", zus},  // no drive
+        {"[aktive_pfade]\nprodat.000 work\n[prodat.000]\nwork data\n", zus},   // no drive
         {"[prodat.000]\nwork D:\\x\n[aktive_pfade]\nprodat.000 work\n", zus},  // section before the key
-        {"[aktive_pfade]\nprodat.000 work\n", zus},  // no section prodat.000
+        {"[aktive_pfade]\nprodat.000 work\n", zus},                            // no section prodat.000
         // Keys compare on their first 17 characters.
         {"[aktive_pfade]\nprodat.000 abcdefghijklmnopq\n[prodat.000]\nabcdefghijklmnopqXYZ E:\\p\n", "E:\\p"},
         {"[aktive_pfade]\nprodat.000 abcdefghijklmnopqr\n[prodat.000]\nabcdefghijklmnopqr E:\\p\n", zus},

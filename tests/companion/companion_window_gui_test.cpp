@@ -300,7 +300,8 @@ TEST(CompanionWindow, ClosesWhenItsSettingsFileCannotBeWrittenAndSaysSo)
     EXPECT_TRUE(env.messages[0].contains(start.filePath(QStringLiteral("DefaultTlv.ini"))))
         << env.messages[0].toStdString();
     // The hand-over files are written all the same: start-close layout.
-    EXPECT_EQ(ReadFile(start.filePath(QStringLiteral("ImpDatei1.vor"))), ReadCompanionFixture("ImpDatei1_start_close.vor"));
+    EXPECT_EQ(ReadFile(start.filePath(QStringLiteral("ImpDatei1.vor"))),
+              ReadCompanionFixture("ImpDatei1_start_close.vor"));
 }
 
 }  // namespace

@@ -42,19 +42,31 @@ TEST(DrawingRows, GoldenDrawingsGiveTheirRows)
 {
     const std::vector<DrawingCase> cases = {
         // Articles A, A, B, C; the file's second element is not read.
-        {"krt_a_a_b_c.tlv", 1, 4, 1, 3,
+        {"krt_a_a_b_c.tlv",
+         1,
+         4,
+         1,
+         3,
          {{1, "SPA-1 Wand", "55KR0150", "KRT150", "12", 28},
           {2, "SPA-2", "55KR0200", "KRT200", "3", 55},
           {3, "Verbundnadelkreuz:", "55ZR0120", "ZR120", "4", 82},
           {6, "Verbundnadeln:", "55ZR0100", "NAD100", "6", 109}}},
         // Articles A, B, B: the third designation joins the group of B.
-        {"krt_a_b_b.tlv", 1, 3, 0, 2,
+        {"krt_a_b_b.tlv",
+         1,
+         3,
+         0,
+         2,
          {{1, "SPA-1", "55KR0150", "KRT150", "1", 28},
           {2, "SPA-2", "55KR0200", "KRT200", "23", 55},
           {6, "Verbundnadeln:", "55ZR0100", "NAD100", "6", 82}}},
         // Seven designations: five rows; the long EBT number is cut, the
         // empty one becomes P0.
-        {"bqwy_7.tlv", 2, 7, 0, 5,
+        {"bqwy_7.tlv",
+         2,
+         7,
+         0,
+         5,
          {{1, "Manschettenanker:", "55BQ0120", "MA120", "1", 28},
           {2, "Flachanker:", "55WY0080", "FA080", "2", 55},
           {3, "Flachanker:", "55WY0100", "FA100LAN", "3", 82},
@@ -62,10 +74,18 @@ TEST(DrawingRows, GoldenDrawingsGiveTheirRows)
           {5, "Flachanker:", "55WY0080", "FA080", "5", 136},
           {6, "Verbundnadeln:", "55ZR0100", "NAD100", "6", 163}}},
         // The fourth bar has the article of the third: one row for all.
-        {"dlx_4_same.tlv", 3, 4, 0, 1,
+        {"dlx_4_same.tlv",
+         3,
+         4,
+         0,
+         1,
          {{1, "Verbundnadelkreuz:", "55ZR0120", "ZR120", "1234", 28},
           {6, "Verbundbügel:", "55ZT0100", "BUE100", "6", 55}}},
-        {"dlx_4_other.tlv", 3, 4, 0, 2,
+        {"dlx_4_other.tlv",
+         3,
+         4,
+         0,
+         2,
          {{1, "Verbundnadelkreuz:", "55ZR0120", "ZR120", "123", 28},
           {2, "Verbundnadelkreuz:", "55ZR0160", "ZR160", "4", 55},
           {6, "Anstecknadeln:", "55EQ0090", "ANST90", "6", 82}}},
@@ -145,8 +165,8 @@ TEST(DrawingRows, StatedCountOutsideTheSlotsIsRefused)
     for (const char* text : {"-1", "11", "1e12"}) {
         ExchangeDrawing d;
         d.anchorSystem = 2;
-        d.designationCount = ParseExchangeDrawing(QByteArray("[Ankerinformation]\r\n01Anzahl=") + text)
-                                 .designationCount;
+        d.designationCount =
+            ParseExchangeDrawing(QByteArray("[Ankerinformation]\r\n01Anzahl=") + text).designationCount;
         EXPECT_FALSE(ImportDrawingRows(d, {}, 0, 0, 1, 8).ok()) << text;
     }
     // Ten designations fill every slot; the tenth has no key and no row.

@@ -1,8 +1,8 @@
 #include "companion/core/drawing_rows.h"
 #include "companion/core/hand_over_files.h"
 
-#include "fixture.h"
 #include "../support/german_numbers.h"
+#include "fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,9 +10,22 @@ TEST(InputFilters, CornerBarDiameterStepsUp)
         const char* typed;
         std::optional<int> diameter;
     } cases[] = {
-        {"5", 6}, {"9", 10}, {"13", 14}, {"17", 20}, {"21", 25}, {"26", 28}, {"0", 0}, {"-8", 8},
-        {"12,7", 12}, {"12x", 12}, {" 1 ", 6}, {"-", 0},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"1-2", std::nullopt}, {"99999999999", std::nullopt},
+        {"5", 6},
+        {"9", 10},
+        {"13", 14},
+        {"17", 20},
+        {"21", 25},
+        {"26", 28},
+        {"0", 0},
+        {"-8", 8},
+        {"12,7", 12},
+        {"12x", 12},
+        {" 1 ", 6},
+        {"-", 0},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1-2", std::nullopt},
+        {"99999999999", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CornerBarDiameterFromInput(QString::fromLatin1(c.typed)), c.diameter) << c.typed;

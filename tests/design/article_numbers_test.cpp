@@ -214,11 +214,8 @@ TEST(ArticleNumbers, EmbeddedPartNamesFromTheCatalogue)
     auto s = DesignedPanel();
     CatalogueState& c = s->View;
     const std::pair<const char*, const char*> rows[] = {
-        {"VRBQ15200076", "EBT old"},
-        {"VRZR40230", "EBT pin"},
-        {"VRBQ15200076", "EBT sleeve"},
-        {"VRKRT1050160", "EBT bearing"},
-        {"", "EBT without article"},
+        {"VRBQ15200076", "EBT old"},     {"VRZR40230", "EBT pin"},    {"VRBQ15200076", "EBT sleeve"},
+        {"VRKRT1050160", "EBT bearing"}, {"", "EBT without article"},
     };
     c.CatalogueCount = 5;
     for (size_t i = 0; i < 5; ++i) {

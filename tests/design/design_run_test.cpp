@@ -154,9 +154,9 @@ TEST(DesignRun, TheRunLaysOutAgainWhereTheCommandsLayoutMovedItsEdgeDistance)
 }
 
 // The calculation of a position that is not locked as its steps read one
-// by one: the first run's start from nothing chosen before, a pin layout, a first run that lays the pins out again and names
-// the articles of a complete design, the height step, the pin length, and
-// the articles named again unless the design goes back to the input.
+// by one: the first run's start from nothing chosen before, a pin layout, a first run that lays the pins out again and
+// names the articles of a complete design, the height step, the pin length, and the articles named again unless the
+// design goes back to the input.
 void CalculateStepByStep(DesignState& s, const DesignContext& context, Prompts& prompts)
 {
     DesignResults& r = s.Results;

@@ -13,10 +13,10 @@ namespace {
 TEST(FlatAnchorSlots, EachSlotReadsItsOwnAnchorInEveryOrder)
 {
     AnchorResults r;
-    const std::array<int, 4> lengthOrder{1, 0, 2, 3};    // WY1, WY, WY2, WY3
-    const std::array<int, 4> stepOrder{0, 1, 2, 3};      // WY, WY1, WY2, WY3
+    const std::array<int, 4> lengthOrder{1, 0, 2, 3};     // WY1, WY, WY2, WY3
+    const std::array<int, 4> stepOrder{0, 1, 2, 3};       // WY, WY1, WY2, WY3
     const std::array<int, 5> anchorOrder{9, 0, 1, 2, 3};  // sleeve, WY, WY1, WY2, WY3
-    r.FlatAnchorShare = {10.0f, 11.0f, 12.0f};  // WY, WY1, WY2
+    r.FlatAnchorShare = {10.0f, 11.0f, 12.0f};            // WY, WY1, WY2
     r.FlatAnchor3Share = 13.0f;
     r.AnchorGroupSize = {0, 2, 1, 0, 2};  // slots 1..4; 0 counts as one anchor
 

@@ -276,12 +276,12 @@ TEST(PartAnchorResults, BqWyEntriesCarryTheirSlotsValues)
         s.Results.RebarLength[a] = 40 + float(a);
         s.Results.AnchorInclination[a] = double(a + 1) * std::numbers::pi / 36;  // 5 degrees a step
     }
-    s.Results.SlotSpacingStep = {2, 1, 3, 4};          // WY, WY1, WY2, WY3
-    s.Results.FlatAnchorShare = {7.5f, 6.25f, 4.0f};   // WY, WY1, WY2
+    s.Results.SlotSpacingStep = {2, 1, 3, 4};         // WY, WY1, WY2, WY3
+    s.Results.FlatAnchorShare = {7.5f, 6.25f, 4.0f};  // WY, WY1, WY2
     s.Results.SleeveAnchorShare = 9;
     s.Results.DlxTexts = {QStringLiteral("DLX-ART"), QStringLiteral("DLX-EBT"), QStringLiteral("ZR-05")};
     s.Results.DlxEmbedment = {6, 7};
-    s.Results.DlxSlotSpacingStep = {3, 2, 1, 0, 3};     // WY, WY1, WY2, WY3 order
+    s.Results.DlxSlotSpacingStep = {3, 2, 1, 0, 3};  // WY, WY1, WY2, WY3 order
 
     struct Want {
         int slot;
@@ -371,9 +371,9 @@ TEST(PartAnchorResults, KrtEntriesCarryTypeValuesAndResistances)
     for (const AnchorEntry& e : r.Entries) {
         EXPECT_FLOAT_EQ(e.EmbedmentVs, 4.5f);
         EXPECT_FLOAT_EQ(e.EmbedmentTs, 6.5f);
-        EXPECT_EQ(e.RebarCount, 6);     // R-bar diameter
-        EXPECT_EQ(e.RebarDiameter, 34);  // R-bar length 34.9, truncated
-        EXPECT_FLOAT_EQ(e.RebarLength, 8);  // S-bar diameter
+        EXPECT_EQ(e.RebarCount, 6);                      // R-bar diameter
+        EXPECT_EQ(e.RebarDiameter, 34);                  // R-bar length 34.9, truncated
+        EXPECT_FLOAT_EQ(e.RebarLength, 8);               // S-bar diameter
         EXPECT_DOUBLE_EQ(e.Inclination, double(52.5f));  // S-bar length
     }
     // Slot 1 holds two anchors: 2 x 4.25 kN; slot 2 one: 4.25 kN.

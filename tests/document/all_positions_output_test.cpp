@@ -66,8 +66,7 @@ public:
         // W1 was saved with a facing layer of 10 cm, W3 with 12 cm; the
         // current position has 8 cm.
         const QString facing = AsShown(position.Name == QStringLiteral("W1") ? "10.00 cm" : "12.00 cm");
-        Outputs.push_back({position.Name, report.Title, HasMemo(report, facing),
-                           int(report.PrintedPages().size())});
+        Outputs.push_back({position.Name, report.Title, HasMemo(report, facing), int(report.PrintedPages().size())});
         return {};
     }
 };
@@ -117,8 +116,8 @@ struct ThreePositionProject {
     BatchOutcome Run(RecordingSteps& steps)
     {
         ReportDocument report(DesignReportPages());
-        return OutputAllPositions(PositionsOfRows(rows), *current, ShippedContext(), maker, QDate(2024, 5, 2),
-                                  prompts, report, steps);
+        return OutputAllPositions(PositionsOfRows(rows), *current, ShippedContext(), maker, QDate(2024, 5, 2), prompts,
+                                  report, steps);
     }
 
     std::vector<ProjectRow> rows;
@@ -137,7 +136,7 @@ TEST(AllPositionsOutput, ThePositionsAreTheRunsOfAdjacentRows)
     EXPECT_EQ(positions[0], (BatchPosition{QStringLiteral("A"), 2, true}));
     EXPECT_EQ(positions[1].Name, QStringLiteral("a"));  // names compared exactly
     EXPECT_EQ(positions[2].Name, QStringLiteral("B"));
-    EXPECT_FALSE(positions[2].Calculated);  // kept without design: designed for its report
+    EXPECT_FALSE(positions[2].Calculated);              // kept without design: designed for its report
     EXPECT_EQ(positions[3].Name, QStringLiteral("A"));  // a second run is output again
     EXPECT_TRUE(PositionsOfRows({}).empty());
 }
@@ -194,7 +193,8 @@ TEST(AllPositionsOutput, ADamagedFileIsSkippedWithTheReadersError)
     EXPECT_EQ(steps.Outputs[0].Name, QStringLiteral("W1"));
     ASSERT_EQ(outcome.Skipped.size(), 2u);
     EXPECT_EQ(outcome.Skipped[1].Name, QStringLiteral("W3"));
-    EXPECT_TRUE(outcome.Skipped[1].Reason.contains(QStringLiteral("W3.120"))) << outcome.Skipped[1].Reason.toStdString();
+    EXPECT_TRUE(outcome.Skipped[1].Reason.contains(QStringLiteral("W3.120")))
+        << outcome.Skipped[1].Reason.toStdString();
 }
 
 TEST(AllPositionsOutput, ACancelOrAFailedOutputStopsTheWalk)
@@ -248,7 +248,8 @@ TEST(AllPositionsOutput, ADamagedFileIsNamedInTheSessionsLanguage)
         ASSERT_EQ(outcome.Skipped.size(), 1u);
         const QString note = SkippedPositionsText(outcome.Skipped, language);
         if (language == 1) {
-            EXPECT_TRUE(note.startsWith(QStringLiteral("Diese Positionen wurden nicht ausgegeben:\nW2: die Positionsdatei ")))
+            EXPECT_TRUE(
+                note.startsWith(QStringLiteral("Diese Positionen wurden nicht ausgegeben:\nW2: die Positionsdatei ")))
                 << qPrintable(note);
             EXPECT_TRUE(note.contains(QStringLiteral("W2.120 ist beschädigt und wurde nicht gelesen (")))
                 << qPrintable(note);
@@ -276,8 +277,8 @@ TEST(AllPositionsOutput, APositionWhoseDesignDoesNotFinishIsSkippedWithTheReason
     RecordingSteps steps;
     ReportDocument report(DesignReportPages());
     const BatchOutcome outcome = OutputAllPositions(
-        {BatchPosition{QStringLiteral("W1"), 1, true}, BatchPosition{QStringLiteral("W2"), 1, false}},
-        *project.current, ShippedContext(), project.maker, QDate(2024, 5, 2), project.prompts, report, steps);
+        {BatchPosition{QStringLiteral("W1"), 1, true}, BatchPosition{QStringLiteral("W2"), 1, false}}, *project.current,
+        ShippedContext(), project.maker, QDate(2024, 5, 2), project.prompts, report, steps);
     ASSERT_EQ(steps.Outputs.size(), 1u);
     EXPECT_EQ(steps.Outputs[0].Name, QStringLiteral("W1"));
     ASSERT_EQ(outcome.Skipped.size(), 1u);

@@ -37,9 +37,9 @@ TEST(CadExportCommands, TheDirectExportNamesEveryFileItWrote)
         },
         false);
     RecordingPrompts prompts;
-    const auto done =
-        ExportToCad(document, ShippedContext(), prompts, [](const QString&) { return std::optional<QString>{}; },
-                    CadExportRun::Direct, '.');
+    const auto done = ExportToCad(
+        document, ShippedContext(), prompts, [](const QString&) { return std::optional<QString>{}; },
+        CadExportRun::Direct, '.');
     ASSERT_TRUE(done.has_value()) << done.error().ToString().toStdString();
     ASSERT_TRUE(done->has_value());
     EXPECT_EQ(**done, CadExportOutcome::Exported);

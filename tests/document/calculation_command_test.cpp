@@ -6,10 +6,10 @@
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "storage/project_file.h"
-#include "texts/composed_texts.h"
 #include "support/imported_2d_elements.h"
 #include "support/shipped_data.h"
 #include "support/state_fields.h"
+#include "texts/composed_texts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -441,9 +441,9 @@ TEST(CalculationCommand, AnImportedElementIsDesignedFromItsOwnCorner)
         bool window;
     };
     const Case cases[] = {
-        {0, AnchorSystemCode::Krt, 0, {150, 151.54f}, true},    {1, AnchorSystemCode::Krt, 305, {150, 150}, false},
-        {0, AnchorSystemCode::BqWy, 0, {150, 151.54f}, true},   {1, AnchorSystemCode::BqWy, 305, {150, 150}, false},
-        {0, AnchorSystemCode::Dlx, 0, {150, 151.54f}, true},    {1, AnchorSystemCode::Dlx, 305, {150, 150}, false},
+        {0, AnchorSystemCode::Krt, 0, {150, 151.54f}, true},  {1, AnchorSystemCode::Krt, 305, {150, 150}, false},
+        {0, AnchorSystemCode::BqWy, 0, {150, 151.54f}, true}, {1, AnchorSystemCode::BqWy, 305, {150, 150}, false},
+        {0, AnchorSystemCode::Dlx, 0, {150, 151.54f}, true},  {1, AnchorSystemCode::Dlx, 305, {150, 150}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "element " << c.element + 1 << ", system " << int(c.system));

@@ -76,8 +76,8 @@ TEST(ImportMode3D, RefusedOrFailedStartsLeaveThePosition)
     for (int i = 0; i < 7; ++i)
         seven += "<Contour/>";
     seven += "</Contours></InteriorLayer></Geometries></TransferData>";
-    const QByteArray thick = FixtureXml().replace("MaterialIndex=\"7\" Thickness=\"8\"",
-                                                  "MaterialIndex=\"7\" Thickness=\"12.01\"");
+    const QByteArray thick =
+        FixtureXml().replace("MaterialIndex=\"7\" Thickness=\"8\"", "MaterialIndex=\"7\" Thickness=\"12.01\"");
     const QByteArray weightless = FixtureXml().replace("Weight=\"1.8\"", "Weight=\"0\"");
     const struct {
         const char* what;
@@ -87,10 +87,24 @@ TEST(ImportMode3D, RefusedOrFailedStartsLeaveThePosition)
         int noDataBoxes;
         int thicknessChecks;
     } cases[] = {
-        {"locked", [](Fixture& f) { f.document.ApplyView([](ViewState& v) { v.InputLocked = 1; }); f.Write(FixtureXml()); },
-         ImportModeOutcome::Ignored, {}, 0, 0},
-        {"2D mode on", [](Fixture& f) { f.document.ApplyView([](ViewState& v) { v.CadImportState[4] = 1; }); f.Write(FixtureXml()); },
-         ImportModeOutcome::Ignored, {}, 0, 0},
+        {"locked",
+         [](Fixture& f) {
+             f.document.ApplyView([](ViewState& v) { v.InputLocked = 1; });
+             f.Write(FixtureXml());
+         },
+         ImportModeOutcome::Ignored,
+         {},
+         0,
+         0},
+        {"2D mode on",
+         [](Fixture& f) {
+             f.document.ApplyView([](ViewState& v) { v.CadImportState[4] = 1; });
+             f.Write(FixtureXml());
+         },
+         ImportModeOutcome::Ignored,
+         {},
+         0,
+         0},
         {"no CAD program", [](Fixture& f) { f.document.ApplyView([](ViewState& v) { v.CadProgramFound = 0; }); },
          ImportModeOutcome::NoCadProgram, m.CadPathUnknownMessage, 0, 0},
         {"no hand-over file", [](Fixture&) {}, ImportModeOutcome::NoData, {}, 1, 0},
@@ -102,8 +116,15 @@ TEST(ImportMode3D, RefusedOrFailedStartsLeaveThePosition)
          QStringLiteral("cannot be used"), 0, 0},
         {"seven parts", [&](Fixture& f) { f.Write(seven); }, ImportModeOutcome::TooManyParts,
          m.ImportTooManyLayersMessage, 0, 0},
-        {"thickness refused", [&](Fixture& f) { f.frame.accept = false; f.Write(thick); },
-         ImportModeOutcome::Refused, {}, 0, 1},
+        {"thickness refused",
+         [&](Fixture& f) {
+             f.frame.accept = false;
+             f.Write(thick);
+         },
+         ImportModeOutcome::Refused,
+         {},
+         0,
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,17 +77,26 @@ TEST(ImportModeCommands, RefusedStartsLeaveThePanelAndTheFlags)
         int noDataBoxes;
         int thicknessChecks;
     } cases[] = {
-        {"locked", [](Fixture& f) { f.document.ApplyView([](ViewState& v) { v.InputLocked = 1; }); f.Write(TwoParts().Text()); },
+        {"locked",
+         [](Fixture& f) {
+             f.document.ApplyView([](ViewState& v) { v.InputLocked = 1; });
+             f.Write(TwoParts().Text());
+         },
          ImportModeOutcome::Ignored, nullptr, 0, 0},
         {"3D mode on", [](Fixture& f) { f.document.ApplyView([](ViewState& v) { v.Cad3DImportActive = 1; }); },
          ImportModeOutcome::Ignored, nullptr, 0, 0},
         {"no CAD program", [](Fixture& f) { f.document.ApplyView([](ViewState& v) { v.CadProgramFound = 0; }); },
          ImportModeOutcome::NoCadProgram, &m.CadPathUnknownMessage, 0, 0},
         {"no file", [](Fixture&) {}, ImportModeOutcome::NoData, nullptr, 1, 0},
-        {"cut file", [](Fixture& f) { f.Write(TwoParts().Text().left(60)); }, ImportModeOutcome::ReadFailed, nullptr, 0, 0},
+        {"cut file", [](Fixture& f) { f.Write(TwoParts().Text().left(60)); }, ImportModeOutcome::ReadFailed, nullptr, 0,
+         0},
         {"seven parts", [&](Fixture& f) { f.Write(seven.Text()); }, ImportModeOutcome::TooManyParts,
          &m.ImportPartLimitMessage, 0, 0},
-        {"thickness refused", [&](Fixture& f) { f.frame.accept = false; f.Write(thick.Text()); },
+        {"thickness refused",
+         [&](Fixture& f) {
+             f.frame.accept = false;
+             f.Write(thick.Text());
+         },
          ImportModeOutcome::Refused, nullptr, 0, 1},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
 #include "base/message_texts.h"
 #include "base/paths.h"
 #include "base/recording_prompts.h"
+#include "document/project_commands.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "document/project_commands.h"
 #include "storage/project_table.h"
 #include "support/child_process.h"
 

@@ -20,12 +20,9 @@ TEST(ReportSideFiles, ExchangeFileName)
         const char* file;
     };
     const Case cases[] = {
-        {"W 1", 1, "/pdf/W_1.tlv"},
-        {"  W 1 ", 1, "/pdf/W_1.tlv"},
-        {"Wall-A-2", 3, "/pdf/Wall-A.tlv"},
-        {"Wall-A-2", 1, "/pdf/Wall-A-2.tlv"},  // one part: the name as it is
-        {"Wall", 3, "/pdf/.tlv"},
-        {"../up-1", 2, "/pdf/.._up.tlv"},  // never outside the folder
+        {"W 1", 1, "/pdf/W_1.tlv"},         {"  W 1 ", 1, "/pdf/W_1.tlv"},
+        {"Wall-A-2", 3, "/pdf/Wall-A.tlv"}, {"Wall-A-2", 1, "/pdf/Wall-A-2.tlv"},  // one part: the name as it is
+        {"Wall", 3, "/pdf/.tlv"},           {"../up-1", 2, "/pdf/.._up.tlv"},      // never outside the folder
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReportExchangeFile(QStringLiteral("/pdf"), QString::fromUtf8(c.position), c.parts),

@@ -29,10 +29,7 @@ protected:
         s->Results.FlatAnchor3XY = {500, 120};
         s->Input.AddedAnchorXY = {200, 110};
     }
-    AnchorChainPlan Chains(DrawingOutput output) const
-    {
-        return BuildDrawingPlan(*s, output).AnchorChains;
-    }
+    AnchorChainPlan Chains(DrawingOutput output) const { return BuildDrawingPlan(*s, output).AnchorChains; }
     std::unique_ptr<DesignState> s;
 };
 
@@ -143,15 +140,15 @@ TEST_F(Plan, FurtherPairOfSlot3WithoutTheFourthAnchor)
         DrawingOutput Output;
         float LeftHalf, RightHalf;
     };
-    for (const Case& c : {Case{false, 100, DrawingOutput::Report, 20, 0}, Case{false, 400, DrawingOutput::Report, 0, 20},
-                          Case{true, 100, DrawingOutput::Report, 20, 0}, Case{false, 100, DrawingOutput::View, 0, 0},
-                          Case{true, 100, DrawingOutput::View, 0, 0}, Case{false, 400, DrawingOutput::Dxf, 0, 0},
-                          Case{true, 100, DrawingOutput::Dxf, 0, 0}}) {
+    for (const Case& c : {Case{false, 100, DrawingOutput::Report, 20, 0},
+                          Case{false, 400, DrawingOutput::Report, 0, 20}, Case{true, 100, DrawingOutput::Report, 20, 0},
+                          Case{false, 100, DrawingOutput::View, 0, 0}, Case{true, 100, DrawingOutput::View, 0, 0},
+                          Case{false, 400, DrawingOutput::Dxf, 0, 0}, Case{true, 100, DrawingOutput::Dxf, 0, 0}}) {
         s->Input.AddedAnchorActive = c.Added ? 1 : 0;
         s->Results.FlatAnchor2XY = {c.Slot3X, 100};
         const AnchorChainPlan p = Chains(c.Output);
-        const std::string what = std::to_string(int(c.Output)) + (c.Added ? " added" : " alone") +
-                                 std::to_string(int(c.Slot3X));
+        const std::string what =
+            std::to_string(int(c.Output)) + (c.Added ? " added" : " alone") + std::to_string(int(c.Slot3X));
         EXPECT_EQ(p.FurtherLeft.Half, c.LeftHalf) << what;
         EXPECT_EQ(p.FurtherRight.Half, c.RightHalf) << what;
         EXPECT_EQ(p.FurtherLeft.PairShown, c.LeftHalf > 0) << what;

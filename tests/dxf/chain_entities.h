@@ -26,9 +26,11 @@ inline QStringList ChainEntities(const QByteArray& bytes)
         if (name == QLatin1String("LINE"))
             out << QStringLiteral("L %1 %2 %3 %4").arg(r(10), r(20), r(11), r(21));
         else if (name == QLatin1String("CIRCLE"))
-            out << QStringLiteral("C %1 %2%3").arg(r(10), r(20), r(40) == QLatin1String("2") ? QString() : " r" + r(40));
+            out << QStringLiteral("C %1 %2%3")
+                       .arg(r(10), r(20), r(40) == QLatin1String("2") ? QString() : " r" + r(40));
         else if (name == QLatin1String("TEXT"))
-            out << QStringLiteral("T %1 %2 h%3 %4%5").arg(r(10), r(20), r(40), r(1), records.count(50) ? " r" + r(50) : QString());
+            out << QStringLiteral("T %1 %2 h%3 %4%5")
+                       .arg(r(10), r(20), r(40), r(1), records.count(50) ? " r" + r(50) : QString());
         records.clear();
     };
     for (qsizetype i = 1; i + 1 < lines.size(); i += 2) {

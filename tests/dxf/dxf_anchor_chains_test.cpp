@@ -72,12 +72,12 @@ TEST_F(AnchorChains, MainChainShowsAKrtPairOnTheSideOfItsOwnSlot)
     Place(1, 450, 200);
     Place(2, 150, 200);
     const QStringList expected = {
-        "L -5 -42 150 -42", "L 0 -32 0 -47", "C 0 -42",  // from x = 0 to the left (single) anchor
-        "L 150 -32 150 -47", "C 150 -42", "T 60 -39 h9 150",
+        "L -5 -42 150 -42",  "L 0 -32 0 -47",     "C 0 -42",  // from x = 0 to the left (single) anchor
+        "L 150 -32 150 -47", "C 150 -42",         "T 60 -39 h9 150",
         "L 150 -42 450 -42", "T 285 -39 h9 285",  // clear distance: 300 less half the pair
         "L 600 -32 600 -47", "L 450 -42 605 -42", "C 600 -42",
-        "L 435 -32 435 -47", "C 435 -42", "T 438 -39 h9 30",  // the pair's spacing, centred on it
-        "L 465 -32 465 -47", "C 465 -42", "T 517.5 -39 h9 135",
+        "L 435 -32 435 -47", "C 435 -42",         "T 438 -39 h9 30",  // the pair's spacing, centred on it
+        "L 465 -32 465 -47", "C 465 -42",         "T 517.5 -39 h9 135",
     };
     EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorChain(pen, *s, Plan(), frame); }), expected);
 }
@@ -92,11 +92,14 @@ TEST_F(AnchorChains, MainChainTextsByCase)
     };
     const Case cases[] = {
         // A flat-anchor pair at slot 1 on the left: 80 | 40 | 280 clear | 200.
-        {"group of two left", AnchorSystemCode::BqWy, 2, 100, 400,
+        {"group of two left",
+         AnchorSystemCode::BqWy,
+         2,
+         100,
+         400,
          {"T 28 -39 h9 80", "T 88 -39 h9 40", "T 235 -39 h9 280", "T 485 -39 h9 200"}},
         // Pin anchors: no pairs; ends too close for their texts go outside.
-        {"tight ends", AnchorSystemCode::Dlx, 2, 20, 590,
-         {"T -27 -39 h9 20", "T 290 -39 h9 570", "T 603 -39 h9 10"}},
+        {"tight ends", AnchorSystemCode::Dlx, 2, 20, 590, {"T -27 -39 h9 20", "T 290 -39 h9 570", "T 603 -39 h9 10"}},
         // Both at one x: no middle dimension.
         {"same x", AnchorSystemCode::BqWy, 1, 300, 300, {"T 135 -39 h9 300", "T 435 -39 h9 300"}},
     };
@@ -120,10 +123,8 @@ TEST_F(AnchorChains, HeightsOfSlots1And2MeasureTheRightOneFromTheLowerRightCorne
     Place(1, 450, 200);
     Place(2, 150, 200);
     const QStringList expected = {
-        "L 630 20 650 20", "L 630 200 650 200", "L 645 15 645 205", "C 645 20", "C 645 200",
-        "T 640 95 h9 180 r90",
-        "L -50 0 -35 0", "L -50 200 -35 200", "L -45 -5 -45 205", "C -45 0", "C -45 200",
-        "T -50 85 h9 200 r90",
+        "L 630 20 650 20", "L 630 200 650 200", "L 645 15 645 205", "C 645 20", "C 645 200", "T 640 95 h9 180 r90",
+        "L -50 0 -35 0",   "L -50 200 -35 200", "L -45 -5 -45 205", "C -45 0",  "C -45 200", "T -50 85 h9 200 r90",
     };
     EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteMainAnchorHeights(pen, *s, Plan(), frame); }), expected);
 }
@@ -214,6 +215,7 @@ TEST_F(AnchorChains, CaseDWithGroupsOfTwoOnATurnedPanel)
     s->Results.AnchorGroupSize = {1, 1, 1, 2, 2};
     Place(3, 100, 150);
     Place(4, 500, 150);
+    // clang-format off
     const QStringList expected = {
         // The chain below, 63 under the frame.
         "L 0 -53 0 -68", "L 100 -53 100 -68", "L -5 -63 100 -63", "C 0 -63", "C 100 -63", "T 35 -60 h9 100",
@@ -227,6 +229,7 @@ TEST_F(AnchorChains, CaseDWithGroupsOfTwoOnATurnedPanel)
         "L 605 0 625 0", "L 605 130 625 130", "L 620 -5 620 135", "C 620 0", "C 620 130", "T 615 50 h9 130 r90",
         "L 605 170 625 170", "L 620 125 620 175", "C 620 170", "T 615 138 h9 40 r90",
     };
+    // clang-format on
     EXPECT_EQ(Entities([&](DxfDimensionPen& pen) { WriteFurtherAnchorChains(pen, *s, Plan(), frame); }), expected);
 }
 
@@ -235,7 +238,8 @@ TEST_F(AnchorChains, OffsetsLeftForTheOutlineChains)
     Place(1, 150, 200);
     Place(2, 450, 200);
     DxfChainOffsets offsets;
-    const QStringList none = Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, Plan(), frame); });
+    const QStringList none =
+        Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, Plan(), frame); });
     EXPECT_EQ(none.size(), 26);  // 14 along, 12 heights
     EXPECT_EQ(offsets.Horizontal, 63);
     EXPECT_EQ(offsets.Vertical, 70);
@@ -243,7 +247,8 @@ TEST_F(AnchorChains, OffsetsLeftForTheOutlineChains)
     // Case A: two chain dimensions (the anchor's tick and marker twice) and one height.
     s->Input.AddedAnchorActive = 1;
     Place(5, 200, 100);
-    const QStringList added = Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, Plan(), frame); });
+    const QStringList added =
+        Entities([&](DxfDimensionPen& pen) { offsets = WriteAnchorChains(pen, *s, Plan(), frame); });
     EXPECT_EQ(added.size(), 26 + 18);
     EXPECT_EQ(offsets.Horizontal, 84);
     EXPECT_EQ(offsets.Vertical, 95);

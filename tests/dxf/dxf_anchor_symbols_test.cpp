@@ -77,6 +77,7 @@ TEST(DxfSymbolWriters, SymbolTable)
         Point FirstAt, LastAt;
         const char* Colours;
         bool Frames;
+        // clang-format off
     } cases[] = {
         // KRT kind 2 along x, labelled: N 6 (D 3), length 20 (s 7), Rlg 16, bars 0.75 off the centre line.
         {"A 90 kind 2",
@@ -120,6 +121,7 @@ TEST(DxfSymbolWriters, SymbolTable)
         {"C 45 bare", [](DxfWriter& w) { return WritePinAnchorSymbol(w, Place(0, 0, 45, 1), {10, 0}); }, 0, {}, {}, "",
          false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         DxfWriter w = DxfWriter::Fragment(kLastHandle);
         const bool framed = c.Write(w);
@@ -154,7 +156,8 @@ TEST(DxfSymbolWriters, SandwichShapeAndLabel)
         double X, Y;
         const char* Start;
         const char* End;
-    } arcs[] = {{2, 93, 50, "90", "270"}, {3, 107, 50, "270", "90"}, {5, 100, 47, "180", "360"}, {6, 100, 53, "0", "180"}};
+    } arcs[] = {
+        {2, 93, 50, "90", "270"}, {3, 107, 50, "270", "90"}, {5, 100, 47, "180", "360"}, {6, 100, 53, "0", "180"}};
     for (const auto& a : arcs) {
         const DxfItem& e = items[a.Index];
         EXPECT_EQ(e.Name, "ARC") << a.Index;
@@ -171,7 +174,12 @@ TEST(DxfSymbolWriters, FlatAnchorStraightBarsNeverDivideByZero)
         int Bars;
         std::vector<float> At;
     } cases[] = {
-        {0, {}}, {2, {}}, {3, {0}}, {4, {-13.5f, 13.5f}}, {5, {-13.5f, 0, 13.5f}}, {7, {-13.5f, -6.75f, 0, 6.75f, 13.5f}},
+        {0, {}},
+        {2, {}},
+        {3, {0}},
+        {4, {-13.5f, 13.5f}},
+        {5, {-13.5f, 0, 13.5f}},
+        {7, {-13.5f, -6.75f, 0, 6.75f, 13.5f}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FlatAnchorStraightBars(30, c.Bars), c.At) << c.Bars;

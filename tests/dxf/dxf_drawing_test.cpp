@@ -158,9 +158,9 @@ TEST(DxfDrawing, FailedDesignHasOutlinesAndTheErrorTextOnly)
         // 0.6 of a dimension text's height (20 px x 0.75 = 15).
         EXPECT_EQ(text.Value(40), "9");
         EXPECT_EQ(text.Value(1), language == 1 ? QByteArray("Ankerberechnung ist fehlerhaft! Tragsystem bzw. "
-                                                          "Ankerkoordinaten neu bestimmen.")
+                                                            "Ankerkoordinaten neu bestimmen.")
                                                : QByteArray("Anchor calculation is incorrect! Redefine the support "
-                                                          "system and/or anchor coordinates."));
+                                                            "system and/or anchor coordinates."));
         EXPECT_TRUE(bytes.endsWith("0\r\nENDSEC\r\n0\r\nEOF\r\n"));
     }
 }
@@ -191,7 +191,8 @@ TEST(DxfDrawing, OutlinesOpeningsAndStrengtheningsInOrder)
     s.Input.RoundOpeningCount = 2;
     for (int i = 1; i <= 38; ++i) {
         const double a = 2 * M_PI * ((i - 1) % 37) / 37;
-        for (RoundOpeningPolygon* p : {&s.Derived.RoundOpeningCuts[1].VsPolygon, &s.Derived.RoundOpeningCuts[1].TsPolygon}) {
+        for (RoundOpeningPolygon* p :
+             {&s.Derived.RoundOpeningCuts[1].VsPolygon, &s.Derived.RoundOpeningCuts[1].TsPolygon}) {
             p->X[i] = float(200 + 20 * std::cos(a));
             p->Y[i] = float(150 + 20 * std::sin(a));
         }
@@ -274,17 +275,17 @@ TEST(DxfDrawing, PinMarkersAndMarkedAreas)
     DxfWriter w = DxfWriter::Fragment(0);
     EXPECT_TRUE(WriteDxfPins(w, s, states()));
     const std::vector<Segment> expected = {
-        {7, 17.5, 27.5, 20, 30}, {7, 20, 30, 22.5, 32.5},  // grid pin 1
-        {7, 57.5, 27.5, 60, 30}, {7, 60, 30, 62.5, 32.5},  // grid pin 2 and its pair at +10
-        {7, 67.5, 27.5, 70, 30}, {7, 70, 30, 72.5, 32.5},
-        {6, 54.25, 24.25, 54.25, 35.75}, {6, 54.25, 35.75, 75.75, 35.75},  // half size 5.75, widened by 10
-        {6, 75.75, 35.75, 75.75, 24.25}, {6, 75.75, 24.25, 54.25, 24.25},
-        {6, 53.25, 23.25, 53.25, 36.75}, {6, 53.25, 36.75, 76.75, 36.75},  // 6.75
-        {6, 76.75, 36.75, 76.75, 23.25}, {6, 76.75, 23.25, 53.25, 23.25},
-        {7, 147.5, 47.5, 150, 50}, {7, 150, 50, 152.5, 52.5},  // single pin, one square
+        {7, 17.5, 27.5, 20, 30},           {7, 20, 30, 22.5, 32.5},  // grid pin 1
+        {7, 57.5, 27.5, 60, 30},           {7, 60, 30, 62.5, 32.5},  // grid pin 2 and its pair at +10
+        {7, 67.5, 27.5, 70, 30},           {7, 70, 30, 72.5, 32.5},
+        {6, 54.25, 24.25, 54.25, 35.75},   {6, 54.25, 35.75, 75.75, 35.75},  // half size 5.75, widened by 10
+        {6, 75.75, 35.75, 75.75, 24.25},   {6, 75.75, 24.25, 54.25, 24.25},
+        {6, 53.25, 23.25, 53.25, 36.75},   {6, 53.25, 36.75, 76.75, 36.75},  // 6.75
+        {6, 76.75, 36.75, 76.75, 23.25},   {6, 76.75, 23.25, 53.25, 23.25},
+        {7, 147.5, 47.5, 150, 50},         {7, 150, 50, 152.5, 52.5},  // single pin, one square
         {6, 144.25, 44.25, 144.25, 55.75}, {6, 144.25, 55.75, 155.75, 55.75},
         {6, 155.75, 55.75, 155.75, 44.25}, {6, 155.75, 44.25, 144.25, 44.25},
-        {7, 247.5, 7.5, 250, 10}, {7, 250, 10, 252.5, 12.5},  // additional pin
+        {7, 247.5, 7.5, 250, 10},          {7, 250, 10, 252.5, 12.5},  // additional pin
     };
     EXPECT_EQ(Lines(Entities(w)), expected);
 

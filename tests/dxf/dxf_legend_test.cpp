@@ -13,11 +13,11 @@
 
 namespace {
 
-const QString kNoteDe = QStringLiteral(
-    "N|Die Mindestbewehrung für Vorsatz- und Tragschicht entnehmen Sie bitte unserer Einbauanleitung!");
-const QString kNoteEn = QStringLiteral(
-    "N|Please reference the minimum reinforcement for the facing layer and load bearing layer acc. our "
-    "installation instructions!");
+const QString kNoteDe =
+    QStringLiteral("N|Die Mindestbewehrung für Vorsatz- und Tragschicht entnehmen Sie bitte unserer Einbauanleitung!");
+const QString kNoteEn =
+    QStringLiteral("N|Please reference the minimum reinforcement for the facing layer and load bearing layer acc. our "
+                   "installation instructions!");
 
 // Every text the legend reads, each one different, so that a text taken
 // from the wrong entry shows.
@@ -55,8 +55,12 @@ DesignState LegendState()
     r.ArticleNumbers[14] = QStringLiteral("PIN-3-150");
     r.PartNumbers = {QStringLiteral("P-PIN"), QStringLiteral("P-BQ"),  QStringLiteral("P-WY"), QStringLiteral("P-WY1"),
                      QStringLiteral("P-WY2"), QStringLiteral("P-WY3"), QStringLiteral("P-WYZ")};
-    r.FlatAnchorDesignation = {QString(),           QStringLiteral("WY1-d"), QStringLiteral("WY-d"),
-                               QStringLiteral("WY2-d"), QStringLiteral("WY3-d"), QStringLiteral("WYZ-d")};
+    r.FlatAnchorDesignation = {QString(),
+                               QStringLiteral("WY1-d"),
+                               QStringLiteral("WY-d"),
+                               QStringLiteral("WY2-d"),
+                               QStringLiteral("WY3-d"),
+                               QStringLiteral("WYZ-d")};
     r.DlxTexts = {QStringLiteral("A-DLX"), QStringLiteral("P-DLX"), QStringLiteral("DLX-12")};
     // Bars (diameter, count; length) of the sleeve anchor, WY, WY1, WY2,
     // WY3 and the added WY.
@@ -83,7 +87,10 @@ QStringList Texts(const std::vector<LegendLine>& lines)
 {
     QStringList out;
     for (const LegendLine& l : lines) {
-        const char kind = l.Serif ? 'N' : l.Kind == LegendLineKind::Title ? 'T' : l.Kind == LegendLineKind::Heading ? 'H' : 'D';
+        const char kind = l.Serif                             ? 'N'
+                          : l.Kind == LegendLineKind::Title   ? 'T'
+                          : l.Kind == LegendLineKind::Heading ? 'H'
+                                                              : 'D';
         out << QString(QLatin1Char(kind)) + QLatin1Char('|') + l.Text;
     }
     return out;
@@ -131,12 +138,12 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
              s.View.LanguageFlag = 2;
              s.View.ListWithEbt = 0;
          },
-         {"T|Sizing results based on supporting system: KRT", kNoteEn, "H|1st KRT-2-16-200 1x (bearing point):",
-          "D|Art.-no.: KA100", "D|Reinforcement: ( " + krtBars1 + " ) 2x", "H|2nd KRT-2-16-200 1x (bearing point):",
-          "D|Art.-no.: KA100", "D|Reinforcement: " + krtBars1, "H|3rd KRT-2-16-200 1x (bearing point):",
-          "D|Art.-no.: KA100", "D|Reinforcement: ( " + krtBars1 + " ) 2x", "H|4th KRT-2-ADD 1x (add. anchor):",
-          "D|Art.-no.: A-K2", "D|Reinforcement: " + krtBars, "H|Pin Type - connection stirrup - PIN-3-150:",
-          "D|Art.-No.: - A-PIN x 17 pieces"}},
+         {"T|Sizing results based on supporting system: KRT", kNoteEn,
+          "H|1st KRT-2-16-200 1x (bearing point):", "D|Art.-no.: KA100", "D|Reinforcement: ( " + krtBars1 + " ) 2x",
+          "H|2nd KRT-2-16-200 1x (bearing point):", "D|Art.-no.: KA100", "D|Reinforcement: " + krtBars1,
+          "H|3rd KRT-2-16-200 1x (bearing point):", "D|Art.-no.: KA100", "D|Reinforcement: ( " + krtBars1 + " ) 2x",
+          "H|4th KRT-2-ADD 1x (add. anchor):", "D|Art.-no.: A-K2", "D|Reinforcement: " + krtBars,
+          "H|Pin Type - connection stirrup - PIN-3-150:", "D|Art.-No.: - A-PIN x 17 pieces"}},
         {"KRT with two DLX pins as torsion anchor, single torsion kind",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::Krt;
@@ -157,10 +164,11 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
              s.Results.KrtTorsionKind = 1;
              s.View.ListWithEbt = 0;
          },
-         {"T|Ergebnisse der Bemessung nach Tragsystem: KRT", kNoteDe, "H|1. KRT-2-16-200 2x (Tragpunkt):",
-          "D|Art.-Nr.: KA100", "D|Bewehrung: ( " + krtBars + " ) 2x", "H|2. KRT-2-16-200 1x (Tragpunkt):",
-          "D|Art.-Nr.: KA100", "D|Bewehrung: " + krtBars, "H|3. KRT-1-16-180 1x:", "D|Art.-Nr.: KA200",
-          "D|Bewehrung: " + krtBars1, "H|Nadeltyp - Verbundnadeln - PIN-3-150:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
+         {"T|Ergebnisse der Bemessung nach Tragsystem: KRT", kNoteDe,
+          "H|1. KRT-2-16-200 2x (Tragpunkt):", "D|Art.-Nr.: KA100", "D|Bewehrung: ( " + krtBars + " ) 2x",
+          "H|2. KRT-2-16-200 1x (Tragpunkt):", "D|Art.-Nr.: KA100", "D|Bewehrung: " + krtBars,
+          "H|3. KRT-1-16-180 1x:", "D|Art.-Nr.: KA200", "D|Bewehrung: " + krtBars1,
+          "H|Nadeltyp - Verbundnadeln - PIN-3-150:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
         {"BQ with DLX torsion pins, English, sleeve 12.8",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::BqWy;
@@ -169,8 +177,8 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
              s.Results.SleeveAnchorDiameter = 12.8f;
              s.View.LanguageFlag = 2;
          },
-         {"T|Sizing results based on supporting system: BQ", kNoteEn, "H|1st BQ-1,5-20-Ø16 (bearing point) - P-BQ:",
-          "D|Art.-no.: A-BQ", "D|Reinforcement: 2x2Ø10 L=1200 mm",
+         {"T|Sizing results based on supporting system: BQ", kNoteEn,
+          "H|1st BQ-1,5-20-Ø16 (bearing point) - P-BQ:", "D|Art.-no.: A-BQ", "D|Reinforcement: 2x2Ø10 L=1200 mm",
           "D|Add. reinforcement: 4Ø8 L=700 mm per cut out area of reinforcement",
           "H|2nd DLX - 2 Connector Pins - P-DLX:", "D|Art.-no.: A-DLX",
           "H|Pin Type - Connection pin - PIN-3-150 - P-PIN:", "D|Art.-No.: - A-PIN x 17 pieces"}},
@@ -182,8 +190,7 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
          },
          {"T|Ergebnisse der Bemessung nach Tragsystem: BQ", kNoteDe, "H|1. BQ-1,5-20-Ø16 (Tragpunkt):",
           "D|Art.-Nr.: A-BQ", "D|Bewehrung: 2x2Ø10 L=1200 mm", "H|2. WY-d:", "D|Art.-Nr.: A-WY",
-          "D|Bewehrung: 2x1Ø8 L=500 mm", "H|Nadeltyp - Verbundnadeln - PIN-3-150:",
-          "D|Art.-Nr.: - A-PIN x 17 Stück"}},
+          "D|Bewehrung: 2x1Ø8 L=500 mm", "H|Nadeltyp - Verbundnadeln - PIN-3-150:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
         {"BQ-WY, sleeve 12.7 (no extra bars), added WY numbered 3",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::BqWy;
@@ -195,10 +202,9 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
          },
          {"T|Ergebnisse der Bemessung nach Tragsystem: BQ - WY", kNoteDe, "H|1. BQ-1,5-20-Ø16 (Tragpunkt):",
           "D|Art.-Nr.: A-BQ", "D|Bewehrung: 2x2Ø10 L=1200 mm", "H|2. WY-d (Tragpunkt):", "D|Art.-Nr.: A-WY",
-          "D|Bewehrung: 2x1Ø8 L=500 mm", "H|4. WY3-d (Tragpunkt):", "D|Art.-Nr.: A-WY3",
-          "D|Bewehrung: 2x2Ø12 L=900 mm", "H|3. WYZ-d (Zusatz-Anker):", "D|Art.-Nr.: A-WYZ",
-          "D|Bewehrung: 2x3Ø6 L=400 mm", "H|Nadeltyp - Verbundnadeln - PIN-3-150:",
-          "D|Art.-Nr.: - A-PIN x 17 Stück"}},
+          "D|Bewehrung: 2x1Ø8 L=500 mm", "H|4. WY3-d (Tragpunkt):", "D|Art.-Nr.: A-WY3", "D|Bewehrung: 2x2Ø12 L=900 mm",
+          "H|3. WYZ-d (Zusatz-Anker):", "D|Art.-Nr.: A-WYZ", "D|Bewehrung: 2x3Ø6 L=400 mm",
+          "H|Nadeltyp - Verbundnadeln - PIN-3-150:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
         {"BQ-WY with DLX torsion pins: slot 2 stays a WY with the DLX part name, sleeve 12.8",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::BqWy;
@@ -208,9 +214,9 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
          },
          {"T|Ergebnisse der Bemessung nach Tragsystem: BQ - WY", kNoteDe,
           "H|1. BQ-1,5-20-Ø16 (Tragpunkt) - P-BQ:", "D|Art.-Nr.: A-BQ", "D|Bewehrung: 2x2Ø10 L=1200 mm",
-          "D|Zulagebewehrung: 4Ø8 L=700mm pro Mattenausschnittsbereich", "H|2. WY-d (Tragpunkt) - P-DLX:",
-          "D|Art.-Nr.: A-WY", "D|Bewehrung: 2x1Ø8 L=500 mm", "H|Nadeltyp - Verbundnadeln - PIN-3-150 - P-PIN:",
-          "D|Art.-Nr.: - A-PIN x 17 Stück"}},
+          "D|Zulagebewehrung: 4Ø8 L=700mm pro Mattenausschnittsbereich",
+          "H|2. WY-d (Tragpunkt) - P-DLX:", "D|Art.-Nr.: A-WY", "D|Bewehrung: 2x1Ø8 L=500 mm",
+          "H|Nadeltyp - Verbundnadeln - PIN-3-150 - P-PIN:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
         {"WY-WY turned with slot 4 and an added WY numbered 5, sleeve 12.8 ignored",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::BqWy;
@@ -220,13 +226,13 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
              s.Input.AddedAnchorKind = 0;
              s.Results.SleeveAnchorDiameter = 12.8f;
          },
-         {"T|Ergebnisse der Bemessung nach Tragsystem: WY - WY", kNoteDe, "H|1. WY1-d (Tragpunkt) - P-WY1:",
-          "D|Art.-Nr.: A-WY1", "D|Bewehrung: 2x2Ø8 L=700 mm", "H|2. WY-d (Tragpunkt) - P-WY:", "D|Art.-Nr.: A-WY",
-          "D|Bewehrung: 2x1Ø8 L=500 mm", "H|3. WY2-d (Tragpunkt) - P-WY2:", "D|Art.-Nr.: A-WY2",
-          "D|Bewehrung: 2x1Ø10 L=800 mm", "H|4. WY3-d (Tragpunkt) - P-WY3:", "D|Art.-Nr.: A-WY3",
-          "D|Bewehrung: 2x2Ø12 L=900 mm", "H|5. WYZ-d (Zusatz-Anker) - P-WYZ:", "D|Art.-Nr.: A-WYZ",
-          "D|Bewehrung: 2x3Ø6 L=400 mm", "H|Nadeltyp - Verbundnadeln - PIN-3-150 - P-PIN:",
-          "D|Art.-Nr.: - A-PIN x 17 Stück"}},
+         {"T|Ergebnisse der Bemessung nach Tragsystem: WY - WY", kNoteDe,
+          "H|1. WY1-d (Tragpunkt) - P-WY1:", "D|Art.-Nr.: A-WY1", "D|Bewehrung: 2x2Ø8 L=700 mm",
+          "H|2. WY-d (Tragpunkt) - P-WY:", "D|Art.-Nr.: A-WY", "D|Bewehrung: 2x1Ø8 L=500 mm",
+          "H|3. WY2-d (Tragpunkt) - P-WY2:", "D|Art.-Nr.: A-WY2", "D|Bewehrung: 2x1Ø10 L=800 mm",
+          "H|4. WY3-d (Tragpunkt) - P-WY3:", "D|Art.-Nr.: A-WY3", "D|Bewehrung: 2x2Ø12 L=900 mm",
+          "H|5. WYZ-d (Zusatz-Anker) - P-WYZ:", "D|Art.-Nr.: A-WYZ", "D|Bewehrung: 2x3Ø6 L=400 mm",
+          "H|Nadeltyp - Verbundnadeln - PIN-3-150 - P-PIN:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
         {"WY-WY not turned: slot 3 without the mark",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::BqWy;
@@ -246,11 +252,10 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
              s.View.ListWithEbt = 0;
          },
          {"T|Sizing results based on supporting system: WY - WY", kNoteEn, "H|1st WY1-d (bearing point):",
-          "D|Art.-no.: A-WY1", "D|Reinforcement: 2x2Ø8 L=700 mm", "H|2nd WY-d (bearing point):",
-          "D|Art.-no.: A-WY", "D|Reinforcement: 2x1Ø8 L=500 mm", "H|3rd DLX - 2 Connector Pins:",
-          "D|Art.-no.: A-DLX", "H|4th WYZ-d (add. anchor):", "D|Art.-no.: A-WYZ",
-          "D|Reinforcement: 2x3Ø6 L=400 mm", "H|Pin Type - Connection pin - PIN-3-150:",
-          "D|Art.-No.: - A-PIN x 17 pieces"}},
+          "D|Art.-no.: A-WY1", "D|Reinforcement: 2x2Ø8 L=700 mm", "H|2nd WY-d (bearing point):", "D|Art.-no.: A-WY",
+          "D|Reinforcement: 2x1Ø8 L=500 mm", "H|3rd DLX - 2 Connector Pins:", "D|Art.-no.: A-DLX",
+          "H|4th WYZ-d (add. anchor):", "D|Art.-no.: A-WYZ", "D|Reinforcement: 2x3Ø6 L=400 mm",
+          "H|Pin Type - Connection pin - PIN-3-150:", "D|Art.-No.: - A-PIN x 17 pieces"}},
         {"DLX with slot 4, English, no active pin",
          [](S& s) {
              s.Input.AnchorSystem = AnchorSystemCode::Dlx;
@@ -259,9 +264,8 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
              s.Results.ActivePinCount = 0;
              s.View.LanguageFlag = 2;
          },
-         {"T|Sizing results based on supporting system: DLX", kNoteEn,
-          "H|1st DLX - 2 Connector Pins - DLX-12 - P-DLX:", "D|Art.-no.: A-DLX",
-          "H|2nd DLX - 2 Connector Pins - DLX-12 - P-DLX:", "D|Art.-no.: A-DLX",
+         {"T|Sizing results based on supporting system: DLX", kNoteEn, "H|1st DLX - 2 Connector Pins - DLX-12 - P-DLX:",
+          "D|Art.-no.: A-DLX", "H|2nd DLX - 2 Connector Pins - DLX-12 - P-DLX:", "D|Art.-no.: A-DLX",
           "H|3rd DLX - 2 Connector Pins - DLX-12 - P-DLX:", "D|Art.-no.: A-DLX",
           "H|4th DLX - 2 Connector Pins - DLX-12 - P-DLX:", "D|Art.-no.: A-DLX",
           "H|Pin Type - Clip-on pins - PIN-3-150 - P-PIN:", "D|Art.-No.: - A-PIN x 0 pieces"}},
@@ -272,8 +276,8 @@ TEST(DxfResultLegend, LinesBySystemArrangementTorsionTurnKindLanguageAndPartName
          },
          {"T|Ergebnisse der Bemessung nach Tragsystem: DLX", kNoteDe, "H|1. DLX - 2 Verbundnadeln - DLX-12:",
           "D|Art.-Nr.: A-DLX", "H|2. DLX - 2 Verbundnadeln - DLX-12:", "D|Art.-Nr.: A-DLX",
-          "H|3. DLX - 2 Verbundnadeln - DLX-12:", "D|Art.-Nr.: A-DLX", "H|Nadeltyp - Verbundnadeln - PIN-3-150:",
-          "D|Art.-Nr.: - A-PIN x 17 Stück"}},
+          "H|3. DLX - 2 Verbundnadeln - DLX-12:", "D|Art.-Nr.: A-DLX",
+          "H|Nadeltyp - Verbundnadeln - PIN-3-150:", "D|Art.-Nr.: - A-PIN x 17 Stück"}},
     };
     for (const LegendCase& c : cases) {
         DesignState s = LegendState();
@@ -307,7 +311,8 @@ TEST(DxfResultLegend, StepsHeightsStylesAndRecordsOfTheLineKinds)
         const char* Y;
         const char* Height;
         const char* Style;
-    } expected[] = {{"-100", "10", "ROMAND"}, {"-112", "6", "MS Serif"}, {"-127", "7.5", "ROMAND"}, {"-139", "6", "ROMAND"}};
+    } expected[] = {
+        {"-100", "10", "ROMAND"}, {"-112", "6", "MS Serif"}, {"-127", "7.5", "ROMAND"}, {"-139", "6", "ROMAND"}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const DxfItem& e = items[i];
         EXPECT_EQ(e.Name, "TEXT");
@@ -358,8 +363,9 @@ TEST(DxfResultLegend, LongLinesGoOnOverFurtherLinesAtABlank)
     WriteResultLegend(w, ResultLegendLines(s, s.Results.ActivePinCount), 0, 10);
     const std::vector<DxfItem> items = Entities(w);
     ASSERT_GE(items.size(), 8u);
-    const QByteArray pieces[] = {"1. DLX - 2 Verbundnadeln -", QByteArray(255, 'x'), QByteArray(44, 'x'),
-                                 QByteArray(255, 'y'), QByteArray(45, 'y') + " - P-DLX:", "Art.-Nr.: A-DLX"};
+    const QByteArray pieces[] = {
+        "1. DLX - 2 Verbundnadeln -",      QByteArray(255, 'x'), QByteArray(44, 'x'), QByteArray(255, 'y'),
+        QByteArray(45, 'y') + " - P-DLX:", "Art.-Nr.: A-DLX"};
     const double y[] = {-27, -42, -57, -72, -87, -99};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(items[i + 2].Value(1), pieces[i]) << i;

@@ -59,10 +59,25 @@ protected:
 TEST_F(OutlineChains, RectangleHasThreeDimensions)
 {
     const QStringList expected = {
-        "L 0 -53 0 -68", "L 600 -53 600 -68", "L -5 -63 605 -63", "C 0 -63", "C 600 -63", "T 282 -60 h9 600",
-        "L -75 0 -60 0", "L -75 300 -60 300", "L -70 -5 -70 305", "C -70 0", "C -70 300", "T -75 132 h9 300 r90",
+        "L 0 -53 0 -68",
+        "L 600 -53 600 -68",
+        "L -5 -63 605 -63",
+        "C 0 -63",
+        "C 600 -63",
+        "T 282 -60 h9 600",
+        "L -75 0 -60 0",
+        "L -75 300 -60 300",
+        "L -70 -5 -70 305",
+        "C -70 0",
+        "C -70 300",
+        "T -75 132 h9 300 r90",
         // Right: 70 from the frame, ticks 15 toward the panel, the text on its side.
-        "L 655 0 675 0", "L 655 300 675 300", "L 670 -5 670 305", "C 670 0", "C 670 300", "T 665 132 h9 300 r90",
+        "L 655 0 675 0",
+        "L 655 300 675 300",
+        "L 670 -5 670 305",
+        "C 670 0",
+        "C 670 300",
+        "T 665 132 h9 300 r90",
     };
     EXPECT_EQ(Entities(), expected);
     // After the further anchors' chains the outline moves out to 84 and 95.
@@ -82,9 +97,9 @@ TEST_F(OutlineChains, PiecesOfASlopingTopAndBottom)
                                            "C 670 9.375", "C 670 297", "T 665 135.188 h9 287.625 r90"}));
     // 5b: 3 is less than H + 4, so the text stands above the left top level;
     // 5d: likewise 9.375, its text 5 above the middle.
-    EXPECT_EQ(all.mid(18), QStringList({"L 655 300 675 300", "L 670 305 670 292", "C 670 300", "T 665 305 h9 3 r90",
-                                        "L 655 0 675 0", "L 670 -5 670 14.375", "C 670 0",
-                                        "T 665 9.6875 h9 9.375 r90"}));
+    EXPECT_EQ(all.mid(18),
+              QStringList({"L 655 300 675 300", "L 670 305 670 292", "C 670 300", "T 665 305 h9 3 r90", "L 655 0 675 0",
+                           "L 670 -5 670 14.375", "C 670 0", "T 665 9.6875 h9 9.375 r90"}));
 }
 
 TEST_F(OutlineChains, RidgePieces)
@@ -94,11 +109,21 @@ TEST_F(OutlineChains, RidgePieces)
     ASSERT_EQ(all.size(), 18 + 4 + 4 + 6);
     EXPECT_EQ(all.mid(18), QStringList({
                                // 6a: left top to the apex, the ridge height.
-                               "L -75 350 -60 350", "L -70 295 -70 355", "C -70 350", "T -75 310 h9 50 r90",
+                               "L -75 350 -60 350",
+                               "L -70 295 -70 355",
+                               "C -70 350",
+                               "T -75 310 h9 50 r90",
                                // 6b: right top to the apex, centred (70 is wide enough).
-                               "L 655 350 675 350", "L 670 275 670 355", "C 670 350", "T 665 300 h9 70 r90",
+                               "L 655 350 675 350",
+                               "L 670 275 670 355",
+                               "C 670 350",
+                               "T 665 300 h9 70 r90",
                                // 6c: the ridge position 15 above the apex, ticks 10 toward the panel.
-                               "L 0 355 0 370", "L 250 355 250 370", "L -5 365 255 365", "C 0 365", "C 250 365",
+                               "L 0 355 0 370",
+                               "L 250 355 250 370",
+                               "L -5 365 255 365",
+                               "C 0 365",
+                               "C 250 365",
                                "T 107 368 h9 250",
                            }));
     // A ridge below the left top corner: the top chain 15 above that corner.

@@ -11,11 +11,24 @@ TEST(DxfNumberFormat, SixSignificantDigitsInGeneralNotation)
         double Value;
         const char* Text;
     } cases[] = {
-        {148.8390212418176, "148.839"}, {210.0, "210"},     {1234567, "1.23457e+06"}, {0.00001, "1e-05"},
-        {-2.5, "-2.5"},                 {0.5, "0.5"},       {2.0, "2"},               {-0.0, "0"},
-        {0.0001, "0.0001"},             {999999, "999999"}, {999999.5, "1e+06"},      {123456.7, "123457"},
-        {-1e-7, "-1e-07"},              {1e100, "1e+100"},  {301.0276665437856, "301.028"},
-        {1.764378478664192, "1.76438"}, {double(0.1f), "0.1"}, {-30, "-30"},
+        {148.8390212418176, "148.839"},
+        {210.0, "210"},
+        {1234567, "1.23457e+06"},
+        {0.00001, "1e-05"},
+        {-2.5, "-2.5"},
+        {0.5, "0.5"},
+        {2.0, "2"},
+        {-0.0, "0"},
+        {0.0001, "0.0001"},
+        {999999, "999999"},
+        {999999.5, "1e+06"},
+        {123456.7, "123457"},
+        {-1e-7, "-1e-07"},
+        {1e100, "1e+100"},
+        {301.0276665437856, "301.028"},
+        {1.764378478664192, "1.76438"},
+        {double(0.1f), "0.1"},
+        {-30, "-30"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatDxfReal(c.Value), QByteArray(c.Text)) << c.Value;
@@ -48,9 +61,11 @@ TEST(DxfWriter, EmptyDrawingIsHeaderTablesAndTrailer)
         "37\r\n0\r\n40\r\n301.028\r\n41\r\n1.76438\r\n42\r\n50\r\n43\r\n0\r\n44\r\n0\r\n50\r\n0\r\n51\r\n0\r\n"
         "71\r\n0\r\n72\r\n1000\r\n73\r\n1\r\n74\r\n3\r\n75\r\n0\r\n76\r\n0\r\n77\r\n0\r\n78\r\n0\r\n"
         "0\r\nENDTAB\r\n"
-        "0\r\nTABLE\r\n2\r\nLTYPE\r\n70\r\n1\r\n0\r\nLTYPE\r\n5\r\n2\r\n2\r\nCONTINUOUS\r\n70\r\n0\r\n3\r\nSolid line\r\n"
+        "0\r\nTABLE\r\n2\r\nLTYPE\r\n70\r\n1\r\n0\r\nLTYPE\r\n5\r\n2\r\n2\r\nCONTINUOUS\r\n70\r\n0\r\n3\r\nSolid "
+        "line\r\n"
         "72\r\n65\r\n73\r\n0\r\n40\r\n0\r\n0\r\nENDTAB\r\n"
-        "0\r\nTABLE\r\n2\r\nLAYER\r\n70\r\n1\r\n0\r\nLAYER\r\n5\r\n3\r\n2\r\n0\r\n70\r\n0\r\n62\r\n7\r\n6\r\nCONTINUOUS\r\n"
+        "0\r\nTABLE\r\n2\r\nLAYER\r\n70\r\n1\r\n0\r\nLAYER\r\n5\r\n3\r\n2\r\n0\r\n70\r\n0\r\n62\r\n7\r\n6\r\nCONTINUOUS"
+        "\r\n"
         "0\r\nENDTAB\r\n"
         "0\r\nTABLE\r\n2\r\nSTYLE\r\n70\r\n2\r\n"
         "0\r\nSTYLE\r\n5\r\n4\r\n2\r\nROMAND\r\n70\r\n0\r\n40\r\n0\r\n41\r\n1\r\n50\r\n0\r\n71\r\n0\r\n42\r\n2.5\r\n"

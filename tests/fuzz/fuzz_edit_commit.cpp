@@ -3,10 +3,10 @@
 
 #include "base/recording_prompts.h"
 #include "design/geometry_pass.h"
-#include "texts/input_texts.h"
 #include "input/geometry_edit_commit.h"
 #include "input/opening_edit_commit.h"
 #include "model/design_state.h"
+#include "texts/input_texts.h"
 
 #include <QString>
 
@@ -42,8 +42,8 @@ DesignState StartState()
 }
 
 // The fields that commit typed text: the panel, rectangle 1, circle 1, polygon 1.
-constexpr int kFields[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,  17,
-                           18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 71, 72, 73, 101, 102};
+constexpr int kFields[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,  17, 18,
+                           19, 20, 21, 22, 23, 24, 25, 26, 28, 29, 30, 31, 71, 72, 73, 101, 102};
 
 }  // namespace
 

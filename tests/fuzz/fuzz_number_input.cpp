@@ -2,8 +2,8 @@
 
 #include "base/recording_prompts.h"
 #include "input/entry/expression_parser.h"
-#include "texts/input_texts.h"
 #include "input/entry/number_input.h"
+#include "texts/input_texts.h"
 
 #include <QString>
 

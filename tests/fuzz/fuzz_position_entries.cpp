@@ -3,12 +3,12 @@
 // the rest is the text.
 
 #include "base/recording_prompts.h"
-#include "texts/input_texts.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/forms/project_data_form.h"
 #include "storage/project_file.h"
+#include "texts/input_texts.h"
 
 #include <QString>
 

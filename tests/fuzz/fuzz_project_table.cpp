@@ -196,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // In memory where the machine has a folder for it: every save syncs.
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/vrk-fuzz-XXXXXX")
-                                                                        : QDir::tempPath() + "/vrk-fuzz-XXXXXX");
+                                                                       : QDir::tempPath() + "/vrk-fuzz-XXXXXX");
     const QString path = dir.filePath(QStringLiteral("fuzz.prj"));
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-journal"));

@@ -59,15 +59,9 @@ void Recipe(const uint8_t* data, size_t size)
             if (offset < cache.size())
                 cache[offset] = char(cache[offset] ^ (value ? value : 1));
             break;
-        case 1:
-            cache.truncate(offset);
-            break;
-        case 2:
-            cache.insert(offset, value);
-            break;
-        default:
-            readKey.append(value);
-            break;
+        case 1: cache.truncate(offset); break;
+        case 2: cache.insert(offset, value); break;
+        default: readKey.append(value); break;
         }
     }
     // A pattern the shipped tables do not have: a refused cache leaves it.

@@ -2,10 +2,10 @@
 
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
-#include "texts/input_texts.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
+#include "texts/input_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@ protected:
     void SetUp() override { SetDecimalSeparator(QLatin1Char('.')); }
     void TearDown() override { SetDecimalSeparator(QChar()); }
 
-    EditCommit Type(int edit, const QString& text) { return CommitGeometryEditText(s, FieldOfNumber(edit), text, prompts, texts); }
+    EditCommit Type(int edit, const QString& text)
+    {
+        return CommitGeometryEditText(s, FieldOfNumber(edit), text, prompts, texts);
+    }
 
     // A new position: 600 x 300 cm, facing 8, insulation 8, load-bearing 14 cm.
     DesignState s;

@@ -54,8 +54,7 @@ TEST(ImportedPartPanel, RectangularPartWithItsOpeningsInItsOwnFrame)
     p.Contour = Outline({{305, 0}, {605, 0}, {605, 0}, {605, 300}, {305, 300}, {305, 0}});
     p.MinX = 305, p.MinY = 0, p.MaxX = 605, p.MaxY = 300;
     p.Openings = {Opening({{405, 80}, {505, 80}, {505, 200}, {405, 200}}),
-                  Opening({{320, 20}, {340, 20}, {340, 40}, {320, 40}}),
-                  Opening({{550, 250}, {580, 250}, {565, 280}})};
+                  Opening({{320, 20}, {340, 20}, {340, 40}, {320, 40}}), Opening({{550, 250}, {580, 250}, {565, 280}})};
     m.Bearing.Openings = {Opening({{405, 80}, {505, 80}, {505, 200}, {405, 200}})};
     PositionInput in = HandEntered();
     const ImportedPartPanel outcome = StoreImportedPartAsPanel(m, 1, in);

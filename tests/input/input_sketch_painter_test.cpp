@@ -2,11 +2,11 @@
 
 #include "base/colour_value.h"
 #include "design/geometry_pass.h"
-#include "view/window_layout.h"
+#include "input/opening_test_panel.h"
 #include "input/sketch_geometry.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
-#include "input/opening_test_panel.h"
+#include "view/window_layout.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr int kFacing = 0x0000C0;      // dark red
-constexpr int kBearing = 0xC00000;     // dark blue
-constexpr int kOpeningTs = 0x00A0A0;   // olive
-constexpr int kOpeningVs = 0xA000A0;   // purple
+constexpr int kFacing = 0x0000C0;     // dark red
+constexpr int kBearing = 0xC00000;    // dark blue
+constexpr int kOpeningTs = 0x00A0A0;  // olive
+constexpr int kOpeningVs = 0xA000A0;  // purple
 
 // A panel of 600 x 300 cm whose facing layer reaches 20 cm below the
 // load-bearing layer, with one opening of each kind in both layers.

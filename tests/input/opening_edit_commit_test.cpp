@@ -2,9 +2,9 @@
 
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
-#include "texts/input_texts.h"
 #include "input/opening_test_panel.h"
 #include "model/length_units.h"
+#include "texts/input_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +66,8 @@ TEST_F(OpeningEditCommit, ANumberChangedToKeepTheOpeningInsideIsReported)
     };
     // Opening 100, 50, 80 x 60 in the 600 x 300 panel.
     const Case cases[] = {
-        {29, "560", true, 560}, {29, "700", true, 700}, {28, "-10", true, -10},
-        {31, "1000", true, 1000}, {29, "520", false, 0}, {30, "x", false, 0},
+        {29, "560", true, 560},   {29, "700", true, 700}, {28, "-10", true, -10},
+        {31, "1000", true, 1000}, {29, "520", false, 0},  {30, "x", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Edit") + std::to_string(c.edit) + " " + c.text);
@@ -170,7 +170,8 @@ TEST_F(OpeningEditCommit, MillimetresGiveTheSameOpening)
     const Step steps[] = {{29, "120", "1200"}, {28, "35", "350"}, {31, "90", "900"}, {30, "70", "700"}};
     for (const Step& step : steps) {
         Type(step.edit, QString::fromLatin1(step.cm));
-        CommitOpeningEditText(mm.Input, mm.Derived, FieldOfNumber(step.edit), QString::fromLatin1(step.mm), prompts, texts);
+        CommitOpeningEditText(mm.Input, mm.Derived, FieldOfNumber(step.edit), QString::fromLatin1(step.mm), prompts,
+                              texts);
     }
     const RectOpening& a = Rect(1);
     const RectOpening& b = mm.Input.RectOpenings[1];

@@ -1,7 +1,7 @@
 #include "input/opening_layers.h"
 #include "input/opening_records.h"
-#include "input/round_opening_polygons.h"
 #include "input/opening_test_panel.h"
+#include "input/round_opening_polygons.h"
 
 #include <gtest/gtest.h>
 

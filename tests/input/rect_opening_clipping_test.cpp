@@ -1,5 +1,5 @@
-#include "input/rect_opening_clipping.h"
 #include "input/opening_test_panel.h"
+#include "input/rect_opening_clipping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "design/geometry_pass.h"
-#include "input/rect_opening_reveals.h"
 #include "input/opening_test_panel.h"
+#include "input/rect_opening_reveals.h"
 
 #include <gtest/gtest.h>
 

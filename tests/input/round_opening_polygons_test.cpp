@@ -1,7 +1,7 @@
 #include "geometry/angles.h"
 #include "input/opening_geometry.h"
-#include "input/round_opening_polygons.h"
 #include "input/opening_test_panel.h"
+#include "input/round_opening_polygons.h"
 
 #include <gtest/gtest.h>
 

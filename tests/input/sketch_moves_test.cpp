@@ -1,9 +1,9 @@
 #include "input/opening_layers.h"
 #include "input/sketch_moves.h"
 
+#include "input/opening_test_panel.h"
 #include "input/round_opening_polygons.h"
 #include "input/sketch_pens.h"
-#include "input/opening_test_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -244,7 +244,7 @@ TEST(SketchMoves, AnchorsLineUpAtTheEndOfTheMoveMode)
     AlignAnchorsAtEditEnd(a, r, s.View);
     EXPECT_FLOAT_EQ(r.FlatAnchor1XY[1], 100);
     EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[1][1], 100);
-    EXPECT_FLOAT_EQ(r.FlatAnchor3XY[0], 300);         // slot 4 under slot 3
+    EXPECT_FLOAT_EQ(r.FlatAnchor3XY[0], 300);  // slot 4 under slot 3
     // The added anchor keeps the place typed for it, and is drawn there.
     EXPECT_FLOAT_EQ(a.AddedAnchorXY[0], 50);
     EXPECT_FLOAT_EQ(a.AddedAnchorXY[1], 60);

@@ -5,8 +5,8 @@
 #include "report/engine/page_model.h"
 #include "report/layout_toolkit.h"
 #include "report/verification/bearing_point_headers.h"
-#include "report/verification/sleeve_section.h"
 #include "report/verification/flat_anchor_blocks.h"
+#include "report/verification/sleeve_section.h"
 #include "support/report_headings.h"
 #include "support/shipped_data.h"
 #include "support/shown_numbers.h"
@@ -21,10 +21,7 @@ namespace {
 
 // The verification page of a position in the BQ-WY arrangement.
 struct Fixture : VerificationPageFixture {
-    Fixture()
-    {
-        state->Input.AnchorArrangement = ArrangementCode::BqWy;
-    }
+    Fixture() { state->Input.AnchorArrangement = ArrangementCode::BqWy; }
 
     // The texts of the line whose cell at 13 is `label`, by their left.
     QMap<int, QString> Line(const QString& label) const
@@ -116,10 +113,10 @@ TEST(AnchorGroupHeader, ChosenEmbedmentSplitsWhereTheFacingLayerIsTooThin)
         WriteAnchorGroupHeader(*f.toolkit, *f.state, *f.context, 0);
         const auto line = f.Line(german ? QStringLiteral("Einbindetiefe Vorsatzschicht:")
                                         : QStringLiteral("Embedment depth facing layer:"));
-        EXPECT_EQ(line.value(194), german ? QStringLiteral("mind. 55 mm (gew. 65 mm)")
-                                          : QStringLiteral("min. 55 mm (sel. 65 mm)"));
-        EXPECT_EQ(line.value(537), german ? QStringLiteral("mind. 55 mm (gew. 85 mm)")
-                                          : QStringLiteral("min. 55 mm (sel. 85 mm)"));
+        EXPECT_EQ(line.value(194),
+                  german ? QStringLiteral("mind. 55 mm (gew. 65 mm)") : QStringLiteral("min. 55 mm (sel. 65 mm)"));
+        EXPECT_EQ(line.value(537),
+                  german ? QStringLiteral("mind. 55 mm (gew. 85 mm)") : QStringLiteral("min. 55 mm (sel. 85 mm)"));
         EXPECT_FALSE(line.contains(560));
     }
     Fixture f;
@@ -239,11 +236,9 @@ TEST(SleeveSection, ExponentShiftFollowsTheValueText)
         int shift;
     };
     const Case cases[] = {
-        {85.0f, 12.0f, 3.5f, 1.2f, 0},
-        {150.0f, 12.0f, 12.5f, 11.0f, 30},
+        {85.0f, 12.0f, 3.5f, 1.2f, 0},         {150.0f, 12.0f, 12.5f, 11.0f, 30},
         {150.0f, -12.0f, 3.5f, 1.2f, 10},  // a compression stored negative counts by its size
-        {99.99f, 9.999f, 9.999f, 9.999f, -10},
-        {std::nullopt, 0, std::nullopt, 0, -10},
+        {99.99f, 9.999f, 9.999f, 9.999f, -10}, {std::nullopt, 0, std::nullopt, 0, -10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SleeveExponentShift(c.nRdS, c.nEdD, c.mRdS, c.mEdS), c.shift) << c.shift;

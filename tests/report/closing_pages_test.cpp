@@ -69,8 +69,8 @@ ClosingPageInput SampleInput(bool german)
     in.SBarLength = 70;
     in.DlxDesignation = QStringLiteral("DLX 5/200");
     in.SleeveDesignation = QStringLiteral("BQ 76/150");
-    in.FlatAnchorDesignation = {QString(), QStringLiteral("WY1-80"), QStringLiteral("WY-120"),
-                                QStringLiteral("WY2-80"), QStringLiteral("WY3-80")};
+    in.FlatAnchorDesignation = {QString(), QStringLiteral("WY1-80"), QStringLiteral("WY-120"), QStringLiteral("WY2-80"),
+                                QStringLiteral("WY3-80")};
     in.SleeveBars = {4, 10, 80};
     in.WyBars = {2, 8, 60};
     in.Wy1Bars = {2, 8, 50};
@@ -156,7 +156,8 @@ TEST(ClosingReinforcement, MinimumReinforcementColumnsPerLanguage)
                 }
         const std::vector<int> expected = german ? std::vector<int>{395, 458} : std::vector<int>{379, 476};
         EXPECT_EQ(subscripts, expected);
-        EXPECT_TRUE(Has(Texts(rows), german ? "1,88 cm²/m je Richtung und Lage" : "1,88 cm²/m per direction and layer"));
+        EXPECT_TRUE(
+            Has(Texts(rows), german ? "1,88 cm²/m je Richtung und Lage" : "1,88 cm²/m per direction and layer"));
     }
 }
 
@@ -169,41 +170,48 @@ TEST(ClosingReinforcement, BlocksPerSystem)
         QStringList right;
     };
     const Case cases[] = {
-        {"KRT", Layout(1, 3),
+        {"KRT",
+         Layout(1, 3),
          {"Traganker (1, 2):", "KRT2-180-120-A4", "Vorsatzschicht ( r ):", "2 x Ø 8 x 450 mm",
           "Tragschicht ( s ):", "2 x Ø 10 x 700 mm"},
          {"Torsionsanker (3):", "KRT1-180-120-A4", "Vorsatzschicht ( r ):", "1 x Ø 8 x 450 mm",
           "Tragschicht ( s ):", "1 x Ø 10 x 700 mm"}},
-        {"KRT turned, four", Layout(1, 3, {}, 1, 1, 1),
+        {"KRT turned, four",
+         Layout(1, 3, {}, 1, 1, 1),
          {"Traganker (1, 2):", "KRT2-180-120-A4", "Vorsatzschicht ( r ):", "2 x Ø 8 x 450 mm",
           "Tragschicht ( s ):", "2 x Ø 10 x 700 mm"},
          {"Traganker (3, 4):", "KRT2-180-120-A4", "Vorsatzschicht ( r ):", "2 x Ø 8 x 450 mm",
           "Tragschicht ( s ):", "2 x Ø 10 x 700 mm"}},
-        {"KRT, pins as torsion anchor", Layout(1, 3, {}, 2),
+        {"KRT, pins as torsion anchor",
+         Layout(1, 3, {}, 2),
          {"Traganker (1, 2):", "KRT2-180-120-A4", "Vorsatzschicht ( r ):", "2 x Ø 8 x 450 mm",
           "Tragschicht ( s ):", "2 x Ø 10 x 700 mm"},
          {"Torsionsanker (3):", "2x DLX 5/200"}},
         {"DLX", Layout(3, 3), {"Traganker (1, 2):", "2x DLX 5/200"}, {"Torsionsanker (3):", "2x DLX 5/200"}},
-        {"BQ, right hidden", Layout(2, 1, {0, 0, 1}),
+        {"BQ, right hidden",
+         Layout(2, 1, {0, 0, 1}),
          {"Traganker (1):", "BQ 76/150", "Vorsatzschicht:", "4 Ø10 L = 800 mm", "Tragschicht:", "4 Ø10 L = 800 mm"},
          {}},
-        {"BQ-WY", Layout(2, 2),
+        {"BQ-WY",
+         Layout(2, 2),
          {"Traganker (1):", "BQ 76/150", "Vorsatzschicht:", "4 Ø10 L = 800 mm", "Tragschicht:", "4 Ø10 L = 800 mm"},
          {"Traganker (2): ", "WY-120", "Vorsatzschicht:", "2 Ø8 L = 600 mm", "Tragschicht:", "2 Ø8 L = 600 mm"}},
-        {"BQ, pins as torsion anchor", Layout(2, 1, {}, 2),
+        {"BQ, pins as torsion anchor",
+         Layout(2, 1, {}, 2),
          {"Traganker (1):", "BQ 76/150", "Vorsatzschicht:", "4 Ø10 L = 800 mm", "Tragschicht:", "4 Ø10 L = 800 mm"},
          {"Torsionsanker (2):", "2x DLX 5/200"}},
-        {"WY-WY", Layout(2, 3),
-         {"Traganker (1): ", "WY1-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 500 mm", "Traganker (2): ",
-          "WY-120", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 600 mm"},
-         {"Torsionsanker (3): ", "WY2-80", "Vorsatzschicht:", "2 Ø8 L = 550 mm", "Tragschicht:",
-          "2 Ø8 L = 550 mm"}},
+        {"WY-WY",
+         Layout(2, 3),
+         {"Traganker (1): ", "WY1-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 500 mm", "Traganker (2): ", "WY-120",
+          "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 600 mm"},
+         {"Torsionsanker (3): ", "WY2-80", "Vorsatzschicht:", "2 Ø8 L = 550 mm", "Tragschicht:", "2 Ø8 L = 550 mm"}},
         // The right column stays written when slot 3 is hidden.
-        {"WY-WY, four bearing, slot 3 hidden", Layout(2, 3, {0, 0, 0, 1}, 1, 1, 1),
-         {"Traganker (1): ", "WY1-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 500 mm", "Traganker (2): ",
-          "WY-120", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 600 mm"},
-         {"Traganker (3): ", "WY2-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 550 mm", "Traganker (4): ",
-          "WY3-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 650 mm"}},
+        {"WY-WY, four bearing, slot 3 hidden",
+         Layout(2, 3, {0, 0, 0, 1}, 1, 1, 1),
+         {"Traganker (1): ", "WY1-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 500 mm", "Traganker (2): ", "WY-120",
+          "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 600 mm"},
+         {"Traganker (3): ", "WY2-80", "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 550 mm", "Traganker (4): ", "WY3-80",
+          "Vorsatzschicht / Tragschicht:", "2 Ø8 L = 650 mm"}},
     };
     for (const Case& c : cases) {
         ClosingPageInput in = SampleInput(true);
@@ -240,11 +248,13 @@ TEST(ClosingNotes, ConditionalLines)
         std::vector<const char*> absent;
     };
     const Case cases[] = {
-        {"defaults", [](ClosingPageInput&) {},
+        {"defaults",
+         [](ClosingPageInput&) {},
          {"q(z) = 0.65 kN/m² in Abhängigkeit von:", "Binnenland (Mischprofil der GK II + III)", "0 - 800 m ü.NN",
           "7.00 m", "Platte drehen: NEIN", "> 6,0 m", "NORVICK Bautechnik GmbH."},
          {"Strukturschalung", "Überstände", "HJ-Ankern", "nicht berücksichtigt.", "Platte drehen: JA"}},
-        {"entered wind load", [](ClosingPageInput& in) { in.WindLoadMode = 1; },
+        {"entered wind load",
+         [](ClosingPageInput& in) { in.WindLoadMode = 1; },
          {"q(z) = 0.65 kN/m²"},
          {"in Abhängigkeit von", "Windlastzone:", "Geländekategorie", "Bauwerksstandort", "Bauwerkshöhe"}},
         {"site altitude", [](ClosingPageInput& in) { in.AltitudeMode = 1; }, {"250 m ü. NN"}, {"0 - 800 m ü.NN"}},

@@ -104,6 +104,7 @@ TEST(AnchorBlocks, TableOfSystemsArrangementsTorsionTurnAndPartNumbers)
         const char* reinforcement;
         const char* positionStart;
     };
+    // clang-format off
     const Case cases[] = {
         // KRT kind 1 prints " 1x" although point 1 holds two anchors, whose
         // bars are then doubled; the name is cut to 12 characters.
@@ -152,6 +153,7 @@ TEST(AnchorBlocks, TableOfSystemsArrangementsTorsionTurnAndPartNumbers)
          },
          2, "3. KRT-2-08-200-LONGNAME 1x (Zusatz-Anker):", "Art.-Nr.: Z2", "Bewehrung: 2Ø8 L=500mm + 2Ø8 L=400mm", ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = GermanState();

@@ -17,10 +17,7 @@ namespace {
 // The verification page with the BQ-WY rows limited as the shipped tables
 // limit them.
 struct Fixture : VerificationPageFixture {
-    Fixture()
-    {
-        state->Input.MaxInsulationBqWy = 25;
-    }
+    Fixture() { state->Input.MaxInsulationBqWy = 25; }
 };
 
 using Writer = void (*)(ReportToolkit&, const DesignState&, const DesignContext&, int);
@@ -66,7 +63,7 @@ TEST(FlatAnchorPoint, TableRowIsClampedAndReadInsideTheTables)
         std::optional<float> xcp;  // m
     };
     const Case cases[] = {
-        {24, 3, 25, 25, 0.25f}, {23, 4, 25, 25, 0.25f}, {8, 2, 25, 10, 0.10f},
+        {24, 3, 25, 25, 0.25f}, {23, 4, 25, 25, 0.25f},        {8, 2, 25, 10, 0.10f},
         {20, 4, 22, 22, 0.22f}, {27, 0, 30, 27, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -183,8 +180,8 @@ TEST(FlatAnchorBlocks, LightweightPrintsEveryCheckedTermWhateverTheFlags)
             rows.WYnNMVsOut[2] = steelFlag;
             WriteConeFailureCheckLc(*f.toolkit, *f.state, *f.context, 2);
             WriteSteelStabilityCheckMax(*f.toolkit, *f.state, *f.context, 2);
-            const QStringList results{" = 4.00 kN", " = 0.11",     " = 0.22", " = 0.33 kNm", " = 0.44", " = 0.44",
-                                      " = 0.55 kNm", " = 0.66", " = 0.77", " = 0.77"};
+            const QStringList results{" = 4.00 kN", " = 0.11",     " = 0.22", " = 0.33 kNm", " = 0.44",
+                                      " = 0.44",    " = 0.55 kNm", " = 0.66", " = 0.77",     " = 0.77"};
             EXPECT_EQ(f.TextsAt(600), AsShown(results)) << coneFlag << " " << steelFlag;
             EXPECT_TRUE(f.Has(445, AsShown(" = max ( 0.11 ; 0.22 ; 0.44 )"))) << coneFlag << " " << steelFlag;
             EXPECT_TRUE(f.Has(445, AsShown(" = max ( 0.66 ; 0.77 )"))) << coneFlag << " " << steelFlag;

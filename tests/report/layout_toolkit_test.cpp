@@ -1,9 +1,9 @@
 #include "report/engine/page_dump.h"
 #include "report/engine/report_units.h"
-#include "report/layout_toolkit.h"
 #include "report/engine/text_measure.h"
-#include "texts/maker_contact.h"
+#include "report/layout_toolkit.h"
 #include "support/fixed_text_measure.h"
+#include "texts/maker_contact.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST(LayoutToolkit, PadNumberLinesUpColumns)
     const struct {
         float value;
         int blanks;
-    } cases[] = {{0.0f, 4},  {9.99f, 4}, {10.0f, 2}, {99.9f, 2},  {100.0f, 1},  {-0.5f, 2},
+    } cases[] = {{0.0f, 4},  {9.99f, 4},  {10.0f, 2},  {99.9f, 2},   {100.0f, 1}, {-0.5f, 2},
                  {-9.9f, 2}, {-10.0f, 1}, {-99.9f, 1}, {-100.0f, 0}, {-250.0f, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(PadNumber(c.value), QString(c.blanks, QLatin1Char(' '))) << c.value;
@@ -97,8 +97,7 @@ TEST(LayoutToolkit, PageHeadWithAndWithoutFrameLines)
         // The right frame line stands at the page width less both margins.
         if (graphics) {
             const QString dump = DumpReport(b.report, FixedTextMeasure());
-            EXPECT_TRUE(dump.contains(QStringLiteral("line Line4 on PageHeader1 699.21 0 0x1047")))
-                << qPrintable(dump);
+            EXPECT_TRUE(dump.contains(QStringLiteral("line Line4 on PageHeader1 699.21 0 0x1047"))) << qPrintable(dump);
         }
         // Logo and title block alike.
         EXPECT_EQ(CountKind(page, ReportObjectKind::Picture), 1);

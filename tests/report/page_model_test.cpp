@@ -43,8 +43,7 @@ TEST(ReportPageModel, MemoWrapsAtBlanksAndBreaksLongWords)
     // 5 units a character and 2 x 2 units of gap: 10 characters a line.
     FixedTextMeasure measure;
     const ReportObject memo = Memo(QStringLiteral("aaaa bbbb cccc dddddddddddddd"), 54);
-    EXPECT_EQ(MemoLines(memo, memo.Text, measure),
-              (QStringList{"aaaa bbbb", "cccc", "dddddddddd", "dddd"}));
+    EXPECT_EQ(MemoLines(memo, memo.Text, measure), (QStringList{"aaaa bbbb", "cccc", "dddddddddd", "dddd"}));
     // A line break in the text starts a line; without wrapping only there.
     const ReportObject unwrapped = Memo(QStringLiteral("aaaa bbbb cccc\nx"), 54, false);
     EXPECT_EQ(MemoLines(unwrapped, unwrapped.Text, measure), (QStringList{"aaaa bbbb cccc", "x"}));
@@ -108,8 +107,8 @@ TEST(ReportPageModel, ObjectsWithoutExtentDrawWithoutFault)
     ReportPage& page = report.Page(0);
     const QRectF boxes[] = {QRectF(10, 10, 0, 0), QRectF(10, 10, -20, -5), QRectF(10, 10, 0, 40),
                             QRectF(10, 10, std::nan(""), 5)};
-    auto picture = std::make_shared<VectorPicture>(QSizeF(0, 0), [](QPainter& p) { p.drawLine(0, 0, 1, 1); },
-                                                   QStringLiteral("empty"));
+    auto picture = std::make_shared<VectorPicture>(
+        QSizeF(0, 0), [](QPainter& p) { p.drawLine(0, 0, 1, 1); }, QStringLiteral("empty"));
     auto raster = std::make_shared<RasterPicture>(QImage(), QStringLiteral("none"));
     for (const QRectF& box : boxes) {
         for (const auto kind : {ReportObjectKind::Memo, ReportObjectKind::Rectangle, ReportObjectKind::Ellipse,

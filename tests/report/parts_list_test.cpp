@@ -141,8 +141,10 @@ TEST(PartsList, SelectionTakesOnlyChosenPositions)
     Build b;
     ASSERT_TRUE(BuildPartsListReport(b.toolkit, project.path, QStringList{kApostrophePosition}));
     const std::vector<QStringList> expected = {
-        {"1", "Flachanker", "FA-100", "E1", "15"},      {"2", "Sonderteil", "AB", "", "5"},
-        {"3", "Verbundnadeln", "VRZR-5", "", "10"},      {"4", "Zulagebewehrung Ø10", "Z10", "", "15"},
+        {"1", "Flachanker", "FA-100", "E1", "15"},
+        {"2", "Sonderteil", "AB", "", "5"},
+        {"3", "Verbundnadeln", "VRZR-5", "", "10"},
+        {"4", "Zulagebewehrung Ø10", "Z10", "", "15"},
     };
     EXPECT_EQ(ListLines(b.report, 5), expected);
     const ReportPage& page = b.report.Page(0);
@@ -205,7 +207,9 @@ TEST(FilteredPartsList, EachModeTakesItsRows)
           {"W1", "3", "FA-100", "1", "Flachanker", "E9"},
           {o, "5", "FA-100", "2", "Flachanker", "E1"},
           {o, "5", "FA-100", "1", "Flat Anchor", "E1"}}},
-        {"sleeve anchors", {PartsFilterMode::SleeveAnchors, {}}, {{"W1", "3", "MA-200", "2", "Manschettenanker", "E2"}}},
+        {"sleeve anchors",
+         {PartsFilterMode::SleeveAnchors, {}},
+         {{"W1", "3", "MA-200", "2", "Manschettenanker", "E2"}}},
         {"pins named in English",
          {PartsFilterMode::Pins, QStringLiteral("Connector Pin")},
          {{"W1", "3", "VRZR-5", "10", "Verbundnadeln", ""}, {o, "5", "VRZR-5", "2", "Connector Pin", ""}}},
@@ -213,8 +217,12 @@ TEST(FilteredPartsList, EachModeTakesItsRows)
         {"added reinforcement",
          {PartsFilterMode::AddedReinforcement, {}},
          {{"W1", "3", "Z8", "6", "Zulagebewehrung Ø8", ""}, {o, "5", "Z10", "3", "Add. reinforcem. Ø10", ""}}},
-        {"article with %", {PartsFilterMode::Article, QStringLiteral("A%")}, {{"W1", "3", "A%", "1", "Sonderteil", ""}}},
-        {"article with _", {PartsFilterMode::Article, QStringLiteral("A_1")}, {{"W1", "3", "A_1", "1", "Sonderteil", ""}}},
+        {"article with %",
+         {PartsFilterMode::Article, QStringLiteral("A%")},
+         {{"W1", "3", "A%", "1", "Sonderteil", ""}}},
+        {"article with _",
+         {PartsFilterMode::Article, QStringLiteral("A_1")},
+         {{"W1", "3", "A_1", "1", "Sonderteil", ""}}},
         {"article in another case", {PartsFilterMode::Article, QStringLiteral("ab")}, {}},
         {"pin kind not in the project", {PartsFilterMode::Pins, QStringLiteral("no anchor pins in project")}, {}},
     };
@@ -292,7 +300,8 @@ TEST(PartsList, CountThatIsNoNumberIsAnError)
     Build b;
     const Expected<void> built = BuildPartsListReport(b.toolkit, project.path, std::nullopt);
     ASSERT_FALSE(built);
-    EXPECT_TRUE(built.error().Message.contains(QStringLiteral("Row 4, column Artanzahl"))) << built.error().ToString().toStdString();
+    EXPECT_TRUE(built.error().Message.contains(QStringLiteral("Row 4, column Artanzahl")))
+        << built.error().ToString().toStdString();
 }
 
 // A long list continues on further pages with head, column header and

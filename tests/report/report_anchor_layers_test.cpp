@@ -90,6 +90,7 @@ TEST(ReportAnchors, AnchorsAndNumbersPerSystemTable)
         QString pictures;
         QString numbers;
     };
+    // clang-format off
     const Case cases[] = {
         {"BQ, pins for the torsion anchor even with slot 2 off", AnchorSystemCode::BqWy, ArrangementCode::Bq, 2, 0, 0,
          0, 0, {0, 0, 1, 0, 0, 0}, Slots({1, 2}), "1"},
@@ -106,6 +107,7 @@ TEST(ReportAnchors, AnchorsAndNumbersPerSystemTable)
         {"DLX: bearing points 1 to 3", AnchorSystemCode::Dlx, ArrangementCode::BqWy, 1, 0, 1, 0, 0, {},
          Slots({1, 2, 3}), "1|2|3"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Layers f;
         PositionInput& in = f.s->Input;
@@ -173,7 +175,12 @@ TEST(ReportAnchors, NumberPlacesPerSystemTable)
         // cm (a quarter of 16 units), which pins in the torsion leave out.
         {"BQ sleeve", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 1, 0, 1, {200 - 2.5 - 1, 310}},
         {"WY slot 2 upright with frames", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 2, 0, 1, {600 - 3.5, 368}},
-        {"WY slot 2 with pins in the torsion", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 2, 0, 2,
+        {"WY slot 2 with pins in the torsion",
+         AnchorSystemCode::BqWy,
+         ArrangementCode::BqWy,
+         2,
+         0,
+         2,
          {600 - 3.5, 364}},
         {"WY slot 2 turned", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 2, 1, 1, {600 + 28 + 2, 340 - 6}},
     };

@@ -89,10 +89,10 @@ TEST(ReportDrawingFit, ScaleAndOriginsFollowTheLimitingSideAndTheOffsets)
         double scale, tsX, vsX;
     };
     const Case cases[] = {
-        {600, 300, 0, 504.0 / 600, 105, 105},                             // width limits
-        {200, 600, 0, 280.0 / 600, 105, 105},                             // height limits
-        {600, 300, 10, 504.0 / 610, 105 + 10 * 504.0 / 610, 105},         // facing layer juts out left
-        {600, 300, -10, 504.0 / 600, 105, 105 + 10 * 504.0 / 600},        // load-bearing layer juts out
+        {600, 300, 0, 504.0 / 600, 105, 105},                       // width limits
+        {200, 600, 0, 280.0 / 600, 105, 105},                       // height limits
+        {600, 300, 10, 504.0 / 610, 105 + 10 * 504.0 / 610, 105},   // facing layer juts out left
+        {600, 300, -10, 504.0 / 600, 105, 105 + 10 * 504.0 / 600},  // load-bearing layer juts out
     };
     for (const Case& c : cases) {
         DesignState s = RectanglePanel(c.length, c.height);
@@ -195,7 +195,8 @@ TEST(ReportDrawingFrame, MarksAreGreenOrBlackAndTheReferencePointStaysLime)
         EXPECT_EQ(y.Text, "Y");
         EXPECT_EQ(y.Bounds.topLeft(), QPointF(105 - 7 - 5, 560));  // ends 7 left of the axis
         for (size_t i = first; i < objects.size(); ++i) {
-            const QColor seen = objects[i].Kind == ReportObjectKind::Memo ? objects[i].Font.Colour : objects[i].Pen.Colour;
+            const QColor seen =
+                objects[i].Kind == ReportObjectKind::Memo ? objects[i].Font.Colour : objects[i].Pen.Colour;
             EXPECT_EQ(seen, mark) << i;
         }
     }
@@ -327,11 +328,10 @@ TEST(ReportDrawingPanel, OpeningEdgesOnTheLayerEdgeAndStrengtheningEdgesMarkedAr
 TEST(ReportDrawingPanel, RimRunsRoundTheOpeningWithOrWithoutItsBottom)
 {
     const RectOpeningOutline box = Box(100, 100, 200, 200);
-    const std::vector<QLineF> withoutBottom = {
-        {100, 100, 95, 100}, {95, 100, 95, 205},  {100, 205, 150, 205},
-        {145, 205, 205, 205}, {200, 100, 205, 100}, {205, 205, 205, 100}};
-    const std::vector<QLineF> withBottom = {{95, 95, 95, 205},    {100, 205, 150, 205}, {145, 205, 205, 205},
-                                            {205, 205, 205, 95},  {205, 95, 145, 95},   {150, 95, 95, 95}};
+    const std::vector<QLineF> withoutBottom = {{100, 100, 95, 100},  {95, 100, 95, 205},   {100, 205, 150, 205},
+                                               {145, 205, 205, 205}, {200, 100, 205, 100}, {205, 205, 205, 100}};
+    const std::vector<QLineF> withBottom = {{95, 95, 95, 205},   {100, 205, 150, 205}, {145, 205, 205, 205},
+                                            {205, 205, 205, 95}, {205, 95, 145, 95},   {150, 95, 95, 95}};
     for (const float on : {0.0f, 1.0f}) {
         Fixture f(DesignState{});
         f.UnitTransform();
@@ -582,8 +582,8 @@ TEST(ReportDrawingImport, PartsPensAndStyles)
             EXPECT_EQ(lines[size_t(i)]->Pen.Colour, QColor(0xC0, 0xC0, 0xC0));  // not the current part
         EXPECT_EQ(lines[3]->Pen.Colour, QColor(0x12, 0x34, 0x56));
         EXPECT_EQ(lines[3]->Pen.Style, Qt::DashDotDotLine);
-        EXPECT_EQ(lines[4]->Pen.Colour, QColor(Qt::red));  // pen 9: the layer colour
-        EXPECT_EQ(lines[5]->Pen.Style, Qt::SolidLine);     // style 0
+        EXPECT_EQ(lines[4]->Pen.Colour, QColor(Qt::red));           // pen 9: the layer colour
+        EXPECT_EQ(lines[5]->Pen.Style, Qt::SolidLine);              // style 0
         EXPECT_EQ(PanelLine(*lines[5]), QLineF(200, 100, 200, 0));  // the closing segment
         EXPECT_EQ(lines[6]->Pen.Colour, QColor(Qt::blue));
         EXPECT_EQ(lines[6]->Pen.Style, Qt::DashLine);

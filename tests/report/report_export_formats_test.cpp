@@ -189,7 +189,8 @@ TEST(ReportExport, HtmlIsWellFormedWithTheTextsTablesAndThePictureInside)
                 *into += sub;
             } else if (name == QStringLiteral("table")) {
                 ++tables;
-            } else if (name == QStringLiteral("div") && xml.attributes().value(QStringLiteral("class")) == QStringLiteral("page")) {
+            } else if (name == QStringLiteral("div") &&
+                       xml.attributes().value(QStringLiteral("class")) == QStringLiteral("page")) {
                 ++pages;
             } else if (name == QStringLiteral("img")) {
                 const QString src = xml.attributes().value(QStringLiteral("src")).toString();
@@ -240,11 +241,11 @@ TEST(ReportExport, SpreadsheetAndRtfReadBackByLibreOffice)
     // One row per line, table cells in their columns, the picture on a row
     // as tall as it is, the page break, texts as printed.
     EXPECT_EQ(sheet.join(QLatin1Char('\n')), QStringLiteral("Kopf <&> {Ü} \\\n"
-                                                             "Länge:,Gk,\"F = 1,25 kN\"\n"
-                                                             "Breite:,,3.00 m\n"
-                                                             "\n"
-                                                             "\"Zeile 1\nZeile 2\"\n"
-                                                             "Seite 2 / 2"));
+                                                            "Länge:,Gk,\"F = 1,25 kN\"\n"
+                                                            "Breite:,,3.00 m\n"
+                                                            "\n"
+                                                            "\"Zeile 1\nZeile 2\"\n"
+                                                            "Seite 2 / 2"));
 
     const QStringList text = ConvertToCsv(rtf, QStringLiteral("Rich Text Format (StarCalc)"), &ran);
     ASSERT_GE(text.size(), 5) << qPrintable(text.join(QLatin1Char('|')));
@@ -310,8 +311,8 @@ TEST(ReportExport, SpreadsheetDecimalsArePointsOnAGermanDesktop)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString sheet = QString::fromUtf8(file.readAll());
     // The report's margins (15 and 10 mm), in inches with a decimal point.
-    EXPECT_TRUE(sheet.contains(QRegularExpression(
-        QStringLiteral(R"(<pageMargins left="0\.59\d*" right="0\.39\d*" top="0\.39\d*")"))))
+    EXPECT_TRUE(sheet.contains(
+        QRegularExpression(QStringLiteral(R"(<pageMargins left="0\.59\d*" right="0\.39\d*" top="0\.39\d*")"))))
         << qPrintable(sheet.left(2000));
     EXPECT_FALSE(sheet.contains(QRegularExpression(QStringLiteral("=\"-?\\d+,\\d"))));
     // Back on the desktop's numbers after the export.

@@ -37,7 +37,8 @@ TEST(ReportOutput, SamplePdfReadBackByAnIndependentReader)
 
     // Every memo's text, as the independent reader finds it (blanks and line
     // breaks aside, since it joins and splits lines its own way).
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}, &ran);
+    const QString text =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}, &ran);
     QString flat = text;
     flat.remove(QRegularExpression(QStringLiteral("\\s")));
     const auto printed = sample.report.PrintedPages();
@@ -66,10 +67,10 @@ TEST(ReportOutput, SameModelGivesTheSameImages)
         EXPECT_EQ(first, second) << page;
     }
     QTemporaryDir dir;
-    const auto a = WriteReportImages(sample.report, dir.filePath(QString()), QStringLiteral("a"),
-                                     QStringLiteral("png"), 100, measure);
-    const auto b = WriteReportImages(sample.report, dir.filePath(QString()), QStringLiteral("b"),
-                                     QStringLiteral("png"), 100, measure);
+    const auto a = WriteReportImages(sample.report, dir.filePath(QString()), QStringLiteral("a"), QStringLiteral("png"),
+                                     100, measure);
+    const auto b = WriteReportImages(sample.report, dir.filePath(QString()), QStringLiteral("b"), QStringLiteral("png"),
+                                     100, measure);
     ASSERT_TRUE(a && b);
     ASSERT_EQ(a->size(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -141,8 +142,8 @@ TEST(ReportOutput, DocumentInfoUpdateKeepsTheFileReadable)
     // Qt's writer ends with the trailer; the update adds its own after it.
     ReportDocument report;
     FontMetricsMeasure measure;
-    const auto pdf = MakeReportPdf(report, measure, PdfDocumentInfo{QStringLiteral("Tür (1)"), QStringLiteral("A"),
-                                                                    QStringLiteral("C")});
+    const auto pdf = MakeReportPdf(
+        report, measure, PdfDocumentInfo{QStringLiteral("Tür (1)"), QStringLiteral("A"), QStringLiteral("C")});
     ASSERT_TRUE(pdf);
     EXPECT_TRUE(pdf->contains("/Author <FEFF0041>"));
     EXPECT_TRUE(pdf->contains("/Title <FEFF005400FC00720020002800310029>"));

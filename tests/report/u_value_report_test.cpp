@@ -226,8 +226,7 @@ TEST_F(UValueReport, DetailedReportGivesLayerResistancesAndTheirTotal)
     // Shares of the area: 10 cm2 of 20 m2 = 0.0050 %, 3.77 -> 0.0019 %,
     // together 13.77 -> 0.0069 %.
     const QString blanks(19, QLatin1Char(' '));
-    EXPECT_EQ(TextsAt(470).mid(1),
-              (QStringList{blanks + "0.0050 %", blanks + "0.0019 %", blanks + "0.0069 %"}));
+    EXPECT_EQ(TextsAt(470).mid(1), (QStringList{blanks + "0.0050 %", blanks + "0.0019 %", blanks + "0.0069 %"}));
     EXPECT_EQ(TextsAt(200).filter(QStringLiteral("W/K")).last(), QStringLiteral("          = 0.0579 W/K"));
     EXPECT_TRUE(HasText(QStringLiteral(" A       = 13.77 cm²")));
 }
@@ -370,8 +369,8 @@ TEST(UValueReportOfAnotherPosition, PrintsThatPositionsOwnFigures)
     for (const char* text : {"d = 8.0 cm", "d = 14.0 cm", "  l        = 40.00 m", "  l        = 20.00 m",
                              "           = -0.001 W/mK", "U         = -0.009 W/m²K"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
-    for (const char* text : {"d = 6.0 cm", "d = 12.0 cm", "d = 20.0 cm", "  l        = 0.00 m",
-                             " ruhende Luftschicht", " schwach belüftete Luftschicht"})
+    for (const char* text : {"d = 6.0 cm", "d = 12.0 cm", "d = 20.0 cm", "  l        = 0.00 m", " ruhende Luftschicht",
+                             " schwach belüftete Luftschicht"})
         EXPECT_FALSE(texts.contains(QString::fromUtf8(text))) << text;
     // The rows keep no joint execution: none is printed for B.
     EXPECT_EQ(texts.count(QStringLiteral(" ") + dash), 2);
@@ -382,8 +381,8 @@ TEST(FacadeTickStep, CoversAnyUInAtMostNineTicks)
     const struct {
         double u;
         double step;
-    } cases[] = {{0.30, 0.05}, {0.35, 0.05}, {0.36, 0.1}, {0.70, 0.1}, {0.71, 0.2}, {1.4, 0.2},
-                 {1.41, 0.5}, {3.0, 0.5}, {12.0, 2.0}, {0.01, 0.05}};
+    } cases[] = {{0.30, 0.05}, {0.35, 0.05}, {0.36, 0.1}, {0.70, 0.1}, {0.71, 0.2},
+                 {1.4, 0.2},   {1.41, 0.5},  {3.0, 0.5},  {12.0, 2.0}, {0.01, 0.05}};
     for (const auto& c : cases) {
         const double step = FacadeTickStep(c.u);
         EXPECT_DOUBLE_EQ(step, c.step) << c.u;

@@ -8,9 +8,9 @@
 #include "report/verification/flat_anchor_blocks.h"
 #include "report/verification/krt_sections.h"
 #include "report/verification/loads_section.h"
-#include "report/verification/verification_pages.h"
 #include "report/verification/section_cells.h"
 #include "report/verification/verification_cells.h"
+#include "report/verification/verification_pages.h"
 #include "support/report_headings.h"
 #include "support/shown_numbers.h"
 #include "support/verification_page_fixture.h"
@@ -87,12 +87,9 @@ TEST(VerificationSectionBreaks, NoLineAtOrBelowTheBreak)
 {
     using Writer = std::function<void(Fixture&)>;
     const std::pair<const char*, Writer> sections[] = {
-        {"KRT bearing",
-         [](Fixture& f) { WriteBearingAnchorVerification(*f.toolkit, *f.state, *f.context); }},
-        {"KRT torsion",
-         [](Fixture& f) { WriteTorsionAnchorVerification(*f.toolkit, *f.state, *f.context); }},
-        {"DLX torsion",
-         [](Fixture& f) { WritePinTorsionAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+        {"KRT bearing", [](Fixture& f) { WriteBearingAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+        {"KRT torsion", [](Fixture& f) { WriteTorsionAnchorVerification(*f.toolkit, *f.state, *f.context); }},
+        {"DLX torsion", [](Fixture& f) { WritePinTorsionAnchorVerification(*f.toolkit, *f.state, *f.context); }},
     };
     for (const auto& [name, write] : sections) {
         for (int start : {880, 860, 840}) {
@@ -107,8 +104,8 @@ TEST(VerificationSectionBreaks, NoLineAtOrBelowTheBreak)
             for (const ReportObject* o : f.CellMemos())
                 if (int(o->Bounds.left()) == 13) {  // the label of each line, never shifted
                     ++labels;
-                    EXPECT_LT(o->Bounds.top(), ReportToolkit::kPageBreakY) << name << " " << start << " "
-                                                                          << o->Text.toStdString();
+                    EXPECT_LT(o->Bounds.top(), ReportToolkit::kPageBreakY)
+                        << name << " " << start << " " << o->Text.toStdString();
                 }
             EXPECT_GE(labels, 6) << name;
         }
@@ -172,32 +169,102 @@ TEST(KrtSections, ValueLinesByVariantKindAndSection)
         QStringList values, results;
     };
     const Case cases[] = {
-        {"bearing A kind 1", false, 1, 1, 1, 1, 1, 3, 4.25f, 0.5f, "| / N",
+        {"bearing A kind 1",
+         false,
+         1,
+         1,
+         1,
+         1,
+         1,
+         3,
+         4.25f,
+         0.5f,
+         "| / N",
          {" = (1 - 1.00 / 20.00 ) * ( 5.90+4.1 )", " = (1 - 3.00 / 20.00 ) * ( 5.90+4.1 )",
           " = (1 - 1.00 / 10.00 ) * 10.00", " = 10.00 kN", " = 4.25 / 5.90", " = 4.25 / ( 1 * 8.50 )"},
          {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.72", " = 0.50"}},
-        {"bearing B kind 1", false, 2, 1, 1, 1, 1, 3, 4.25f, 0.5f, "| / ( n * N",
+        {"bearing B kind 1",
+         false,
+         2,
+         1,
+         1,
+         1,
+         1,
+         3,
+         4.25f,
+         0.5f,
+         "| / ( n * N",
          {" = (1 - 1.00 / 20.00 ) * 10.00", " = (1 - 3.00 / 20.00 ) * 10.00", " = (1 - 1.00 / 10.00 ) * 10.00",
           " = 10.00 kN", " = 4.25 / ( 1 * 8.50 )"},
          {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.50"}},
-        {"bearing B kind 1 double point", false, 2, 1, 1, 2, 1, 3, 4.25f, 0.25f, "| / ( n * N",
+        {"bearing B kind 1 double point",
+         false,
+         2,
+         1,
+         1,
+         2,
+         1,
+         3,
+         4.25f,
+         0.25f,
+         "| / ( n * N",
          {" = (1 - 1.00 / 20.00 ) * 10.00", " = (1 - 3.00 / 20.00 ) * 10.00", " = (1 - 1.00 / 10.00 ) * 10.00",
           " = 10.00 kN", " = 4.25 / ( 2 * 8.50 )"},
          {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.25"}},
-        {"bearing B kind 2 type 1", false, 1, 2, 2, 2, 2, 6, 7, 0.5f, "| / ( n * N",
+        {"bearing B kind 2 type 1",
+         false,
+         1,
+         2,
+         2,
+         2,
+         2,
+         6,
+         7,
+         0.5f,
+         "| / ( n * N",
          {" = (1 - 2.00 / ( 2 * 16.00 ) ) * 12.00", " = (1 - 6.00 / ( 2 * 16.00 ) ) * 12.00",
           " = (1 - 2.00 / ( 2 * 8.00 ) ) * 8.00", " = 8.00 kN", " = 7.00 / ( 2 * 7.00 )"},
          {" = 11.25 kN", " = 9.75 kN", " = 7.00 kN", " = 8.00 kN", " = 0.50"}},
-        {"torsion A kind 1", true, 1, 1, 1, 1, 1, 3, 4.25f, 0, "| / N",
+        {"torsion A kind 1",
+         true,
+         1,
+         1,
+         1,
+         1,
+         1,
+         3,
+         4.25f,
+         0,
+         "| / N",
          {" = (1 - 1.00 / 20.00 ) * ( 5.90+4.1 )", " = (1 - 3.00 / 20.00 ) * ( 5.90+4.1 )",
           " = (1 - 1.00 / 10.00 ) * 10.00", " = 10.00 kN", " = 4.25 / 5.90", " = 4.25 / 8.50"},
          {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.72", " = 0.50"}},
         // The vertical check follows the load-bearing kind, the rest the torsion kind.
-        {"torsion kind 2 beside bearing kind 1", true, 1, 1, 2, 1, 1, 3, 4.25f, 0, "| / N",
+        {"torsion kind 2 beside bearing kind 1",
+         true,
+         1,
+         1,
+         2,
+         1,
+         1,
+         3,
+         4.25f,
+         0,
+         "| / N",
          {" = (1 - 1.00 / 16.00 ) * 12.00", " = (1 - 3.00 / 16.00 ) * 12.00", " = (1 - 1.00 / 8.00 ) * 8.00",
           " = 8.00 kN", " = 4.25 / 5.90", " = 4.25 / 7.00"},
          {" = 11.25 kN", " = 9.75 kN", " = 7.00 kN", " = 8.00 kN", " = 0.72", " = 0.61"}},
-        {"torsion B kind 1 beside bearing kind 2", true, 2, 2, 1, 1, 1, 3, 4.25f, 0, "| / N",
+        {"torsion B kind 1 beside bearing kind 2",
+         true,
+         2,
+         2,
+         1,
+         1,
+         1,
+         3,
+         4.25f,
+         0,
+         "| / N",
          {" = (1 - 1.00 / 20.00 ) * 10.00", " = (1 - 3.00 / 20.00 ) * 10.00", " = (1 - 1.00 / 10.00 ) * 10.00",
           " = 10.00 kN", " = 4.25 / 8.50"},
          {" = 9.50 kN", " = 8.50 kN", " = 9.00 kN", " = 10.00 kN", " = 0.50"}},
@@ -303,8 +370,8 @@ TEST(DlxSections, HeaderStripTakesTheLargestStepAndItsTableRow)
     struct Case {
         int insulationClass, turn, fourth;
         std::array<int, 4> rowSteps;  // rows 0..3: points 2, 1, 3, 4
-        const char* strip;             // text at 362 after the embedment label; "" for none
-        const char* admissible;        // at 554; "" for none
+        const char* strip;            // text at 362 after the embedment label; "" for none
+        const char* admissible;       // at 554; "" for none
     };
     const Case cases[] = {
         {20, 0, 0, {1, 0, 2, 4}, "mit 2 cm Dämmstreifen:", " = 122"},
@@ -358,7 +425,8 @@ TEST(DlxSections, TorsionSpacingLineOnlyWithAPlaceOrALimit)
         f.state->Results.AnchorMaxDistanceTorsion = c.present;
         f.context->Tables.Normal.DlxEmaxTable[8][2] = c.limit;
         WritePinTorsionAnchorVerification(*f.toolkit, *f.state, *f.context);
-        EXPECT_EQ(f.TextsAt(13).contains(QStringLiteral("Zulässiger Abstand:")), c.shown) << c.limit << " " << c.present;
+        EXPECT_EQ(f.TextsAt(13).contains(QStringLiteral("Zulässiger Abstand:")), c.shown)
+            << c.limit << " " << c.present;
         EXPECT_TRUE(f.TextsAt(194).contains(QStringLiteral("n = 1 Stück")));
     }
 }

@@ -164,7 +164,8 @@ TEST(PinSpacingLine, WithoutStripWithStripAndFourDigitSpacing)
         const char* expected;
     };
     const Case cases[] = {
-        {0, 45, "13:0:Zulässiger Abstand:|194:-3:e|206:4:max|233:0:= 45 cm |284:-1:≥|294:0: 50 cm = |354:-3:e|364:4:vorh"},
+        {0, 45,
+         "13:0:Zulässiger Abstand:|194:-3:e|206:4:max|233:0:= 45 cm |284:-1:≥|294:0: 50 cm = |354:-3:e|364:4:vorh"},
         {2, 45,
          "13:0:Zulässiger Abstand:|194:-3:e|204:4:max|222:0:= 45 cm |274:-1:≤|279:0: 50 cm = |329:-3:e|338:4:vorh|"
          "362:0:mit 2 cm Dämmstreifen:|508:0:zul|527:-3:e|537:4:max|554:0: = 60|587:-1:≥|597:0:50 cm = |644:-3:e|"

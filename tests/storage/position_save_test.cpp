@@ -3,8 +3,8 @@
 
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
-#include "model/design_state.h"
 #include "document/project_commands.h"
+#include "model/design_state.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/outdated_positions.h"
 #include "storage/position_file.h"

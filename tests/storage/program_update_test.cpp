@@ -206,10 +206,8 @@ TEST(ProgramUpdate, TheInstallerIsBoundedByTheAnnouncedSize)
         const char* file;
         qint64 bytes;
     } versions[] = {
-        {"3.31.07\r\nx\r\n33107\r\n300000\r\n", 300000},
-        {"3.31.07\r\nx\r\n33107\r\n", 0},
-        {"3.31.07\r\nx\r\n33107\r\nmany\r\n", 0},
-        {"3.31.07\r\nx\r\n33107\r\n-5\r\n", 0},
+        {"3.31.07\r\nx\r\n33107\r\n300000\r\n", 300000}, {"3.31.07\r\nx\r\n33107\r\n", 0},
+        {"3.31.07\r\nx\r\n33107\r\nmany\r\n", 0},        {"3.31.07\r\nx\r\n33107\r\n-5\r\n", 0},
         {"3.31.07\r\nx\r\n33107\r\n536870913\r\n", 0},
     };
     for (const auto& v : versions) {

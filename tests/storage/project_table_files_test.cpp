@@ -2,12 +2,12 @@
 // files made by other programs, hostile files.
 
 #include "base/recording_prompts.h"
+#include "document/project_commands.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/message_catalogue.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
 #include "texts/language_switch.h"
@@ -325,10 +325,12 @@ TEST(ProjectTableFiles, ThePositionFileRecordIsAddedToOlderFilesAndReplacesAnoth
     // A file of before the record (rows written without it) opens and has none.
     ASSERT_EQ(RunSql(p.path, "DROP TABLE IF EXISTS PositionFileDigests;"), "");
     EXPECT_EQ(digests(), Digests());
-    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W1"), {Row("W1", 1)}, QStringLiteral("a1")));
+    ASSERT_TRUE(
+        ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W1"), {Row("W1", 1)}, QStringLiteral("a1")));
     EXPECT_EQ(digests(), (Digests{{"W1", "a1"}}));
     // Rows written without a digest drop the old one; so does a delete.
-    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W2"), {Row("W2", 1)}, QStringLiteral("b1")));
+    ASSERT_TRUE(
+        ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W2"), {Row("W2", 1)}, QStringLiteral("b1")));
     ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W1"), {Row("W1", 2)}));
     ASSERT_TRUE(ProjectTable::Open(p.path)->DeletePosition(QStringLiteral("W2")));
     EXPECT_EQ(digests(), Digests());
@@ -339,7 +341,8 @@ TEST(ProjectTableFiles, ThePositionFileRecordIsAddedToOlderFilesAndReplacesAnoth
                              "Extra); INSERT INTO PositionFileDigests VALUES ('W3', 'c1', 1);"),
               "");
     EXPECT_EQ(digests(), Digests());
-    ASSERT_TRUE(ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W3"), {Row("W3", 1)}, QStringLiteral("c2")));
+    ASSERT_TRUE(
+        ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W3"), {Row("W3", 1)}, QStringLiteral("c2")));
     ASSERT_EQ(RunSql(p.path, "INSERT INTO PositionFileDigests VALUES ('W1', x'00');"), "");
     EXPECT_EQ(digests(), (Digests{{"W3", "c2"}}));
     EXPECT_EQ(*ProjectTable::Open(p.path)->PositionNames(), (QStringList{"W1", "W3"}));

@@ -1,8 +1,8 @@
 #include "storage/project_u_values.h"
 
 #include "model/design_state.h"
-#include "support/shipped_data.h"
 #include "storage/wall_rows.h"
+#include "support/shipped_data.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
+#include "document/project_commands.h"
 #include "storage/forms/position_dialogs.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
-#include "document/project_commands.h"
 #include "storage/project_file.h"
 #include "support/shipped_data.h"
 
@@ -61,7 +61,11 @@ TEST(SavedPosition, WhatWasEnteredIsComparedWithTheLastReadOrSave)
     };
     const Case cases[] = {
         {"a length", [](DesignState& st) { st.Input.HeightLeft += 10; }, true},
-        {"an opening", [](DesignState& st) { st.Input.RectOpeningCount = 1; st.Input.RectOpenings[1] = {100, 50, 80, 60}; },
+        {"an opening",
+         [](DesignState& st) {
+             st.Input.RectOpeningCount = 1;
+             st.Input.RectOpenings[1] = {100, 50, 80, 60};
+         },
          true},
         {"the pieces", [](DesignState& st) { st.Input.PositionQuantity += 1; }, true},
         {"the name (a copy)", [](DesignState& st) { st.Input.PositionName[0] = QStringLiteral("W2"); }, true},

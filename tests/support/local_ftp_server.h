@@ -16,7 +16,10 @@ namespace local_ftp {
 inline const QString kUser = QStringLiteral("vrk");
 inline const QString kPassword = QStringLiteral("Geheim-4711");
 
-inline QString Python() { return QStringLiteral(VRK_SYSTEM_PYTHON); }
+inline QString Python()
+{
+    return QStringLiteral(VRK_SYSTEM_PYTHON);
+}
 
 // An FTP server on 127.0.0.1 and a free port, serving a folder to one
 // account; stopped when the object goes.

@@ -22,11 +22,11 @@ struct DrawnPrimitive {
     QColor colour;  // of the pen (the brush for fills)
     int width = 0;  // pen width
     Qt::PenStyle style = Qt::SolidLine;
-    QColor brush;   // of the brush, invalid without one
+    QColor brush;  // of the brush, invalid without one
     QString text;
-    QLineF line;    // the line of a Line
-    QPolygonF points;  // the points of a Line, Polyline or Polygon
-    QPointF origin;    // a text's top left corner where the canvas's text output puts it
+    QLineF line;          // the line of a Line
+    QPolygonF points;     // the points of a Line, Polyline or Polygon
+    QPointF origin;       // a text's top left corner where the canvas's text output puts it
     bool upright = true;  // a text not turned
 };
 

@@ -33,7 +33,8 @@ TEST(VerificationTexts, EveryRowInBothLanguages)
         const QString english = VerificationTextIn(row.Key, false);
         EXPECT_FALSE(german.trimmed().isEmpty());
         EXPECT_FALSE(english.trimmed().isEmpty());
-        if (row.Key != VerificationText::PinPointNumbered && row.Key != VerificationText::ClosingNoteLongFacingContact) {
+        if (row.Key != VerificationText::PinPointNumbered &&
+            row.Key != VerificationText::ClosingNoteLongFacingContact) {
             EXPECT_EQ(Placeholders(german), Placeholders(english));
         }
     }

@@ -87,9 +87,9 @@ TEST(WindowTexts, ParseReportsTheMalformedLineAndReadsWellFormedOnes)
 // end a line; a row of more or fewer than six cells is an error.
 TEST(WindowTexts, ParseSplitsCellsAndLinesExactly)
 {
-    const auto table = WindowTextTable::Parse(
-        "F\t\tCaption\t\ta\\tb\\\\c \tx\r\nF\tEdit3\tHint\tX=1|2\t\t\rG\tE\tCaption\t\t@de\ty\n",
-        QStringLiteral("texts.tsv"));
+    const auto table =
+        WindowTextTable::Parse("F\t\tCaption\t\ta\\tb\\\\c \tx\r\nF\tEdit3\tHint\tX=1|2\t\t\rG\tE\tCaption\t\t@de\ty\n",
+                               QStringLiteral("texts.tsv"));
     ASSERT_TRUE(table.has_value()) << table.error().ToString().toStdString();
     ASSERT_EQ(table->Rows().size(), 3);
     const WindowTextRow& first = table->Rows()[0];

@@ -24,9 +24,8 @@ void CalculateAsTheCommand(DesignState& state, const DesignContext& context, Pro
         ComputePositionThermalValues(state, BuildPositionParts(state));
 }
 
-Expected<void> DesignImported3D(DesignState& state, const DesignContext& context, Prompts& prompts,
-                                const QString& path, const std::vector<int>& parts,
-                                const std::function<void(DesignState&, int)>& designed)
+Expected<void> DesignImported3D(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path,
+                                const std::vector<int>& parts, const std::function<void(DesignState&, int)>& designed)
 {
     const auto file = ReadExchangeXmlFile(path);
     if (!file)
@@ -41,8 +40,7 @@ Expected<void> DesignImported3D(DesignState& state, const DesignContext& context
         if (part < 0 || part >= element->PartCount)
             return Fail(path, 0, QStringLiteral("the element has no part %1").arg(part + 1));
     if (!element->ConcreteGradeKnown)
-        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption,
-                        PromptIcon::Error);
+        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption, PromptIcon::Error);
     ApplyImported3DValues(*element, state.Input);
     state.Derived.Import = element->Model;
     state.Derived.TransportAnchor.Weight = element->WholeWeight;

@@ -37,6 +37,5 @@ void CalculateAsTheCommand(DesignState& state, const DesignContext& context, Pro
 // the input view and calculates it. `parts` are 0-based and ascending;
 // empty designs every part. `designed` runs after each part's design with
 // the part, while its results are shown.
-Expected<void> DesignImported3D(DesignState& state, const DesignContext& context, Prompts& prompts,
-                                const QString& path, const std::vector<int>& parts,
-                                const std::function<void(DesignState&, int)>& designed);
+Expected<void> DesignImported3D(DesignState& state, const DesignContext& context, Prompts& prompts, const QString& path,
+                                const std::vector<int>& parts, const std::function<void(DesignState&, int)>& designed);

@@ -105,8 +105,8 @@ public:
     {
         const double angle = std::atan2(transform_.m12(), transform_.m11()) * 180 / M_PI;
         Add(QStringLiteral("text %1 turn %2 size %3 \"%4\"")
-                .arg(Pt(Map(p)), Num(angle), Num(item.font().pixelSize() > 0 ? item.font().pixelSize()
-                                                                               : item.font().pointSizeF()),
+                .arg(Pt(Map(p)), Num(angle),
+                     Num(item.font().pixelSize() > 0 ? item.font().pixelSize() : item.font().pointSizeF()),
                      item.text()));
     }
     void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override

@@ -225,7 +225,9 @@ bool RunEditStep(MainWindow& w, const QString& step, QString& error)
         if (slot == 0 || !ClickPicture(w, slot, error))
             return false;
         const float stepWidth = w.State().View.MoveStep;
-        const auto presses = [stepWidth](double d) { return stepWidth > 0 ? int(std::lround(std::fabs(d) / stepWidth)) : 0; };
+        const auto presses = [stepWidth](double d) {
+            return stepWidth > 0 ? int(std::lround(std::fabs(d) / stepWidth)) : 0;
+        };
         for (int i = 0; i < presses(n[1]); ++i)
             Key(w, n[1] > 0 ? Qt::Key_Right : Qt::Key_Left);
         for (int i = 0; i < presses(n[2]); ++i)

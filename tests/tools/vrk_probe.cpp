@@ -33,16 +33,16 @@
 
 #include "base/number_format.h"
 #include "base/prompts.h"
-#include "imported_design.h"
 #include "cad/import_2d.h"
 #include "cad/import_3d.h"
 #include "cad/import_mode_state.h"
 #include "cad/imported_element_pick.h"
-#include "design/imported_weight.h"
 #include "catalogue/article_catalogue.h"
 #include "design/design_run.h"
 #include "design/geometry_pass.h"
+#include "design/imported_weight.h"
 #include "document/calculation_command.h"
+#include "imported_design.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
@@ -63,8 +63,8 @@
 #include "view/window_layout.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -163,8 +163,7 @@ int DesignImported2D(DesignState& state, const DesignContext& context, Prompts& 
         return 2;
     }
     if (!element.ConcreteGradeKnown)
-        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption,
-                        PromptIcon::Error);
+        prompts.Message(context.Messages.ConcreteGradeUnknownMessage, context.Messages.ErrorCaption, PromptIcon::Error);
     ApplyImported2DValues(element, state.Input);
     state.Derived.Import = element.Model;
     EnterImportModeFlags(state.View, ImportMode::TwoD);

@@ -47,34 +47,29 @@
 // Bad options or input are reported on standard error with exit code 2; a
 // file that cannot be written with exit code 1.
 
-#include "catalogue/article_catalogue.h"
 #include "base/paths.h"
 #include "base/prompts.h"
-#include "design/design_run.h"
-#include "document/calculation_command.h"
 #include "cad/exchange_drawing_file.h"
 #include "cad/results_xml_export.h"
+#include "catalogue/article_catalogue.h"
+#include "design/design_run.h"
 #include "design/geometry_pass.h"
 #include "design/part_result_tables.h"
-#include "imported_design.h"
-#include "texts/text_resources.h"
-#include "texts/transport_anchor_texts.h"
-#include "transport/transport_anchor_step.h"
+#include "document/calculation_command.h"
 #include "document/position_dxf.h"
+#include "imported_design.h"
 #include "model/design_context.h"
-#include "view3d/panel_scene.h"
-#include "view_dump.h"
 #include "model/design_state.h"
 #include "model/field_values.h"
+#include "report/design_report/position_report.h"
 #include "report/engine/page_dump.h"
 #include "report/engine/page_model.h"
 #include "report/engine/report_images.h"
 #include "report/engine/report_pdf.h"
 #include "report/engine/text_measure.h"
+#include "report/export/report_export.h"
 #include "report/layout_toolkit.h"
 #include "report/page_head_texts.h"
-#include "report/design_report/position_report.h"
-#include "report/export/report_export.h"
 #include "report/u_value/u_value_report.h"
 #include "settings/article_prefixes.h"
 #include "settings/krt_tables.h"
@@ -83,9 +78,14 @@
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_u_values.h"
-#include "vrk_report_parts_list.h"
 #include "texts/language_switch.h"
 #include "texts/maker_contact.h"
+#include "texts/text_resources.h"
+#include "texts/transport_anchor_texts.h"
+#include "transport/transport_anchor_step.h"
+#include "view3d/panel_scene.h"
+#include "view_dump.h"
+#include "vrk_report_parts_list.h"
 
 #include <vector>
 
@@ -437,8 +437,7 @@ int main(int argc, char** argv)
     if (!options.tlv.isEmpty()) {
         // The exchange drawing file alone, with "." as the decimal mark so
         // that the kept files compare whatever the locale.
-        if (const auto written = WriteExchangeDrawingFile(options.tlv, *state, *context, QLatin1Char('.'));
-            !written) {
+        if (const auto written = WriteExchangeDrawingFile(options.tlv, *state, *context, QLatin1Char('.')); !written) {
             Complain(written.error().ToString());
             return 1;
         }
@@ -455,8 +454,8 @@ int main(int argc, char** argv)
         if (options.dxf.isEmpty() && options.pdf.isEmpty() && options.pngDir.isEmpty() && options.dump.isEmpty())
             return 0;
     }
-    if (!options.resultsXml.isEmpty() && options.dxf.isEmpty() && options.pdf.isEmpty() &&
-        options.pngDir.isEmpty() && options.dump.isEmpty() && options.scene.isEmpty())
+    if (!options.resultsXml.isEmpty() && options.dxf.isEmpty() && options.pdf.isEmpty() && options.pngDir.isEmpty() &&
+        options.dump.isEmpty() && options.scene.isEmpty())
         return 0;  // the XML alone
     if (!options.dxf.isEmpty()) {
         // The position's drawing, as the commands write it.
@@ -533,8 +532,7 @@ int main(int argc, char** argv)
         for (int p : hidden)
             report.Page(p).Visible = true;
         QFile out(options.dump);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            out.write(text.toUtf8()) < 0) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0) {
             Complain(QStringLiteral("cannot write %1").arg(options.dump));
             rc = 1;
         }
@@ -549,9 +547,8 @@ int main(int argc, char** argv)
     }
     if (!options.pngDir.isEmpty()) {
         QDir().mkpath(options.pngDir);
-        const auto written =
-            WriteReportImages(report, options.pngDir, QStringLiteral("page"), QStringLiteral("png"), options.pngDpi,
-                              measure);
+        const auto written = WriteReportImages(report, options.pngDir, QStringLiteral("page"), QStringLiteral("png"),
+                                               options.pngDpi, measure);
         if (!written) {
             Complain(written.error().ToString());
             rc = 1;

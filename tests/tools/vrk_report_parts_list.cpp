@@ -38,9 +38,12 @@ std::optional<PartsFilter> ParseFilter(const QString& text)
         bool takesValue;
     };
     constexpr Mode kModes[] = {
-        {"article", PartsFilterMode::Article, true},     {"flat", PartsFilterMode::FlatAnchors, false},
-        {"sleeve", PartsFilterMode::SleeveAnchors, false}, {"pins", PartsFilterMode::Pins, true},
-        {"krt", PartsFilterMode::KrtAnchors, false},      {"reinforcement", PartsFilterMode::AddedReinforcement, false},
+        {"article", PartsFilterMode::Article, true},
+        {"flat", PartsFilterMode::FlatAnchors, false},
+        {"sleeve", PartsFilterMode::SleeveAnchors, false},
+        {"pins", PartsFilterMode::Pins, true},
+        {"krt", PartsFilterMode::KrtAnchors, false},
+        {"reinforcement", PartsFilterMode::AddedReinforcement, false},
     };
     for (const Mode& m : kModes) {
         if (mode == QLatin1String(m.name) && m.takesValue == (colon >= 0))
@@ -73,7 +76,8 @@ int WritePartsList(const PartsListOptions& o)
     head.Language = o.Language;
     head.Date = QLocale::system().toString(o.Date, QLocale::ShortFormat);
     head.VersionText = ProgramConstants().VersionText;
-    head.FooterLine = maker->Value(o.Language == 1 ? QStringLiteral("ReportFooterDe") : QStringLiteral("ReportFooterEn"));
+    head.FooterLine =
+        maker->Value(o.Language == 1 ? QStringLiteral("ReportFooterDe") : QStringLiteral("ReportFooterEn"));
     head.Logo = LoadReportLogo(o.Language);
     if (const auto table = ProjectTable::Open(o.Project)) {
         if (const auto last = table->LastRow(); last && *last) {
@@ -100,7 +104,8 @@ int WritePartsList(const PartsListOptions& o)
     int rc = 0;
     if (!o.Dump.isEmpty()) {
         QFile out(o.Dump);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(DumpReport(report, measure).toUtf8()) < 0) {
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(DumpReport(report, measure).toUtf8()) < 0) {
             Complain(QStringLiteral("cannot write %1").arg(o.Dump));
             rc = 1;
         }
@@ -115,8 +120,8 @@ int WritePartsList(const PartsListOptions& o)
     }
     if (!o.PngDir.isEmpty()) {
         QDir().mkpath(o.PngDir);
-        if (const auto written = WriteReportImages(report, o.PngDir, QStringLiteral("page"), QStringLiteral("png"),
-                                                   o.PngDpi, measure);
+        if (const auto written =
+                WriteReportImages(report, o.PngDir, QStringLiteral("page"), QStringLiteral("png"), o.PngDpi, measure);
             !written) {
             Complain(written.error().ToString());
             rc = 1;

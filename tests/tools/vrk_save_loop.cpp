@@ -13,14 +13,14 @@
 
 #include "base/ini_file.h"
 #include "base/prompts.h"
+#include "document/calculation_command.h"
+#include "document/project_commands.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/table_loader.h"
-#include "document/project_commands.h"
 #include "storage/outdated_positions.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
-#include "document/calculation_command.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,7 +99,8 @@ int Check(const QString& folder)
     const auto expectNamed = [&](const char* name, bool older) {
         if (named->contains(QString::fromLatin1(name)) == older)
             return;
-        std::printf("%s: %s\n", name, older ? "rows older than the file, not named" : "named, rows of the file's version");
+        std::printf("%s: %s\n", name,
+                    older ? "rows older than the file, not named" : "named, rows of the file's version");
         ++faults;
     };
     for (const char* name : kNames) {

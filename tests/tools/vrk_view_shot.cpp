@@ -67,13 +67,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -151,7 +151,10 @@ std::optional<Options> ParseOptions(const QStringList& args)
             o.Lines += value() + QLatin1Char('\n');
         } else if (a == QLatin1String("--system")) {
             const QString v = value();
-            const int code = v == QLatin1String("krt") ? 1 : v == QLatin1String("bqwy") ? 2 : v == QLatin1String("dlx") ? 3 : 0;
+            const int code = v == QLatin1String("krt")    ? 1
+                             : v == QLatin1String("bqwy") ? 2
+                             : v == QLatin1String("dlx")  ? 3
+                                                          : 0;
             if (code == 0)
                 return std::nullopt;
             o.Lines += QStringLiteral("AnchorSystem=%1\n").arg(code);
@@ -287,8 +290,7 @@ bool LoadPosition(MainWindow& window, const Options& o)
         // The KRT start heights follow the insulation, as when it is typed.
         const PositionInput& in = s.Input;
         if (in.InsulationThickness != insulation)
-            s.Results.KrtHeights =
-                ComputeKrtStartHeights(in.InsulationThickness, in.KrtEmbedmentVs, in.KrtEmbedmentTs);
+            s.Results.KrtHeights = ComputeKrtStartHeights(in.InsulationThickness, in.KrtEmbedmentVs, in.KrtEmbedmentTs);
     });
     return read;
 }
@@ -418,9 +420,9 @@ int main(int argc, char** argv)
         if (o.ResultTexts)
             Press(*window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
         if (o.Select != 0) {
-            const ResultPicture picture =
-                o.Select == 5 ? ResultPicture::AddedAnchor
-                              : o.Select == 4 ? ResultPicture::Slot4Anchor : ResultPicture(o.Select + 1);
+            const ResultPicture picture = o.Select == 5   ? ResultPicture::AddedAnchor
+                                          : o.Select == 4 ? ResultPicture::Slot4Anchor
+                                                          : ResultPicture(o.Select + 1);
             QWidget* anchor = window->findChild<QWidget*>(PictureName(picture));
             if (anchor == nullptr || anchor->isHidden())
                 std::fprintf(stderr, "vrk-view-shot: anchor slot %d is not shown\n", o.Select);

@@ -37,8 +37,8 @@ TEST(TransportAnchorClasses, TheSmallestSufficientRow)
         bool exceeded;
     };
     const Case cases[] = {
-        {12, 2, 2.0f, 2, 2.0f, false},   {12, 2, 0.0f, 1, 1.3f, false},   {12, 2, 20.0f, 9, 20.0f, false},
-        {32, 3, 0.3f, 2, 0.8f, false},   {41, 3, 5.0f, 5, 17.0f, false},  {41, 2, 5.0f, 2, 5.0f, false},
+        {12, 2, 2.0f, 2, 2.0f, false},   {12, 2, 0.0f, 1, 1.3f, false},  {12, 2, 20.0f, 9, 20.0f, false},
+        {32, 3, 0.3f, 2, 0.8f, false},   {41, 3, 5.0f, 5, 17.0f, false}, {41, 2, 5.0f, 2, 5.0f, false},
         {12, 3, 19.0f, 9, 20.0f, false},  // transverse pull does not lower ball-head steps
     };
     for (const Case& c : cases) {

@@ -106,8 +106,8 @@ TEST(TransportAnchorSettingsForm, ListsAreFilledWithoutWindowTexts)
     const TransportSettingsTexts texts = WithGermanFallback({});
     const DesignContext& c = ShippedContext();
     const TransportListItems variants = TransportListOf(*d.s, c, texts, TransportList::Variant);
-    EXPECT_EQ(variants.Items, QStringList({QStringLiteral("Kugelkopfanker gekröpft"),
-                                           QStringLiteral("Kugelkopf-Transportanker")}));
+    EXPECT_EQ(variants.Items,
+              QStringList({QStringLiteral("Kugelkopfanker gekröpft"), QStringLiteral("Kugelkopf-Transportanker")}));
     EXPECT_EQ(variants.Current, 1);
     for (TransportList list : {TransportList::Production, TransportList::RiggingPlant, TransportList::RiggingSite,
                                TransportList::Material, TransportList::LoadClass, TransportList::Length}) {
@@ -142,11 +142,10 @@ TEST(TransportAnchorPositionForm, TypedCoordinatesStayInsideAndCancelKeepsTheSwi
         std::optional<float> typed;
         float stored;
     } cases[] = {
-        {TransportCoordinate::LeftX, 650.0f, 600},   // beyond the right end
-        {TransportCoordinate::LeftX, -5.0f, 0},      // before the left end
+        {TransportCoordinate::LeftX, 650.0f, 600},      // beyond the right end
+        {TransportCoordinate::LeftX, -5.0f, 0},         // before the left end
         {TransportCoordinate::LeftX, std::nullopt, 0},  // unusable input keeps it
-        {TransportCoordinate::LeftY, 250.0f, 250},
-        {TransportCoordinate::LeftY, 301.0f, 300},
+        {TransportCoordinate::LeftY, 250.0f, 250},     {TransportCoordinate::LeftY, 301.0f, 300},
     };
     for (const auto& k : cases) {
         EnterTransportCoordinate(a, k.c, k.typed, b);

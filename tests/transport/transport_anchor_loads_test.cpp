@@ -120,7 +120,7 @@ TEST(TransportAnchorLoads, AFlatStrandToARightAnchorLeftOfTheCentreDividesByNoth
     a.RopeAngleSite = 0;
     ComputeTransportAnchorLoads(a, r, 20, 300, 6);
     EXPECT_DOUBLE_EQ(r.StrandAngle[3], -90.0);
-    EXPECT_FLOAT_EQ(r.Loads[7], 2 * 20 * 1.3f);        // 52 kN
+    EXPECT_FLOAT_EQ(r.Loads[7], 2 * 20 * 1.3f);         // 52 kN
     EXPECT_FLOAT_EQ(r.Loads[9], 2 * 20 * 0.5f * 1.3f);  // 26 kN
     for (float load : r.Loads)
         EXPECT_TRUE(std::isfinite(load) && std::fabs(load) < 1000) << load;

@@ -28,9 +28,9 @@ TEST(TransportAnchorSymbols, SizesPerVariant)
     // 12 at 7.5 t with 680 mm; 22 draws its bar as its foot; 32 keeps its
     // own length but takes the straight ball-head row of the same number
     // for the rest, and its row 10 reads no further than that anchor's nine.
-    for (const Case c : {Case{12, 6, 3, 68, 4.7f, 6.0f}, Case{11, 1, 1, 22.7f, 1.8f, 2.5f},
-                         Case{22, 2, 2, 52, 2.6f, 1.4f}, Case{32, 2, 1, 25, 2.6f, 3.5f},
-                         Case{32, 10, 1, 110, 7.0f, 9.8f}}) {
+    for (const Case c :
+         {Case{12, 6, 3, 68, 4.7f, 6.0f}, Case{11, 1, 1, 22.7f, 1.8f, 2.5f}, Case{22, 2, 2, 52, 2.6f, 1.4f},
+          Case{32, 2, 1, 25, 2.6f, 3.5f}, Case{32, 10, 1, 110, 7.0f, 9.8f}}) {
         TransportAnchorSettings a;
         a.VariantCode = c.variant;
         a.LengthIndex = c.length;
@@ -194,15 +194,14 @@ TEST(TransportAnchorSymbols, DimensionTicksOverrunsAndTheSectionView)
     }));
     // The second centroid cross in the section view: arms of the
     // load-bearing thickness, 16 cm = 32 px, round (342, 584).
-    EXPECT_TRUE(has(drawn, DrawnPrimitive::Path, QRectF(QPointF(310.5, 552.5), QPointF(374.5, 616.5)),
-                    Qt::DashDotLine));
+    EXPECT_TRUE(
+        has(drawn, DrawnPrimitive::Path, QRectF(QPointF(310.5, 552.5), QPointF(374.5, 616.5)), Qt::DashDotLine));
     // The cranked anchor's foot in plan: dotted, the crank below the mark.
     const TransportAnchorRow& row = *SymbolRow(tables, 11, 1);
     ASSERT_GT(row.CrankOffset, 0);
     const double crank = row.CrankOffset * 0.1 * 0.8, foot = row.FootDiameter * 0.05 * 0.8;
     const auto footAt = [&](const std::vector<DrawnPrimitive>& d, double x) {
-        return has(d, DrawnPrimitive::Ellipse, QRectF(x - foot, 584 + crank - foot, 2 * foot, 2 * foot),
-                   Qt::DotLine);
+        return has(d, DrawnPrimitive::Ellipse, QRectF(x - foot, 584 + crank - foot, 2 * foot, 2 * foot), Qt::DotLine);
     };
     EXPECT_TRUE(footAt(drawn, 200));
     EXPECT_TRUE(footAt(drawn, 484));

@@ -69,7 +69,10 @@ protected:
         return {QPoint(TruncateToInt(middle - float(W(text)) / 2), TruncateToInt(yc - float(H()))),
                 QString::fromLatin1(text), 0};
     }
-    ChainText At(const char* text, int x, int y, int angle) const { return {QPoint(x, y), QString::fromLatin1(text), angle}; }
+    ChainText At(const char* text, int x, int y, int angle) const
+    {
+        return {QPoint(x, y), QString::fromLatin1(text), angle};
+    }
     ChainText Up(const char* text, float fc, float middle) const
     {
         return {QPoint(TruncateToInt(fc - float(H()) - 2), TruncateToInt(middle + float(W(text)) / 2)),
@@ -84,8 +87,8 @@ protected:
     // The outer chain and the heights of slots 1 and 2 of SetUp.
     std::vector<ChainText> OuterTexts() const
     {
-        return {Across("150.0", 175, 542), Across("300.0", 400, 542), Across("150.0", 625, 542),
-                Up("200.0", 55, 400), Up("200.0", 745, 400)};
+        return {Across("150.0", 175, 542), Across("300.0", 400, 542), Across("150.0", 625, 542), Up("200.0", 55, 400),
+                Up("200.0", 745, 400)};
     }
 
     std::unique_ptr<DesignState> s;
@@ -144,8 +147,9 @@ TEST_F(AnchorChains, TwoSingleAnchorsBelowAndBesideThePanel)
         {735, 500, 750, 500}, {735, 300, 750, 300}, {745, 505, 745, 295},  // slot 2, right
     };
     EXPECT_EQ(LineKeys(d.Lines), LineKeys(lines));
-    EXPECT_EQ(PointKeys(d.Markers),
-              PointKeys({{100, 542}, {250, 542}, {550, 542}, {700, 542}, {55, 500}, {55, 300}, {745, 500}, {745, 300}}));
+    EXPECT_EQ(
+        PointKeys(d.Markers),
+        PointKeys({{100, 542}, {250, 542}, {550, 542}, {700, 542}, {55, 500}, {55, 300}, {745, 500}, {745, 300}}));
 }
 
 // Slot 1 right of slot 2 changes sides; at equal x slot 1 is the left one
@@ -181,9 +185,9 @@ TEST_F(AnchorChains, PairsOfSlotsOneAndTwo)
     AnchorChainDrawing d = LayOut();
     // "20.0" does not fit its 20 px: outside left of the panel edge; the
     // middle is 450 - 40 - 20.
-    EXPECT_EQ(Keys(d.Texts), Keys({At("20.0", 100 - W("20.0") - 3, 542 - H(), 0), Across("40.0", 140, 542),
-                                   Across("390.0", 345, 542), Across("150.0", 625, 542), Up("200.0", 55, 400),
-                                   Up("200.0", 745, 400)}));
+    EXPECT_EQ(Keys(d.Texts),
+              Keys({At("20.0", 100 - W("20.0") - 3, 542 - H(), 0), Across("40.0", 140, 542), Across("390.0", 345, 542),
+                    Across("150.0", 625, 542), Up("200.0", 55, 400), Up("200.0", 745, 400)}));
     const auto markers = PointKeys(d.Markers);
     for (std::pair<int, int> m : {std::pair{120, 542}, std::pair{160, 542}})
         EXPECT_TRUE(std::binary_search(markers.begin(), markers.end(), m)) << m.first;
@@ -216,6 +220,7 @@ TEST_F(AnchorChains, InnerGroupCases)
         std::vector<ChainText> texts;  // besides those of slots 1 and 2
     };
     const float yc = 524;
+    // clang-format off
     const Case cases[] = {
         {"A: the added anchor beside a sleeve anchor, right of the centroid", ArrangementCode::Bq, 1, 0, 0,
          {0, 0}, {400, 300}, {0, 0},
@@ -235,6 +240,7 @@ TEST_F(AnchorChains, InnerGroupCases)
          {Across("200.0", 200, yc), Across("300.0", 450, yc), Across("100.0", 650, yc), Up("120.0", 75, 440),
           Up("100.0", 725, 450)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         s->Input.AnchorArrangement = c.arrangement;
@@ -338,7 +344,8 @@ TEST_F(AnchorChains, FitRuleOnTheMeasuredText)
             if (t.Text == QLatin1String("16.0") && t.Angle == 90)
                 below = &t;
         ASSERT_NE(below, nullptr);
-        EXPECT_EQ(below->At, QPoint(725 - h - 2, TruncateToInt(outside ? 500 + w + 3 : 500 - segment / 2 + float(w) / 2)));
+        EXPECT_EQ(below->At,
+                  QPoint(725 - h - 2, TruncateToInt(outside ? 500 + w + 3 : 500 - segment / 2 + float(w) / 2)));
         s->Input.AddedAnchorActive = 0;
     }
 }
@@ -367,9 +374,9 @@ TEST_F(AnchorChains, PaintedInTheCallersColour)
         DrawAnchorDimensionChains(p, *s, Transform(), style);
     }
     const QRgb red = ColourFromValue(0x0000FF).rgb();
-    EXPECT_EQ(image.pixel(400, 542), red);  // the middle segment
-    EXPECT_EQ(image.pixel(55, 350), red);   // the height line of slot 1
-    EXPECT_EQ(image.pixel(250, 537), red);  // a tick
+    EXPECT_EQ(image.pixel(400, 542), red);                      // the middle segment
+    EXPECT_EQ(image.pixel(55, 350), red);                       // the height line of slot 1
+    EXPECT_EQ(image.pixel(250, 537), red);                      // a tick
     EXPECT_EQ(image.pixel(250, 542), QColor(Qt::white).rgb());  // inside its marker
     EXPECT_EQ(image.pixel(250, 520), QColor(Qt::white).rgb());
 }

@@ -122,8 +122,7 @@ TEST_F(PinAnchorPictures, BracketsAndStepFrames)
          3,
          true,
          {Polyline({{38, 19}, {10, 19}, {10, 27}, {38, 27}}), Polyline({{15, 23}, {43, 23}, {43, 15}, {15, 15}}),
-          TextAt(23, 30, "3"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40),
-          Frame(11, 3, 42, 38)}},
+          TextAt(23, 30, "3"), Frame(7, 0, 46, 42), Frame(9, 1, 44, 40), Frame(11, 3, 42, 38)}},
     };
     for (const Case& c : cases) {
         // Selected: all in green. Switched off (in another system before):

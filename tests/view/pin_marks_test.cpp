@@ -127,14 +127,13 @@ TEST_F(PinMarksTest, ClassesFollowTheSpacingWalkAndCarryOver)
         int pinState;
         int expected;
     } grid[] = {
-        {59, 2, 2},      // doubled pin
-        {85, 1, 4},
-        {50, 1, 0},      // exactly the governing compression e_max: no walk
-        {108, 1, 4},     // so the 4 carries over it
-        {120, -1, 6},    // covered pins are classified too
-        {30, 1, 0},      // no class, the zone stays 6
-        {112.7f, 1, 6},  // carries the 6 past the pin without a class
-        {200, 0, 0},     // no pin
+        {59, 2, 2},                  // doubled pin
+        {85, 1, 4},     {50, 1, 0},  // exactly the governing compression e_max: no walk
+        {108, 1, 4},                 // so the 4 carries over it
+        {120, -1, 6},                // covered pins are classified too
+        {30, 1, 0},                  // no class, the zone stays 6
+        {112.7f, 1, 6},              // carries the 6 past the pin without a class
+        {200, 0, 0},                 // no pin
     };
     state.Input.PinGridSize = {1, int(std::size(grid))};
     for (int j = 1; j <= int(std::size(grid)); ++j) {
@@ -242,9 +241,9 @@ TEST_F(PinMarksTest, LabelsStayOnTheFacingLayer)
         bool labelAbovePin;   // the force label; else below it
     };
     const Case cases[] = {
-        {15, 50, false, false},   // left column: the labels run right of the pin
-        {135, 50, true, false},   // right column: they stand left of it
-        {135, 10, true, true},    // a pin 10 cm above the bottom: its force label above it
+        {15, 50, false, false},  // left column: the labels run right of the pin
+        {135, 50, true, false},  // right column: they stand left of it
+        {135, 10, true, true},   // a pin 10 cm above the bottom: its force label above it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -279,9 +278,8 @@ TEST_F(PinMarksTest, EraseWipesTheClassRectanglesOnly)
     state.Results.Singles.State[1] = 1;
     state.Results.Singles.StiffnessSteps[1] = 1;
     const QPoint rectangleEdges[] = {
-        transform.Facing(50 + 5 + 5 + 1, 50), transform.Facing(50 + 5 + 5 + 2, 50),
-        transform.Facing(50, 50 + 5 + 2), transform.Facing(120 + 5 + 1, 50),
-        transform.Facing(120, 50 - 5 - 1),
+        transform.Facing(50 + 5 + 5 + 1, 50), transform.Facing(50 + 5 + 5 + 2, 50), transform.Facing(50, 50 + 5 + 2),
+        transform.Facing(120 + 5 + 1, 50),    transform.Facing(120, 50 - 5 - 1),
     };
     const QPoint marks[] = {transform.Facing(45, 50), transform.Facing(55, 50), transform.Facing(120, 50)};
     Draw();
@@ -340,9 +338,17 @@ TEST_F(AuxiliaryCirclesTest, RadiiStopAtTheSystemsLargestClass)
         {AnchorSystemCode::Krt, ConcreteKind::Normal, 38, 40, 2, {krt[38], krt[39], krt[40], krt[40]}},
         {AnchorSystemCode::BqWy, ConcreteKind::Normal, 24, 25, 2, {bqwy[24], bqwy[25], bqwy[25], bqwy[25]}},
         {AnchorSystemCode::BqWy, ConcreteKind::Normal, 12, 14, 2, {bqwy[12], bqwy[13], bqwy[14], bqwy[14]}},
-        {AnchorSystemCode::Dlx, ConcreteKind::Normal, 39, 40, 2,
+        {AnchorSystemCode::Dlx,
+         ConcreteKind::Normal,
+         39,
+         40,
+         2,
          {normal[39][2], normal[40][2], normal[40][2], normal[40][2]}},
-        {AnchorSystemCode::Dlx, ConcreteKind::Lightweight, 10, 40, 2,
+        {AnchorSystemCode::Dlx,
+         ConcreteKind::Lightweight,
+         10,
+         40,
+         2,
          {light[10][2], light[11][2], light[12][2], light[13][2]}},
         // A largest class beyond the table stops at the table's end.
         {AnchorSystemCode::Krt, ConcreteKind::Normal, 39, 60, 2, {krt[39], krt[40], krt[40], krt[40]}},

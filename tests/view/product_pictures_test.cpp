@@ -12,9 +12,9 @@ namespace {
 
 bool Near(QRgb pixel, const QColor& expected, int tolerance = 6)
 {
-    return std::abs(qRed(pixel) - expected.red()) <= tolerance
-        && std::abs(qGreen(pixel) - expected.green()) <= tolerance
-        && std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
 int CountNear(const QImage& image, const QRect& area, const QColor& colour)

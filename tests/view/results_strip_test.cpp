@@ -90,9 +90,8 @@ TEST(ResultsStrip, AnchorColumnTexts)
     anchors.System = AnchorSystemCode::BqWy;
     // A pair in slot 1 shares its column; 87.5 % rounds away from zero.
     // A torsion anchor without resistance has no utilisation: "n/a".
-    anchors.Entries = {Entry("BQ-1,5-18-D20", 0.875f, 1), Entry("BQ-1,5-18-D20", 0.875f, 1),
-                       Entry("WY-2", 0.004f, 2), Entry("KRT-1-05-200", std::numeric_limits<float>::quiet_NaN(), 3),
-                       Entry("WY-Z", -1, 5)};
+    anchors.Entries = {Entry("BQ-1,5-18-D20", 0.875f, 1), Entry("BQ-1,5-18-D20", 0.875f, 1), Entry("WY-2", 0.004f, 2),
+                       Entry("KRT-1-05-200", std::numeric_limits<float>::quiet_NaN(), 3), Entry("WY-Z", -1, 5)};
     const ResultsStripTexts texts = BuildResultsStripTexts(s, English(), anchors);
     ASSERT_EQ(texts.Anchors.size(), 4u);
     EXPECT_EQ(texts.Anchors[0].Texts.Line1, QStringLiteral("BQ-1,5-18-D20"));

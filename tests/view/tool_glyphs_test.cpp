@@ -12,7 +12,7 @@ ToolGlyph GlyphAt(int i)
     return static_cast<ToolGlyph>(i);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ToolGlyphs, EveryGlyphDrawsSomethingInsideItsImage)
 {
@@ -53,11 +53,11 @@ TEST(ToolGlyphs, KnownPointsOfSimpleGlyphs)
         {ToolGlyph::RoundOpening, 12, 20, Opaque},       // wall below it
         {ToolGlyph::RectOpening, 12, 12, Transparent},
         {ToolGlyph::RectOpening, 19, 4, Opaque},
-        {ToolGlyph::RidgeInBearingLayer, 12, 15, Opaque},       // filled layer
-        {ToolGlyph::RidgeInBearingLayer, 4, 4, Transparent},    // beside the gable
-        {ToolGlyph::RidgeInFacingLayer, 12, 15, Transparent},   // outline only
-        {ToolGlyph::Lock, 12, 15, Opaque},                      // keyhole
-        {ToolGlyph::Lock, 12, 8, Transparent},                  // inside the shackle
+        {ToolGlyph::RidgeInBearingLayer, 12, 15, Opaque},      // filled layer
+        {ToolGlyph::RidgeInBearingLayer, 4, 4, Transparent},   // beside the gable
+        {ToolGlyph::RidgeInFacingLayer, 12, 15, Transparent},  // outline only
+        {ToolGlyph::Lock, 12, 15, Opaque},                     // keyhole
+        {ToolGlyph::Lock, 12, 8, Transparent},                 // inside the shackle
     };
     for (const int size : {24, 48}) {
         for (const auto& c : cases) {
@@ -115,7 +115,8 @@ TEST(ToolGlyphs, DISABLED_WriteContactSheet)
         p.drawImage(x + 64, y + 20, small);
         p.drawImage(x + 96, y + 8, small.scaled(48, 48));  // enlarged, pixels kept
         p.setPen(Qt::black);
-        p.drawText(QRect(x + 152, y, cellW - 152, cellH), Qt::AlignVCenter, QString::fromLatin1(ToolGlyphName(GlyphAt(i))));
+        p.drawText(QRect(x + 152, y, cellW - 152, cellH), Qt::AlignVCenter,
+                   QString::fromLatin1(ToolGlyphName(GlyphAt(i))));
     }
     p.end();
     const QByteArray env = qgetenv("VRK_GLYPH_SHEET");

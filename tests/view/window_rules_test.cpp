@@ -1,9 +1,9 @@
 #include "design/forms/anchor_system_buttons.h"
+#include "model/design_state.h"
 #include "storage/help_documents.h"
 #include "storage/project_path.h"
 #include "view/warning_box.h"
 #include "view/window_layout.h"
-#include "model/design_state.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ TEST(WindowLayout, RightButtonReleaseArmsThePopupOfThePressedPicture)
         int activeSlot;
     };
     // ActiveSlot starts at 9 so that "unchanged" shows.
-    for (const Case c : {Case{0, ArmedPopup::None, 9}, Case{1, ArmedPopup::PinMenu, 9},
-                         Case{3, ArmedPopup::AnchorMenu, 3}, Case{6, ArmedPopup::AnchorMenu, 6},
-                         Case{7, ArmedPopup::None, 9}}) {
+    for (const Case c :
+         {Case{0, ArmedPopup::None, 9}, Case{1, ArmedPopup::PinMenu, 9}, Case{3, ArmedPopup::AnchorMenu, 3},
+          Case{6, ArmedPopup::AnchorMenu, 6}, Case{7, ArmedPopup::None, 9}}) {
         UiState ui;
         ui.ActiveSlot = 9;
         ui.ClickedImage = c.clicked;
@@ -79,7 +79,7 @@ TEST(AnchorSystemButtons, BqWyFollowsTheInsulation)
     in = AnchorInputWith(12, AnchorSystemCode::BqWy);
     c = ChooseBqWySystem(in);
     EXPECT_EQ(in.AnchorArrangement, ArrangementCode::Bq);  // kept
-    EXPECT_FALSE(c.AddedAnchorRemoved);                   // same system keeps the added anchor
+    EXPECT_FALSE(c.AddedAnchorRemoved);                    // same system keeps the added anchor
     EXPECT_EQ(in.AddedAnchorActive, 1);
 
     in = AnchorInputWith(30, AnchorSystemCode::BqWy);
@@ -161,10 +161,12 @@ TEST(HelpDocuments, PathsByLanguageAndTheApprovalsInGerman)
               "/opt/docs/PDF-Files/en/NORVICK Sandwich panel anchor system KRT.pdf");
     EXPECT_EQ(HelpDocumentPath(HelpDocument::InstallationBqWy, 2, folder, approvals),
               "/opt/docs/PDF-Files/en/NORVICK Sandwichplattenankersystem BQ-WY.pdf");
-    EXPECT_EQ(HelpDocumentPath(HelpDocument::CadAddOns, 2, folder, approvals), "/opt/docs/PDF-Files/en/Telvoro_Add_ons.pdf");
+    EXPECT_EQ(HelpDocumentPath(HelpDocument::CadAddOns, 2, folder, approvals),
+              "/opt/docs/PDF-Files/en/Telvoro_Add_ons.pdf");
     // A long folder name is no problem for the path.
     const QString deep = QString("/x").repeated(200);
-    EXPECT_TRUE(HelpDocumentPath(HelpDocument::InstallationHj, 1, deep, approvals).endsWith("/de/NORVICK HJ-Anker.pdf"));
+    EXPECT_TRUE(
+        HelpDocumentPath(HelpDocument::InstallationHj, 1, deep, approvals).endsWith("/de/NORVICK HJ-Anker.pdf"));
 
     EXPECT_EQ(WebLink("www.norvick.example/de").toString(), "https://www.norvick.example/de");
     EXPECT_EQ(WebLink("http://example.org").toString(), "http://example.org");
@@ -178,10 +180,10 @@ TEST(ProjectPath, FolderAndRevisionSuffix)
         const char* directory;
         const char* suffix;
     };
-    for (const Case c : {Case{"/p/Haus_7.prj", "/p", "700"}, Case{"/p/Haus_12.prj", "/p", "120"},
-                         Case{"/p/Haus_123.prj", "/p", "123"}, Case{"/p/Haus.prj", "/p", "000"},
-                         Case{"/p/Haus_1234.prj", "/p", "123"}, Case{"/p/Haus_.prj", "/p", ""},
-                         Case{"Haus_7.prj", "Haus_7.prj", "700"}, Case{"C:\\Bau\\Haus_7.prj", "C:\\Bau", "700"}}) {
+    for (const Case c :
+         {Case{"/p/Haus_7.prj", "/p", "700"}, Case{"/p/Haus_12.prj", "/p", "120"}, Case{"/p/Haus_123.prj", "/p", "123"},
+          Case{"/p/Haus.prj", "/p", "000"}, Case{"/p/Haus_1234.prj", "/p", "123"}, Case{"/p/Haus_.prj", "/p", ""},
+          Case{"Haus_7.prj", "Haus_7.prj", "700"}, Case{"C:\\Bau\\Haus_7.prj", "C:\\Bau", "700"}}) {
         const ProjectPathParts parts = SplitProjectPath(c.path);
         EXPECT_EQ(parts.Directory, c.directory) << c.path;
         EXPECT_EQ(parts.RevisionSuffix, c.suffix) << c.path;

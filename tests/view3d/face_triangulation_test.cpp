@@ -20,9 +20,15 @@ double FilledArea(const std::vector<Triangle2D>& triangles)
     return area;
 }
 
-Contour Rect(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+Contour Rect(double x0, double y0, double x1, double y1)
+{
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
 
-Contour Reversed(Contour c) { return {c.rbegin(), c.rend()}; }
+Contour Reversed(Contour c)
+{
+    return {c.rbegin(), c.rend()};
+}
 
 Contour Circle(double cx, double cy, double r, int n)
 {

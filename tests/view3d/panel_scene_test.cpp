@@ -215,9 +215,8 @@ TEST(AnchorModels, PinDepthAndPairs)
     };
     // Facing layer 8: 8 - 3 = 5; 8 - 8 = 0 raised to 1 for connector pins;
     // clip-on pins at least the concrete cover 3.5.
-    const Case cases[] = {{PinTypeCode::ConnectorPin, 30, 5},
-                          {PinTypeCode::ConnectorPin, 80, 1},
-                          {PinTypeCode::ClipOnPin, 60, 3.5f}};
+    const Case cases[] = {
+        {PinTypeCode::ConnectorPin, 30, 5}, {PinTypeCode::ConnectorPin, 80, 1}, {PinTypeCode::ClipOnPin, 60, 3.5f}};
     for (const Case& c : cases) {
         Fixture f;
         HandEnteredPanelWithEdgeOpening(*f.s);

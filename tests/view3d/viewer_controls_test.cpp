@@ -23,8 +23,8 @@ TEST(ViewerControls, ZoomStaysInsideItsRange)
         bool wheelDown;
         float to;
     } cases[] = {
-        {1.0f, true, 1.1f},  {1.0f, false, 0.9f},  {4.95f, true, 4.95f},  // 5.05 is taken back
-        {4.85f, true, 4.95f}, {0.28f, false, 0.28f},                     // 0.18 is taken back
+        {1.0f, true, 1.1f},    {1.0f, false, 0.9f},   {4.95f, true, 4.95f},  // 5.05 is taken back
+        {4.85f, true, 4.95f},  {0.28f, false, 0.28f},                        // 0.18 is taken back
         {0.31f, false, 0.21f},
     };
     for (const auto& c : cases) {

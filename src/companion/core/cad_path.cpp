@@ -1,7 +1,7 @@
 #include "companion/core/cad_path.h"
 
-#include "companion/core/companion_options.h"
 #include "base/text_codec.h"
+#include "companion/core/companion_options.h"
 
 #include <QDir>
 #include <QFile>

@@ -27,7 +27,7 @@ QString CadRootFromProgramPath(const QString& programPath);
 
 struct ImportModeRead {
     std::optional<int> mode;  // nullopt: the file holds no word
-    QString error;  // a word that is not a decimal integer
+    QString error;            // a word that is not a decimal integer
     bool ok() const { return error.isEmpty(); }
 };
 ImportModeRead ParseImportMode(QByteArrayView bytes);

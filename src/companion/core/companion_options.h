@@ -10,15 +10,15 @@
 namespace brelt {
 
 struct CompanionOptions {
-    int language = 1;  // 1 German, 2 English
+    int language = 1;       // 1 German, 2 English
     int ebtNameLength = 8;  // 8 or 256
-    int penChange = 0;  // 1 the macro may change the pens
+    int penChange = 0;      // 1 the macro may change the pens
     int cornerBarsOn = 0;
-    int cornerBarDiameter = 8;  // mm
-    int cornerBarCount = -3;  // bars per corner, 0 or negative
+    int cornerBarDiameter = 8;      // mm
+    int cornerBarCount = -3;        // bars per corner, 0 or negative
     float cornerBarLength = 70.0f;  // cm
     int meshOn = 0;
-    int fieldBarDiameter = 10;  // mm
+    int fieldBarDiameter = 10;   // mm
     float concreteCover = 3.5f;  // cm
 };
 

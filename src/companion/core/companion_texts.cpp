@@ -64,7 +64,8 @@ const std::vector<WindowText>& AboutBoxTexts()
         {"Label3", R::Text, "D-00000 Musterstadt", "D-00000 Musterstadt, Germany"},
         {"Label4", R::Text, "Bemessungsprogramm für das NORVICK - Sandwichankersystem",
          "Design software for the NORVICK Sandwich Panel Anchor System"},
-        {"Label5", R::Text, "Programmierung: NORVICK Anwendungstechnik", "Programming: NORVICK application engineering"},
+        {"Label5", R::Text, "Programmierung: NORVICK Anwendungstechnik",
+         "Programming: NORVICK application engineering"},
         {"Label6", R::Text, "Version 3.20.1 vom 07.2015", "Version 3.20.1 from 07.2015"},
     };
     return texts;
@@ -81,19 +82,22 @@ std::optional<CompanionMessages> MessagesFor(int language)
         return std::nullopt;
     return CompanionMessages{
         Pick(language, "Hinweis", "Information"),
-        Pick(language,
-             "Für den Import nach TELVORO ist ein Pfadname mit Leerzeichen nicht erlaubt, bitte benennen Sie diesen um.",
-             "For the import into TELVORO a pathname with spaces is not allowed, please rename it."),
-        Pick(language,
-             "Bitte den Pfad für TELVORO-Programm (Standard: C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe) wählen",
-             "Please select path of the TELVORO software (Standard: C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe)"),
+        Pick(
+            language,
+            "Für den Import nach TELVORO ist ein Pfadname mit Leerzeichen nicht erlaubt, bitte benennen Sie diesen um.",
+            "For the import into TELVORO a pathname with spaces is not allowed, please rename it."),
+        Pick(
+            language,
+            "Bitte den Pfad für TELVORO-Programm (Standard: C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe) wählen",
+            "Please select path of the TELVORO software (Standard: "
+            "C:\\CAD.Programme\\Version.20xx\\telvoro\\plan.exe)"),
     };
 }
 
 QString ActivationNotFoundText(int language)
 {
     return language == 1 ? QStringLiteral("Aktiver TELVORO-Pfad nicht gefunden")
-                          : QStringLiteral("Active TELVORO path not found");
+                         : QStringLiteral("Active TELVORO path not found");
 }
 
 QString ChosenCadNotFoundText(int language)
@@ -111,8 +115,9 @@ QString AboutCaption(int infoMode, int language)
                          : Pick(language, "Bemessungsgrundlagen", "Design fundamentals");
 }
 
-std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(
-    const DesignationSlots& held, int pinSlot, const std::array<QString, kPinRow + 1>& rowArticles, int language)
+std::array<std::optional<QString>, kPinRow + 1>
+RowLabelsForLanguage(const DesignationSlots& held, int pinSlot, const std::array<QString, kPinRow + 1>& rowArticles,
+                     int language)
 {
     std::array<std::optional<QString>, kPinRow + 1> labels;
     if (language != 1 && language != 2)
@@ -129,10 +134,8 @@ std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(
             return firstRow ? Pick(language, "Flachanker:", "Flat anchors:")
                             : Pick(language, "Flachanker:", "Flat Anchors:");
         // A cross row is labelled as the import labelled it.
-        case ArticleKind::ConnectorPin:
-            return Pick(language, "Verbundnadelkreuz:", "DLX: 2x Connector Pins:");
-        default:
-            return std::nullopt;
+        case ArticleKind::ConnectorPin: return Pick(language, "Verbundnadelkreuz:", "DLX: 2x Connector Pins:");
+        default: return std::nullopt;
         }
     };
     if (kindOf(1) != ArticleKind::PanelAnchor) {
@@ -148,25 +151,17 @@ std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(
     }
     // The slot the pin article was read into.
     switch (kindOf(pinSlot)) {
-    case ArticleKind::ConnectorPin:
-        labels[kPinRow] = Pick(language, "Verbundnadeln:", "Connector Pin:");
-        break;
-    case ArticleKind::ClipOnPin:
-        labels[kPinRow] = Pick(language, "Anstecknadeln:", "Clip-on Pins:");
-        break;
-    case ArticleKind::ConnectorStirrup:
-        labels[kPinRow] = Pick(language, "Verbundbügel:", "Connector stirrup:");
-        break;
-    default:
-        break;
+    case ArticleKind::ConnectorPin: labels[kPinRow] = Pick(language, "Verbundnadeln:", "Connector Pin:"); break;
+    case ArticleKind::ClipOnPin: labels[kPinRow] = Pick(language, "Anstecknadeln:", "Clip-on Pins:"); break;
+    case ArticleKind::ConnectorStirrup: labels[kPinRow] = Pick(language, "Verbundbügel:", "Connector stirrup:"); break;
+    default: break;
     }
     return labels;
 }
 
 QString FilesNotWrittenText(const QStringList& files, int language)
 {
-    return Pick(language,
-                "Diese Dateien konnten nicht geschrieben werden:\n%1\nDas Programm wird trotzdem beendet.",
+    return Pick(language, "Diese Dateien konnten nicht geschrieben werden:\n%1\nDas Programm wird trotzdem beendet.",
                 "These files could not be written:\n%1\nThe program closes all the same.")
         .arg(files.join(QLatin1Char('\n')));
 }

@@ -51,8 +51,9 @@ QString AboutCaption(int infoMode, int language);
 // article is a sandwich-panel anchor (its rows show designations), the pin
 // row by the kind of the pin article. A cross row among sandwich-panel
 // anchor rows (by the article it shows) follows the language too.
-std::array<std::optional<QString>, kPinRow + 1> RowLabelsForLanguage(
-    const DesignationSlots& held, int pinSlot, const std::array<QString, kPinRow + 1>& rowArticles, int language);
+std::array<std::optional<QString>, kPinRow + 1>
+RowLabelsForLanguage(const DesignationSlots& held, int pinSlot, const std::array<QString, kPinRow + 1>& rowArticles,
+                     int language);
 
 // Messages of the companion's own failures.
 QString FilesNotWrittenText(const QStringList& files, int language);

@@ -17,14 +17,11 @@ std::optional<QString> AnchorKindLabel(ArticleKind kind, int language)
         return std::nullopt;
     const bool de = language == 1;
     switch (kind) {
-    case ArticleKind::SleeveAnchor:
-        return de ? QStringLiteral("Manschettenanker:") : QStringLiteral("Sleeve Anchors:");
-    case ArticleKind::FlatAnchor:
-        return de ? QStringLiteral("Flachanker:") : QStringLiteral("Flat Anchors:");
+    case ArticleKind::SleeveAnchor: return de ? QStringLiteral("Manschettenanker:") : QStringLiteral("Sleeve Anchors:");
+    case ArticleKind::FlatAnchor: return de ? QStringLiteral("Flachanker:") : QStringLiteral("Flat Anchors:");
     case ArticleKind::ConnectorPin:
         return de ? QStringLiteral("Verbundnadelkreuz:") : QStringLiteral("DLX: 2x Connector Pins:");
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -41,14 +38,11 @@ std::optional<QString> PinKindLabel(ArticleKind kind, int language)
         return std::nullopt;
     const bool de = language == 1;
     switch (kind) {
-    case ArticleKind::ConnectorPin:
-        return de ? QStringLiteral("Verbundnadeln:") : QStringLiteral("Connector Pins:");
-    case ArticleKind::ClipOnPin:
-        return de ? QStringLiteral("Anstecknadeln:") : QStringLiteral("Clip-on Pins:");
+    case ArticleKind::ConnectorPin: return de ? QStringLiteral("Verbundnadeln:") : QStringLiteral("Connector Pins:");
+    case ArticleKind::ClipOnPin: return de ? QStringLiteral("Anstecknadeln:") : QStringLiteral("Clip-on Pins:");
     case ArticleKind::ConnectorStirrup:
         return de ? QStringLiteral("Verbundbügel:") : QStringLiteral("Connector Stirrup:");
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -121,9 +115,8 @@ DesignationGroups GroupDesignationsByArticle(const DesignationSlots& held, int d
     return g;
 }
 
-DrawingImport ImportDrawingRows(const ExchangeDrawing& d, const DesignationSlots& held,
-                                int heldAnchorSystem, int heldDesignationCount, int language,
-                                int ebtNameLength)
+DrawingImport ImportDrawingRows(const ExchangeDrawing& d, const DesignationSlots& held, int heldAnchorSystem,
+                                int heldDesignationCount, int language, int ebtNameLength)
 {
     DrawingImport result;
     result.designationSlots = held;
@@ -222,8 +215,7 @@ DrawingImport ImportDrawingRows(const ExchangeDrawing& d, const DesignationSlots
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
 
     // The pin row follows the last anchor row.

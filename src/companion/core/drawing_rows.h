@@ -16,7 +16,15 @@ namespace brelt {
 enum class AnchorSystem : int { None = 0, Krt = 1, BqWy = 2, Dlx = 3 };
 
 // Characters 3 and 4 of an article number.
-enum class ArticleKind : int { Other, SleeveAnchor, FlatAnchor, ConnectorPin, ClipOnPin, ConnectorStirrup, PanelAnchor };
+enum class ArticleKind : int {
+    Other,
+    SleeveAnchor,
+    FlatAnchor,
+    ConnectorPin,
+    ClipOnPin,
+    ConnectorStirrup,
+    PanelAnchor
+};
 ArticleKind KindOfArticle(const QString& article);
 
 constexpr int kAnchorRows = 5;
@@ -45,8 +53,8 @@ struct DrawingRows {
     int facingOpeningCount = 0;
     int anchorSystem = 0;
     int designationCount = 0;
-    int pinSlot = 1;  // slot after the last designation read
-    int groupCount = 0;  // KRT only
+    int pinSlot = 1;                           // slot after the last designation read
+    int groupCount = 0;                        // KRT only
     std::array<DrawingRow, kPinRow + 1> rows;  // 1..5 anchor rows, 6 the pin row
     // The EBT number the file states for each designation 1..10 (trimmed,
     // "P0" when blank or missing): a designation no row serves keeps it.
@@ -63,9 +71,8 @@ struct DrawingImport {
 
 // language 1 German, 2 English; ebtNameLength 8 or 256.
 // `held` are the values held so far: the slots, the anchor system and count.
-DrawingImport ImportDrawingRows(const ExchangeDrawing& drawing, const DesignationSlots& held,
-                                int heldAnchorSystem, int heldDesignationCount, int language,
-                                int ebtNameLength);
+DrawingImport ImportDrawingRows(const ExchangeDrawing& drawing, const DesignationSlots& held, int heldAnchorSystem,
+                                int heldDesignationCount, int language, int ebtNameLength);
 
 // KRT: groups of designations by article (at most three get a row).
 struct DesignationGroups {

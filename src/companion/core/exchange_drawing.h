@@ -20,13 +20,13 @@ constexpr int kMaxDesignationKeys = 9;
 struct ExchangeDrawing {
     std::optional<int> facingOpeningCount;  // "VSAussparungen" / "Anzahl"
     bool hasFacingOpeningSection = false;
-    std::optional<int> anchorSystem;  // "01ASYS"
-    std::optional<int> designationCount;  // "01Anzahl"
+    std::optional<int> anchorSystem;                                           // "01ASYS"
+    std::optional<int> designationCount;                                       // "01Anzahl"
     std::array<std::optional<QString>, kMaxDesignationKeys + 1> designations;  // "01kkBezeich"
-    std::array<std::optional<QString>, kMaxDesignationKeys + 1> articles;  // "01kkArtikel"
-    std::array<std::optional<QString>, kMaxDesignationKeys + 1> ebtNumbers;  // "01kkEBTNummer"
-    std::optional<QString> pinEbtNumber;  // "01NadEBTNummer"
-    std::optional<QString> pinArticle;  // "01NadArtikel"
+    std::array<std::optional<QString>, kMaxDesignationKeys + 1> articles;      // "01kkArtikel"
+    std::array<std::optional<QString>, kMaxDesignationKeys + 1> ebtNumbers;    // "01kkEBTNummer"
+    std::optional<QString> pinEbtNumber;                                       // "01NadEBTNummer"
+    std::optional<QString> pinArticle;                                         // "01NadArtikel"
 };
 
 ExchangeDrawing ParseExchangeDrawing(QByteArrayView bytes);

@@ -68,9 +68,8 @@ QByteArray FormatPlacementFile(const PlacementHandOver& h)
 QByteArray FormatReinforcementFile(const CompanionOptions& o)
 {
     return Lines({QString::number(o.cornerBarsOn), QString::number(o.cornerBarDiameter),
-                  QString::number(o.cornerBarCount), GeneralSix(o.cornerBarLength * 10.0f),
-                  QString::number(o.meshOn), QString::number(o.fieldBarDiameter),
-                  GeneralSix(o.concreteCover * 10.0f)});
+                  QString::number(o.cornerBarCount), GeneralSix(o.cornerBarLength * 10.0f), QString::number(o.meshOn),
+                  QString::number(o.fieldBarDiameter), GeneralSix(o.concreteCover * 10.0f)});
 }
 
 QStringList WriteHandOverFiles(const QString& folder, const PlacementHandOver& handOver,

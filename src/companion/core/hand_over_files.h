@@ -29,7 +29,7 @@ struct PlacementHandOver {
     std::array<QString, kMaxDesignations + 1> fileEbtNumbers;
 };
 
-QByteArray FormatPlacementFile(const PlacementHandOver& handOver);  // ImpDatei1.vor
+QByteArray FormatPlacementFile(const PlacementHandOver& handOver);    // ImpDatei1.vor
 QByteArray FormatReinforcementFile(const CompanionOptions& options);  // ImpDatei2.vor
 
 // Writes both into the folder, each replaced atomically. Returns the names

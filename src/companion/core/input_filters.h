@@ -12,7 +12,7 @@
 namespace brelt {
 
 struct FilteredNumber {
-    QString text;  // "-" and digits of the integer part
+    QString text;       // "-" and digits of the integer part
     bool valid = true;  // false for a lone "-"
 };
 FilteredNumber FilterNumberInput(const QString& typed);

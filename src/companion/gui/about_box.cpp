@@ -114,7 +114,8 @@ void AboutBox::Prepare(int infoMode, int language)
     }
     const QSize pictureSize(482, information ? 190 : 235);
     pictureFrame_->setFixedHeight(information ? 200 : 245);
-    const Picture shown = information ? (english ? InformationEn : Information) : (english ? FundamentalsEn : Fundamentals);
+    const Picture shown =
+        information ? (english ? InformationEn : Information) : (english ? FundamentalsEn : Fundamentals);
     for (int k = 0; k < PictureCount; ++k)
         pictures_[k]->setVisible(k == shown);
     pictures_[shown]->setPixmap(AboutPicture(pictureSize, !information, english ? 2 : 1));

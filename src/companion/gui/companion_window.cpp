@@ -109,8 +109,8 @@ void CompanionWindow::BuildMenus()
     QMenu* names = Named(settings->addMenu(QString()), "EBTNamenlnge1");
     shortNamesAction_ = Named(names->addAction(QString()), "bis8Zeichen1");
     longNamesAction_ = Named(names->addAction(QString()), "mehrals8Zeichen1");
-    for (QAction* a : {germanAction_, englishAction_, penChangeAction_, penKeepAction_, shortNamesAction_,
-                       longNamesAction_})
+    for (QAction* a :
+         {germanAction_, englishAction_, penChangeAction_, penKeepAction_, shortNamesAction_, longNamesAction_})
         a->setCheckable(true);
     connect(germanAction_, &QAction::triggered, this, [this] { SetLanguage(1); });
     connect(englishAction_, &QAction::triggered, this, [this] { SetLanguage(2); });
@@ -208,8 +208,8 @@ QWidget* CompanionWindow::BuildRowsPanel()
         row.label = Named(new QLabel(QStringLiteral("%1. Bez.").arg(k), panel), kRowLabelNames[k]);
         row.article = Named(new QLabel(QStringLiteral("%1. Art.").arg(k), panel), kRowArticleNames[k]);
         row.ebt = Named(new QLineEdit(panel), kRowEditNames[k]);
-        for (QWidget* w : {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.article),
-                           static_cast<QWidget*>(row.ebt)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(row.label), static_cast<QWidget*>(row.article), static_cast<QWidget*>(row.ebt)})
             w->setStyleSheet(kNavyBold);
         row.ebt->setMaximumWidth(130);
         row.ebt->installEventFilter(this);
@@ -468,8 +468,7 @@ void CompanionWindow::ApplyLanguage()
     cadPathPrompt_ = messages->cadPathPrompt;
 
     // The about box is a child too: look only in the window's own parts.
-    const std::array<QWidget*, 3> parts{menuBar(), findChild<QToolBar*>(QStringLiteral("ToolBar1")),
-                                        centralWidget()};
+    const std::array<QWidget*, 3> parts{menuBar(), findChild<QToolBar*>(QStringLiteral("ToolBar1")), centralWidget()};
     for (const WindowText& text : MainWindowTexts()) {
         const QString name = QString::fromLatin1(text.control);
         const QString value = TextFor(text, language);
@@ -528,9 +527,9 @@ void CompanionWindow::Import()
 
     welcomePanel_->hide();
     rowsPanel_->show();
-    for (QWidget* w : {static_cast<QWidget*>(articleHead_), static_cast<QWidget*>(ebtHead_),
-                       static_cast<QWidget*>(coverLabel_), static_cast<QWidget*>(coverUnit_),
-                       static_cast<QWidget*>(coverCombo_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(articleHead_), static_cast<QWidget*>(ebtHead_), static_cast<QWidget*>(coverLabel_),
+          static_cast<QWidget*>(coverUnit_), static_cast<QWidget*>(coverCombo_)})
         w->show();
 
     ExchangeDrawingRead read = ReadExchangeDrawingFile(path);
@@ -584,8 +583,7 @@ void CompanionWindow::ShowRows(const DrawingImport& import)
         rowSlot_[1] = r.rows[1].served.isEmpty() ? 0 : 1;
         rowSlot_[2] = r.rows[2].served.isEmpty() ? 0 : 4;
         break;
-    default:
-        break;
+    default: break;
     }
     rowSlot_[kPinRow] = pinSlot_;
 }
@@ -620,8 +618,8 @@ void CompanionWindow::ChooseCadProgram()
     const QString program = environment_.ChooseCadProgram(this, QStringLiteral("c:\\CAD.Programme"));
     if (program.isEmpty())
         return;
-    activeCadPath_ = LookUpActiveCadPath(CadRootFromProgramPath(program),
-                                         ChosenCadNotFoundText(settings_.options.language));
+    activeCadPath_ =
+        LookUpActiveCadPath(CadRootFromProgramPath(program), ChosenCadNotFoundText(settings_.options.language));
     ShowActiveCadPath();
     ShowCadPathAsLink(false);
     const QString modePath = QDir(ExchangeFolderNow()).filePath(QString::fromLatin1(kImportModeFileName));
@@ -678,8 +676,7 @@ bool CompanionWindow::TakeOptionEdit(OptionEdit which)
             taken = true;
         }
         break;
-    default:
-        return true;
+    default: return true;
     }
     if (!taken)
         environment_.ShowMessage(this, CompanionEnvironment::Icon::Critical, messageCaption_,
@@ -723,8 +720,7 @@ bool CompanionWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == cadPathLabel_)
             ShowCadPathAsLink(false);
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -6,8 +6,7 @@
 
 namespace brelt {
 
-LabelledEdit::LabelledEdit(QWidget* parent)
-    : QWidget(parent), caption_(new QLabel(this)), edit_(new QLineEdit(this))
+LabelledEdit::LabelledEdit(QWidget* parent) : QWidget(parent), caption_(new QLabel(this)), edit_(new QLineEdit(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -133,8 +133,8 @@ void FinishAddedAnchor(DesignState& s, const DesignTables& tables)
     r.RebarDiameterAndCount[kAddedRebar][0] = tables.FlatAnchorRebarDiameter;
     // Length classes of 4 cm; a length outside the table (an old file) takes
     // the nearest class.
-    const int lengthClass = std::clamp(int(std::trunc(s.Input.AddedAnchorLength / 4.0f)), 1,
-                                       int(tables.FlatAnchorRebarCount.size()) - 1);
+    const int lengthClass =
+        std::clamp(int(std::trunc(s.Input.AddedAnchorLength / 4.0f)), 1, int(tables.FlatAnchorRebarCount.size()) - 1);
     r.RebarDiameterAndCount[kAddedRebar][1] = tables.FlatAnchorRebarCount[size_t(lengthClass)];
     if (!Imported(s))
         ComputeAnchorLegAngles(s);

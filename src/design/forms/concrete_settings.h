@@ -16,7 +16,7 @@ inline constexpr std::array<float, 8> kConcreteCoverPresets = {2.5f, 3.0f, 3.5f,
 // Bounds of the typed values.
 inline constexpr float kLightweightDensityMin = 1801.0f;  // kg/m3
 inline constexpr float kLightweightDensityMax = 2000.0f;
-inline constexpr float kSiteAltitudeMax = 9999.0f;  // m
+inline constexpr float kSiteAltitudeMax = 9999.0f;   // m
 inline constexpr float kBuildingHeightMax = 300.0f;  // m
 
 // List position of the cover preset equal to `cover`, -1 when it is none

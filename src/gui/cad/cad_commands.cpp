@@ -22,13 +22,10 @@ constexpr Action kExportModeItems[] = {Action::TelvoroExportDirect, Action::Telv
 }  // namespace
 
 CadCommands::CadCommands(MainWindowShell& shell, QString addOnRoot, QObject* parent)
-    : QObject(parent),
-      shell_(shell),
-      addOnRoot_(std::move(addOnRoot)),
+    : QObject(parent), shell_(shell), addOnRoot_(std::move(addOnRoot)),
       // "%AppData%" of the CAD program's own platform.
       appDataBase_(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-{
-}
+{}
 
 QString CadCommands::CompanionProgram()
 {
@@ -59,7 +56,8 @@ void CadCommands::BindActions()
 void CadCommands::Export(CadExportRun run)
 {
     const ViewState& v = shell_.Document().State().View;
-    if (run == CadExportRun::Back3D && (v.CadImportXmlPath[0].isEmpty() || v.CadImportXmlPath[0] == QStringLiteral("-")))
+    if (run == CadExportRun::Back3D &&
+        (v.CadImportXmlPath[0].isEmpty() || v.CadImportXmlPath[0] == QStringLiteral("-")))
         return;
     // The export goes on whatever the recalculation gave.
     if (shell_.Services().RecalculateAndSave)
@@ -108,9 +106,8 @@ void CadCommands::ToggleExchangeFileBesideReport()
 
 void CadCommands::FindPaths()
 {
-    const CadPathSearch found =
-        FindCadPaths(shell_.Document(), shell_.UserPrompts(), shell_.Context(), appDataBase_,
-                     [this](const QString& folder) { return ChooseExecutable(folder); });
+    const CadPathSearch found = FindCadPaths(shell_.Document(), shell_.UserPrompts(), shell_.Context(), appDataBase_,
+                                             [this](const QString& folder) { return ChooseExecutable(folder); });
     ShowState();
     if (!found.RootFound)
         return;
@@ -152,7 +149,8 @@ void CadCommands::ShowState()
     actions.MarkSwitch(Action::TelvoroMenu, found);
     if (QAction* menu = actions.Item(Action::TelvoroMenu))
         menu->setToolTip(v.CadDataPath);
-    actions.MarkChosen(kExportModeItems, v.CadExportMode > 0 ? Action::TelvoroExportDirect : Action::TelvoroExportSaveAs);
+    actions.MarkChosen(kExportModeItems,
+                       v.CadExportMode > 0 ? Action::TelvoroExportDirect : Action::TelvoroExportSaveAs);
     actions.MarkSwitch(Action::TelvoroSaveData, v.AutoExportFlags[0] == 1);
 }
 

@@ -26,9 +26,7 @@ public:
 
 }  // namespace
 
-DxfCommands::DxfCommands(MainWindowShell& shell, QObject* parent) : QObject(parent), shell_(shell)
-{
-}
+DxfCommands::DxfCommands(MainWindowShell& shell, QObject* parent) : QObject(parent), shell_(shell) {}
 
 void DxfCommands::BindActions()
 {
@@ -47,9 +45,9 @@ void DxfCommands::Export()
         shell_.Services().RecalculateAndSave();
     const ViewState& view = shell_.Document().State().View;
     const QString folder = view.DxfPaths.isEmpty() ? view.ProjectDirectory : view.DxfPaths;
-    QString path = chooseFile_ ? chooseFile_(folder)
-                               : QFileDialog::getSaveFileName(shell_.Window(), QString(), folder,
-                                                              QStringLiteral("dxf (*.dxf)"));
+    QString path =
+        chooseFile_ ? chooseFile_(folder)
+                    : QFileDialog::getSaveFileName(shell_.Window(), QString(), folder, QStringLiteral("dxf (*.dxf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".dxf"), Qt::CaseInsensitive))

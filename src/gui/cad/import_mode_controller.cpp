@@ -79,17 +79,15 @@ void ImportModeController::ShowMode()
     const bool on3d = v.Cad3DImportActive == 1;
     actions.SetChecked(Action::Import2d, on2d);
     if (QToolButton* button = actions.Button(Action::Import2d)) {
-        button->setToolTip(on2d ? (english ? QStringLiteral("Exit 2D-import/export")
-                                           : QStringLiteral("2D-Import/Export beenden"))
-                                : (english ? QStringLiteral("2D-import from Telvoro")
-                                           : QStringLiteral("2D-Import aus Telvoro")));
+        button->setToolTip(
+            on2d ? (english ? QStringLiteral("Exit 2D-import/export") : QStringLiteral("2D-Import/Export beenden"))
+                 : (english ? QStringLiteral("2D-import from Telvoro") : QStringLiteral("2D-Import aus Telvoro")));
     }
     actions.SetChecked(Action::Import3d, on3d);
     if (QToolButton* button = actions.Button(Action::Import3d)) {
-        button->setToolTip(on3d ? (english ? QStringLiteral("Exit 3D-import/export")
-                                           : QStringLiteral("3D-Import/Export beenden"))
-                                : (english ? QStringLiteral("3D-import from Telvoro")
-                                           : QStringLiteral("3D-Import aus Telvoro")));
+        button->setToolTip(
+            on3d ? (english ? QStringLiteral("Exit 3D-import/export") : QStringLiteral("3D-Import/Export beenden"))
+                 : (english ? QStringLiteral("3D-import from Telvoro") : QStringLiteral("3D-Import aus Telvoro")));
     }
     const bool imported = v.CadImportState[0] == 1;
     // The CAD export and the results into the exchange XML are for a 2D

@@ -38,8 +38,8 @@ StockDialog* CatalogueCommands::StockDialogInstance()
 PartsListDialog* CatalogueCommands::PartsListDialogInstance()
 {
     if (!partsListDialog_) {
-        partsListDialog_ =
-            new PartsListDialog(shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        partsListDialog_ = new PartsListDialog(
+            shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
         shell_.ApplyTextsTo(partsListDialog_);
     }
     return partsListDialog_;

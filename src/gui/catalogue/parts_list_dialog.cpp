@@ -23,8 +23,24 @@
 namespace {
 
 enum class ListControl {
-    Window, Grid, OkButton, FileMenu, OpenItem, SaveItem, SaveAsItem, ImportMenu, SpreadsheetItem, TextItem,
-    ExitItem, SettingsMenu, OutputMenu, WithEbtItem, WithoutEbtItem, NameLengthMenu, Short8Item, LongItem,
+    Window,
+    Grid,
+    OkButton,
+    FileMenu,
+    OpenItem,
+    SaveItem,
+    SaveAsItem,
+    ImportMenu,
+    SpreadsheetItem,
+    TextItem,
+    ExitItem,
+    SettingsMenu,
+    OutputMenu,
+    WithEbtItem,
+    WithoutEbtItem,
+    NameLengthMenu,
+    Short8Item,
+    LongItem,
 };
 using C = ListControl;
 
@@ -168,8 +184,9 @@ void PartsListDialog::FillControls()
     saveFileName_.clear();
     const ViewState& v = document_.State().View;
     const bool german = v.LanguageFlag != 2;
-    grid_->setHorizontalHeaderLabels(german ? QStringList{QStringLiteral("  Artikelnummer"), QStringLiteral("Einbauteilnummer")}
-                                            : QStringList{QStringLiteral("  Article no."), QStringLiteral("Mounting part no.")});
+    grid_->setHorizontalHeaderLabels(
+        german ? QStringList{QStringLiteral("  Artikelnummer"), QStringLiteral("Einbauteilnummer")}
+               : QStringList{QStringLiteral("  Article no."), QStringLiteral("Mounting part no.")});
     // Rows after the catalogue's stay from an earlier import.
     SetRows(CatalogueEntries(v), true);
     ShowMarks();
@@ -193,7 +210,8 @@ QString PartsListDialog::DialogText(int index) const
 
 void PartsListDialog::Report(int textIndex, const QString& detail)
 {
-    const QString text = detail.isEmpty() ? DialogText(textIndex) : DialogText(textIndex) + QStringLiteral("\n\n") + detail;
+    const QString text =
+        detail.isEmpty() ? DialogText(textIndex) : DialogText(textIndex) + QStringLiteral("\n\n") + detail;
     prompts_().Message(text, windowTitle(), PromptIcon::Error);
 }
 

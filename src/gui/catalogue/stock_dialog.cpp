@@ -14,6 +14,7 @@
 
 namespace {
 
+// clang-format off
 enum class StockControl {
     Window, Frame, KrtPage, BqPage, WyPages, Wy15Sheet, Wy20Sheet, Wy30Sheet, ContinueButton,
     KrtTitle, KrtHeightHeader, KrtDiameterUnit, KrtDiameterHeader, KrtInsulationHeader, KrtInsulationUnit,
@@ -22,6 +23,7 @@ enum class StockControl {
     Wy20Title, Wy20LengthHeader, Wy20LengthUnit, Wy20HeightHeader, Wy20HeightUnit, Wy20InsulationHeader,
     Wy30Title, Wy30LengthHeader, Wy30LengthUnit, Wy30HeightHeader, Wy30HeightUnit, Wy30InsulationHeader,
 };
+// clang-format on
 using C = StockControl;
 
 // The cell buttons and check boxes are named from the binding table
@@ -145,9 +147,8 @@ std::vector<GridLine> WyLines()
 std::vector<GridLine> KrtLines()
 {
     const int xL = 20, xS = 146, xR = 534, yT = 23, yD = 45, yH = 71, yB = 317, yE = 339;
-    std::vector<GridLine> lines{{xS, yT, xR, yT, 2}, {xL, yD, xR, yD, 2}, {xS, yH, xR, yH, 2},
-                                {xS, yB, xR, yB, 2}, {xL, yE, xR, yE, 2}, {xS, yT, xS, yE, 2},
-                                {xR, yT, xR, yE, 2}};
+    std::vector<GridLine> lines{{xS, yT, xR, yT, 2}, {xL, yD, xR, yD, 2}, {xS, yH, xR, yH, 2}, {xS, yB, xR, yB, 2},
+                                {xL, yE, xR, yE, 2}, {xS, yT, xS, yE, 2}, {xR, yT, xR, yE, 2}};
     for (int x : {214, 290, 416, 534})
         lines.push_back({x, yD, x, yE, 2});
     return lines;
@@ -170,8 +171,7 @@ QLabel* PlaceLabel(QWidget* page, const QString& text, int x, int y, bool bold, 
     return label;
 }
 
-QLabel* PlaceLabel(QWidget* page, StockControl control, const QString& text, int x, int y, bool bold,
-                   int pixels = 13)
+QLabel* PlaceLabel(QWidget* page, StockControl control, const QString& text, int x, int y, bool bold, int pixels = 13)
 {
     return kNames.Named(PlaceLabel(page, text, x, y, bold, pixels), control);
 }
@@ -338,8 +338,8 @@ void StockDialog::BuildWyPage(QWidget* page, StockPage which)
     const char* lengths[] = {"80", "120", "160", "200", "240", "280", "320", "360", "400"};
     for (int l = 1; l <= 9; ++l)
         PlaceLabel(page, QString::fromLatin1(lengths[l - 1]), l == 1 ? 52 : 48, 70 + 24 * (l - 1), false, 11);
-    const char* ranges[] = {"30-49", "50-69", "70-99", "100-119", "120-159", "160-179", "180-199", "200-219",
-                            "220-250"};
+    const char* ranges[] = {"30-49",   "50-69",   "70-99",   "100-119", "120-159",
+                            "160-179", "180-199", "200-219", "220-250"};
     const int rangeX[] = {t == 2 ? 120 : 118, 171, 224, 273, 326, 379, 432, 485, 538};
     for (int h = 1; h <= 9; ++h)
         PlaceLabel(page, QString::fromLatin1(ranges[h - 1]), rangeX[h - 1], 288, false, 11);
@@ -489,8 +489,8 @@ void StockDialog::ClickBox(StockCheckBox box, bool ticked)
         return;
     document_.ApplyView([&](ViewState& v) { ApplyStockCheckBox(v, box, ticked); });
     if (box == StockCheckBox::KrtAll) {
-        for (StockCheckBox row : {StockCheckBox::KrtRow1, StockCheckBox::KrtRow2, StockCheckBox::KrtRow3,
-                                  StockCheckBox::KrtRow4})
+        for (StockCheckBox row :
+             {StockCheckBox::KrtRow1, StockCheckBox::KrtRow2, StockCheckBox::KrtRow3, StockCheckBox::KrtRow4})
             boxes_[size_t(row)]->setChecked(ticked);
     }
     const CatalogueState& stock = document_.State().View;

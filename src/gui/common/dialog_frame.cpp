@@ -5,9 +5,9 @@
 #include "texts/maker_contact.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>

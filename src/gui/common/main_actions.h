@@ -7,8 +7,8 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <span>
 
 class QAction;
@@ -22,6 +22,7 @@ class QWidget;
 // rows and the builder in gui/main_window/main_actions.cpp). The controllers
 // of every room bind and switch them by this enum; a later command adds a
 // row and binds its handler in the controller that owns the job.
+// clang-format off
 enum class Action {
     // Main menu: "Datei"
     FileMenu, NewProject, OpenProject, ProjectData, NewDrawing, OpenDrawing,
@@ -75,6 +76,7 @@ enum class Action {
     AddAnchor, ResultSettings, Recalculate, RecalculateWithStock, BackToInput, ResultExit,
     Count
 };
+// clang-format on
 
 inline constexpr int kActionCount = static_cast<int>(Action::Count);
 

@@ -5,11 +5,11 @@
 #include "design/forms/anchor_dialogs.h"
 #include "design/hand_edit_checks.h"
 #include "document/undo_steps.h"
-#include "texts/message_boxes.h"
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/length_units.h"
+#include "texts/message_boxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -251,8 +251,7 @@ void AnchorInsertionDialog::Accept()
     }
     // Nor is one in an opening: there is no concrete to hold it.
     if (s.View.CadImportState[0] == 0 && InsideOpening(s, s.Input.AddedAnchorXY)) {
-        ShowErrorBox(prompts_(), context_.Messages,
-                     Message(MessageText::AddedAnchorInOpening, s.View.LanguageFlag));
+        ShowErrorBox(prompts_(), context_.Messages, Message(MessageText::AddedAnchorInOpening, s.View.LanguageFlag));
         coordinateEdits_[1]->setFocus();
         coordinateEdits_[1]->selectAll();
         return;

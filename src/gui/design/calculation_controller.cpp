@@ -38,12 +38,16 @@ public:
     void ShowAnchorSettings() override
     {
         // "Berechnung" designs inside the dialog's transaction.
-        const int result = c_.result_.ShowAnchorSettingsDialog(
-            [this](DesignState& s) { SettingsCalculateCommand(s, c_.shell_.Context(), c_.shell_.UserPrompts(), *this); });
+        const int result = c_.result_.ShowAnchorSettingsDialog([this](DesignState& s) {
+            SettingsCalculateCommand(s, c_.shell_.Context(), c_.shell_.UserPrompts(), *this);
+        });
         if (result != AnchorSettingsDialog::Calculation)
             SettingsGeometryCommand(state_, *this);
     }
-    bool SavePosition() override { return SaveCalculatedPosition(state_, c_.shell_.Context(), c_.shell_.UserPrompts()); }
+    bool SavePosition() override
+    {
+        return SaveCalculatedPosition(state_, c_.shell_.Context(), c_.shell_.UserPrompts());
+    }
 
 private:
     CalculationController& c_;

@@ -214,8 +214,8 @@ void ResultEditor::BindActions()
     });
 
     // The items that need a selection start disabled, as does "deactivate".
-    for (Action item : {Action::AnchorStepWidth, Action::AnchorCoordinates, Action::TurnAnchors,
-                        Action::PinFunctionsOff})
+    for (Action item :
+         {Action::AnchorStepWidth, Action::AnchorCoordinates, Action::TurnAnchors, Action::PinFunctionsOff})
         actions.SetEnabled(item, false);
     actions.SetVisible(Action::SameSizeAnchors, false);
     const DesignState& state = shell_.Document().State();

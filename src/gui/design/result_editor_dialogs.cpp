@@ -34,7 +34,8 @@ AnchorInsertionDialog* ResultEditor::AnchorInsertionDialogInstance()
 {
     if (!anchorInsertionDialog_) {
         anchorInsertionDialog_ = new AnchorInsertionDialog(
-            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            shell_.Window());
         shell_.ApplyTextsTo(anchorInsertionDialog_);
     }
     return anchorInsertionDialog_;
@@ -44,7 +45,8 @@ AnchorCoordinatesDialog* ResultEditor::AnchorCoordinatesDialogInstance()
 {
     if (!anchorCoordinatesDialog_) {
         anchorCoordinatesDialog_ = new AnchorCoordinatesDialog(
-            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            shell_.Window());
         shell_.ApplyTextsTo(anchorCoordinatesDialog_);
         connect(anchorCoordinatesDialog_, &AnchorCoordinatesDialog::picturesMoved, this,
                 [this](const QList<int>& pictures) {
@@ -60,7 +62,8 @@ ConcreteSettingsDialog* ResultEditor::ConcreteSettingsDialogInstance()
 {
     if (!concreteSettingsDialog_) {
         concreteSettingsDialog_ = new ConcreteSettingsDialog(
-            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            shell_.Window());
         shell_.ApplyTextsTo(concreteSettingsDialog_);
     }
     return concreteSettingsDialog_;
@@ -107,9 +110,9 @@ AnchorSettingsDialog* ResultEditor::AnchorSettingsDialogInstance()
             return ChooseKrtLength(anchorSettingsDialog_, shell_.Document(), shell_.Context(), shell_.Texts(), type,
                                    caption);
         };
-        anchorSettingsDialog_ = new AnchorSettingsDialog(shell_.Document(), shell_.Context(),
-                                                         [this]() -> Prompts& { return shell_.UserPrompts(); },
-                                                         std::move(openers), shell_.Window());
+        anchorSettingsDialog_ = new AnchorSettingsDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            std::move(openers), shell_.Window());
         shell_.ApplyTextsTo(anchorSettingsDialog_);
     }
     return anchorSettingsDialog_;

@@ -36,8 +36,7 @@
 #include <QLineEdit>
 
 SketchEditor::SketchEditor(MainWindowShell& shell, QLineEdit* loadEdit)
-    : QObject(shell.Window()),
-      shell_(shell),
+    : QObject(shell.Window()), shell_(shell),
       fields_(shell.Surface(), [this](QLineEdit* edit, SketchField field) { PrepareField(edit, field); }),
       loadEdit_(loadEdit)
 {
@@ -49,9 +48,10 @@ SketchEditor::SketchEditor(MainWindowShell& shell, QLineEdit* loadEdit)
     parkingEdit_->setGeometry(-200, 0, 40, 17);
 
     // `clicked`, not `toggled`: the state setting the boxes must not act.
-    for (SketchCheckBox box : {SketchCheckBox::CornerReturnLeft, SketchCheckBox::CornerReturnRight,
-                               SketchCheckBox::BottomDetail}) {
-        connect(fields_.Box(box), &QCheckBox::clicked, this, [this, box](bool checked) { CheckBoxClicked(box, checked); });
+    for (SketchCheckBox box :
+         {SketchCheckBox::CornerReturnLeft, SketchCheckBox::CornerReturnRight, SketchCheckBox::BottomDetail}) {
+        connect(fields_.Box(box), &QCheckBox::clicked, this,
+                [this, box](bool checked) { CheckBoxClicked(box, checked); });
     }
     for (JointEdgeBox box : kJointEdgeBoxes) {
         connect(fields_.Box(JointEdgeCheckBox(box)), &QCheckBox::clicked, this,
@@ -118,9 +118,8 @@ QString SketchEditor::FieldValueText(SketchField field) const
 void SketchEditor::TakeFieldTexts()
 {
     fieldHints_.clear();
-    const QList<ResolvedText> texts =
-        FormTextsOfLastSwitch(shell_.Document().State(), shell_.Context(), shell_.Texts(),
-                              TextFormName(shell_.Window(), shell_.Texts().WindowTexts));
+    const QList<ResolvedText> texts = FormTextsOfLastSwitch(shell_.Document().State(), shell_.Context(), shell_.Texts(),
+                                                            TextFormName(shell_.Window(), shell_.Texts().WindowTexts));
     for (const ResolvedText& t : texts) {
         if (t.property == QLatin1String("Hint") && t.control.startsWith(QLatin1String("Edit")))
             fieldHints_.insert(t.control, t.text);
@@ -323,9 +322,8 @@ void SketchEditor::ShowEditRefusal(const QString& text)
 
 void SketchEditor::CheckBoxClicked(SketchCheckBox box, bool checked)
 {
-    shell_.Document().ApplyInput(StepName(UndoStep::SketchOption), [box, checked](DesignState& s) {
-        CommitSketchCheckBox(s.Input, int(box), checked);
-    });
+    shell_.Document().ApplyInput(StepName(UndoStep::SketchOption),
+                                 [box, checked](DesignState& s) { CommitSketchCheckBox(s.Input, int(box), checked); });
 }
 
 // ---- The sketch ---------------------------------------------------------------

@@ -135,7 +135,7 @@ private:
     void ToggleOpeningDims(int kind);
     void ChooseOpeningStep(int kind);
     void ToggleVsMaxThickness();
-    void ToggleSketchView(int UiState::* flag);
+    void ToggleSketchView(int UiState::*flag);
     void BindOpeningPopups();
 
     // Options
@@ -150,7 +150,7 @@ private:
     void ToggleRidgeButton(bool bearing);
     void ChooseAnchorSystem(AnchorSystemCode system);
     void ChooseReportColour(int colour);
-    void ChoosePenColour(int PenSettings::* colour, bool redraw);
+    void ChoosePenColour(int PenSettings::*colour, bool redraw);
     void ToggleDimensionEdits();
     void ToggleQuickInfo();
     void ToggleStockMode();

@@ -99,7 +99,7 @@ void SketchEditor::HandleKey(KeyAction action)
     }
 }
 
-void SketchEditor::ToggleSketchView(int UiState::* flag)
+void SketchEditor::ToggleSketchView(int UiState::*flag)
 {
     UiState& ui = shell_.Document().View();
     ui.*flag = Toggled(ui.*flag);
@@ -136,8 +136,7 @@ void SketchEditor::MouseReleased(QPointF position, Qt::MouseButton button)
     // are not picked there.
     if (state.View.CadImportState[0] != 0) {
         const ImportedSketchTransform t = ComputeImportedSketchTransform(state.Derived.Import.Extent, state.View);
-        const int element =
-            ImportedElementAtPixel(state.Derived.Import, t, {float(position.x()), float(position.y())});
+        const int element = ImportedElementAtPixel(state.Derived.Import, t, {float(position.x()), float(position.y())});
         if (element < 0)
             return;
         document.ApplyInput(StepName(UndoStep::PickElement),

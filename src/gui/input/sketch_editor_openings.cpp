@@ -64,8 +64,8 @@ OpeningCountDialog* SketchEditor::OpeningCountDialogInstance()
 RectOpeningDialog* SketchEditor::RectOpeningDialogInstance()
 {
     if (!rectOpeningDialog_) {
-        rectOpeningDialog_ =
-            new RectOpeningDialog(shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        rectOpeningDialog_ = new RectOpeningDialog(
+            shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
         shell_.ApplyTextsTo(rectOpeningDialog_);
     }
     return rectOpeningDialog_;
@@ -74,8 +74,8 @@ RectOpeningDialog* SketchEditor::RectOpeningDialogInstance()
 RoundOpeningDialog* SketchEditor::RoundOpeningDialogInstance()
 {
     if (!roundOpeningDialog_) {
-        roundOpeningDialog_ =
-            new RoundOpeningDialog(shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        roundOpeningDialog_ = new RoundOpeningDialog(
+            shell_.Document(), [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
         shell_.ApplyTextsTo(roundOpeningDialog_);
     }
     return roundOpeningDialog_;
@@ -84,9 +84,9 @@ RoundOpeningDialog* SketchEditor::RoundOpeningDialogInstance()
 PolygonOpeningDialog* SketchEditor::PolygonOpeningDialogInstance()
 {
     if (!polygonOpeningDialog_) {
-        polygonOpeningDialog_ = new PolygonOpeningDialog(shell_.Document(), shell_.Context().Messages,
-                                                         [this]() -> Prompts& { return shell_.UserPrompts(); },
-                                                         shell_.Window());
+        polygonOpeningDialog_ = new PolygonOpeningDialog(
+            shell_.Document(), shell_.Context().Messages, [this]() -> Prompts& { return shell_.UserPrompts(); },
+            shell_.Window());
         shell_.ApplyTextsTo(polygonOpeningDialog_);
     }
     return polygonOpeningDialog_;

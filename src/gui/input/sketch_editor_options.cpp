@@ -117,8 +117,7 @@ void SketchEditor::HandleOptionEvent(QObject* watched, QEvent* event)
             return;
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -218,9 +217,9 @@ void SketchEditor::CommitLoadPoint(int axis)
     const ParsedNumber parsed =
         ParseEditInput(field->text(), shell_.UserPrompts(), InputTextsFor(document.State().View.LanguageFlag));
     document.ApplyInput(StepName(UndoStep::LoadPoint), [axis, &parsed](DesignState& s) {
-        const LoadPointBounds bounds =
-            s.View.CadImportState[0] == 1 ? ImportedLoadPointBounds(s.Derived.Import, s.View.CadImportState[1])
-                                          : HandEnteredLoadPointBounds(s.Input, s.Derived, s.Input.ExtraLoad[1]);
+        const LoadPointBounds bounds = s.View.CadImportState[0] == 1
+                                           ? ImportedLoadPointBounds(s.Derived.Import, s.View.CadImportState[1])
+                                           : HandEnteredLoadPointBounds(s.Input, s.Derived, s.Input.ExtraLoad[1]);
         ::CommitLoadPoint(s.Input, s.Input, axis, parsed, bounds);
     });
     // An invalid text brings the stored value back.
@@ -280,11 +279,10 @@ void SketchEditor::ChooseAnchorSystem(AnchorSystemCode system)
 void SketchEditor::ChooseReportColour(int colour)
 {
     shell_.Document().ApplyView([colour](ViewState& v) { v.ReportColour = colour; });
-    shell_.Actions().MarkChosen(kReportColours,
-                                colour == 1 ? Action::ReportInColour : Action::ReportInBlackAndWhite);
+    shell_.Actions().MarkChosen(kReportColours, colour == 1 ? Action::ReportInColour : Action::ReportInBlackAndWhite);
 }
 
-void SketchEditor::ChoosePenColour(int PenSettings::* colour, bool redraw)
+void SketchEditor::ChoosePenColour(int PenSettings::*colour, bool redraw)
 {
     const int current = shell_.Document().State().View.*colour;
     const QColor chosen = QColorDialog::getColor(ColourFromValue(current), shell_.Window());

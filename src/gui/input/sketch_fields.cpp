@@ -118,8 +118,9 @@ void SketchFields::ForEachMade(const std::function<void(SketchField, QLineEdit*)
 
 QLabel* SketchFields::Label(MainControl label) const
 {
-    return label == MainControl::JointLabel ? jointLabel_ : label == MainControl::FrontViewLabel ? frontViewLabel_
-                                                                                                 : nullptr;
+    return label == MainControl::JointLabel       ? jointLabel_
+           : label == MainControl::FrontViewLabel ? frontViewLabel_
+                                                  : nullptr;
 }
 
 QLabel* SketchFields::LabelOfNumber(int number) const

@@ -4,8 +4,8 @@
 #include "gui/main_window/tool_glyph_sheet.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>

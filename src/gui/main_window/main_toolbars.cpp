@@ -23,6 +23,7 @@ constexpr std::nullopt_t Separator = std::nullopt;
 // Where the additional-load field stands in the input bar.
 constexpr Action kLoadFieldBefore = A::SystemBqWy;
 
+// clang-format off
 const std::vector<BarEntry> kInputBar = {
     A::InputLock,        Separator,      A::NewPosition,     A::OpenPosition,      A::CopyPosition,
     A::Undo,             A::Redo,        Separator,          A::Import2d,          A::Import3d,
@@ -32,7 +33,9 @@ const std::vector<BarEntry> kInputBar = {
     Separator,           A::PrinterSetup, A::PrintAllPositions, A::SaveAllPositionsAsPdf, Separator,
     A::HomepageButton,   A::InputExit,
 };
+// clang-format on
 
+// clang-format off
 const std::vector<BarEntry> kResultBar = {
     A::ResultLock,     Separator,   A::NewPositionFromResult, A::OpenPositionFromResult, A::CopyPositionFromResult,
     Separator,         A::Export2d, A::Export3d,              A::View3dFromResult,       Separator,
@@ -41,6 +44,7 @@ const std::vector<BarEntry> kResultBar = {
     Separator,         A::ResultSettings, A::Recalculate,     A::RecalculateWithStock,   Separator,
     A::BackToInput,    A::ResultExit,
 };
+// clang-format on
 
 QLineEdit* AddLoadField(QToolBar* bar)
 {

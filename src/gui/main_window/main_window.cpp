@@ -54,11 +54,8 @@
 #include <QUrl>
 
 MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, QWidget* parent)
-    : QMainWindow(parent),
-      resources_(std::move(resources)),
-      services_(std::move(services)),
-      document_(new PositionDocument(this)),
-      prompts_(std::make_unique<QtPrompts>(this)),
+    : QMainWindow(parent), resources_(std::move(resources)), services_(std::move(services)),
+      document_(new PositionDocument(this)), prompts_(std::make_unique<QtPrompts>(this)),
       // The position file sets no control of this window directly: the
       // window shows the state as a whole after every load.
       loadControls_(std::make_unique<PositionFileControls>())
@@ -117,7 +114,8 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
     BuildControls();
     ReadStartState();
 
-    undo_ = new UndoRing(*document_, Context(), *loadControls_, [this]() -> Prompts& { return UserPrompts(); }, this);
+    undo_ = new UndoRing(
+        *document_, Context(), *loadControls_, [this]() -> Prompts& { return UserPrompts(); }, this);
     // A change that left openings outside the panel says which ones went.
     document_->SetDroppedOpeningsHandler([this](const DroppedOpenings& dropped) {
         ShowWarningBox(UserPrompts(), resources_.Context->Messages,
@@ -129,7 +127,8 @@ MainWindow::MainWindow(ProgramResources resources, MainWindowServices services, 
         box->SetKind(WarningKind::NothingToImport);
         box->exec();
     });
-    projects_ = new ProjectController(*this, *sketch_, *result_, *calculation_, *loadControls_, [this] { SetLanguage(); });
+    projects_ =
+        new ProjectController(*this, *sketch_, *result_, *calculation_, *loadControls_, [this] { SetLanguage(); });
     result_->SetPositionSelector([this] { return projects_->ChoosePositions(); });
     // The check marks of the menus follow the state as the user defaults left it.
     sketch_->BindActions();
@@ -254,8 +253,8 @@ StepWidthDialog* MainWindow::StepWidthDialogInstance() const
 {
     if (!stepWidthDialog_) {
         auto* self = const_cast<MainWindow*>(this);
-        stepWidthDialog_ =
-            new StepWidthDialog(*document_, [self]() -> Prompts& { return self->UserPrompts(); }, self);
+        stepWidthDialog_ = new StepWidthDialog(
+            *document_, [self]() -> Prompts& { return self->UserPrompts(); }, self);
         self->ApplyTextsTo(stepWidthDialog_);
     }
     return stepWidthDialog_;
@@ -275,7 +274,8 @@ GlViewer* MainWindow::GlViewerInstance() const
 {
     if (!glViewer_) {
         auto* self = const_cast<MainWindow*>(this);
-        glViewer_ = new GlViewer(*document_, *resources_.Context, [self](QWidget* form) { self->ApplyTextsTo(form); }, self);
+        glViewer_ = new GlViewer(
+            *document_, *resources_.Context, [self](QWidget* form) { self->ApplyTextsTo(form); }, self);
         self->ApplyTextsTo(glViewer_);
     }
     return glViewer_;
@@ -285,8 +285,8 @@ AboutDialog* MainWindow::AboutDialogInstance() const
 {
     if (!aboutDialog_) {
         auto* self = const_cast<MainWindow*>(this);
-        aboutDialog_ = new AboutDialog(resources_.Texts.Maker, ResourceFolder(),
-                                       [self] { return self->State().View.LanguageFlag; }, self);
+        aboutDialog_ = new AboutDialog(
+            resources_.Texts.Maker, ResourceFolder(), [self] { return self->State().View.LanguageFlag; }, self);
         self->ApplyTextsTo(aboutDialog_);
     }
     return aboutDialog_;
@@ -355,9 +355,18 @@ void MainWindow::ShowStartCheck(const UpdateCheckResult& result, const QString& 
         UserPrompts().Message(message, UpdateCaption(), PromptIcon::Error);
 }
 
-OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const { return sketch_->OpeningCountDialogInstance(); }
-RectOpeningDialog* MainWindow::RectOpeningDialogInstance() const { return sketch_->RectOpeningDialogInstance(); }
-RoundOpeningDialog* MainWindow::RoundOpeningDialogInstance() const { return sketch_->RoundOpeningDialogInstance(); }
+OpeningCountDialog* MainWindow::OpeningCountDialogInstance() const
+{
+    return sketch_->OpeningCountDialogInstance();
+}
+RectOpeningDialog* MainWindow::RectOpeningDialogInstance() const
+{
+    return sketch_->RectOpeningDialogInstance();
+}
+RoundOpeningDialog* MainWindow::RoundOpeningDialogInstance() const
+{
+    return sketch_->RoundOpeningDialogInstance();
+}
 PolygonOpeningDialog* MainWindow::PolygonOpeningDialogInstance() const
 {
     return sketch_->PolygonOpeningDialogInstance();
@@ -366,7 +375,10 @@ AdditionalLoadsDialog* MainWindow::AdditionalLoadsDialogInstance() const
 {
     return sketch_->AdditionalLoadsDialogInstance();
 }
-WarningBoxDialog* MainWindow::WarningBoxDialogInstance() const { return calculation_->WarningBoxDialogInstance(); }
+WarningBoxDialog* MainWindow::WarningBoxDialogInstance() const
+{
+    return calculation_->WarningBoxDialogInstance();
+}
 AnchorInsertionDialog* MainWindow::AnchorInsertionDialogInstance() const
 {
     return result_->AnchorInsertionDialogInstance();
@@ -379,14 +391,26 @@ ConcreteSettingsDialog* MainWindow::ConcreteSettingsDialogInstance() const
 {
     return result_->ConcreteSettingsDialogInstance();
 }
-UValueSettingsDialog* MainWindow::UValueSettingsDialogInstance() const { return result_->UValueSettingsDialogInstance(); }
+UValueSettingsDialog* MainWindow::UValueSettingsDialogInstance() const
+{
+    return result_->UValueSettingsDialogInstance();
+}
 AnchorSettingsDialog* MainWindow::AnchorSettingsDialogInstance() const
 {
     return result_->AnchorSettingsDialogInstance();
 }
-ProjectDataDialog* MainWindow::ProjectDataDialogInstance() const { return projects_->ProjectDataDialogInstance(); }
-PositionDialog* MainWindow::PositionDialogInstance() const { return projects_->PositionDialogInstance(); }
-PositionPicker* MainWindow::PositionPickerInstance() const { return projects_->PositionPickerInstance(); }
+ProjectDataDialog* MainWindow::ProjectDataDialogInstance() const
+{
+    return projects_->ProjectDataDialogInstance();
+}
+PositionDialog* MainWindow::PositionDialogInstance() const
+{
+    return projects_->PositionDialogInstance();
+}
+PositionPicker* MainWindow::PositionPickerInstance() const
+{
+    return projects_->PositionPickerInstance();
+}
 
 void MainWindow::ShowConcreteSettings()
 {
@@ -482,11 +506,12 @@ void MainWindow::ShowInputMenus()
     actions_->ShowView(false);
     inputToolBar_->show();
     resultToolBar_->hide();
-    for (Action item : {Action::SameSizeAnchors, Action::CleanPanelView, Action::ToggleAuxiliaryLines,
-                        Action::ToggleNormalForces})
+    for (Action item :
+         {Action::SameSizeAnchors, Action::CleanPanelView, Action::ToggleAuxiliaryLines, Action::ToggleNormalForces})
         actions_->SetVisible(item, false);
     if (State().View.CadImportState[0] == 1) {
-        for (Action item : {Action::ToggleFacingContour, Action::ToggleBearingContour, Action::ToggleIntersectionContour})
+        for (Action item :
+             {Action::ToggleFacingContour, Action::ToggleBearingContour, Action::ToggleIntersectionContour})
             actions_->SetVisible(item, true);
     }
     // The popups of the result view stay closed in this one.
@@ -625,7 +650,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The result view always asks; the input view when what was entered
     // differs from what the position file holds (or there is none yet).
     const bool askToSave =
-        editable && (result || (!awaitingProject_ && !view.ProjectFilePath.isEmpty() && DiffersFromSavedPosition(state)));
+        editable &&
+        (result || (!awaitingProject_ && !view.ProjectFilePath.isEmpty() && DiffersFromSavedPosition(state)));
     if (!askToSave) {
         event->accept();
         return;
@@ -634,9 +660,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // A warning: the wrong answer loses the position's changes.
     switch (AskNoteQuestion(UserPrompts(), messages, messages.SaveActivePositionQuestion, PromptButtons::YesNoCancel,
                             PromptIcon::Warning)) {
-    case PromptAnswer::Cancel:
-        event->ignore();
-        return;
+    case PromptAnswer::Cancel: event->ignore(); return;
     case PromptAnswer::Yes: {
         // A save that did not happen keeps the window, so nothing is lost.
         // The input view keeps the position as entered, to be calculated.
@@ -648,9 +672,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    case PromptAnswer::No:
-        event->accept();
-        return;
+    case PromptAnswer::No: event->accept(); return;
     }
 }
 

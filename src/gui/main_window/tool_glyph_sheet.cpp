@@ -1,10 +1,10 @@
 #include "gui/main_window/tool_glyph_sheet.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QIconEngine>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSaveFile>
 

@@ -55,16 +55,11 @@ const std::array<Action, 2> kFormChoiceItems{Action::PreviewShortForm, Action::P
 QString Extension(ReportExportFormat format)
 {
     switch (format) {
-    case ReportExportFormat::Pdf:
-        return QStringLiteral("pdf");
-    case ReportExportFormat::Jpeg:
-        return QStringLiteral("jpg");
-    case ReportExportFormat::Html:
-        return QStringLiteral("html");
-    case ReportExportFormat::Rtf:
-        return QStringLiteral("rtf");
-    case ReportExportFormat::Spreadsheet:
-        return QStringLiteral("xlsx");
+    case ReportExportFormat::Pdf: return QStringLiteral("pdf");
+    case ReportExportFormat::Jpeg: return QStringLiteral("jpg");
+    case ReportExportFormat::Html: return QStringLiteral("html");
+    case ReportExportFormat::Rtf: return QStringLiteral("rtf");
+    case ReportExportFormat::Spreadsheet: return QStringLiteral("xlsx");
     }
     return {};
 }
@@ -82,14 +77,9 @@ class BatchDriver : public BatchSteps {
 public:
     BatchDriver(QProgressDialog& progress, const MessageCatalogue& messages, ReportController::BatchKind kind,
                 QString folder, ReportPrinting::Job* job, const TextMeasure& measure)
-        : progress_(progress),
-          messages_(messages),
-          kind_(kind),
-          folder_(std::move(folder)),
-          job_(job),
+        : progress_(progress), messages_(messages), kind_(kind), folder_(std::move(folder)), job_(job),
           measure_(measure)
-    {
-    }
+    {}
 
     bool Progress(int index, int count, const QString& name) override
     {
@@ -111,9 +101,8 @@ public:
         }
         const ReportExportFormat format =
             kind_ == ReportController::BatchKind::Pdf ? ReportExportFormat::Pdf : ReportExportFormat::Jpeg;
-        const QString path =
-            PositionReportFile(folder_, position.Name,
-                               format == ReportExportFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("jpg"));
+        const QString path = PositionReportFile(
+            folder_, position.Name, format == ReportExportFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("jpg"));
         const Expected<QStringList> written = ExportReport(report, format, path, measure_);
         if (!written)
             return Unexpected{written.error()};
@@ -140,13 +129,9 @@ void TakeChosenForm(ViewState& v)
 }  // namespace
 
 ReportController::ReportController(MainWindowShell& shell, CalculationController& calculation)
-    : QObject(shell.Window()),
-      shell_(shell),
-      calculation_(calculation),
-      measure_(std::make_unique<FontMetricsMeasure>()),
-      report_(std::make_unique<ReportDocument>(DesignReportPages()))
-{
-}
+    : QObject(shell.Window()), shell_(shell), calculation_(calculation),
+      measure_(std::make_unique<FontMetricsMeasure>()), report_(std::make_unique<ReportDocument>(DesignReportPages()))
+{}
 
 ReportController::~ReportController() = default;
 
@@ -155,8 +140,8 @@ void ReportController::BindActions()
     MainActions& actions = shell_.Actions();
     actions.CreateItem(Action::PreviewFullForm);
     // The chosen form is ticked.
-    for (Action a : {Action::PrintShortForm, Action::PrintLongForm, Action::PreviewShortForm,
-                     Action::PreviewLongForm, Action::PrintAllShortMenu, Action::PrintAllLongMenu}) {
+    for (Action a : {Action::PrintShortForm, Action::PrintLongForm, Action::PreviewShortForm, Action::PreviewLongForm,
+                     Action::PrintAllShortMenu, Action::PrintAllLongMenu}) {
         if (QAction* item = actions.Item(a))
             item->setCheckable(true);
     }
@@ -195,9 +180,8 @@ void ReportController::BindActions()
     actions.Bind(Action::PrintAllPositions, [this] {
         OutputAllPositions(shell_.Document().State().View.ReportFormChoice == 3, BatchKind::Print);
     });
-    actions.Bind(Action::SaveAllPositionsAsPdf, [this] {
-        OutputAllPositions(shell_.Document().State().View.ReportFormChoice == 3, BatchKind::Pdf);
-    });
+    actions.Bind(Action::SaveAllPositionsAsPdf,
+                 [this] { OutputAllPositions(shell_.Document().State().View.ReportFormChoice == 3, BatchKind::Pdf); });
 }
 
 ReportPrinting& ReportController::Printing()
@@ -279,14 +263,13 @@ void ReportController::Preview(Form form)
             QDir().mkpath(state.View.PdfDirectory);
             PdfDocumentInfo info;
             info.Title = report_->Title;
-            const QString path = PositionReportFile(state.View.PdfDirectory, state.Input.PositionName[0],
-                                                    QStringLiteral("pdf"));
+            const QString path =
+                PositionReportFile(state.View.PdfDirectory, state.Input.PositionName[0], QStringLiteral("pdf"));
             if (const Expected<void> written = WriteReportPdf(*report_, path, *measure_, info); !written)
                 ShowOutcomeError(written.error().ToString());
             // The exchange drawing beside it, when the settings ask for it.
             // The DXF follows through its own command, once.
-            if (const Expected<QString> side = SaveReportSideFiles(state, shell_.Context(), DecimalSeparator());
-                !side)
+            if (const Expected<QString> side = SaveReportSideFiles(state, shell_.Context(), DecimalSeparator()); !side)
                 ShowOutcomeError(side.error().ToString());
         }
         if (writeBesideReport_)
@@ -350,8 +333,9 @@ void ReportController::SavePdf()
     const DesignState& state = shell_.Document().State();
     if (!state.View.PdfDirectory.isEmpty())
         QDir().mkpath(state.View.PdfDirectory);
-    QString path = ChooseFile(ReportExportFormat::Pdf,
-                              !state.View.PdfDirectory.isEmpty() ? state.View.PdfDirectory : state.View.ProjectDirectory);
+    QString path =
+        ChooseFile(ReportExportFormat::Pdf,
+                   !state.View.PdfDirectory.isEmpty() ? state.View.PdfDirectory : state.View.ProjectDirectory);
     if (path.isEmpty())
         return;
     WaitCursor wait;
@@ -443,8 +427,8 @@ void ReportController::OutputAllPositions(bool longForm, BatchKind kind)
                                        : kind == BatchKind::Jpeg ? BatchOutputKind::Jpeg
                                                                  : BatchOutputKind::Pdf;
     QProgressDialog progress(BatchProgressCaption(messages, outputKind, longForm),
-                             english ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"), 0,
-                             int(positions.size()), shell_.Window());
+                             english ? QStringLiteral("Cancel") : QStringLiteral("Abbrechen"), 0, int(positions.size()),
+                             shell_.Window());
     progress.setObjectName(QStringLiteral("BatchProgress"));
     progress.setWindowTitle(BatchProgressCaption(messages, outputKind, longForm));
     progress.setWindowModality(Qt::WindowModal);
@@ -457,8 +441,8 @@ void ReportController::OutputAllPositions(bool longForm, BatchKind kind)
     BatchOutcome outcome;
     {
         WaitCursor wait;
-        outcome = ::OutputAllPositions(positions, current, shell_.Context(), shell_.Texts().Maker,
-                                       QDate::currentDate(), shell_.UserPrompts(), report, driver);
+        outcome = ::OutputAllPositions(positions, current, shell_.Context(), shell_.Texts().Maker, QDate::currentDate(),
+                                       shell_.UserPrompts(), report, driver);
         // What was printed before a cancel or a failure still goes out.
         if (job && !outcome.Failure && !job->Finish())
             outcome.Failure = ReadError{outcome.LastOutput, 0, job->FailureText()};
@@ -480,9 +464,9 @@ QString ReportController::ChooseFile(ReportExportFormat format, const QString& f
     // the preview names the PDF it writes.
     const QString name = shell_.Document().State().Input.PositionName[0];
     const QString proposed = name.isEmpty() ? folder : PositionReportFile(folder, name, Extension(format));
-    QString path = chooseFile_ ? chooseFile_(format, proposed)
-                               : QFileDialog::getSaveFileName(shell_.Window(), QString(), proposed,
-                                                              ReportExportFilter(format));
+    QString path = chooseFile_
+                       ? chooseFile_(format, proposed)
+                       : QFileDialog::getSaveFileName(shell_.Window(), QString(), proposed, ReportExportFilter(format));
     if (path.isEmpty())
         return {};
     const QString extension = QLatin1Char('.') + Extension(format);

@@ -370,8 +370,9 @@ bool ReportPreview::SavePdfTo(const QString& path)
 
 void ReportPreview::SavePdf()
 {
-    QString path = choosePdf_ ? choosePdf_(pdfProposal_)
-                              : QFileDialog::getSaveFileName(this, QString(), pdfProposal_, QStringLiteral("pdf (*.pdf)"));
+    QString path = choosePdf_
+                       ? choosePdf_(pdfProposal_)
+                       : QFileDialog::getSaveFileName(this, QString(), pdfProposal_, QStringLiteral("pdf (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -382,20 +383,11 @@ void ReportPreview::SavePdf()
 bool ReportPreview::PageKey(int key)
 {
     switch (key) {
-    case Qt::Key_PageDown:
-        NextPage();
-        return true;
-    case Qt::Key_PageUp:
-        PriorPage();
-        return true;
-    case Qt::Key_Home:
-        GoToPage(0);
-        return true;
-    case Qt::Key_End:
-        GoToPage(PageCount() - 1);
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageDown: NextPage(); return true;
+    case Qt::Key_PageUp: PriorPage(); return true;
+    case Qt::Key_Home: GoToPage(0); return true;
+    case Qt::Key_End: GoToPage(PageCount() - 1); return true;
+    default: return false;
     }
 }
 
@@ -404,14 +396,9 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
     if (PageKey(event->key()))
         return;
     switch (event->key()) {
-    case Qt::Key_Plus:
-        ZoomIn();
-        return;
-    case Qt::Key_Minus:
-        ZoomOut();
-        return;
-    default:
-        break;
+    case Qt::Key_Plus: ZoomIn(); return;
+    case Qt::Key_Minus: ZoomOut(); return;
+    default: break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -28,9 +28,9 @@ QString WithPdfEnding(QString path)
 }  // namespace
 
 ReportPrinting::ReportPrinting(const MessageCatalogue& messages, std::function<Prompts&()> prompts)
-    : messages_(messages), prompts_(std::move(prompts)), printerNames_([] { return QPrinterInfo::availablePrinterNames(); })
-{
-}
+    : messages_(messages), prompts_(std::move(prompts)),
+      printerNames_([] { return QPrinterInfo::availablePrinterNames(); })
+{}
 
 ReportPrinting::~ReportPrinting() = default;
 
@@ -180,16 +180,16 @@ bool ReportPrinting::Job::Finish()
 }
 
 std::unique_ptr<ReportPrinting::Job> ReportPrinting::StartJob(const QString& documentName, const QString& proposedPdf,
-                                                          QWidget* parent)
+                                                              QWidget* parent)
 {
     Settings settings = settings_;
     if (!HasPrinter()) {
         if (prompts_().Question(messages_.NoPrinterQuestion, messages_.WarningCaption, PromptButtons::YesNo,
                                 PromptIcon::Warning) != PromptAnswer::Yes)
             return nullptr;
-        QString path = choosePdf_ ? choosePdf_(proposedPdf)
-                                  : QFileDialog::getSaveFileName(parent, QString(), proposedPdf,
-                                                                 QStringLiteral("pdf (*.pdf)"));
+        QString path =
+            choosePdf_ ? choosePdf_(proposedPdf)
+                       : QFileDialog::getSaveFileName(parent, QString(), proposedPdf, QStringLiteral("pdf (*.pdf)"));
         if (path.isEmpty())
             return nullptr;
         settings.ToPdfFile = true;

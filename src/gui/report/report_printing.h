@@ -88,8 +88,7 @@ public:
 
     // Prints `report` as one job; a failure is shown with the printer and
     // the reason. True when printed; false also when the user declined.
-    bool Print(const ReportDocument& report, const TextMeasure& measure, const QString& proposedPdf,
-               QWidget* parent);
+    bool Print(const ReportDocument& report, const TextMeasure& measure, const QString& proposedPdf, QWidget* parent);
 
     // Shows a failed job's text as an error.
     void ShowFailure(const QString& text);

@@ -6,8 +6,11 @@
 void ShowUValueReportPreview(const DesignState& state, const UValueReportChoice& choice, const PageHeadTexts& head,
                              Prompts& prompts, QWidget* parent, const PreviewOutput& output)
 {
-    (void)RunReportPreview(head, prompts, parent, [&](ReportToolkit& toolkit) -> Expected<void> {
-        BuildUValueReport(toolkit, state, choice);
-        return {};
-    }, output);
+    (void)RunReportPreview(
+        head, prompts, parent,
+        [&](ReportToolkit& toolkit) -> Expected<void> {
+            BuildUValueReport(toolkit, state, choice);
+            return {};
+        },
+        output);
 }

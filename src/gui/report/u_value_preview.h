@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/report/report_preview.h"
 #include "report/layout_toolkit.h"
 #include "report/u_value/u_value_report.h"
-#include "gui/report/report_preview.h"
 
 class Prompts;
 class QWidget;

@@ -89,10 +89,12 @@ QPixmap InfoPicture(bool german, const MakerContact& maker)
     p.setFont(body);
     p.setPen(Qt::black);
     const QStringList lines =
-        german ? QStringList{QStringLiteral("Verankerung von Vorsatzschalen"), QStringLiteral("Flachanker, Manschettenanker,"),
-                             QStringLiteral("KRT-Anker und Nadeln"), QStringLiteral("Stücklisten und U-Werte")}
-               : QStringList{QStringLiteral("Anchoring of facing layers"), QStringLiteral("Flat anchors, sleeve anchors,"),
-                             QStringLiteral("KRT anchors and pins"), QStringLiteral("Parts lists and U-values")};
+        german
+            ? QStringList{QStringLiteral("Verankerung von Vorsatzschalen"),
+                          QStringLiteral("Flachanker, Manschettenanker,"), QStringLiteral("KRT-Anker und Nadeln"),
+                          QStringLiteral("Stücklisten und U-Werte")}
+            : QStringList{QStringLiteral("Anchoring of facing layers"), QStringLiteral("Flat anchors, sleeve anchors,"),
+                          QStringLiteral("KRT anchors and pins"), QStringLiteral("Parts lists and U-values")};
     double y = text.top() + 34;
     for (const QString& line : lines) {
         p.drawText(QPointF(text.left(), y), line);
@@ -140,16 +142,18 @@ QPixmap BasisPicture(bool german, const MakerContact& maker)
     p.setPen(Qt::black);
     const QString krt = maker.Value(QStringLiteral("ApprovalNumberKrt"));
     const QString bqwy = maker.Value(QStringLiteral("ApprovalNumberBqWy"));
-    const QStringList lines =
-        german ? QStringList{QStringLiteral("Allgemeine bauaufsichtliche Zulassungen:"),
-                             QStringLiteral("  BQ / WY:  ") + bqwy, QStringLiteral("  KRT:  ") + krt,
-                             QStringLiteral("Lasten aus Eigengewicht, Wind und"),
-                             QStringLiteral("Temperatur der Vorsatzschale"),
-                             QStringLiteral("Teilsicherheitsbeiwerte nach Zulassung")}
-               : QStringList{QStringLiteral("General technical approvals:"), QStringLiteral("  BQ / WY:  ") + bqwy,
-                             QStringLiteral("  KRT:  ") + krt, QStringLiteral("Loads from self-weight, wind and"),
-                             QStringLiteral("temperature of the facing layer"),
-                             QStringLiteral("Partial safety factors as approved")};
+    const QStringList lines = german ? QStringList{QStringLiteral("Allgemeine bauaufsichtliche Zulassungen:"),
+                                                   QStringLiteral("  BQ / WY:  ") + bqwy,
+                                                   QStringLiteral("  KRT:  ") + krt,
+                                                   QStringLiteral("Lasten aus Eigengewicht, Wind und"),
+                                                   QStringLiteral("Temperatur der Vorsatzschale"),
+                                                   QStringLiteral("Teilsicherheitsbeiwerte nach Zulassung")}
+                                     : QStringList{QStringLiteral("General technical approvals:"),
+                                                   QStringLiteral("  BQ / WY:  ") + bqwy,
+                                                   QStringLiteral("  KRT:  ") + krt,
+                                                   QStringLiteral("Loads from self-weight, wind and"),
+                                                   QStringLiteral("temperature of the facing layer"),
+                                                   QStringLiteral("Partial safety factors as approved")};
     double y = 60;
     for (const QString& line : lines) {
         p.drawText(QPointF(x, y), line);
@@ -266,8 +270,9 @@ void AboutDialog::Run(int infoMode)
 void AboutDialog::FillControls()
 {
     const bool german = !language_ || language_() == 1;
-    const QPixmap logo(QDir(resourceFolder_).filePath(german ? QStringLiteral("pictures/report_logo_de.png")
-                                                             : QStringLiteral("pictures/report_logo_en.png")));
+    const QPixmap logo(QDir(resourceFolder_)
+                           .filePath(german ? QStringLiteral("pictures/report_logo_de.png")
+                                            : QStringLiteral("pictures/report_logo_en.png")));
     if (logo.isNull()) {
         // No picture file: the maker's name in its place.
         logo_->setPixmap({});

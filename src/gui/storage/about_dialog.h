@@ -64,8 +64,8 @@ private:
     QString resourceFolder_;
     std::function<int()> language_;
     QLabel* logo_ = nullptr;
-    QLabel* labels_[3] = {};        // program, credits, version
-    QLabel* pictures_[4] = {};      // info de, basis de, info en, basis en
+    QLabel* labels_[3] = {};    // program, credits, version
+    QLabel* pictures_[4] = {};  // info de, basis de, info en, basis en
     QGroupBox* pictureFrame_ = nullptr;
     LinkLabel* link_ = nullptr;
 };

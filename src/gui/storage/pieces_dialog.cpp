@@ -35,8 +35,8 @@ static_assert(kNames.FollowsEnumOrder());
 
 }  // namespace
 
-PiecesDialog::PiecesDialog(PositionDocument& document, const DesignContext& context,
-                           std::function<Prompts&()> prompts, QWidget* parent)
+PiecesDialog::PiecesDialog(PositionDocument& document, const DesignContext& context, std::function<Prompts&()> prompts,
+                           QWidget* parent)
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts))
 {
     kNames.Named(this, PiecesControl::Window);
@@ -46,8 +46,8 @@ PiecesDialog::PiecesDialog(PositionDocument& document, const DesignContext& cont
     QFont bold = font();
     bold.setBold(true);
 
-    promptLabel_ = kNames.Named(new QLabel(QStringLiteral("Neue Positionsstückzahl eingeben!"), this),
-                                PiecesControl::PromptLabel);
+    promptLabel_ =
+        kNames.Named(new QLabel(QStringLiteral("Neue Positionsstückzahl eingeben!"), this), PiecesControl::PromptLabel);
     promptLabel_->setFont(bold);
     promptLabel_->setMinimumWidth(280);
     outer->addWidget(promptLabel_);
@@ -137,8 +137,8 @@ void PiecesDialog::NameLeft()
 
 void PiecesDialog::PiecesLeft()
 {
-    Pieces = TakePositionPieces(piecesEdit_->text(), Pieces, prompts_(),
-                                InputTextsFor(document_.State().View.LanguageFlag));
+    Pieces =
+        TakePositionPieces(piecesEdit_->text(), Pieces, prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
     piecesEdit_->setText(QString::number(Pieces));
 }
 

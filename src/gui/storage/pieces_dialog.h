@@ -14,8 +14,17 @@ class QPushButton;
 struct DesignContext;
 
 // The controls of the pieces correction by role.
-enum class PiecesControl { Window, PromptLabel, NameLabel, NameEdit, PiecesLabel, PiecesEdit, UnitLabel, OkButton,
-                           CancelButton };
+enum class PiecesControl {
+    Window,
+    PromptLabel,
+    NameLabel,
+    NameEdit,
+    PiecesLabel,
+    PiecesEdit,
+    UnitLabel,
+    OkButton,
+    CancelButton
+};
 
 // Changes the pieces of one position of the project without opening it:
 // the typed name is looked up in the project table when its field is

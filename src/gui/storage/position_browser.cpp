@@ -69,14 +69,13 @@ struct GridColumn {
     int width;
 };
 constexpr GridColumn kColumns[] = {
-    {"EBTposition", 225}, {"Posanzahl", 53}, {"ArtikelBez", 120}, {"Artanzahl", 53}, {"Bezeichnung", 150},
-    {"BearbNum", 175},
+    {"EBTposition", 225}, {"Posanzahl", 53},    {"ArtikelBez", 120},
+    {"Artanzahl", 53},    {"Bezeichnung", 150}, {"BearbNum", 175},
 };
 
 QStringList CellTexts(const ProjectRow& r)
 {
-    return {r.Position, QString::number(r.Quantity), r.Article, QString::number(r.Count), r.Designation,
-            r.PartNumber};
+    return {r.Position, QString::number(r.Quantity), r.Article, QString::number(r.Count), r.Designation, r.PartNumber};
 }
 
 }  // namespace
@@ -152,8 +151,8 @@ PositionBrowser::PositionBrowser(PositionDocument& document, const DesignContext
     auto* previewGroup =
         kNames.Named(new QGroupBox(QStringLiteral("Seitenvorschau"), this), BrowserControl::PreviewGroup);
     auto* previewLayout = new QVBoxLayout(previewGroup);
-    previewButton_ = kNames.Named(new QPushButton(QStringLiteral("Seitenvorschau"), previewGroup),
-                                  BrowserControl::PreviewButton);
+    previewButton_ =
+        kNames.Named(new QPushButton(QStringLiteral("Seitenvorschau"), previewGroup), BrowserControl::PreviewButton);
     previewLayout->addWidget(previewButton_);
     left->addWidget(previewGroup);
 
@@ -174,7 +173,8 @@ PositionBrowser::PositionBrowser(PositionDocument& document, const DesignContext
     auto* resultGroup =
         kNames.Named(new QGroupBox(QStringLiteral("Suchergebnisse"), this), BrowserControl::ResultGroup);
     auto* resultLayout = new QHBoxLayout(resultGroup);
-    resultLayout->addWidget(kNames.Named(new QLabel(QStringLiteral("Anzahl ="), resultGroup), BrowserControl::CountLabel));
+    resultLayout->addWidget(
+        kNames.Named(new QLabel(QStringLiteral("Anzahl ="), resultGroup), BrowserControl::CountLabel));
     countEdit_ = kNames.Named(new QLineEdit(resultGroup), BrowserControl::CountEdit);
     countEdit_->setReadOnly(true);
     countEdit_->setAlignment(Qt::AlignRight);
@@ -233,17 +233,10 @@ PositionBrowser::PositionBrowser(PositionDocument& document, const DesignContext
             const int at = grid_->currentRow();
             int to = 0;
             switch (control) {
-            case BrowserControl::PriorButton:
-                to = std::max(0, at - 1);
-                break;
-            case BrowserControl::NextButton:
-                to = std::min(count - 1, at + 1);
-                break;
-            case BrowserControl::LastButton:
-                to = count - 1;
-                break;
-            default:
-                break;
+            case BrowserControl::PriorButton: to = std::max(0, at - 1); break;
+            case BrowserControl::NextButton: to = std::min(count - 1, at + 1); break;
+            case BrowserControl::LastButton: to = count - 1; break;
+            default: break;
             }
             grid_->selectRow(to);
         });
@@ -357,8 +350,7 @@ void PositionBrowser::ChooseMode(BrowserMode mode)
         if (names) {
             for (const QString& name : names->Names)
                 AddListEntry(name);
-        }
-        else
+        } else
             ShowErrorBox(prompts_(), context_.Messages, names.error().ToString());
         countEdit_->clear();
         unitLabel_->clear();
@@ -373,9 +365,8 @@ void PositionBrowser::ShowRows()
     const BrowserSearch search = Search();
     rows_.clear();
     const Expected<ProjectTable> table = ProjectTable::Open(document_.State().View.ProjectFilePath);
-    Expected<std::vector<ProjectRow>> rows =
-        table ? BrowseProject(*table, search, order_, LanguageFlag())
-              : Expected<std::vector<ProjectRow>>(Unexpected{table.error()});
+    Expected<std::vector<ProjectRow>> rows = table ? BrowseProject(*table, search, order_, LanguageFlag())
+                                                   : Expected<std::vector<ProjectRow>>(Unexpected{table.error()});
     if (rows)
         rows_ = std::move(*rows);
     else

@@ -48,7 +48,10 @@ struct Text {
     const char* English;
 };
 
-QString Pick(const Text& t, bool german) { return QString::fromUtf8(german ? t.German : t.English); }
+QString Pick(const Text& t, bool german)
+{
+    return QString::fromUtf8(german ? t.German : t.English);
+}
 
 // The texts of the controls; the dialog sets them itself each time it opens.
 const struct {
@@ -91,12 +94,14 @@ const Text kCancelled{"Der Download wurde abgebrochen; es wird nichts installier
                       "The download was cancelled; nothing will be installed."};
 const Text kChanged{"Die Datei wurde seit dem Download verändert; sie wird nicht gestartet.",
                     "The file has changed since the download; it is not started."};
-const Text kNotStarted{"Das Installationsprogramm konnte nicht gestartet werden.", "The installer could not be started."};
+const Text kNotStarted{"Das Installationsprogramm konnte nicht gestartet werden.",
+                       "The installer could not be started."};
 
 QPixmap Logo(const QString& resourceFolder, bool german, const QString& fallback)
 {
-    QPixmap logo(QDir(resourceFolder).filePath(german ? QStringLiteral("pictures/report_logo_de.png")
-                                                      : QStringLiteral("pictures/report_logo_en.png")));
+    QPixmap logo(QDir(resourceFolder)
+                     .filePath(german ? QStringLiteral("pictures/report_logo_de.png")
+                                      : QStringLiteral("pictures/report_logo_en.png")));
     if (!logo.isNull())
         return logo.scaled(225, 33, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPixmap drawn(225, 33);
@@ -125,7 +130,10 @@ QLabel* Coloured(QLabel* label, const QColor& colour, bool bold)
 
 }  // namespace
 
-QString UpdateCaption() { return QStringLiteral("NORVICK VRK-System Update"); }
+QString UpdateCaption()
+{
+    return QStringLiteral("NORVICK VRK-System Update");
+}
 
 static const MessageCatalogue& CatalogueOf(int language)
 {
@@ -147,24 +155,17 @@ QString StartCheckMessage(const UpdateCheckResult& result, int language, const Q
         // The server, not the computer's Internet access, is what failed to
         // answer (a refused connection reaches this too).
         return UpdateServerUnreachableText(CatalogueOf(language), host, result.Detail);
-    case UpdateCheckState::Failed:
-        return Pick(kCheckFailed, german).arg(result.Detail);
-    case UpdateCheckState::BadVersionFile:
-        return Pick(kBadVersionFile, german).arg(result.Detail);
-    default:
-        return QString();
+    case UpdateCheckState::Failed: return Pick(kCheckFailed, german).arg(result.Detail);
+    case UpdateCheckState::BadVersionFile: return Pick(kBadVersionFile, german).arg(result.Detail);
+    default: return QString();
     }
 }
 
 ProgramUpdateDialog::ProgramUpdateDialog(QString versionText, int versionNumber, std::function<int()> language,
                                          std::function<bool()> checkAtStart, Hooks hooks, QWidget* parent)
-    : VrkDialog(parent, DialogBehaviour{false, true, false}),
-      versionText_(std::move(versionText)),
-      versionNumber_(versionNumber),
-      language_(std::move(language)),
-      checkAtStart_(std::move(checkAtStart)),
-      hooks_(std::move(hooks)),
-      background_(new BackgroundUpdate(this))
+    : VrkDialog(parent, DialogBehaviour{false, true, false}), versionText_(std::move(versionText)),
+      versionNumber_(versionNumber), language_(std::move(language)), checkAtStart_(std::move(checkAtStart)),
+      hooks_(std::move(hooks)), background_(new BackgroundUpdate(this))
 {
     if (!hooks_.EndProgram)
         hooks_.EndProgram = [] { QCoreApplication::exit(0); };
@@ -275,7 +276,10 @@ void ProgramUpdateDialog::closeEvent(QCloseEvent* event)
     VrkDialog::closeEvent(event);
 }
 
-QWidget* ProgramUpdateDialog::Control(UpdateControl which) const { return controls_[int(which)]; }
+QWidget* ProgramUpdateDialog::Control(UpdateControl which) const
+{
+    return controls_[int(which)];
+}
 
 QString ProgramUpdateDialog::MessageText() const
 {
@@ -342,15 +346,9 @@ void ProgramUpdateDialog::CheckFinished(const UpdateCheckResult& result)
         ShowMessage(Pick(kNewer, german), false);
         download_->show();
         break;
-    case UpdateCheckState::UpToDate:
-        ShowMessage(Pick(kUpToDate, german), false);
-        break;
-    case UpdateCheckState::NoServer:
-        ShowMessage(Pick(kNoServer, german), true);
-        break;
-    default:
-        ShowMessage(StartCheckMessage(result, language_(), settings_.Host), true);
-        break;
+    case UpdateCheckState::UpToDate: ShowMessage(Pick(kUpToDate, german), false); break;
+    case UpdateCheckState::NoServer: ShowMessage(Pick(kNoServer, german), true); break;
+    default: ShowMessage(StartCheckMessage(result, language_(), settings_.Host), true); break;
     }
 }
 
@@ -396,27 +394,15 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
         ShowMessage(Pick(kVerified, german), false);
         install_->show();
         return;
-    case DownloadState::Mismatch:
-        ShowMessage(Pick(kMismatch, german), true);
-        break;
-    case DownloadState::NoChecksum:
-        ShowMessage(Pick(kNoChecksum, german), true);
-        break;
-    case DownloadState::CannotWrite:
-        ShowMessage(Pick(kCannotWrite, german).arg(result.Detail), true);
-        break;
+    case DownloadState::Mismatch: ShowMessage(Pick(kMismatch, german), true); break;
+    case DownloadState::NoChecksum: ShowMessage(Pick(kNoChecksum, german), true); break;
+    case DownloadState::CannotWrite: ShowMessage(Pick(kCannotWrite, german).arg(result.Detail), true); break;
     case DownloadState::Unreachable:
         ShowMessage(UpdateServerUnreachableText(CatalogueOf(language_()), settings_.Host, result.Detail), true);
         break;
-    case DownloadState::TooLarge:
-        ShowMessage(Pick(kTooLarge, german).arg(result.Detail), true);
-        break;
-    case DownloadState::Cancelled:
-        ShowMessage(Pick(kCancelled, german), true);
-        break;
-    case DownloadState::Failed:
-        ShowMessage(Pick(kDownloadFailed, german).arg(result.Detail), true);
-        break;
+    case DownloadState::TooLarge: ShowMessage(Pick(kTooLarge, german).arg(result.Detail), true); break;
+    case DownloadState::Cancelled: ShowMessage(Pick(kCancelled, german), true); break;
+    case DownloadState::Failed: ShowMessage(Pick(kDownloadFailed, german).arg(result.Detail), true); break;
     }
     progress_->hide();
     install_->hide();
@@ -424,7 +410,8 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
 
 void ProgramUpdateDialog::Install()
 {
-    const InstallerStart started = StartVerifiedInstaller(verified_.InstallerPath, verified_.Sha256, hooks_.StartInstaller);
+    const InstallerStart started =
+        StartVerifiedInstaller(verified_.InstallerPath, verified_.Sha256, hooks_.StartInstaller);
     if (started != InstallerStart::Started) {
         ShowMessage(Pick(started == InstallerStart::Changed ? kChanged : kNotStarted, German()), true);
         verified_ = {};

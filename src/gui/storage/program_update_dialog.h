@@ -54,7 +54,11 @@ public:
 
     // The server and the folder the installer goes to; each opening reads
     // "Update.ini" and uses "Update" in the data folder unless set here.
-    void UseSettings(const UpdateSettings& settings) { fixedSettings_ = settings; hasFixedSettings_ = true; }
+    void UseSettings(const UpdateSettings& settings)
+    {
+        fixedSettings_ = settings;
+        hasFixedSettings_ = true;
+    }
     void UseUpdateFolder(const QString& folder) { updateFolder_ = folder; }
 
     QWidget* Control(UpdateControl which) const;
@@ -84,7 +88,7 @@ private:
     UpdateSettings settings_;
     QString updateFolder_;
     BackgroundUpdate* background_ = nullptr;
-    DownloadResult verified_;  // the last download that passed its checksum
+    DownloadResult verified_;    // the last download that passed its checksum
     qint64 announcedBytes_ = 0;  // the installer's size from the version file
     bool downloading_ = false;
 

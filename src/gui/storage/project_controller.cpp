@@ -32,9 +32,9 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -43,13 +43,8 @@
 ProjectController::ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
                                      CalculationController& calculation, PositionFileControls& loadControls,
                                      std::function<void()> setLanguage)
-    : QObject(shell.Window()),
-      shell_(shell),
-      sketch_(sketch),
-      result_(result),
-      calculation_(calculation),
-      loadControls_(loadControls),
-      setLanguage_(std::move(setLanguage))
+    : QObject(shell.Window()), shell_(shell), sketch_(sketch), result_(result), calculation_(calculation),
+      loadControls_(loadControls), setLanguage_(std::move(setLanguage))
 {
     connect(&shell_.Undo(), &UndoRing::stepsChanged, this, &ProjectController::ShowUndoHints);
 }
@@ -102,7 +97,8 @@ void ProjectController::BindActions()
 QString ProjectController::ChooseProjectFileWithDialog(const QString& folder, bool newProject)
 {
     QFileDialog dialog(shell_.Window());
-    dialog.setObjectName(ControlName(newProject ? MainControl::NewProjectFileDialog : MainControl::OpenProjectFileDialog));
+    dialog.setObjectName(
+        ControlName(newProject ? MainControl::NewProjectFileDialog : MainControl::OpenProjectFileDialog));
     dialog.setNameFilter(QStringLiteral("prj (*.prj)"));
     dialog.setDefaultSuffix(QStringLiteral("prj"));
     dialog.setDirectory(folder);
@@ -133,8 +129,9 @@ QString ProjectController::ChooseProjectFile(const QString& folder, bool newProj
 ProjectDataDialog* ProjectController::ProjectDataDialogInstance()
 {
     if (!projectDataDialog_) {
-        projectDataDialog_ = new ProjectDataDialog(shell_.Document(), shell_.Context(),
-                                                   [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        projectDataDialog_ = new ProjectDataDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            shell_.Window());
         projectDataDialog_->SetConcreteSettingsOpener([this] { result_.ShowConcreteSettings(); });
         shell_.ApplyTextsTo(projectDataDialog_);
     }
@@ -152,9 +149,9 @@ PositionDialog* ProjectController::PositionDialogInstance()
         };
         actions.AfterInputViewClose = [this] { sketch_.ShowDimensionEditsAgain(); };
         actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
-        positionDialog_ = new PositionDialog(shell_.Document(), shell_.Context(),
-                                             [this]() -> Prompts& { return shell_.UserPrompts(); }, std::move(actions),
-                                             shell_.Window());
+        positionDialog_ = new PositionDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            std::move(actions), shell_.Window());
         shell_.ApplyTextsTo(positionDialog_);
     }
     return positionDialog_;
@@ -181,9 +178,9 @@ PositionPicker* ProjectController::PositionPickerInstance()
         actions.AfterCancelInInputView = [this] { sketch_.ShowDimensionEditsAgain(); };
         actions.SetLockButtons = [this](bool) { ShowLockState(); };
         actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
-        positionPicker_ = new PositionPicker(shell_.Document(), shell_.Context(),
-                                             [this]() -> Prompts& { return shell_.UserPrompts(); }, std::move(actions),
-                                             shell_.Window());
+        positionPicker_ = new PositionPicker(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            std::move(actions), shell_.Window());
         shell_.ApplyTextsTo(positionPicker_);
     }
     return positionPicker_;
@@ -213,16 +210,17 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
                 MakePageHeadTexts(state, shell_.Context().Constants, shell_.Texts().Maker, QDate::currentDate());
             // The lists read the rows: positions whose rows are older than
             // their files are named first.
-            const std::optional<QStringList> listed =
-                orderList && search.Mode == BrowserMode::Positions ? std::optional<QStringList>(search.Positions)
-                                                                   : std::nullopt;
+            const std::optional<QStringList> listed = orderList && search.Mode == BrowserMode::Positions
+                                                          ? std::optional<QStringList>(search.Positions)
+                                                          : std::nullopt;
             WarnOfPositionsBehindTheirFiles(state, listed, shell_.Context().Messages, shell_.UserPrompts());
             ShowPartsListPreview(state.View.ProjectFilePath, search, orderList, head, shell_.UserPrompts(),
-                                 shell_.Context().Messages, positionBrowser_, {&shell_.Printing(), state.View.PdfDirectory});
+                                 shell_.Context().Messages, positionBrowser_,
+                                 {&shell_.Printing(), state.View.PdfDirectory});
         };
-        positionBrowser_ = new PositionBrowser(shell_.Document(), shell_.Context(),
-                                               [this]() -> Prompts& { return shell_.UserPrompts(); },
-                                               std::move(actions), shell_.Window());
+        positionBrowser_ = new PositionBrowser(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            std::move(actions), shell_.Window());
         shell_.ApplyTextsTo(positionBrowser_);
     }
     return positionBrowser_;
@@ -231,8 +229,9 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
 PiecesDialog* ProjectController::PiecesDialogInstance()
 {
     if (!piecesDialog_) {
-        piecesDialog_ = new PiecesDialog(shell_.Document(), shell_.Context(),
-                                         [this]() -> Prompts& { return shell_.UserPrompts(); }, shell_.Window());
+        piecesDialog_ = new PiecesDialog(
+            shell_.Document(), shell_.Context(), [this]() -> Prompts& { return shell_.UserPrompts(); },
+            shell_.Window());
         shell_.ApplyTextsTo(piecesDialog_);
     }
     return piecesDialog_;
@@ -462,8 +461,8 @@ void ProjectController::ShowMainCaption()
     const MessageCatalogue& messages = shell_.Context().Messages;
     if (positionFileMissing_) {
         positionFileMissing_ = false;
-        shell_.Window()->setWindowTitle(PositionFileMissingCaption(state.Input, messages, state.Input.PositionName[0],
-                                                                   state.View.LanguageFlag));
+        shell_.Window()->setWindowTitle(
+            PositionFileMissingCaption(state.Input, messages, state.Input.PositionName[0], state.View.LanguageFlag));
     } else {
         shell_.Window()->setWindowTitle(MainWindowCaption(state.Input, messages));
     }

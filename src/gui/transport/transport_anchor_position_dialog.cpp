@@ -64,10 +64,10 @@ QString Name(PositionControl c)
     return kControlNames.Name(c);
 }
 
-constexpr std::array kCoordinates{TransportCoordinate::LeftX, TransportCoordinate::LeftY,
-                                  TransportCoordinate::RightX, TransportCoordinate::RightY};
-constexpr std::array kEditControls{PositionControl::LeftXEdit, PositionControl::LeftYEdit,
-                                   PositionControl::RightXEdit, PositionControl::RightYEdit};
+constexpr std::array kCoordinates{TransportCoordinate::LeftX, TransportCoordinate::LeftY, TransportCoordinate::RightX,
+                                  TransportCoordinate::RightY};
+constexpr std::array kEditControls{PositionControl::LeftXEdit, PositionControl::LeftYEdit, PositionControl::RightXEdit,
+                                   PositionControl::RightYEdit};
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 
 namespace {
 
+// clang-format off
 enum class SettingsControl {
     Form, Image1, Image2, Image3, Image4, VariantList, WeightLabel, WeightEdit, CountLabel, CountList,
     CadExportBox, SlingPictureBox, Tabs, PlantTab, SiteTab, GeneralTab, ReinforcementTab,
@@ -39,6 +40,7 @@ enum class SettingsControl {
     ClassLabel, ClassList, LengthLabel, LengthList, MaterialLabel, MaterialList, ArticleLabel, ArticleEdit,
     EbtLabel, EbtEdit, ObliqueStirrupBox, TransverseStirrupBox, CloseButton,
 };
+// clang-format on
 
 constexpr auto kControlNames = ControlNames<SettingsControl>({
     {SettingsControl::Form, "Form24"},
@@ -195,8 +197,7 @@ QIcon SystemPicture(int system)
 
 }  // namespace
 
-TransportAnchorSettingsDialog::TransportAnchorSettingsDialog(PositionDocument& document,
-                                                             const DesignContext& context,
+TransportAnchorSettingsDialog::TransportAnchorSettingsDialog(PositionDocument& document, const DesignContext& context,
                                                              std::function<Prompts&()> prompts, QWidget* parent)
     : VrkDialog(parent), document_(document), context_(context), prompts_(std::move(prompts))
 {
@@ -282,9 +283,8 @@ TransportAnchorSettingsDialog::TransportAnchorSettingsDialog(PositionDocument& d
                 Act([&](DesignState& s) { ChooseTransportPull(s, context_, form_, tab, pull); });
             });
         }
-        connect(angleModeButtons_[t], &QRadioButton::clicked, this, [this, tab] {
-            Act([&](DesignState& s) { ChooseTransportAngleMode(s, context_, form_, tab, true); });
-        });
+        connect(angleModeButtons_[t], &QRadioButton::clicked, this,
+                [this, tab] { Act([&](DesignState& s) { ChooseTransportAngleMode(s, context_, form_, tab, true); }); });
         connect(hookModeButtons_[t], &QRadioButton::clicked, this, [this, tab] {
             Act([&](DesignState& s) { ChooseTransportAngleMode(s, context_, form_, tab, false); });
             hookEdits_[size_t(tab)]->setFocus();
@@ -293,15 +293,15 @@ TransportAnchorSettingsDialog::TransportAnchorSettingsDialog(PositionDocument& d
         connect(hookEdits_[t], &QLineEdit::editingFinished, this, [this, tab] {
             if (!transaction_ || !isVisible() || hookEdits_[size_t(tab)]->isReadOnly())
                 return;
-            const ParsedNumber n = ParseEditInput(hookEdits_[size_t(tab)]->text(), prompts_(),
-                                                  InputTextsFor(State().View.LanguageFlag));
+            const ParsedNumber n =
+                ParseEditInput(hookEdits_[size_t(tab)]->text(), prompts_(), InputTextsFor(State().View.LanguageFlag));
             Act([&](DesignState& s) {
                 EnterTransportHookHeight(s, context_, form_, tab,
                                          n.valid ? std::optional<float>(float(n.value)) : std::nullopt);
             });
         });
     }
-    const auto flag = [this](QCheckBox* box, int TransportAnchorSettings::* field) {
+    const auto flag = [this](QCheckBox* box, int TransportAnchorSettings::*field) {
         connect(box, &QCheckBox::clicked, this, [this, field](bool on) {
             if (transaction_)
                 State().Input.TransportAnchor.*field = on ? 1 : 0;
@@ -358,13 +358,14 @@ QWidget* TransportAnchorSettingsDialog::BuildTab(TransportTab tab)
     addList(plant ? C::PlantStrengthLabel : C::SiteStrengthLabel, QStringLiteral("Betondruckfestigkeit:"),
             plant ? C::PlantStrengthList : C::SiteStrengthList,
             plant ? TransportList::StrengthPlant : TransportList::StrengthSite);
-    grid->addWidget(NamedLabel(plant ? QStringLiteral("Label17") : QStringLiteral("Label36"), QStringLiteral("N/mm²"),
-                               page),
-                    row - 1, 2);
+    grid->addWidget(
+        NamedLabel(plant ? QStringLiteral("Label17") : QStringLiteral("Label36"), QStringLiteral("N/mm²"), page),
+        row - 1, 2);
 
     // Strand angle or hook height.
     auto* modes = new QButtonGroup(page);
-    angleModeButtons_[t] = Radio(plant ? C::PlantAngleMode : C::SiteAngleMode, QStringLiteral("Seilneigung [°] :"), page);
+    angleModeButtons_[t] =
+        Radio(plant ? C::PlantAngleMode : C::SiteAngleMode, QStringLiteral("Seilneigung [°] :"), page);
     hookModeButtons_[t] = Radio(plant ? C::PlantHookMode : C::SiteHookMode, QStringLiteral("Hakenhöhe [cm] :"), page);
     modes->addButton(angleModeButtons_[t]);
     modes->addButton(hookModeButtons_[t]);
@@ -409,10 +410,9 @@ QWidget* TransportAnchorSettingsDialog::BuildTab(TransportTab tab)
         results->addWidget(NamedLabel(Name(C::LeftLabel), QStringLiteral("links"), page), 0, 1, Qt::AlignRight);
         results->addWidget(NamedLabel(Name(C::RightLabel), QStringLiteral("rechts"), page), 0, 2, Qt::AlignRight);
         results->addWidget(NamedLabel(Name(C::StrandLengthLabel), QStringLiteral("Stranglänge [cm] :"), page), 1, 0);
-        results->addWidget(NamedLabel(Name(C::DifferenceLabel), QStringLiteral("Längendifferenz [cm] :"), page), 2,
-                           0);
+        results->addWidget(NamedLabel(Name(C::DifferenceLabel), QStringLiteral("Längendifferenz [cm] :"), page), 2, 0);
         results->addWidget(NamedLabel(Name(C::StrandAngleLabel), QStringLiteral("Strangwinkel [°] :"), page), 3, 0);
-        const std::array<C, 6> values{C::LengthLeft,     C::LengthRight, C::DifferenceLeft,
+        const std::array<C, 6> values{C::LengthLeft,      C::LengthRight, C::DifferenceLeft,
                                       C::DifferenceRight, C::AngleLeft,   C::AngleRight};
         for (size_t i = 0; i < values.size(); ++i) {
             siteLabels_[i] = NamedLabel(Name(values[i]), QString(), page);

@@ -2,9 +2,9 @@
 
 #include "base/colour_value.h"
 #include "document/position_document.h"
-#include "model/design_context.h"
 #include "gui/common/control_names.h"
 #include "gui/view3d/scene_gl_widget.h"
+#include "model/design_context.h"
 #include "view3d/forms/viewer_controls.h"
 #include "view3d/panel_scene.h"
 #include "view3d/picture_page.h"
@@ -111,7 +111,10 @@ GlViewer::GlViewer(PositionDocument& document, const DesignContext& context, Tex
     }
 }
 
-QToolButton* GlViewer::Button(GlViewerControl control) const { return buttons_[size_t(control)]; }
+QToolButton* GlViewer::Button(GlViewerControl control) const
+{
+    return buttons_[size_t(control)];
+}
 
 void GlViewer::ShowNoOpenGl()
 {
@@ -125,7 +128,8 @@ void GlViewer::ShowNoOpenGl()
         noOpenGl_->setAlignment(Qt::AlignCenter);
         noOpenGl_->setWordWrap(true);
         noOpenGl_->setMargin(24);
-        noOpenGl_->setText(QStringLiteral("Die 3D-Ansicht braucht OpenGL; auf diesem Rechner steht es nicht zur Verfügung."));
+        noOpenGl_->setText(
+            QStringLiteral("Die 3D-Ansicht braucht OpenGL; auf diesem Rechner steht es nicht zur Verfügung."));
         layout_->addWidget(noOpenGl_, 1);
     }
     for (QToolButton* b : buttons_) {
@@ -187,8 +191,8 @@ void GlViewer::Fit()
     if (!viewer_)
         return;
     const DesignState& s = document_.State();
-    viewer_->SetSceneScale(FitSceneScale(viewer_->width(), viewer_->height(), s.View.ViewMargins,
-                                         s.Derived.TotalLength, s.Derived.TotalHeight));
+    viewer_->SetSceneScale(FitSceneScale(viewer_->width(), viewer_->height(), s.View.ViewMargins, s.Derived.TotalLength,
+                                         s.Derived.TotalHeight));
 }
 
 void GlViewer::Zoom(bool towardsUser)

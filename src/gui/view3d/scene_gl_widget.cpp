@@ -54,7 +54,7 @@ void main()
 
 // The window's lights: front, top, rear, bottom, left, right.
 const QVector3D kLightPositions[6] = {{0, 0, 10}, {0, 10, 0}, {0, 0, -10}, {0, -10, 0}, {-10, 0, 0}, {10, 0, 0}};
-const QVector3D kLightDiffuse[6] = {{1, 1, 1}, {0.5f, 0.5f, 0.5f}, {1, 1, 1},
+const QVector3D kLightDiffuse[6] = {{1, 1, 1},          {0.5f, 0.5f, 0.5f}, {1, 1, 1},
                                     {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}};
 
 constexpr float kCameraDistance = 5.0f;
@@ -135,8 +135,8 @@ void SceneGlWidget::MoveAroundTarget(double pitch, double turn)
     QVector3D right = QVector3D::crossProduct(cameraUp_, toCamera).normalized();
     if (right.isNull())
         right = QVector3D(1, 0, 0);
-    const QQuaternion q = QQuaternion::fromAxisAndAngle(cameraUp_, float(turn)) *
-                          QQuaternion::fromAxisAndAngle(right, float(-pitch));
+    const QQuaternion q =
+        QQuaternion::fromAxisAndAngle(cameraUp_, float(turn)) * QQuaternion::fromAxisAndAngle(right, float(-pitch));
     cameraPosition_ = q.rotatedVector(toCamera);
     cameraUp_ = q.rotatedVector(cameraUp_).normalized();
     update();

@@ -23,9 +23,9 @@ AdditionalLoadsLook AdditionalLoadsLookFor(int count)
 int CountAfterFirstPointClick(int count)
 {
     switch (ValidLoadPointCount(count)) {
-        case 0: return 1;
-        case 1: return 0;
-        default: return 1;
+    case 0: return 1;
+    case 1: return 0;
+    default: return 1;
     }
 }
 

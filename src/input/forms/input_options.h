@@ -61,9 +61,9 @@ int ToggleOpeningHj(OpeningInput& openings, OpeningKind kind, int selected);
 inline constexpr float kExtraLoadCap = 999.99f;
 
 struct ExtraLoadCommit {
-    bool changed = false;        // F took a new value
+    bool changed = false;          // F took a new value
     bool pointToCentroid = false;  // F was 0: the point moved to the centroid
-    bool showPoint = false;      // F is not 0: the point fields are shown
+    bool showPoint = false;        // F is not 0: the point fields are shown
 };
 
 // The load field lost the focus with `parsed` (ParseEditInput of its text).

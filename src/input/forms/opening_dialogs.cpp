@@ -1,8 +1,8 @@
 #include "input/forms/opening_dialogs.h"
 
 #include "base/number_format.h"
-#include "input/geometry_edits.h"
 #include "input/entry/number_input.h"
+#include "input/geometry_edits.h"
 #include "input/opening_records.h"
 #include "input/round_opening_polygons.h"
 #include "model/design_state.h"

@@ -1,13 +1,13 @@
 #include "input/forms/polygon_dialog.h"
 
 #include "base/number_format.h"
-#include "input/geometry_edits.h"
 #include "input/entry/number_input.h"
-#include "texts/ordinal_words.h"
+#include "input/geometry_edits.h"
 #include "input/opening_records.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "model/message_catalogue.h"
+#include "texts/ordinal_words.h"
 
 #include <QLocale>
 

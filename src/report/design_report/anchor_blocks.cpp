@@ -31,10 +31,12 @@ public:
     explicit BlockMaker(const DesignState& state)
         : s_(state), r_(state.Results), german_(state.View.LanguageFlag == 1),
           type_(state.Results.KrtType >= 1 && state.Results.KrtType <= kKrtTypeCount ? state.Results.KrtType : 0)
-    {
-    }
+    {}
 
-    QString Pick(const char* german, const char* english) const { return QString::fromUtf8(german_ ? german : english); }
+    QString Pick(const char* german, const char* english) const
+    {
+        return QString::fromUtf8(german_ ? german : english);
+    }
 
     QString Ordinal(int n) const
     {
@@ -67,7 +69,8 @@ public:
     AnchorBlockText DlxPins(int point, const std::array<float, 2>& xy) const
     {
         AnchorBlockText b;
-        b.Designation = Ordinal(point) + Pick("DLX - 2 Verbundnadeln", "DLX - 2 Connector Pins") + Suffix(r_.DlxTexts[1]);
+        b.Designation =
+            Ordinal(point) + Pick("DLX - 2 Verbundnadeln", "DLX - 2 Connector Pins") + Suffix(r_.DlxTexts[1]);
         b.Article = ArticleText(r_.DlxTexts[0]);
         b.Reinforcement = r_.DlxTexts[2];
         b.Position = Position(xy, true);
@@ -151,10 +154,8 @@ AnchorBlockText PointOne(const BlockMaker& m)
     case AnchorSystemCode::Krt:
         return m.Block(1, m.KrtBearingName() + m.KrtCount(1), true, r.KrtTexts.BearingPartName,
                        r.KrtTexts.BearingArticle, m.KrtBars(r.KrtKind == 2 ? 2 : 1, m.KrtImageCount(1) == 2), xy);
-    case AnchorSystemCode::Dlx:
-        return m.DlxPins(1, xy);
-    case AnchorSystemCode::BqWy:
-        break;
+    case AnchorSystemCode::Dlx: return m.DlxPins(1, xy);
+    case AnchorSystemCode::BqWy: break;
     }
     if (!sleeve)
         return m.Block(1, r.FlatAnchorDesignation[1] + m.GroupCount(1), true, r.PartNumbers[kWy1Part],
@@ -180,10 +181,8 @@ AnchorBlockText PointTwo(const BlockMaker& m)
     case AnchorSystemCode::Krt:
         return m.Block(2, m.KrtBearingName() + m.KrtCount(2), true, r.KrtTexts.BearingPartName,
                        r.KrtTexts.BearingArticle, m.KrtBars(r.KrtKind == 2 ? 2 : 1, m.KrtImageCount(2) == 2), xy);
-    case AnchorSystemCode::Dlx:
-        return m.DlxPins(2, xy);
-    case AnchorSystemCode::BqWy:
-        break;
+    case AnchorSystemCode::Dlx: return m.DlxPins(2, xy);
+    case AnchorSystemCode::BqWy: break;
     }
     if (s.Input.AnchorArrangement == ArrangementCode::Bq) {
         if (s.Input.TorsionAnchorMode == 2)
@@ -223,10 +222,8 @@ AnchorBlockText PointFour(const BlockMaker& m)
     case AnchorSystemCode::Krt:
         return m.Block(4, m.KrtBearingName() + m.KrtCount(4), true, r.KrtTexts.BearingPartName,
                        r.KrtTexts.BearingArticle, m.KrtBars(r.KrtKind == 2 ? 2 : 1, m.KrtImageCount(4) == 2), xy);
-    case AnchorSystemCode::Dlx:
-        return m.DlxPins(4, xy);
-    case AnchorSystemCode::BqWy:
-        break;
+    case AnchorSystemCode::Dlx: return m.DlxPins(4, xy);
+    case AnchorSystemCode::BqWy: break;
     }
     return m.Block(4, r.FlatAnchorDesignation[4] + m.GroupCount(4), true, r.PartNumbers[kWy3Part],
                    r.ArticleNumbers[kWy3Article], m.WyBars(kWy3), xy);
@@ -294,17 +291,13 @@ int WriteAnchorResults(Page1Text& page, const DesignState& state, int drawingTop
     }
     QString system;
     switch (state.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt:
-        system = QStringLiteral("KRT");
-        break;
+    case AnchorSystemCode::Krt: system = QStringLiteral("KRT"); break;
     case AnchorSystemCode::BqWy:
         system = state.Input.AnchorArrangement == ArrangementCode::Bq     ? QStringLiteral("BQ")
                  : state.Input.AnchorArrangement == ArrangementCode::BqWy ? QStringLiteral("BQ - WY")
                                                                           : QStringLiteral("WY - WY");
         break;
-    case AnchorSystemCode::Dlx:
-        system = QStringLiteral("DLX");
-        break;
+    case AnchorSystemCode::Dlx: system = QStringLiteral("DLX"); break;
     }
     page.Write(left, y,
                page.Pick("Ergebnisse der Bemessung nach Tragsystem: ", "Design results based on bearing system: ") +

@@ -29,8 +29,7 @@ public:
     explicit ItemFormat(const DesignState& state)
         : units_(state.Input), precision_(state.Input.DisplayPrecision),
           digits_(std::max(state.Input.DisplayDigits - 2, 0))
-    {
-    }
+    {}
     // The numbers joined by "/", closed by ";  ".
     QString Item(std::initializer_list<float> values) const
     {
@@ -39,10 +38,7 @@ public:
             parts << Number(v);
         return parts.join(QLatin1Char('/')) + QStringLiteral(";  ");
     }
-    QString Number(float cm) const
-    {
-        return FormatReportNumber(double(ToDisplay(units_, cm)), precision_, digits_);
-    }
+    QString Number(float cm) const { return FormatReportNumber(double(ToDisplay(units_, cm)), precision_, digits_); }
 
 private:
     const UnitSettings& units_;
@@ -144,16 +140,11 @@ int WritePolygonRows(Page1Text& page, const DesignState& state, int y, const Ite
 double PolygonStepFactor(int rows)
 {
     switch (rows) {
-    case 0:
-        return 1.0;
-    case 1:
-        return 1.6;
-    case 2:
-        return 2.19;
-    case 3:
-        return 2.64;
-    default:
-        return 2.64 + (rows - 3);
+    case 0: return 1.0;
+    case 1: return 1.6;
+    case 2: return 2.19;
+    case 3: return 2.64;
+    default: return 2.64 + (rows - 3);
     }
 }
 
@@ -190,10 +181,10 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
     } else {
         if (rects > 0) {
             y += Page1Text::kLineStep;
-            page.Write(left, y,
-                       InUnit(page.Pick("Viereckige Öffnung(en) (X/Y/B/H cm):", "Rectangle opening(s) (X/Y/W/H cm):"),
-                              page),
-                       9);
+            page.Write(
+                left, y,
+                InUnit(page.Pick("Viereckige Öffnung(en) (X/Y/B/H cm):", "Rectangle opening(s) (X/Y/W/H cm):"), page),
+                9);
             QStringList items;
             for (int i = 1; i <= rects; ++i) {
                 const RectOpening& o = in.RectOpenings[std::size_t(i)];
@@ -203,8 +194,8 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         }
         if (rounds > 0) {
             y += Page1Text::kLineStep;
-            page.Write(left, y, InUnit(page.Pick("Runde Öffnung(en) (X/Y/D cm):", "Round opening(s) (X/Y/D cm):"), page),
-                       9);
+            page.Write(left, y,
+                       InUnit(page.Pick("Runde Öffnung(en) (X/Y/D cm):", "Round opening(s) (X/Y/D cm):"), page), 9);
             QStringList items;
             for (int i = 1; i <= rounds; ++i) {
                 const RoundOpening& o = in.RoundOpenings[std::size_t(i)];
@@ -214,9 +205,11 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         }
         if (polygons > 0) {
             y += Page1Text::kLineStep;
-            page.Write(left, y,
-                       InUnit(page.Pick("Polygonale Öffnung(en) (X/Y/dx/dy cm):", "Polygonal opening(s) (X/Y/dx/dy cm):"), page),
-                       9);
+            page.Write(
+                left, y,
+                InUnit(page.Pick("Polygonale Öffnung(en) (X/Y/dx/dy cm):", "Polygonal opening(s) (X/Y/dx/dy cm):"),
+                       page),
+                9);
             polygonRows = WritePolygonRows(page, state, y, format);
         }
     }
@@ -229,14 +222,13 @@ int WriteOpeningRows(Page1Text& page, const DesignState& state, int y)
         page.Write(page.ValueColumn(), y, page.Pick("keine", "none"), 9);
     } else if (imported) {
         if (partStrengthenings) {
-            page.Write(left, y, InUnit(page.Pick("Verstärkung(en) (X/Y/D cm):", "Reinforcement data (X/Y/D cm):"), page),
-                       9);
+            page.Write(left, y,
+                       InUnit(page.Pick("Verstärkung(en) (X/Y/D cm):", "Reinforcement data (X/Y/D cm):"), page), 9);
             page.Write(page.ValueColumn(), y, page.Pick("CAD - Import", "CAD - import"), 9);
         }
     } else {
         page.Write(left, y,
-                   InUnit(page.Pick("Verstärkung(en) (X/Y/B/H/D cm):", "Reinforcement data (X/Y/W/H/D cm):"), page),
-                   9);
+                   InUnit(page.Pick("Verstärkung(en) (X/Y/B/H/D cm):", "Reinforcement data (X/Y/W/H/D cm):"), page), 9);
         QStringList items;
         for (int k = 1; k <= strengthenings; ++k) {
             const StrengtheningQuad& q = state.Derived.Strengthenings[std::size_t(k)];

@@ -11,18 +11,12 @@
 QString UnitText(LengthUnitCode unit)
 {
     switch (unit) {
-    case LengthUnitCode::Mm:
-        return QStringLiteral("mm");
-    case LengthUnitCode::Cm:
-        return QStringLiteral("cm");
-    case LengthUnitCode::M:
-        return QStringLiteral("m");
-    case LengthUnitCode::Inch:
-        return QStringLiteral("Zoll");
-    case LengthUnitCode::Foot:
-        return QStringLiteral("Fuß");
-    case LengthUnitCode::Yard:
-        return QStringLiteral("Yard");
+    case LengthUnitCode::Mm: return QStringLiteral("mm");
+    case LengthUnitCode::Cm: return QStringLiteral("cm");
+    case LengthUnitCode::M: return QStringLiteral("m");
+    case LengthUnitCode::Inch: return QStringLiteral("Zoll");
+    case LengthUnitCode::Foot: return QStringLiteral("Fuß");
+    case LengthUnitCode::Yard: return QStringLiteral("Yard");
     }
     return QStringLiteral("cm");
 }
@@ -33,10 +27,8 @@ constexpr double kMemoHeight = 20;
 }  // namespace
 
 Page1Text::Page1Text(ReportDocument& report, ReportPage& page, const DesignState& state)
-    : report_(report), page_(page), german_(state.View.LanguageFlag == 1),
-      unitText_(::UnitText(state.Input.LengthUnit))
-{
-}
+    : report_(report), page_(page), german_(state.View.LanguageFlag == 1), unitText_(::UnitText(state.Input.LengthUnit))
+{}
 
 QString Page1Text::Pick(const char* german, const char* english) const
 {

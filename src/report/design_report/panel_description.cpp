@@ -95,8 +95,7 @@ int WritePanelDescription(Page1Text& page, const DesignState& state)
     page.Write(left, y, page.Pick("Stärke der Vorsatzschicht: ", "Thickness of facing layer: "), 9);
     page.Write(value, y, FormatDisplayLength(state, in.VsThickness, digits) + QLatin1Char(' ') + unit, 9);
     page.Write(right, y, page.Pick("Stärke der Dämmschicht: ", "Thickness of insulation layer: "), 9);
-    page.Write(rightValue, y, FormatDisplayLength(state, in.InsulationThickness, digits) + QLatin1Char(' ') + unit,
-               9);
+    page.Write(rightValue, y, FormatDisplayLength(state, in.InsulationThickness, digits) + QLatin1Char(' ') + unit, 9);
     y += Page1Text::kLineStep;
 
     page.Write(left, y, page.Pick("Betongüte: ", "Concrete grade: "), 9);
@@ -107,8 +106,7 @@ int WritePanelDescription(Page1Text& page, const DesignState& state)
 
     page.Write(left, y, page.Pick("Gewichtskraft der Vorsatzschicht:", "Weight of facing layer:"), 9);
     const float weight = r.FacingLayerWeight[0] - in.ExtraLoad[0];
-    page.Write(value, y, QStringLiteral("G  = ") + FormatReportNumber(double(weight), 5, 2) + QStringLiteral(" kN"),
-               9);
+    page.Write(value, y, QStringLiteral("G  = ") + FormatReportNumber(double(weight), 5, 2) + QStringLiteral(" kN"), 9);
     page.Write(value + 10, y + 2, QStringLiteral("k"), 8);
     page.Write(right, y, page.Pick("Lage des Schwerpunktes: ", "Position of CG: "), 9);
     page.Write(rightValue, y,
@@ -138,13 +136,14 @@ int WritePanelDescription(Page1Text& page, const DesignState& state)
 
     y = int(std::trunc(y + 9 * 2.0 + 1));
     page.Write(left, y, page.Pick("Platte drehen:", "Rotate panel:"), 9);
-    page.Write(value, y,
-               in.TurnPanel == 0
-                   ? page.Pick("NEIN >> Element darf n i c h t im gedrehten Zustand transportiert bzw. montiert werden!",
-                               "NO >> Element must n o t be transported or installed in a rotated state!")
-                   : page.Pick("JA >> Element kann im gedrehten Zustand transportiert bzw. montiert werden!",
-                               "YES >> Element can be transported and installed in a rotated state!"),
-               9);
+    page.Write(
+        value, y,
+        in.TurnPanel == 0
+            ? page.Pick("NEIN >> Element darf n i c h t im gedrehten Zustand transportiert bzw. montiert werden!",
+                        "NO >> Element must n o t be transported or installed in a rotated state!")
+            : page.Pick("JA >> Element kann im gedrehten Zustand transportiert bzw. montiert werden!",
+                        "YES >> Element can be transported and installed in a rotated state!"),
+        9);
 
     // The note points at the marks of the anchors, which an unfinished
     // design does not draw.

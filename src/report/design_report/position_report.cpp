@@ -48,8 +48,7 @@ void PlaceDrawingPicture(ReportDocument& report, ReportPage& page, const DesignS
 
 }  // namespace
 
-void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
-                         bool longForm)
+void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, bool longForm)
 {
     ReportDocument& report = toolkit.Report();
     toolkit.BeginDesignReport();

@@ -32,15 +32,9 @@ int WritePinsAndReinforcement(Page1Text& page, const DesignState& state, const D
 
     QString label;
     switch (state.Input.PinType) {
-    case PinTypeCode::ConnectorPin:
-        label = page.Pick("Verbundnadeln: ", "Connector Pins: ");
-        break;
-    case PinTypeCode::ClipOnPin:
-        label = page.Pick("Anstecknadeln: ", "Clip-On Pins: ");
-        break;
-    case PinTypeCode::ConnectorStirrup:
-        label = page.Pick("Verbundbügel: ", "Connector Stirrup: ");
-        break;
+    case PinTypeCode::ConnectorPin: label = page.Pick("Verbundnadeln: ", "Connector Pins: "); break;
+    case PinTypeCode::ClipOnPin: label = page.Pick("Anstecknadeln: ", "Clip-On Pins: "); break;
+    case PinTypeCode::ConnectorStirrup: label = page.Pick("Verbundbügel: ", "Connector Stirrup: "); break;
     }
     y += Page1Text::kBlockStep;
     const QString suffix = state.View.ListWithEbt == 1 ? QStringLiteral(" - ") + r.PartNumbers[kPinPart] : QString();
@@ -59,9 +53,9 @@ int WritePinsAndReinforcement(Page1Text& page, const DesignState& state, const D
             return y;
         const KrtTypeValues& t = state.Derived.KrtTypes;
         auto line = [&](int d, float length, int count) {
-            return heading + QStringLiteral("Ø") + QString::number(d) + QStringLiteral(" mm, l=") + Millimetres(length) +
-                   (d < 10 ? QStringLiteral(" mm  ") : QStringLiteral(" mm")) + QStringLiteral(" x ") +
-                   QString::number(count) + pieces;
+            return heading + QStringLiteral("Ø") + QString::number(d) + QStringLiteral(" mm, l=") +
+                   Millimetres(length) + (d < 10 ? QStringLiteral(" mm  ") : QStringLiteral(" mm")) +
+                   QStringLiteral(" x ") + QString::number(count) + pieces;
         };
         const std::size_t k = std::size_t(type);
         y += Page1Text::kBlockStep;
@@ -73,8 +67,9 @@ int WritePinsAndReinforcement(Page1Text& page, const DesignState& state, const D
     } else if (state.Input.AnchorSystem == AnchorSystemCode::BqWy) {
         const DesignTables& tables = context.Tables;
         auto line = [&](int d, float length, int count) {
-            return heading + QStringLiteral("Ø") + QString::number(d) + QStringLiteral(" mm, l=") + Millimetres(length) +
-                   QStringLiteral(" mm") + QStringLiteral(" x ") + QString::number(count) + pieces;
+            return heading + QStringLiteral("Ø") + QString::number(d) + QStringLiteral(" mm, l=") +
+                   Millimetres(length) + QStringLiteral(" mm") + QStringLiteral(" x ") + QString::number(count) +
+                   pieces;
         };
         int step = 0;
         if (state.Input.AnchorArrangement == ArrangementCode::WyWy) {

@@ -170,8 +170,8 @@ private:
             HeightChain(v, tick, low, high);
             const QString text = d_.ChainLabel(y - halfLeft, digits_ - 1);
             const double width = Width(text);
-            d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 6,
-                                  text, colour_);
+            d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 6, text,
+                                  colour_);
             if (left.PairShown)
                 PairChain(y, halfLeft, v, tick, high);
         }

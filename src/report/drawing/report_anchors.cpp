@@ -353,8 +353,8 @@ void DrawReportAnchors(ReportDrawing& drawing)
         picture.Kind = ReportObjectKind::Picture;
         const QSize pixels = size.Pixels();
         picture.Bounds = QRectF(centre.x() - size.W / 2, centre.y() - size.H / 2, pixels.width(), pixels.height());
-        picture.Picture = AnchorPicture(copy, tables, call, size, empty,
-                                        QStringLiteral("anchor of slot %1").arg(a.Slot));
+        picture.Picture =
+            AnchorPicture(copy, tables, call, size, empty, QStringLiteral("anchor of slot %1").arg(a.Slot));
         drawing.Report().AddObject(drawing.Page(), picture);
         const QRectF squares = DrawKrtStepSquares(drawing, a, KrtWidth(s, *tables));
 
@@ -371,8 +371,9 @@ void DrawReportAnchors(ReportDrawing& drawing)
             box = ClearOf(box, squares, centre);
         const auto& g = s.Results.FacingLayerCentroid;
         const QPointF cross = t.Facing(g[0], g[1]);
-        box = ClearOf(box, QRectF(cross.x() - kCentroidArm, cross.y() - kCentroidArm, 2 * kCentroidArm, 2 * kCentroidArm),
-                      centre);
+        box =
+            ClearOf(box, QRectF(cross.x() - kCentroidArm, cross.y() - kCentroidArm, 2 * kCentroidArm, 2 * kCentroidArm),
+                    centre);
         drawing.Text(box.topLeft(), text, kReportChainFontSize, ColourFromValue(a.Colour));
     }
 }

@@ -78,8 +78,7 @@ ReportObject& ReportDrawing::Ellipse(const QRectF& bounds, const QColor& frame, 
     return report_.AddObject(page_, std::move(ellipse));
 }
 
-ReportObject& ReportDrawing::Text(QPointF at, const QString& text, double pointSize, const QColor& colour,
-                                  int rotation)
+ReportObject& ReportDrawing::Text(QPointF at, const QString& text, double pointSize, const QColor& colour, int rotation)
 {
     const QSizeF size = TextSize(text, pointSize);
     ReportObject memo;

@@ -29,7 +29,7 @@ struct ReportDrawTransform {
     float TsOriginY = 0;
     float VsOriginX = 0;  // page position of (0, 0) of the facing layer
     float VsOriginY = 0;
-    float DrawBottomY = 0;  // page y of the lowest drawn point of the panel
+    float DrawBottomY = 0;    // page y of the lowest drawn point of the panel
     float ImportOriginX = 0;  // imported panel: page position of its extent's minimum
     float ImportOriginY = 0;
     float DimChainOffset = 0;  // below DrawBottomY: the panel dimension chain
@@ -92,8 +92,7 @@ public:
     ReportObject& HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour);
     // A chain label in 8 point turned upwards, left of the line at `x`, from
     // `top` down over the text width plus `extra`, centred in its memo.
-    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour,
-                                     double extra = 8);
+    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour, double extra = 8);
 
 private:
     ReportDocument& report_;

@@ -33,8 +33,8 @@ QColor SegmentColour(const PenSettings& pens, float code, const QColor& layer)
     if (!(code > 0) || code > 8)
         return layer;
     const auto pen = size_t(std::trunc(code));
-    return ColourFromValue((pens.CadPenRed[pen] & 0xFF) | (pens.CadPenGreen[pen] & 0xFF) << 8
-                           | (pens.CadPenBlue[pen] & 0xFF) << 16);
+    return ColourFromValue((pens.CadPenRed[pen] & 0xFF) | (pens.CadPenGreen[pen] & 0xFF) << 8 |
+                           (pens.CadPenBlue[pen] & 0xFF) << 16);
 }
 
 class ContourPen {

@@ -68,9 +68,8 @@ double LabelWidth(const ReportDrawing& drawing, const QString& text)
 
 // A horizontal segment from x over `length` (report units) at y with its
 // label: centred when it fits, else from `besideLeft`.
-void HorizontalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour, double x, double y,
-                       double length, const QString& text, double besideLeft, bool label = true,
-                       bool alwaysCentred = false)
+void HorizontalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour, double x, double y, double length,
+                       const QString& text, double besideLeft, bool label = true, bool alwaysCentred = false)
 {
     drawing.HorizontalDimension(tickSide, colour, x, y, length);
     if (!label)

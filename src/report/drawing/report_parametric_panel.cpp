@@ -147,13 +147,11 @@ void DrawReportParametricPanel(ReportDrawing& drawing)
     const QColor openingTs = drawing.LayerColour(view.OpeningColourTs);
 
     DrawStrengthenings(drawing, pen);
-    WalkOutline(g.LayerOutlines.Vs, [&](float x1, float y1, float x2, float y2) {
-        pen.Facing(x1, y1, x2, y2, vsColour, Qt::SolidLine);
-    });
+    WalkOutline(g.LayerOutlines.Vs,
+                [&](float x1, float y1, float x2, float y2) { pen.Facing(x1, y1, x2, y2, vsColour, Qt::SolidLine); });
     DrawReportPanelChainLayers(drawing);
-    WalkOutline(g.LayerOutlines.Ts, [&](float x1, float y1, float x2, float y2) {
-        pen.Bearing(x1, y1, x2, y2, tsColour);
-    });
+    WalkOutline(g.LayerOutlines.Ts,
+                [&](float x1, float y1, float x2, float y2) { pen.Bearing(x1, y1, x2, y2, tsColour); });
 
     const int rectCount = Bounded(in.RectOpeningCount, kMaxOpeningsPerKind);
     for (int i = 1; i <= rectCount; ++i) {
@@ -211,8 +209,7 @@ void DrawReportParametricPanel(ReportDrawing& drawing)
         for (int k = 1; k <= n; ++k) {
             const auto a = size_t(k);
             const auto b = size_t(k == n ? 1 : k + 1);
-            pen.Facing(p.X + p.VertexX[a], p.Y + p.VertexY[a], p.X + p.VertexX[b], p.Y + p.VertexY[b], colour,
-                       style);
+            pen.Facing(p.X + p.VertexX[a], p.Y + p.VertexY[a], p.X + p.VertexX[b], p.Y + p.VertexY[b], colour, style);
         }
     }
     if (polyCount > 0 && hj)

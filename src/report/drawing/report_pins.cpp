@@ -19,13 +19,14 @@ constexpr double kCountFontSize = 6;
 class PinPen {
 public:
     explicit PinPen(ReportDrawing& drawing)
-        : d_(drawing),
-          t_(drawing.Transform),
-          m_(drawing.State().View.PinMarkSize),
+        : d_(drawing), t_(drawing.Transform), m_(drawing.State().View.PinMarkSize),
           countAsNumber_(drawing.State().Results.PinDrawFlags[1] > 1)
     {}
 
-    ReportObject& Mark(float x, float y) { return d_.Line(t_.Facing(x - m_, y - m_), t_.Facing(x + m_, y + m_), Qt::black); }
+    ReportObject& Mark(float x, float y)
+    {
+        return d_.Line(t_.Facing(x - m_, y - m_), t_.Facing(x + m_, y + m_), Qt::black);
+    }
 
     // `halfPair` widens the squares round both marks of a pair.
     void Frames(float x, float y, float halfPair, int count, bool labelRight)

@@ -85,8 +85,7 @@ QString DumpReport(const ReportDocument& report, const TextMeasure& measure)
                         DumpNumber(m.left()), DumpNumber(m.top()), DumpNumber(m.right()), DumpNumber(m.bottom()))
                    .arg(page.Frame ? QStringLiteral(" frame") : QString());
         for (const ReportBand& band : page.Bands)
-            out += QStringLiteral("  band %1 %2 %3\n")
-                       .arg(ReportBandKindName(band.Kind), band.Name, Rect(band.Bounds));
+            out += QStringLiteral("  band %1 %2 %3\n").arg(ReportBandKindName(band.Kind), band.Name, Rect(band.Bounds));
         for (const ReportObject& object : page.Objects) {
             const QString parent = object.Band >= 0 && object.Band < int(page.Bands.size())
                                        ? page.Bands[std::size_t(object.Band)].Name
@@ -125,8 +124,7 @@ QString DumpReport(const ReportDocument& report, const TextMeasure& measure)
                 break;
             case ReportObjectKind::Picture:
                 line += object.Stretched ? QStringLiteral(" stretched") : QString();
-                line += QLatin1Char(' ') +
-                        (object.Picture ? object.Picture->Describe() : QStringLiteral("empty"));
+                line += QLatin1Char(' ') + (object.Picture ? object.Picture->Describe() : QStringLiteral("empty"));
                 break;
             }
             out += line + QLatin1Char('\n');

@@ -63,10 +63,10 @@ struct ReportObject {
     ReportFont Font;
     ReportAlign Align = ReportAlign::Left;
     bool WordWrap = true;
-    bool Framed = false;        // a frame on all four sides
-    int Rotation = 0;           // 0, or 90: reading upwards
+    bool Framed = false;         // a frame on all four sides
+    int Rotation = 0;            // 0, or 90: reading upwards
     bool PageVariables = false;  // replaces the page variables in Text
-    QColor Fill;                // invalid: no fill (memo, rectangle, ellipse)
+    QColor Fill;                 // invalid: no fill (memo, rectangle, ellipse)
 
     // Line, rectangle, ellipse, polyline; the frame of a framed memo
     ReportPen Pen;
@@ -88,7 +88,7 @@ struct ReportPage {
     bool Visible = true;
     QSizeF PaperMm{210.0, 297.0};
     QMarginsF MarginsMm{15.0, 10.0, 10.0, 10.0};  // left, top, right, bottom
-    bool Frame = true;  // a frame round the printable area
+    bool Frame = true;                            // a frame round the printable area
     std::vector<ReportBand> Bands;
     std::vector<ReportObject> Objects;
 

@@ -130,9 +130,7 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, int pageNumber, 
             painter.drawPolyline(polygon);
             break;
         }
-        case ReportObjectKind::Picture:
-            PaintPicture(painter, object, box);
-            break;
+        case ReportObjectKind::Picture: PaintPicture(painter, object, box); break;
         }
     }
     painter.restore();
@@ -151,7 +149,8 @@ bool ReportPageSink::Add(const ReportDocument& report, const TextMeasure& measur
     const int count = int(printed.size());
     for (int i = 0; i < count; ++i) {
         const ReportPage& page = *printed[std::size_t(i)];
-        device_.setPageSize(QPageSize(page.PaperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch));
+        device_.setPageSize(
+            QPageSize(page.PaperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch));
         if (!painter_.isActive()) {
             if (!painter_.begin(&device_))
                 return false;

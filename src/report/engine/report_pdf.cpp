@@ -32,8 +32,8 @@ QByteArray SetPdfDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info
     const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
     const auto size = QRegularExpression(QStringLiteral("/Size\\s+(\\d+)")).match(trailer);
     const auto root = QRegularExpression(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)")).match(trailer);
-    const auto start = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)"))
-                           .match(QString::fromLatin1(pdf.mid(startAt, 64)));
+    const auto start =
+        QRegularExpression(QStringLiteral("startxref\\s+(\\d+)")).match(QString::fromLatin1(pdf.mid(startAt, 64)));
     if (!size.hasMatch() || !root.hasMatch() || !start.hasMatch())
         return pdf;
     const int infoObject = size.captured(1).toInt();
@@ -51,9 +51,9 @@ QByteArray SetPdfDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info
     const qsizetype xrefOffset = out.size();
     out += "xref\n" + QByteArray::number(infoObject) + " 1\n";
     out += QByteArray::number(infoOffset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<<\n/Size " + QByteArray::number(infoObject + 1) + "\n/Root " +
-           root.captured(1).toLatin1() + "\n/Info " + QByteArray::number(infoObject) + " 0 R\n/Prev " +
-           start.captured(1).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(infoObject + 1) + "\n/Root " + root.captured(1).toLatin1() +
+           "\n/Info " + QByteArray::number(infoObject) + " 0 R\n/Prev " + start.captured(1).toLatin1() +
+           "\n>>\nstartxref\n" + QByteArray::number(xrefOffset) + "\n%%EOF\n";
     return out;
 }
 

@@ -22,8 +22,7 @@ bool FitScale(const QSizeF& from, const QRectF& to, double& sx, double& sy)
 
 RasterPicture::RasterPicture(QImage image, QString description)
     : image_(std::move(image)), description_(std::move(description))
-{
-}
+{}
 
 QSizeF RasterPicture::NaturalSize() const
 {
@@ -53,8 +52,7 @@ QString RasterPicture::Describe() const
 
 VectorPicture::VectorPicture(QSizeF size, Painter paint, QString description)
     : size_(size), paint_(std::move(paint)), description_(std::move(description))
-{
-}
+{}
 
 void VectorPicture::Paint(QPainter& painter, const QRectF& target) const
 {

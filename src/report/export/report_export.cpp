@@ -64,16 +64,11 @@ Expected<QStringList> ExportFlow(const ReportDocument& report, ReportExportForma
 QString ReportExportFilter(ReportExportFormat format)
 {
     switch (format) {
-    case ReportExportFormat::Pdf:
-        return QStringLiteral("PDF (*.pdf)");
-    case ReportExportFormat::Jpeg:
-        return QStringLiteral("JPEG (*.jpg *.jpeg)");
-    case ReportExportFormat::Html:
-        return QStringLiteral("HTML (*.html *.htm)");
-    case ReportExportFormat::Rtf:
-        return QStringLiteral("RTF (*.rtf)");
-    case ReportExportFormat::Spreadsheet:
-        return QStringLiteral("Excel (*.xlsx)");
+    case ReportExportFormat::Pdf: return QStringLiteral("PDF (*.pdf)");
+    case ReportExportFormat::Jpeg: return QStringLiteral("JPEG (*.jpg *.jpeg)");
+    case ReportExportFormat::Html: return QStringLiteral("HTML (*.html *.htm)");
+    case ReportExportFormat::Rtf: return QStringLiteral("RTF (*.rtf)");
+    case ReportExportFormat::Spreadsheet: return QStringLiteral("Excel (*.xlsx)");
     }
     return {};
 }
@@ -82,14 +77,11 @@ Expected<QStringList> ExportReport(const ReportDocument& report, ReportExportFor
                                    const TextMeasure& measure)
 {
     switch (format) {
-    case ReportExportFormat::Pdf:
-        return ExportPdf(report, path, measure);
-    case ReportExportFormat::Jpeg:
-        return ExportJpeg(report, path, measure);
+    case ReportExportFormat::Pdf: return ExportPdf(report, path, measure);
+    case ReportExportFormat::Jpeg: return ExportJpeg(report, path, measure);
     case ReportExportFormat::Html:
     case ReportExportFormat::Rtf:
-    case ReportExportFormat::Spreadsheet:
-        return ExportFlow(report, format, path, measure);
+    case ReportExportFormat::Spreadsheet: return ExportFlow(report, format, path, measure);
     }
     return Fail(path, 0, Message(MessageText::ExportFormatUnknown));
 }

@@ -76,7 +76,7 @@ FlowRow MakeRow(std::vector<PlacedMemo> line)
         FlowCell& cell = row.Cells.back();
         FlowRun run{m.Text, m.Memo->Font, FlowScript::Normal};
         if (joins && m.Memo->Font.PointSize < baseSize)
-            run.Script = m.Bounds.top() > baseTop ? FlowScript::Sub
+            run.Script = m.Bounds.top() > baseTop   ? FlowScript::Sub
                          : m.Bounds.top() < baseTop ? FlowScript::Super
                                                     : FlowScript::Normal;
         cell.Right = std::max(cell.Right, m.Right);
@@ -110,7 +110,8 @@ void LayOutTable(FlowBlock& table)
                 row.Cells[i].Column = row.Cells[i - 1].Column + 1;
         }
         for (std::size_t i = 0; i < row.Cells.size(); ++i) {
-            const int next = i + 1 < row.Cells.size() ? row.Cells[i + 1].Column : std::max(columns, row.Cells[i].Column + 1);
+            const int next =
+                i + 1 < row.Cells.size() ? row.Cells[i + 1].Column : std::max(columns, row.Cells[i].Column + 1);
             row.Cells[i].Span = std::max(1, next - row.Cells[i].Column);
         }
     }
@@ -168,8 +169,7 @@ FlowPage ReadPage(const ReportPage& page, int number, int count, const TextMeasu
     }
     std::stable_sort(memos.begin(), memos.end(),
                      [](const PlacedMemo& a, const PlacedMemo& b) { return a.Centre < b.Centre; });
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Lines: memos whose first text lines lie at one height.
     std::vector<FlowRow> rows;

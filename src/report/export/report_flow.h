@@ -48,11 +48,11 @@ enum class FlowBlockKind { Paragraph, Table, Picture };
 
 struct FlowBlock {
     FlowBlockKind Kind = FlowBlockKind::Paragraph;
-    std::vector<FlowRow> Rows;       // a paragraph has one row of one cell
+    std::vector<FlowRow> Rows;        // a paragraph has one row of one cell
     std::vector<double> ColumnLefts;  // a table's columns, left to right
-    QImage Image;                    // a picture, drawn on white
-    QSizeF Size;                     // the picture's size on the page, report units
-    QString Description;             // what the picture shows
+    QImage Image;                     // a picture, drawn on white
+    QSizeF Size;                      // the picture's size on the page, report units
+    QString Description;              // what the picture shows
 };
 
 struct FlowPage {
@@ -63,5 +63,4 @@ struct FlowPage {
 };
 
 // The printed pages of `report` as flows; pictures drawn at `pictureDpi`.
-std::vector<FlowPage> ReadReportFlow(const ReportDocument& report, const TextMeasure& measure,
-                                     double pictureDpi = 192);
+std::vector<FlowPage> ReadReportFlow(const ReportDocument& report, const TextMeasure& measure, double pictureDpi = 192);

@@ -66,7 +66,8 @@ void WritePicture(QXmlStreamWriter& xml, const FlowBlock& block)
     xml.writeStartElement(QStringLiteral("div"));
     xml.writeAttribute(QStringLiteral("class"), QStringLiteral("picture"));
     xml.writeEmptyElement(QStringLiteral("img"));
-    xml.writeAttribute(QStringLiteral("src"), QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+    xml.writeAttribute(QStringLiteral("src"),
+                       QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
     xml.writeAttribute(QStringLiteral("width"), QString::number(std::lround(block.Size.width())));
     xml.writeAttribute(QStringLiteral("height"), QString::number(std::lround(block.Size.height())));
     xml.writeAttribute(QStringLiteral("alt"), block.Description);

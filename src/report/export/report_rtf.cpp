@@ -1,7 +1,7 @@
 #include "report/export/report_rtf.h"
 
-#include "report/export/report_flow.h"
 #include "report/engine/report_units.h"
+#include "report/export/report_flow.h"
 
 #include <QBuffer>
 #include <QStringList>
@@ -14,8 +14,14 @@ namespace {
 constexpr double kTwipsPerUnit = 1440.0 / ReportUnits::kPerInch;
 constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
-long Twips(double units) { return std::lround(units * kTwipsPerUnit); }
-long MmTwips(double mm) { return std::lround(mm * kTwipsPerMm); }
+long Twips(double units)
+{
+    return std::lround(units * kTwipsPerUnit);
+}
+long MmTwips(double mm)
+{
+    return std::lround(mm * kTwipsPerMm);
+}
 
 // Text in RTF: the control characters escaped, all beyond ASCII as \uN?.
 QByteArray Escaped(const QString& text)

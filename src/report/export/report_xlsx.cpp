@@ -146,14 +146,16 @@ public:
         const auto column = lxw_col_t(cell.Column);
         if (cell.Span > 1 && !cell.Runs.empty()) {
             // The merge first; the text then goes into its first cell.
-            if (lxw_error e = Xlsx().worksheet_merge_range(sheet_, row, column, row, lxw_col_t(cell.Column + cell.Span - 1),
-                                                           "", Format(cell.Runs.front(), wrap));
+            if (lxw_error e =
+                    Xlsx().worksheet_merge_range(sheet_, row, column, row, lxw_col_t(cell.Column + cell.Span - 1), "",
+                                                 Format(cell.Runs.front(), wrap));
                 e != LXW_NO_ERROR)
                 return e;
         }
         if (cell.Runs.size() == 1) {
             const QByteArray text = cell.Runs.front().Text.toUtf8();
-            return Xlsx().worksheet_write_string(sheet_, row, column, text.constData(), Format(cell.Runs.front(), wrap));
+            return Xlsx().worksheet_write_string(sheet_, row, column, text.constData(),
+                                                 Format(cell.Runs.front(), wrap));
         }
         std::vector<QByteArray> texts;
         std::vector<lxw_rich_string_tuple> tuples;
@@ -187,9 +189,8 @@ public:
         options.x_scale = block.Size.width() / std::max(1, image.width());
         options.y_scale = block.Size.height() / std::max(1, image.height());
         options.description = const_cast<char*>(description.constData());
-        return Xlsx().worksheet_insert_image_buffer_opt(sheet_, row, 0,
-                                                 reinterpret_cast<const unsigned char*>(kept.constData()),
-                                                 size_t(kept.size()), &options);
+        return Xlsx().worksheet_insert_image_buffer_opt(
+            sheet_, row, 0, reinterpret_cast<const unsigned char*>(kept.constData()), size_t(kept.size()), &options);
     }
 
     // Bytes the library keeps a pointer to until the workbook is closed.

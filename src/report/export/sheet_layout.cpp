@@ -42,8 +42,9 @@ std::vector<SheetCell> JoinLine(const FlowRow& row)
     double left = 0;
     for (const FlowCell& cell : row.Cells) {
         const double gap = previous != nullptr ? cell.Left - previous->Right : 0;
-        const bool joins = previous != nullptr &&
-                           (gap <= kTouchingGap || (gap <= kFormulaGap && (IsFormulaPiece(cell) || IsFormulaPiece(*previous))));
+        const bool joins =
+            previous != nullptr &&
+            (gap <= kTouchingGap || (gap <= kFormulaGap && (IsFormulaPiece(cell) || IsFormulaPiece(*previous))));
         if (joins) {
             SheetCell& last = cells.back();
             // Pieces set apart on the page keep a blank between them.
@@ -180,7 +181,8 @@ SheetLayout LayOutSheet(const std::vector<FlowPage>& pages)
     for (const SheetLine& line : sheet.Lines)
         for (const SheetCell& cell : line.Cells)
             cells.push_back(&cell);
-    std::stable_sort(cells.begin(), cells.end(), [](const SheetCell* a, const SheetCell* b) { return a->Span < b->Span; });
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const SheetCell* a, const SheetCell* b) { return a->Span < b->Span; });
     for (const SheetCell* cell : cells) {
         double sum = 0;
         for (int c = cell->Column; c < cell->Column + cell->Span; ++c)

@@ -20,8 +20,8 @@
 struct SheetCell {
     std::vector<FlowRun> Runs;
     int Column = 0;
-    int Span = 1;  // merged over this many columns
-    bool Wrap = false;  // holds line breaks
+    int Span = 1;        // merged over this many columns
+    bool Wrap = false;   // holds line breaks
     double Left = 0;     // where its text starts on the page, report units
     double WidthPx = 0;  // its text on the page, 96 dpi
 

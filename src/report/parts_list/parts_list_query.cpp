@@ -23,9 +23,9 @@ Unexpected Failure(const QString& path, const QString& message)
 
 // Rows that only mark a position kept without design: no article, no
 // count and "nicht berechnet" / "not calculated".
-const QString kNotUncalculated = QStringLiteral(
-    "NOT (COALESCE(ArtikelBez, '') = '' AND COALESCE(Artanzahl, -1) = 0 AND "
-    "COALESCE(Bezeichnung, '') IN ('nicht berechnet', 'not calculated'))");
+const QString kNotUncalculated =
+    QStringLiteral("NOT (COALESCE(ArtikelBez, '') = '' AND COALESCE(Artanzahl, -1) = 0 AND "
+                   "COALESCE(Bezeichnung, '') IN ('nicht berechnet', 'not calculated'))");
 
 // A read-only connection to the project file with one read transaction
 // open for its life, so that both statements of a build see the same rows
@@ -91,17 +91,17 @@ public:
     Expected<void> CheckCounts(const QString& where, const QVariantList& values) const
     {
         QString error;
-        Expected<void> read = Select(
-            QStringLiteral("SELECT rowid, typeof(Posanzahl), typeof(Artanzahl) FROM ProjectTable WHERE (%1) AND "
-                           "(typeof(Posanzahl) <> 'integer' OR typeof(Artanzahl) <> 'integer') LIMIT 1")
-                .arg(where),
-            values, [&](const QSqlQuery& q) -> Expected<void> {
-                const bool quantity = q.value(1).toString() != QLatin1String("integer");
-                error = QStringLiteral("Row %1, column %2: not a whole number of pieces.")
-                            .arg(q.value(0).toLongLong())
-                            .arg(quantity ? QStringLiteral("Posanzahl") : QStringLiteral("Artanzahl"));
-                return {};
-            });
+        Expected<void> read =
+            Select(QStringLiteral("SELECT rowid, typeof(Posanzahl), typeof(Artanzahl) FROM ProjectTable WHERE (%1) AND "
+                                  "(typeof(Posanzahl) <> 'integer' OR typeof(Artanzahl) <> 'integer') LIMIT 1")
+                       .arg(where),
+                   values, [&](const QSqlQuery& q) -> Expected<void> {
+                       const bool quantity = q.value(1).toString() != QLatin1String("integer");
+                       error = QStringLiteral("Row %1, column %2: not a whole number of pieces.")
+                                   .arg(q.value(0).toLongLong())
+                                   .arg(quantity ? QStringLiteral("Posanzahl") : QStringLiteral("Artanzahl"));
+                       return {};
+                   });
         if (!read)
             return read;
         if (!error.isEmpty())
@@ -161,26 +161,23 @@ std::pair<QString, QVariantList> FilterCondition(const PartsFilter& filter)
         return values;
     };
     switch (filter.Mode) {
-        case PartsFilterMode::Article:
-            return {QStringLiteral("ArtikelBez = ?"), {filter.Value}};
-        case PartsFilterMode::FlatAnchors:
-            return {QStringLiteral("Bezeichnung IN (?, ?)"), designations(PartDesignation::FlatAnchor)};
-        case PartsFilterMode::SleeveAnchors:
-            return {QStringLiteral("Bezeichnung IN (?, ?)"), designations(PartDesignation::SleeveAnchor)};
-        case PartsFilterMode::Pins:
-            // A pin kind named in one language also takes the rows saved in
-            // the other.
-            for (PartDesignation kind :
-                 {PartDesignation::ConnectorPins, PartDesignation::ClipOnPins, PartDesignation::ConnectorStirrups}) {
-                if (PartDesignations(kind).contains(filter.Value))
-                    return {QStringLiteral("Bezeichnung IN (?, ?)"), designations(kind)};
-            }
-            return {QStringLiteral("Bezeichnung = ?"), {filter.Value}};
-        case PartsFilterMode::KrtAnchors:
-            return {QStringLiteral("substr(Bezeichnung, 1, 3) = ?"), {QStringLiteral("KRT")}};
-        case PartsFilterMode::AddedReinforcement:
-            return {QStringLiteral("substr(Bezeichnung, 1, 3) IN (?, ?)"),
-                    {QStringLiteral("Zul"), QStringLiteral("Add")}};
+    case PartsFilterMode::Article: return {QStringLiteral("ArtikelBez = ?"), {filter.Value}};
+    case PartsFilterMode::FlatAnchors:
+        return {QStringLiteral("Bezeichnung IN (?, ?)"), designations(PartDesignation::FlatAnchor)};
+    case PartsFilterMode::SleeveAnchors:
+        return {QStringLiteral("Bezeichnung IN (?, ?)"), designations(PartDesignation::SleeveAnchor)};
+    case PartsFilterMode::Pins:
+        // A pin kind named in one language also takes the rows saved in
+        // the other.
+        for (PartDesignation kind :
+             {PartDesignation::ConnectorPins, PartDesignation::ClipOnPins, PartDesignation::ConnectorStirrups}) {
+            if (PartDesignations(kind).contains(filter.Value))
+                return {QStringLiteral("Bezeichnung IN (?, ?)"), designations(kind)};
+        }
+        return {QStringLiteral("Bezeichnung = ?"), {filter.Value}};
+    case PartsFilterMode::KrtAnchors: return {QStringLiteral("substr(Bezeichnung, 1, 3) = ?"), {QStringLiteral("KRT")}};
+    case PartsFilterMode::AddedReinforcement:
+        return {QStringLiteral("substr(Bezeichnung, 1, 3) IN (?, ?)"), {QStringLiteral("Zul"), QStringLiteral("Add")}};
     }
     return {QStringLiteral("0"), {}};
 }

@@ -32,7 +32,10 @@ constexpr Column kRowColumns[] = {
     {0.00, 0.15, "Position", "Position", ReportAlign::Left},
     {0.15, 0.10, "Anzahl", "Qty.", ReportAlign::Centre},
     {0.25, 0.20, "Artikelnummer", "Article no.", ReportAlign::Left},
-    {0.45, 0.10, "St\xc3\xbc" "ck", "Number", ReportAlign::Centre},
+    {0.45, 0.10,
+     "St\xc3\xbc"
+     "ck",
+     "Number", ReportAlign::Centre},
     {0.55, 0.25, "Bezeichnung", "Description", ReportAlign::Left},
     {0.80, 0.20, "Einbauteil-Nr.", "Mounting part no.", ReportAlign::Left},
 };
@@ -77,8 +80,8 @@ struct PositionLine {
 // The names of the chosen positions, filled into lines of at most `limit`
 // units at 10 points; a name that would run past the limit opens the next
 // line. At most ten lines: the names after them are left out.
-std::vector<PositionLine> PositionLines(const QStringList& names, bool german, double limit,
-                                        const TextMeasure& measure, int& headHeight)
+std::vector<PositionLine> PositionLines(const QStringList& names, bool german, double limit, const TextMeasure& measure,
+                                        int& headHeight)
 {
     ReportFont font;
     font.PointSize = kPositionFontSize;
@@ -243,7 +246,11 @@ private:
             {kLeftTitleColumn, 53, label("Bemerkung:", kind_.Filtered ? "Note:" : "Note: "), head.Note},
         };
         if (kind_.Filtered)
-            rows.push_back({kRightTitleColumn, 21, label("St\xc3\xbc" "ckzahl: ", "Quantity:"), QString(), false});
+            rows.push_back({kRightTitleColumn, 21,
+                            label("St\xc3\xbc"
+                                  "ckzahl: ",
+                                  "Quantity:"),
+                            QString(), false});
         // One value column per title column, right of its widest label.
         double offset[2] = {double(d), double(d)};
         for (const TitleRow& row : rows) {
@@ -267,8 +274,7 @@ private:
         const QString counter = (german ? QStringLiteral("Seite ") : QStringLiteral("Page  ")) +
                                 QLatin1String(kPageNumberVariable) + QStringLiteral(" / ") +
                                 QLatin1String(kPageCountVariable);
-        Memo(band, QRectF(kCounterLeft, kCounterTop, inner - kCounterLeft, kHeadMemoHeight), counter,
-             kTitleFontSize)
+        Memo(band, QRectF(kCounterLeft, kCounterTop, inner - kCounterLeft, kHeadMemoHeight), counter, kTitleFontSize)
             .PageVariables = true;
 
         for (const PositionLine& line : positionLines_)
@@ -282,9 +288,9 @@ private:
         const int band = report_.AddBand(*page_, ReportBandKind::ColumnHeader,
                                          QRectF(0, headHeight_ + 2, ColumnBandWidth(), kRowHeight));
         for (int c = 0; c < kind_.ColumnCount; ++c) {
-            ReportObject& memo = Memo(band, CellBounds(c, kCellTop),
-                                      QString::fromUtf8(german ? kind_.Columns[c].German : kind_.Columns[c].English),
-                                      kListFontSize);
+            ReportObject& memo =
+                Memo(band, CellBounds(c, kCellTop),
+                     QString::fromUtf8(german ? kind_.Columns[c].German : kind_.Columns[c].English), kListFontSize);
             memo.Align = ReportAlign::Centre;
             memo.Framed = true;
         }
@@ -309,8 +315,8 @@ private:
         Memo(band, QRectF(kLeftTitleColumn, 7, inner - kLeftTitleColumn, ReportToolkit::kFooterHeight - 7),
              head.FooterLine, font.PointSize);
         if (!kind_.Filtered) {
-            ReportObject& version = Memo(band, QRectF(-26, -53, 14, 77),
-                                         QStringLiteral("Version ") + head.VersionText, kTitleFontSize);
+            ReportObject& version =
+                Memo(band, QRectF(-26, -53, 14, 77), QStringLiteral("Version ") + head.VersionText, kTitleFontSize);
             version.Rotation = 90;
         }
     }
@@ -345,17 +351,15 @@ Expected<void> BuildPartsListReport(ReportToolkit& toolkit, const QString& proje
     std::vector<PositionLine> lines;
     if (positions) {
         const double pageWidth = ReportUnits::kA4WidthMm * ReportUnits::kPerMm;
-        const double limit =
-            std::trunc(pageWidth - (0.5 * ReportUnits::kPerCm + ReportUnits::kPageSideMargins) - 40);
+        const double limit = std::trunc(pageWidth - (0.5 * ReportUnits::kPerCm + ReportUnits::kPageSideMargins) - 40);
         lines = PositionLines(*positions, german, limit,
                               toolkit.Measure != nullptr ? *toolkit.Measure : MachineMeasure(), headHeight);
     }
-    ListPages pages(toolkit, ListKind{false, kSumColumns, int(std::size(kSumColumns))}, std::move(lines),
-                    headHeight);
+    ListPages pages(toolkit, ListKind{false, kSumColumns, int(std::size(kSumColumns))}, std::move(lines), headHeight);
     qint64 line = 0;
     for (const PartsSum& sum : *sums)
-        pages.AddRow({QString::number(++line), sum.Designation, sum.Article, sum.PartNumber,
-                      QString::number(sum.Pieces)});
+        pages.AddRow(
+            {QString::number(++line), sum.Designation, sum.Article, sum.PartNumber, QString::number(sum.Pieces)});
     pages.HideUnusedPages();
     return {};
 }
@@ -371,8 +375,7 @@ Expected<void> BuildFilteredPartsListReport(ReportToolkit& toolkit, const QStrin
     ReportDocument& report = toolkit.Report();
     const bool german = toolkit.Head().Language == 1;
     report.Title = german ? QStringLiteral("St\u00fcckliste") : QStringLiteral("Parts list");
-    ListPages pages(toolkit, ListKind{true, kRowColumns, int(std::size(kRowColumns))}, {},
-                    ReportToolkit::kHeadHeight);
+    ListPages pages(toolkit, ListKind{true, kRowColumns, int(std::size(kRowColumns))}, {}, ReportToolkit::kHeadHeight);
     for (const FilteredPart& row : *rows)
         pages.AddRow({row.Position, QString::number(row.Quantity), row.Article, QString::number(row.Count),
                       row.Designation, row.PartNumber});

@@ -121,8 +121,9 @@ void AveragedTable::Row(const UValueTableRow& row, int y)
     // A share among the three largest (ties included) stands out.
     const auto& largest = c_.State.Results.UTableLargestShares;
     const bool top = std::find(largest.begin(), largest.end(), row.Share) != largest.end();
-    c_.Sized(8 + n + 7 * w + 60, y, w + 8, 2 * B, Padded(UValueNumber(row.Share, 6, 2), row.Share) + QStringLiteral("%"),
-             B, top, top ? QColor(Qt::blue) : QColor(Qt::black));
+    c_.Sized(8 + n + 7 * w + 60, y, w + 8, 2 * B,
+             Padded(UValueNumber(row.Share, 6, 2), row.Share) + QStringLiteral("%"), B, top,
+             top ? QColor(Qt::blue) : QColor(Qt::black));
 }
 
 void AveragedTable::Sums(bool continuation)

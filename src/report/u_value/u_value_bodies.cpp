@@ -118,8 +118,8 @@ void InsertRow(UValueCells& c, const CountColumn& column, const QString& count, 
     c.Text(200, y - 2, QStringLiteral(" ") + Chi, s + 2);
     c.Text(216, y + 5, chiIndex, s - 2);
     c.Framed(200, y, 140, QStringLiteral("          = ") + UValueNumber(chi, 6, 4) + QStringLiteral(" W/K"), s);
-    c.Framed(340, y, 130,
-             QStringLiteral(" A       = ") + UValueNumber(area, 5, 2) + QStringLiteral(" cm") + Squared, s);
+    c.Framed(340, y, 130, QStringLiteral(" A       = ") + UValueNumber(area, 5, 2) + QStringLiteral(" cm") + Squared,
+             s);
     c.Text(355, y + 3, areaIndex, s - 2);
     // The share of the area in per cent: cm2 against m2.
     const QString share = totalArea > 0 ? UValueNumber(float(area * 0.01 / totalArea), 5, 4) : NoValue;
@@ -216,8 +216,9 @@ void AddUValueCalculation(UValueCells& c)
             c.Text(313, y - 2, Lambda, s + 2);
             c.Text(323, y, QStringLiteral(" = ") + UValueNumber(layer.Lambda, 5, 3) + QStringLiteral(" W/mK"), s);
         }
-        c.Text(473, y, QStringLiteral("R     = ") + Fixed(layer.R, 5, 3) + QStringLiteral(" m") + Squared +
-                           QStringLiteral("K/W"),
+        c.Text(473, y,
+               QStringLiteral("R     = ") + Fixed(layer.R, 5, 3) + QStringLiteral(" m") + Squared +
+                   QStringLiteral("K/W"),
                s);
         c.Text(483, y + 3, c.Tr(layer.GermanIndex, layer.EnglishIndex), s - 2);
     }
@@ -274,14 +275,10 @@ void AddUValueCalculation(UValueCells& c)
     const QString joint = c.Tr("Fuge", "Joint");
     auto executionText = [&](int design) {
         switch (design) {
-        case 1:
-            return c.Tr(" Dämmung", " insulation");
-        case 2:
-            return c.Tr(" ruhende Luftschicht", " static air layer");
-        case 3:
-            return c.Tr(" schwach belüftete Luftschicht", " slightly ventilated air layer");
-        default:
-            return QStringLiteral(" ") + NoValue;
+        case 1: return c.Tr(" Dämmung", " insulation");
+        case 2: return c.Tr(" ruhende Luftschicht", " static air layer");
+        case 3: return c.Tr(" schwach belüftete Luftschicht", " slightly ventilated air layer");
+        default: return QStringLiteral(" ") + NoValue;
         }
     };
     y += 20;

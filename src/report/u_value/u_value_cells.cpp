@@ -7,8 +7,7 @@
 
 UValueCells::UValueCells(ReportToolkit& toolkit, const DesignState& state)
     : Kit(toolkit), State(state), German(state.View.LanguageFlag == 1), Band(toolkit.CellBand)
-{
-}
+{}
 
 QString UValueCells::Tr(const char* german, const char* english) const
 {

@@ -13,8 +13,8 @@ BandRef AddUValueTitleBlock(ReportToolkit& kit, ReportPage& page, const QString&
     ReportDocument& report = kit.Report();
     const double width = page.Size().width();
     const double inner = width - ReportUnits::kPageSideMargins;
-    const BandRef band{&page, report.AddBand(page, ReportBandKind::PageHeader,
-                                             QRectF(0, 0, width, ReportToolkit::kHeadHeight))};
+    const BandRef band{
+        &page, report.AddBand(page, ReportBandKind::PageHeader, QRectF(0, 0, width, ReportToolkit::kHeadHeight))};
     auto line = [&](double left, double top, double w, double h) {
         ReportObject o;
         o.Kind = ReportObjectKind::Line;

@@ -16,8 +16,7 @@ void WriteAnchorGroupHeader(ReportToolkit& toolkit, const DesignState& state, co
 // Heading of bearing point `point` (1..4): label, the heading of the check
 // that follows (long form), chosen flat anchor with count and article
 // number, and the forces from temperature and wind at the point.
-void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
-                             int point);
+void WriteBearingPointHeader(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point);
 
 // The chosen embedment depth P (cm) of the flat anchor split between the
 // layers (mm): P in each, but a facing layer of thickness V (cm) keeps

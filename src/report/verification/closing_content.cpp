@@ -183,8 +183,8 @@ void SleeveBlock(Rows& rows, const ClosingPageInput& in)
                             : none);
     rows.Row(kLineStep)
         .Text(kLeft, sleeve(in.SleeveDesignation))
-        .Text(kRight, right ? (bq && pins ? QStringLiteral("2x ") + in.DlxDesignation : in.FlatAnchorDesignation[2])
-                            : none);
+        .Text(kRight,
+              right ? (bq && pins ? QStringLiteral("2x ") + in.DlxDesignation : in.FlatAnchorDesignation[2]) : none);
     rows.Row(kGroupStep).Text(kLeft, sleeve(facing)).Text(kRight, flat(facing));
     rows.Row(kLineStep).Text(kLeft, sleeve(BarLine(in.SleeveBars))).Text(kRight, flat(BarLine(in.WyBars)));
     rows.Row(kGroupStep).Text(kLeft, sleeve(bearing)).Text(kRight, flat(bearing));
@@ -232,8 +232,7 @@ QString StandardAltitudeText(bool german)
     return VerificationTextIn(VerificationText::ClosingStandardAltitude, german);
 }
 
-ClosingPageInput ClosingPageInputFrom(const DesignState& state, const DesignContext& context,
-                                      const PageHeadTexts& head)
+ClosingPageInput ClosingPageInputFrom(const DesignState& state, const DesignContext& context, const PageHeadTexts& head)
 {
     const DesignResults& r = state.Results;
     const PositionInput& input = state.Input;
@@ -341,8 +340,8 @@ std::vector<ClosingRow> ClosingNoteRows(const ClosingPageInput& in)
     rows.Bullet(kLineStep, VerificationText::ClosingNoteWindActions);
     rows.Bullet(kLineStep, VerificationText::ClosingAssumptions);
 
-    QString pressure = QStringLiteral("q(z) = ") + FormatReportNumber(double(in.VelocityPressure), 5, 2) +
-                       QStringLiteral(" kN/m²");
+    QString pressure =
+        QStringLiteral("q(z) = ") + FormatReportNumber(double(in.VelocityPressure), 5, 2) + QStringLiteral(" kN/m²");
     if (in.WindLoadMode != 1)
         pressure += rows.Words(VerificationText::ClosingAccordingTo);
     rows.Row(kLineStep).Text(kIndent, rows.Words(VerificationText::ClosingVelocityPressure)).Text(kValueLeft, pressure);
@@ -373,8 +372,9 @@ std::vector<ClosingRow> ClosingNoteRows(const ClosingPageInput& in)
     rows.Continued(kLineStep, VerificationText::ClosingNoteLongFacingMeasures);
     // The German note ends on the maker's name from the maker data; the
     // English one has always named the maker in its own words.
-    rows.Continued(kLineStep, rows.Words(VerificationText::ClosingNoteLongFacingContact)
-                                  .replace(QStringLiteral("%1"), in.MakerCompany));
+    rows.Continued(
+        kLineStep,
+        rows.Words(VerificationText::ClosingNoteLongFacingContact).replace(QStringLiteral("%1"), in.MakerCompany));
     if (in.ProjectionsDrawn == 1) {
         rows.Bullet(kLineStep, VerificationText::ClosingNoteProjectionLoads);
         rows.Bullet(kLineStep, VerificationText::ClosingNoteProjectionDesign);

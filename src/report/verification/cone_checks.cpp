@@ -39,8 +39,7 @@ void WriteConeFailureCheck(ReportToolkit& toolkit, const DesignState& state, con
 // Lightweight concrete: the design checks the normal force, the shear and
 // the moment against the cone each on its own, and all three must pass;
 // every term is printed, then the largest of them.
-void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
-                             int point)
+void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point)
 {
     const FlatAnchorPoint p = GatherFlatAnchorPoint(state, context, point);
     const FlatAnchorResultRows& rows = state.Results.FlatAnchorResults;

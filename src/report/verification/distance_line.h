@@ -12,9 +12,9 @@
 // admissible with the strip follows it on the right half of the line.
 
 struct StripDistance {
-    int Width = 0;     // cm of insulation strip
-    QString Limit;     // the admissible spacing with the strip, as printed
-    QChar Sign;        // ≤ or ≥
+    int Width = 0;  // cm of insulation strip
+    QString Limit;  // the admissible spacing with the strip, as printed
+    QChar Sign;     // ≤ or ≥
 };
 
 struct DistanceLine {
@@ -23,9 +23,9 @@ struct DistanceLine {
     bool WideColumns = false;
     // The columns after a limit of four digits move right by this.
     int Shift = 0;
-    QString Limit;     // the admissible spacing, as printed
-    QChar Sign;        // ≤ or ≥
-    QString Present;   // the present spacing, as printed
+    QString Limit;    // the admissible spacing, as printed
+    QChar Sign;       // ≤ or ≥
+    QString Present;  // the present spacing, as printed
     std::optional<StripDistance> Strip;
 };
 

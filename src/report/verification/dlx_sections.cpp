@@ -82,8 +82,8 @@ void WriteSpacingLine(VerificationLines& lines, const DesignState& state, const 
     line.Sign = steps < 1 ? kGreaterEqualSign : kLessEqualSign;
     line.Present = FormatReportNumber(double(present), 5, 0);
     if (steps >= 1)
-        line.Strip = StripDistance{steps, VerificationNumber(AdmissibleSpacing(state, context, steps), 0),
-                                   kGreaterEqualSign};
+        line.Strip =
+            StripDistance{steps, VerificationNumber(AdmissibleSpacing(state, context, steps), 0), kGreaterEqualSign};
     WriteDistanceLine(line, lines.German(), lines.CellWriter());
 }
 
@@ -111,8 +111,8 @@ void WriteForceLines(VerificationLines& lines, const DesignState& state, const D
 
     lines.Advance(19);
     const QString rd = Kn(resistance);
-    lines.Plain(243, QStringLiteral("= ") + Kn(std::fabs(governing)) + QStringLiteral(" / ") + rd + QStringLiteral(" + ") +
-                         Kn(load) + QStringLiteral(" / ") + rd);
+    lines.Plain(243, QStringLiteral("= ") + Kn(std::fabs(governing)) + QStringLiteral(" / ") + rd +
+                         QStringLiteral(" + ") + Kn(load) + QStringLiteral(" / ") + rd);
     // Without a resistance the design run marks the point inadmissible.
     lines.Plain(600, QStringLiteral(" = ") + (resistance ? Kn(r.DlxInteraction[p]) : QStringLiteral("—")));
 }
@@ -132,8 +132,8 @@ int PinAnchorPointCount(const PositionInput& input)
 
 int PinAnchorHeaderSteps(const PositionInput& input, const DesignResults& results)
 {
-    int steps = std::max({PinAnchorPointStep(results, 2), PinAnchorPointStep(results, 1),
-                          PinAnchorPointStep(results, 3)});
+    int steps =
+        std::max({PinAnchorPointStep(results, 2), PinAnchorPointStep(results, 1), PinAnchorPointStep(results, 3)});
     if (input.TurnPanel == 1 && input.FourthAnchorActive == 1)
         steps = std::max(steps, PinAnchorPointStep(results, 4));
     return steps;

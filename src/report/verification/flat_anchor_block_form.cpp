@@ -116,8 +116,7 @@ ConeShearExponentPlaces ConeShearExponentPlacesFor(float nEd, std::optional<floa
 
 FlatAnchorBlockWriter::FlatAnchorBlockWriter(ReportToolkit& toolkit, const DesignState& state)
     : cells_(toolkit), german_(state.View.LanguageFlag == 1), fullForm_(state.View.ReportFullForm == 1)
-{
-}
+{}
 
 void FlatAnchorBlockWriter::NextLine(int keepWithNext)
 {

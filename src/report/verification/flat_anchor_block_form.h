@@ -32,10 +32,10 @@ struct FlatAnchorPoint {
     int Row = 0;
     int Thickness = 0;
     float Share = 0;
-    float VEd = 0;      // shear per anchor, kN
-    float NEdZ = 0;     // tension of the point
-    float NEdD = 0;     // compression of the point, a magnitude
-    float NEdZD = 0;    // the design normal force of the point
+    float VEd = 0;                 // shear per anchor, kN
+    float NEdZ = 0;                // tension of the point
+    float NEdD = 0;                // compression of the point, a magnitude
+    float NEdZD = 0;               // the design normal force of the point
     std::optional<float> Xcp, Xs;  // lever arms, m
     std::optional<float> NRdCa, MRdCa, VRdCa, NRdCi, MRdCi;
     std::optional<float> NRdS, VRdS, MRdS;

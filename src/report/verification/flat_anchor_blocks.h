@@ -13,8 +13,7 @@ struct DesignContext;
 // Concrete cone: normal concrete, lightweight concrete, cone under moment,
 // cone under shear.
 void WriteConeFailureCheck(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point);
-void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
-                             int point);
+void WriteConeFailureCheckLc(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point);
 void WriteConeMomentCheck(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point);
 void WriteConeShearCheck(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point);
 

@@ -98,9 +98,9 @@ struct CapacityInput {
     bool Kind1 = true;
     bool VariantA = false;  // kind 1 of type 1
     bool Torsion = false;
-    int Count = 1;          // anchors at the point
-    float Compression = 0;  // N_Ed,D
-    float Tension = 0;      // N_Ed,Z
+    int Count = 1;                   // anchors at the point
+    float Compression = 0;           // N_Ed,D
+    float Tension = 0;               // N_Ed,Z
     std::array<float, 4> Reduced{};  // V Ed,c,D, V Ed,c,Z, V Ed,s,D, V Ed,s,Z
 };
 

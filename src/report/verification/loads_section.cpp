@@ -38,7 +38,8 @@ void WriteLoadsSection(ReportToolkit& toolkit, const DesignState& state)
     toolkit.BaseFontSize = 9;
     toolkit.CursorY += 9 + 10;
     cells.Text(13, 0, words(VerificationText::FromFacingWeight), 9);
-    cells.Formula({194, 204, 233}, QStringLiteral("G_{V,d}&= ") + PadNumber(dead) + Value(dead) + QStringLiteral(" kN"));
+    cells.Formula({194, 204, 233},
+                  QStringLiteral("G_{V,d}&= ") + PadNumber(dead) + Value(dead) + QStringLiteral(" kN"));
     cells.Text(362, 0, words(VerificationText::FromAdditionalLoads), 9);
     cells.Formula({560, 568, 600}, QStringLiteral("F_{d}& = ") + Value(additional) + QStringLiteral(" kN"));
 

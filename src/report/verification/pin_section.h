@@ -15,5 +15,4 @@ void WritePinVerification(ReportToolkit& toolkit, const DesignState& state, cons
 
 // The spacing line alone, at CursorY: e_max against the largest spacing
 // present, and with a strip the same with the strip's e_max.
-void WritePinSpacingLine(ReportToolkit& toolkit, const DesignState& state, float spacingPlain,
-                         float spacingStrip);
+void WritePinSpacingLine(ReportToolkit& toolkit, const DesignState& state, float spacingPlain, float spacingStrip);

@@ -15,8 +15,8 @@ float GoverningPinSpacing(float tension, float compression);
 // A capacity that is zero (or a step outside the table) leaves its quotient
 // empty.
 struct PinVerificationValues {
-    float SpacingPlain = 0;  // cm
-    float SpacingStrip = 0;  // cm, with InsulationStripWidth cm of strip
+    float SpacingPlain = 0;         // cm
+    float SpacingStrip = 0;         // cm, with InsulationStripWidth cm of strip
     float CapacityTension = 0;      // kN
     float CapacityCompression = 0;  // kN
     std::optional<float> QuotientTension;

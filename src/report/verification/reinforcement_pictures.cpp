@@ -195,8 +195,7 @@ std::shared_ptr<const ReportPicture> MakeReinforcementSketch(ReinforcementSketch
     VectorPicture::Painter paint;
     QString name;
     switch (sketch) {
-    case ReinforcementSketch::None:
-        return nullptr;
+    case ReinforcementSketch::None: return nullptr;
     case ReinforcementSketch::KrtBars:
         paint = PaintKrtBars;
         name = QStringLiteral("reinforcement: KRT bars");

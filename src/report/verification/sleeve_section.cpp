@@ -37,8 +37,7 @@ SleeveTableValues ReadSleeveTables(const BqTables& t, const DesignResults& r)
     using T = SleeveAnchorTable;
     using S = SleeveAnchorSteelTable;
     SleeveTableValues v;
-    if (fc >= 1 && fc < int(t.SleeveAnchorEmbedment.size()) && ic >= 0 &&
-        ic < int(t.SleeveAnchorEmbedment[0].size()))
+    if (fc >= 1 && fc < int(t.SleeveAnchorEmbedment.size()) && ic >= 0 && ic < int(t.SleeveAnchorEmbedment[0].size()))
         v.MinimumDepth = t.SleeveAnchorEmbedment[std::size_t(fc)][std::size_t(ic)];
     v.NRdCa = LookUpSleeveAnchor(t, T::NRdCa, fc, ic, d);
     v.MRdCa = LookUpSleeveAnchor(t, T::MRdCa, fc, ic, d);

@@ -24,8 +24,7 @@ void SteelStart(FlatAnchorBlockWriter& w, const FlatAnchorPoint& p, float stored
 
 }  // namespace
 
-void WriteSteelStabilityCheck(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context,
-                              int point)
+void WriteSteelStabilityCheck(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, int point)
 {
     const FlatAnchorPoint p = GatherFlatAnchorPoint(state, context, point);
     const FlatAnchorResultRows& rows = state.Results.FlatAnchorResults;

@@ -1,7 +1,7 @@
 #include "report/verification/verification_cells.h"
 
-#include "report/design_report/page1_text.h"
 #include "model/design_results.h"
+#include "report/design_report/page1_text.h"
 #include "report/layout_toolkit.h"
 
 #include <algorithm>

@@ -21,57 +21,35 @@ void WriteSection(ReportToolkit& toolkit, const DesignState& state, const Design
                   const VerificationSection& section)
 {
     switch (section.Kind) {
-    case VerificationSectionKind::Pins:
-        WritePinVerification(toolkit, state, context);
-        break;
-    case VerificationSectionKind::KrtBearingAnchor:
-        WriteBearingAnchorVerification(toolkit, state, context);
-        break;
-    case VerificationSectionKind::KrtTorsionAnchor:
-        WriteTorsionAnchorVerification(toolkit, state, context);
-        break;
-    case VerificationSectionKind::PinTorsionAnchor:
-        WritePinTorsionAnchorVerification(toolkit, state, context);
-        break;
-    case VerificationSectionKind::DlxHeader:
-        WritePinAnchorHeader(toolkit, state, context);
-        break;
+    case VerificationSectionKind::Pins: WritePinVerification(toolkit, state, context); break;
+    case VerificationSectionKind::KrtBearingAnchor: WriteBearingAnchorVerification(toolkit, state, context); break;
+    case VerificationSectionKind::KrtTorsionAnchor: WriteTorsionAnchorVerification(toolkit, state, context); break;
+    case VerificationSectionKind::PinTorsionAnchor: WritePinTorsionAnchorVerification(toolkit, state, context); break;
+    case VerificationSectionKind::DlxHeader: WritePinAnchorHeader(toolkit, state, context); break;
     case VerificationSectionKind::DlxPointHeader:
         WritePinAnchorPointHeader(toolkit, state, context, section.Point);
         break;
     case VerificationSectionKind::DlxInteraction:
         WritePinAnchorInteraction(toolkit, state, context, section.Point);
         break;
-    case VerificationSectionKind::SleeveAnchor:
-        WriteSleeveAnchorVerification(toolkit, state, context);
-        break;
+    case VerificationSectionKind::SleeveAnchor: WriteSleeveAnchorVerification(toolkit, state, context); break;
     case VerificationSectionKind::AnchorGroupHeader:
         WriteAnchorGroupHeader(toolkit, state, context, section.Point);
         break;
     case VerificationSectionKind::BearingPointHeader:
         WriteBearingPointHeader(toolkit, state, context, section.Point);
         break;
-    case VerificationSectionKind::ConeFailure:
-        WriteConeFailureCheck(toolkit, state, context, section.Point);
-        break;
-    case VerificationSectionKind::ConeFailureLc:
-        WriteConeFailureCheckLc(toolkit, state, context, section.Point);
-        break;
-    case VerificationSectionKind::ConeMoment:
-        WriteConeMomentCheck(toolkit, state, context, section.Point);
-        break;
-    case VerificationSectionKind::ConeShear:
-        WriteConeShearCheck(toolkit, state, context, section.Point);
-        break;
+    case VerificationSectionKind::ConeFailure: WriteConeFailureCheck(toolkit, state, context, section.Point); break;
+    case VerificationSectionKind::ConeFailureLc: WriteConeFailureCheckLc(toolkit, state, context, section.Point); break;
+    case VerificationSectionKind::ConeMoment: WriteConeMomentCheck(toolkit, state, context, section.Point); break;
+    case VerificationSectionKind::ConeShear: WriteConeShearCheck(toolkit, state, context, section.Point); break;
     case VerificationSectionKind::SteelStability:
         WriteSteelStabilityCheck(toolkit, state, context, section.Point);
         break;
     case VerificationSectionKind::SteelStabilityMax:
         WriteSteelStabilityCheckMax(toolkit, state, context, section.Point);
         break;
-    case VerificationSectionKind::PullOut:
-        WritePullOutCheck(toolkit, state, context, section.Point);
-        break;
+    case VerificationSectionKind::PullOut: WritePullOutCheck(toolkit, state, context, section.Point); break;
     case VerificationSectionKind::ReinforcementPictures:
         // The closing content always starts a page of its own.
         toolkit.CursorY = 900;
@@ -79,9 +57,7 @@ void WriteSection(ReportToolkit& toolkit, const DesignState& state, const Design
         toolkit.ClosingPage = toolkit.Report().PageCount() - 1;
         WriteReinforcementPictures(toolkit, state, context);
         break;
-    case VerificationSectionKind::ClosingPages:
-        WriteClosingPages(toolkit, state, context);
-        break;
+    case VerificationSectionKind::ClosingPages: WriteClosingPages(toolkit, state, context); break;
     }
 }
 

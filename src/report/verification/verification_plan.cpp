@@ -138,10 +138,25 @@ std::vector<VerificationSection> PlanVerificationSections(const VerificationPlan
 QString VerificationSectionName(const VerificationSection& section)
 {
     static const char* const names[] = {
-        "Pins",           "KrtBearingAnchor", "KrtTorsionAnchor",  "PinTorsionAnchor",      "DlxHeader",
-        "DlxPointHeader", "DlxInteraction",   "SleeveAnchor",      "AnchorGroupHeader",     "BearingPointHeader",
-        "ConeFailure",    "ConeFailureLc",    "ConeMoment",        "ConeShear",             "SteelStability",
-        "SteelStabilityMax", "PullOut",       "ReinforcementPictures", "ClosingPages",
+        "Pins",
+        "KrtBearingAnchor",
+        "KrtTorsionAnchor",
+        "PinTorsionAnchor",
+        "DlxHeader",
+        "DlxPointHeader",
+        "DlxInteraction",
+        "SleeveAnchor",
+        "AnchorGroupHeader",
+        "BearingPointHeader",
+        "ConeFailure",
+        "ConeFailureLc",
+        "ConeMoment",
+        "ConeShear",
+        "SteelStability",
+        "SteelStabilityMax",
+        "PullOut",
+        "ReinforcementPictures",
+        "ClosingPages",
     };
     QString name = QString::fromLatin1(names[int(section.Kind)]);
     switch (section.Kind) {
@@ -155,11 +170,8 @@ QString VerificationSectionName(const VerificationSection& section)
     case Kind::ConeShear:
     case Kind::SteelStability:
     case Kind::SteelStabilityMax:
-    case Kind::PullOut:
-        name += QStringLiteral("(%1)").arg(section.Point);
-        break;
-    default:
-        break;
+    case Kind::PullOut: name += QStringLiteral("(%1)").arg(section.Point); break;
+    default: break;
     }
     return name;
 }

@@ -28,8 +28,7 @@ RowQuery BrowserQuery(const BrowserSearch& search, const QString& order, int lan
 {
     RowQuery q;
     switch (search.Mode) {
-    case BrowserMode::ShowAll:
-        break;
+    case BrowserMode::ShowAll: break;
     case BrowserMode::Positions:
         q.Match = RowMatch::PositionIn;
         q.Values = search.Positions;
@@ -89,12 +88,9 @@ qint64 CountPieces(const std::vector<ProjectRow>& rows)
 QString BrowserCountUnit(BrowserMode mode, int languageFlag)
 {
     switch (mode) {
-    case BrowserMode::ShowAll:
-        return Lang(languageFlag, "Zeilen", "records");
-    case BrowserMode::Positions:
-        return {};
-    default:
-        return Lang(languageFlag, "Stück", "pieces");
+    case BrowserMode::ShowAll: return Lang(languageFlag, "Zeilen", "records");
+    case BrowserMode::Positions: return {};
+    default: return Lang(languageFlag, "Stück", "pieces");
     }
 }
 

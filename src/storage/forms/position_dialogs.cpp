@@ -1,12 +1,12 @@
 #include "storage/forms/position_dialogs.h"
 
 #include "base/prompts.h"
-#include "storage/file_names.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "model/field_registry.h"
 #include "model/message_catalogue.h"
+#include "storage/file_names.h"
 #include "storage/position_file.h"
 #include "storage/position_save.h"
 #include "storage/project_file.h"

@@ -185,8 +185,8 @@ void TakeLoadClass(DesignState& s, const DesignContext& context)
 {
     TransportAnchorSettings& a = s.Input.TransportAnchor;
     TransportAnchorResults& r = s.Derived.TransportAnchor;
-    if (const auto length = FindTransportAnchorLoadClass(context.Tables.TransportAnchors, a.VariantCode,
-                                                         r.LoadClass, r))
+    if (const auto length =
+            FindTransportAnchorLoadClass(context.Tables.TransportAnchors, a.VariantCode, r.LoadClass, r))
         a.LengthIndex = *length;
     BuildArticle(s, context);
 }
@@ -270,7 +270,10 @@ TransportListItems TransportListOf(const DesignState& s, const DesignContext& co
     case TransportList::Production: items(texts.ProductionItems, a.Production - 1); break;
     case TransportList::RiggingPlant: items(texts.PlantRiggingItems, a.RiggingPlant - 1); break;
     case TransportList::RiggingSite: items(texts.SiteRiggingItems, a.RiggingSite - 1); break;
-    case TransportList::Adhesion: out.Items = Numbers(kAdhesions, 1); out.Current = a.AdhesionItem - 1; break;
+    case TransportList::Adhesion:
+        out.Items = Numbers(kAdhesions, 1);
+        out.Current = a.AdhesionItem - 1;
+        break;
     case TransportList::LiftFactorPlant:
         out.Items = Numbers(kLiftFactors, 1);
         out.Current = a.LiftFactorPlantItem - 1;
@@ -442,8 +445,8 @@ void ChooseTransportSystem(DesignState& s, const DesignContext& context, Transpo
     TakeLoadClass(s, context);
 }
 
-void ChooseTransportPull(DesignState& s, const DesignContext& context, TransportSettingsForm& form,
-                         TransportTab tab, TransportPull pull)
+void ChooseTransportPull(DesignState& s, const DesignContext& context, TransportSettingsForm& form, TransportTab tab,
+                         TransportPull pull)
 {
     RunPull(s, context, form, tab, pull);
     ApplyPullOptions(s, context, form);
@@ -474,8 +477,8 @@ TransportSiteTexts TransportSiteResultTexts(const TransportAnchorSettings& a, co
     TransportSiteTexts t;
     t.LengthLeft = length(r.StrandLength[2]);
     t.LengthRight = length(r.StrandLength[3]);
-    const float difference = r.StrandLength[2] > 0 || r.StrandLength[3] > 0 ? r.StrandLength[3] - r.StrandLength[2]
-                                                                            : a.LeftY - a.RightY;
+    const float difference =
+        r.StrandLength[2] > 0 || r.StrandLength[3] > 0 ? r.StrandLength[3] - r.StrandLength[2] : a.LeftY - a.RightY;
     t.Difference = FormatFixed(difference, 6, 1);
     t.AngleLeft = angle(r.StrandAngle[2]);
     t.AngleRight = angle(r.StrandAngle[3]);

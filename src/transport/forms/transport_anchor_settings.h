@@ -41,7 +41,7 @@ enum class TransportList : int {
 
 // What the dialog holds beside the position: set by the rules, shown by it.
 struct TransportSettingsForm {
-    bool Shown = false;  // false while the dialog fills itself: nothing is computed
+    bool Shown = false;                         // false while the dialog fills itself: nothing is computed
     std::array<bool, 2> AngleMode{true, true};  // strand angle typed (true) or hook height
     std::array<double, 2> HookAngle{};          // the strand angle a typed hook height gives
     bool ObliqueEnabled = true;
@@ -79,8 +79,7 @@ void OpenTransportSettings(DesignState& state, const DesignContext& context, Tra
 void ChooseTransportListItem(DesignState& state, const DesignContext& context, TransportSettingsForm& form,
                              TransportList list, int item);
 // A picture of a system (1..4).
-void ChooseTransportSystem(DesignState& state, const DesignContext& context, TransportSettingsForm& form,
-                           int system);
+void ChooseTransportSystem(DesignState& state, const DesignContext& context, TransportSettingsForm& form, int system);
 // A pull button of a tab.
 void ChooseTransportPull(DesignState& state, const DesignContext& context, TransportSettingsForm& form,
                          TransportTab tab, TransportPull pull);

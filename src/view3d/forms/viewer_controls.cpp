@@ -32,6 +32,15 @@ float NextOpacity(float opacity)
     return opacity;
 }
 
-RootRotation FrontRearView(bool front) { return {front ? 0.0 : 180.0, 0.0}; }
-RootRotation TopView() { return {0.0, -90.0}; }
-RootRotation SideView() { return {-270.0, 0.0}; }
+RootRotation FrontRearView(bool front)
+{
+    return {front ? 0.0 : 180.0, 0.0};
+}
+RootRotation TopView()
+{
+    return {0.0, -90.0};
+}
+RootRotation SideView()
+{
+    return {-270.0, 0.0};
+}

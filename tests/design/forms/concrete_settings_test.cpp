@@ -22,7 +22,10 @@ TEST(ConcreteSettings, DensityIsClampedToTheLightweightRangeAndScalesTheModulus)
     };
     // Not a number: the stored density stays (and is clamped as well).
     const Case cases[] = {
-        {1700.0, 1900, 1801}, {2500.0, 1900, 2000}, {1900.0, 2000, 1900}, {std::nullopt, 1950, 1950},
+        {1700.0, 1900, 1801},
+        {2500.0, 1900, 2000},
+        {1900.0, 2000, 1900},
+        {std::nullopt, 1950, 1950},
     };
     for (const Case& c : cases) {
         PositionInput in = LightweightInput();

@@ -10,10 +10,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>

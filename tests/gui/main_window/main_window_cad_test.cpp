@@ -53,7 +53,7 @@ protected:
         for (const QString& f : {root, data, project})
             QDir().mkpath(f);
         PutFile(QDir(root).filePath("telsys.ini"),
-            "[aktive_pfade]\r\nprodat.000 = standard\r\n[prodat.000]\r\nstandard = " + data.toUtf8() + "\r\n");
+                "[aktive_pfade]\r\nprodat.000 = standard\r\n[prodat.000]\r\nstandard = " + data.toUtf8() + "\r\n");
         window.UsePrompts(&prompts);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -91,10 +91,7 @@ protected:
     QToolButton* Button(const char* name) { return window.findChild<QToolButton*>(QString::fromLatin1(name)); }
     QString InData(const char* name) const { return QDir(data).filePath(QString::fromLatin1(name)); }
     // The anchor entries of the part the hand-over lists.
-    int HandedOverAnchors() const
-    {
-        return int(window.State().Derived.PartResults.Rows[1].Anchors.Entries.size());
-    }
+    int HandedOverAnchors() const { return int(window.State().Derived.PartResults.Rows[1].Anchors.Entries.size()); }
 
     QTemporaryDir dir;
     QString root, data, project;
@@ -196,8 +193,8 @@ TEST_F(MainWindowCad, TheTwoDButtonWritesTheSettingsAndExportsDirectlyKeepingThe
     Button("SpeedButton43")->click();
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(prompts.MessageCount(), 1) << prompts.LastText().toStdString();
-    EXPECT_TRUE(prompts.LastText().endsWith(InData("nvrk.tlv") + '\n' + InData("vrkpfad.vor") + '\n' +
-                                            InData("ImpDatei1.vor")))
+    EXPECT_TRUE(
+        prompts.LastText().endsWith(InData("nvrk.tlv") + '\n' + InData("vrkpfad.vor") + '\n' + InData("ImpDatei1.vor")))
         << prompts.LastText().toStdString();
     EXPECT_TRUE(FileBytes(QDir(project).filePath("DreiD_Einstellungen.ini")).contains("[Einbauteile]"));
     EXPECT_TRUE(folders.isEmpty());  // no save dialog
@@ -259,9 +256,7 @@ TEST_F(MainWindowCad, EveryFailedWriteIsShownAndStopsTheExport)
          },
          [&] { Item("BRELTSysteme1")->trigger(); }},
         {"2D button: the settings file cannot be written",
-         [&] {
-             window.Document().ApplyView([&](ViewState& v) { v.ProjectDirectory = gone + "/deeper"; });
-         },
+         [&] { window.Document().ApplyView([&](ViewState& v) { v.ProjectDirectory = gone + "/deeper"; }); },
          [&] { Button("SpeedButton43")->click(); }},
     };
     for (const Case& c : cases) {

@@ -1,18 +1,18 @@
 #include "base/colour_value.h"
 #include "base/recording_prompts.h"
+#include "gui/common/panel_picture.h"
 #include "gui/design/anchor_settings_dialog.h"
 #include "gui/main_window/main_window.h"
-#include "texts/composed_texts.h"
-#include "support/shipped_resources.h"
-#include "gui/common/panel_picture.h"
 #include "input/sketch_geometry.h"
+#include "support/shipped_resources.h"
+#include "texts/composed_texts.h"
 #include "view/panel_canvas.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,7 +50,6 @@ protected:
 
 TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
 {
-
     Button(window, 3)->click();
     ASSERT_TRUE(window.InResultView());
     const DesignState& s = window.State();

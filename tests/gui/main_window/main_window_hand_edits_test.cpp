@@ -210,4 +210,3 @@ TEST_F(HandEdits, TheUValueButtonDoesNothingWhileLocked)
     QTest::qWait(300);
     EXPECT_FALSE(opened);
 }
-

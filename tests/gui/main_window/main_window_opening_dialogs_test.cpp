@@ -1,7 +1,7 @@
 #include "base/recording_prompts.h"
-#include "gui/main_window/main_window.h"
 #include "gui/input/opening_count_dialog.h"
 #include "gui/input/opening_entry_dialogs.h"
+#include "gui/main_window/main_window.h"
 #include "model/field_registry.h"
 #include "model/field_values.h"
 #include "model/length_units.h"

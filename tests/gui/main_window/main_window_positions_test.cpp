@@ -1,15 +1,15 @@
 #include "base/recording_prompts.h"
+#include "document/project_commands.h"
 #include "gui/main_window/main_window.h"
 #include "gui/storage/welcome_dialog.h"
-#include "texts/input_texts.h"
 #include "storage/position_file.h"
-#include "document/project_commands.h"
 #include "storage/project_table.h"
 #include "storage/saved_position.h"
 #include "storage/session_settings.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
 #include "support/shown_numbers.h"
+#include "texts/input_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -19,22 +19,22 @@
 #include "texts/text_resources.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QProgressDialog>
-#include <QPushButton>
-#include <QTimer>
 #include <QDir>
 #include <QFile>
-#include <QDate>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -266,8 +266,8 @@ TEST_F(MainWindowReports, TheExportsWriteTheChosenFileAndACancelWritesNothing)
 
 TEST_F(MainWindowReports, NoReportPrintOrExportCommandIsGreyed)
 {
-    for (const char* name : {"drucken1", "alsJPEGspeichern1", "alsPDFspeichern1", "drucken2", "alsJPEGspeichern2",
-                             "alsPDFspeichern2"})
+    for (const char* name :
+         {"drucken1", "alsJPEGspeichern1", "alsPDFspeichern1", "drucken2", "alsJPEGspeichern2", "alsPDFspeichern2"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     for (const char* name : {"SpeedButton46", "SpeedButton47", "SpeedButton48"})
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
@@ -334,9 +334,8 @@ TEST_F(MainWindowReports, WithoutAPrinterEveryPrintCommandOffersAndWritesAPdfFil
     }
 
     // The page view's print button.
-    window.Reports().SetPreviewShower([](ReportPreview& preview) {
-        preview.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
-    });
+    window.Reports().SetPreviewShower(
+        [](ReportPreview& preview) { preview.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click(); });
     prompts.Script({PromptAnswer::Yes});
     Item("Action_Kurzform")->trigger();
     EXPECT_TRUE(IsPdf(Folder().filePath(QStringLiteral("out3.pdf"))));
@@ -382,9 +381,8 @@ TEST_F(MainWindowReports, ThePrinterOfTheSetUpServesEveryPrintCommandAndAFailure
     EXPECT_GT(PdfPages(chosen), 2);
     QFile::remove(chosen);
     ShowResultView();
-    window.Reports().SetPreviewShower([](ReportPreview& preview) {
-        preview.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click();
-    });
+    window.Reports().SetPreviewShower(
+        [](ReportPreview& preview) { preview.findChild<QToolButton*>(QStringLiteral("SpeedButton1"))->click(); });
     Item("Action_Kurzform")->trigger();
     EXPECT_TRUE(IsPdf(chosen));
     QFile::remove(chosen);
@@ -457,8 +455,8 @@ TEST_F(MainWindowReports, TheProgressOfAllPositionsNamesTheCommandThePositionAnd
     prompts.Clear();
     Item("alsJPEGspeichern2")->trigger();
     const MessageCatalogue& messages = window.Context().Messages;
-    EXPECT_EQ(caption, messages.AllPositionsJpegCaption + QStringLiteral(" (") + messages.LongFormName +
-                           QStringLiteral(")"));
+    EXPECT_EQ(caption,
+              messages.AllPositionsJpegCaption + QStringLiteral(" (") + messages.LongFormName + QStringLiteral(")"));
     ASSERT_GE(labels.size(), 2);
     EXPECT_EQ(labels[0], messages.BatchWritingLabel + QStringLiteral(" W1  (1 / 3)"));
     EXPECT_EQ(labels[1], messages.BatchWritingLabel + QStringLiteral(" W2  (2 / 3)"));
@@ -481,9 +479,9 @@ QString ConvertToPdf(const QString& path, const QString& outDir)
         return {};
     QTemporaryDir profile;
     QProcess process;
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                            QStringLiteral("--outdir"), outDir, path});
+    process.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=file://") + profile.path(), QStringLiteral("--headless"),
+                   QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), outDir, path});
     process.waitForFinished(180000);
     return QDir(outDir).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -539,7 +537,8 @@ TEST_F(MainWindowReports, TheSpreadsheetPrintsEveryTextWholeOnTheReportsPages)
         for (const ReportObject& object : pages[p]->Objects) {
             if (object.Kind != ReportObjectKind::Memo || object.PageVariables)
                 continue;
-            for (const QString& line : PrintedMemoText(object, int(p) + 1, int(pages.size())).split(QLatin1Char('\n'))) {
+            for (const QString& line :
+                 PrintedMemoText(object, int(p) + 1, int(pages.size())).split(QLatin1Char('\n'))) {
                 const QString text = WithoutBlanks(line);
                 if (text.isEmpty())
                     continue;

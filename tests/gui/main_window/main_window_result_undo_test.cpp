@@ -178,8 +178,7 @@ TEST(ResultViewUndo, EachEditRightAfterACalculationUndoesToTheCalculatedResult)
             << "the edit changed nothing";
 
         ClickButton(window, "SpeedButton21");
-        EXPECT_EQ(ChangedLines(calculated, PositionText(window.State(), window.Context())),
-                  std::vector<std::string>{});
+        EXPECT_EQ(ChangedLines(calculated, PositionText(window.State(), window.Context())), std::vector<std::string>{});
         EXPECT_TRUE(window.InResultView());
     }
 }

@@ -16,10 +16,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QToolBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -34,8 +34,12 @@ struct Calls {
 MainWindowServices RecordingServices(Calls& calls, bool saveSucceeds)
 {
     MainWindowServices s;
-    s.WriteUserDefaults = [&calls](const DesignState&, const QString& path) { calls.written << QFileInfo(path).fileName(); };
-    s.WriteSessionSettings = [&calls](const DesignState&, const QString& path) { calls.written << QFileInfo(path).fileName(); };
+    s.WriteUserDefaults = [&calls](const DesignState&, const QString& path) {
+        calls.written << QFileInfo(path).fileName();
+    };
+    s.WriteSessionSettings = [&calls](const DesignState&, const QString& path) {
+        calls.written << QFileInfo(path).fileName();
+    };
     s.WriteStockList = [&calls](const DesignState&, const QString&) { calls.written << "EBTFile.ini"; };
     s.RecalculateAndSave = [&calls, saveSucceeds] {
         ++calls.saves;
@@ -61,7 +65,8 @@ TEST(MainWindow, StartsInTheInputViewWithTextsAndLayout)
     EXPECT_EQ(s.View.BearingChoiceState, 1);
     EXPECT_TRUE(window.windowTitle().startsWith("NORVICK VRK-System"));
     EXPECT_EQ(window.findChild<QMenu*>("Datei1")->title(), "Datei");
-    EXPECT_TRUE(Item(window, "Zulassung1") == nullptr || window.findChild<QMenu*>("Zulassung1")->menuAction()->isVisible());
+    EXPECT_TRUE(Item(window, "Zulassung1") == nullptr ||
+                window.findChild<QMenu*>("Zulassung1")->menuAction()->isVisible());
     EXPECT_FALSE(window.InResultView());
     EXPECT_TRUE(window.findChild<QToolBar*>("ToolBar1")->isVisible());
     EXPECT_FALSE(window.findChild<QToolBar*>("ToolBar2")->isVisible());
@@ -382,7 +387,8 @@ TEST(MainWindow, TheUserDefaultsOfTheLastRunComeBack)
     {
         MainWindow window(ShippedResources());
         window.Document().ApplyView([](ViewState& v) { v.TsColour = 0x00AA00; });
-        window.Document().ApplyInput(QString(), [](DesignState& s) { ChangeLengthUnit(s.Input, int(LengthUnitCode::Mm)); });
+        window.Document().ApplyInput(QString(),
+                                     [](DesignState& s) { ChangeLengthUnit(s.Input, int(LengthUnitCode::Mm)); });
         window.show();
         window.close();
     }

@@ -166,7 +166,7 @@ TEST(MainWindowTransport, ThePopupOpensOnTheAnchorAndItsSwitchesCarryCheckMarks)
 
     struct Switch {
         const char* item;
-        int TransportAnchorSettings::* field;
+        int TransportAnchorSettings::*field;
     };
     const Switch switches[] = {
         {"Zulagebewehrungdarstellen1", &TransportAnchorSettings::RebarShown},

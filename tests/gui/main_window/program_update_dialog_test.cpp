@@ -8,9 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,8 +71,8 @@ TEST_F(UpdateDialogGui, InstallsOnlyAVerifiedDownload)
             return true;
         };
         hooks.EndProgram = [&] { ++ended; };
-        ProgramUpdateDialog dialog(QStringLiteral("3.31.06"), 33106, [language] { return language; },
-                                   [] { return true; }, hooks, nullptr);
+        ProgramUpdateDialog dialog(
+            QStringLiteral("3.31.06"), 33106, [language] { return language; }, [] { return true; }, hooks, nullptr);
         dialog.UseSettings(settings_);
         dialog.UseUpdateFolder(QDir(local_.path()).filePath(QStringLiteral("Update")));
         dialog.show();
@@ -107,7 +107,8 @@ TEST_F(UpdateDialogGui, ShowsTheServersTextAsTextAndCancelsADownload)
     ASSERT_TRUE(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
     version.write("<b>3.31.07</b><img src=x>\r\nNORVICK VRK\r\n33107\r\n");
     version.close();
-    ProgramUpdateDialog dialog(QStringLiteral("3.31.06"), 33106, [] { return 2; }, [] { return true; }, {}, nullptr);
+    ProgramUpdateDialog dialog(
+        QStringLiteral("3.31.06"), 33106, [] { return 2; }, [] { return true; }, {}, nullptr);
     dialog.UseSettings(settings_);
     dialog.UseUpdateFolder(QDir(local_.path()).filePath(QStringLiteral("Update")));
     dialog.show();
@@ -219,8 +220,8 @@ TEST(UpdateDialogMessages, ARefusedServerIsNamed)
     settings.Port = ClosedPort();
     settings.TimeoutSeconds = 3;
     for (const int language : {1, 2}) {
-        ProgramUpdateDialog dialog(QStringLiteral("3.31.06"), 33106, [language] { return language; },
-                                   [] { return true; }, {}, nullptr);
+        ProgramUpdateDialog dialog(
+            QStringLiteral("3.31.06"), 33106, [language] { return language; }, [] { return true; }, {}, nullptr);
         dialog.UseSettings(settings);
         dialog.show();
         MessageCatalogue messages;

@@ -70,7 +70,8 @@ TEST(ToolGlyphSheet, APictureOfAnotherKindIsDrawnAgain)
         QFile file(sheet.File());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QDataStream stream(&file);
-        stream << QByteArray("VrkToolGlyphs") << QStringLiteral("0/0/24/") << qint32(24 * kToolGlyphCount) << qint32(48);
+        stream << QByteArray("VrkToolGlyphs") << QStringLiteral("0/0/24/") << qint32(24 * kToolGlyphCount)
+               << qint32(48);
         const QByteArray red(24 * kToolGlyphCount * 48 * 4, char(0x7f));
         stream.writeRawData(red.constData(), int(red.size()));
     }

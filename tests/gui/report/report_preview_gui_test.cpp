@@ -40,10 +40,7 @@ struct Fixture {
         });
     }
 
-    QString Counter() const
-    {
-        return preview.findChild<QLabel*>(QStringLiteral("SpButt_PageN"))->text();
-    }
+    QString Counter() const { return preview.findChild<QLabel*>(QStringLiteral("SpButt_PageN"))->text(); }
 
     void Wheel(int delta, Qt::KeyboardModifiers modifiers)
     {

@@ -73,8 +73,10 @@ struct Session {
             },
             false);
         EXPECT_TRUE(ProjectTable::Create(State().View.ProjectFilePath).has_value());
-        Add(QStringLiteral("W1"), {Row("W1", 2, "A7ZR0010", 10, "Verbundnadeln"), Row("W1", 2, "FA-100", 6, "Flachanker")});
-        Add(QStringLiteral("W2"), {Row("W2", 3, "FA-100", 4, "Flachanker"), Row("W2", 3, "MA-50", 2, "Manschettenanker")});
+        Add(QStringLiteral("W1"),
+            {Row("W1", 2, "A7ZR0010", 10, "Verbundnadeln"), Row("W1", 2, "FA-100", 6, "Flachanker")});
+        Add(QStringLiteral("W2"),
+            {Row("W2", 3, "FA-100", 4, "Flachanker"), Row("W2", 3, "MA-50", 2, "Manschettenanker")});
         Add(kOdd, {Row(kOdd, 5, "K%T", 1, "KRT 12")});
         SaveFile(QStringLiteral("W1"), 250, 2);
         SaveFile(QStringLiteral("W2"), 333, 3);
@@ -102,7 +104,9 @@ struct Session {
         PositionBrowserActions a;
         a.Controls = [this]() -> PositionFileControls& { return controls; };
         a.AfterOpen = [this] { calls << QStringLiteral("AfterOpen"); };
-        a.SetLockButtons = [this](bool locked) { calls << (locked ? QStringLiteral("Lock") : QStringLiteral("Unlock")); };
+        a.SetLockButtons = [this](bool locked) {
+            calls << (locked ? QStringLiteral("Lock") : QStringLiteral("Unlock"));
+        };
         a.SetMainCaption = [this](const QString& text) { caption = text; };
         a.PreviewPartsList = [this](const BrowserSearch& search, bool orderList) {
             calls << QStringLiteral("Preview %1 %2").arg(int(search.Mode)).arg(orderList ? "order" : "selected");
@@ -223,7 +227,8 @@ TEST(PositionBrowserGui, OpensAPositionOnlyWhenItsFileIsThere)
 TEST(PiecesDialogGui, NamesAreLookedUpAndOkWritesThePieces)
 {
     Session s;
-    PiecesDialog dialog(s.document, s.Context(), [&s]() -> Prompts& { return s.prompts; }, nullptr);
+    PiecesDialog dialog(
+        s.document, s.Context(), [&s]() -> Prompts& { return s.prompts; }, nullptr);
     ApplyWindowTexts(&dialog, s.State(), s.Context(), s.resources.Texts);
     // An unknown name: red line, OK changes nothing.
     QTimer::singleShot(0, &dialog, [&] {
@@ -240,13 +245,13 @@ TEST(PiecesDialogGui, NamesAreLookedUpAndOkWritesThePieces)
     struct Case {
         QString name;
         QString pieces;
-        int written;      // the pieces in the table afterwards
-        int current;      // PositionQuantity afterwards
+        int written;  // the pieces in the table afterwards
+        int current;  // PositionQuantity afterwards
     };
     const Case cases[] = {
         {QStringLiteral("W2  "), QStringLiteral("45"), 45, 2},  // trailing blanks
-        {QStringLiteral("W1"), QStringLiteral("7"), 7, 7},          // the current position
-        {kOdd, QStringLiteral("0"), 1, 7},  // clamped to 1
+        {QStringLiteral("W1"), QStringLiteral("7"), 7, 7},      // the current position
+        {kOdd, QStringLiteral("0"), 1, 7},                      // clamped to 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -270,7 +275,8 @@ TEST(AboutDialogGui, TwoFacesInBothLanguages)
 {
     Session s;
     int language = 1;
-    AboutDialog about(s.resources.Texts.Maker, s.resources.ResourceFolder, [&language] { return language; }, nullptr);
+    AboutDialog about(
+        s.resources.Texts.Maker, s.resources.ResourceFolder, [&language] { return language; }, nullptr);
     ApplyWindowTexts(&about, s.State(), s.Context(), s.resources.Texts);
     struct Case {
         int language, mode;

@@ -48,7 +48,10 @@ PanelScene FaceWithWindow()
     return scene;
 }
 
-bool Reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60; }
+bool Reddish(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 60 && qBlue(c) < 60;
+}
 
 // The dark red the edges of a red layer are drawn in, within two pixels of
 // `at` (a line may fall on either side of its place).

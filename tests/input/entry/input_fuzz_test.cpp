@@ -1,9 +1,9 @@
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
 #include "input/entry/expression_parser.h"
+#include "input/entry/number_input.h"
 #include "storage/file_names.h"
 #include "texts/input_texts.h"
-#include "input/entry/number_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
 #include "input/entry/expression_parser.h"
-#include "texts/input_texts.h"
 #include "input/entry/number_input.h"
+#include "texts/input_texts.h"
 
 #include <gtest/gtest.h>
 

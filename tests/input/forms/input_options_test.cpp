@@ -1,11 +1,11 @@
 #include "base/recording_prompts.h"
-#include "support/shown_numbers.h"
-#include "texts/input_texts.h"
 #include "input/entry/number_input.h"
 #include "input/forms/input_options.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
+#include "support/shown_numbers.h"
 #include "texts/composed_texts.h"
+#include "texts/input_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -158,13 +158,10 @@ TEST(ExtraLoad, FirstLoadGoesToTheCentroidAndIsCapped)
         bool shown;
     };
     const Case cases[] = {
-        {"12,5", 12.5f, true},
-        {"1500", 999.99f, true},  // 1000 and more are capped
-        {"1000", 999.99f, true},
-        {"999", 999.0f, true},
-        {"-4", -4.0f, true},  // no lower bound
-        {"0", 0.0f, false},   // no load: the point fields hide
-        {"abc", 0.0f, false},  // no number: F stays 0
+        {"12,5", 12.5f, true},   {"1500", 999.99f, true},                       // 1000 and more are capped
+        {"1000", 999.99f, true}, {"999", 999.0f, true},   {"-4", -4.0f, true},  // no lower bound
+        {"0", 0.0f, false},                                                     // no load: the point fields hide
+        {"abc", 0.0f, false},                                                   // no number: F stays 0
     };
     for (const Case& c : cases) {
         DesignState s;
@@ -219,11 +216,10 @@ TEST(ExtraLoad, PointHeldInsideTheFacingLayer)
         float expected;
     };
     const Case cases[] = {
-        {0, "-10", 0, 0},        // left of the panel: 0
-        {0, "700", 0, 600},      // beyond it: TotalLength
-        {0, "250", 0, 250},
-        {1, "0", 200, 2},        // below the bottom edge: 0.01 * 200
-        {1, "400", 200, 312},    // above the top: 200 * 0.05 + 300 + 2
+        {0, "-10", 0, 0},                        // left of the panel: 0
+        {0, "700", 0, 600},                      // beyond it: TotalLength
+        {0, "250", 0, 250},   {1, "0", 200, 2},  // below the bottom edge: 0.01 * 200
+        {1, "400", 200, 312},                    // above the top: 200 * 0.05 + 300 + 2
         {1, "100", 200, 100},
     };
     for (const Case& c : cases) {

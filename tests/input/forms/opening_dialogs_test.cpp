@@ -2,8 +2,8 @@
 #include "base/recording_prompts.h"
 #include "input/entry/number_input.h"
 #include "input/forms/opening_dialogs.h"
-#include "model/length_units.h"
 #include "input/opening_test_panel.h"
+#include "model/length_units.h"
 
 #include <gtest/gtest.h>
 

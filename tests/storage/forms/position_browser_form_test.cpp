@@ -33,11 +33,9 @@ struct Project {
     {
         EXPECT_TRUE(ProjectTable::Create(path).has_value());
         Add(QStringLiteral("W2"), {Row("W2", 3, "FA-100", 4, "Flachanker"),
-                                   Row("W2", 3, "MA-50", 2, "Manschettenanker"),
-                                   Row("W2", 3, "KRT-12", 8, "KRT 12")});
+                                   Row("W2", 3, "MA-50", 2, "Manschettenanker"), Row("W2", 3, "KRT-12", 8, "KRT 12")});
         Add(QStringLiteral("W1"), {Row("W1", 2, "A7ZR0010", 10, "Verbundnadeln"),
-                                   Row("W1", 2, "B1", 1, "Zulagebewehrung"),
-                                   Row("W1", 2, "FA-100", 6, "Flachanker")});
+                                   Row("W1", 2, "B1", 1, "Zulagebewehrung"), Row("W1", 2, "FA-100", 6, "Flachanker")});
         Add(kOdd, {Row(kOdd, 5, "A_%'1", 1, "krt klein"), Row(kOdd, 5, "A7EQ0020", 7, "Anstecknadeln"),
                    Row(kOdd, 5, "K%T", 1, "K%T Anker")});
     }
@@ -76,8 +74,11 @@ TEST(PositionBrowser, EachModeShowsItsRowsAndTheirPieces)
         qint64 pieces;  // Posanzahl x Artanzahl, summed by hand
     };
     const Case cases[] = {
-        {"all", {BrowserMode::ShowAll, {}, {}}, 1,
-         {"FA-100", "MA-50", "KRT-12", "A7ZR0010", "B1", "FA-100", "A_%'1", "A7EQ0020", "K%T"}, 42 + 34 + 45},
+        {"all",
+         {BrowserMode::ShowAll, {}, {}},
+         1,
+         {"FA-100", "MA-50", "KRT-12", "A7ZR0010", "B1", "FA-100", "A_%'1", "A7EQ0020", "K%T"},
+         42 + 34 + 45},
         {"article", {BrowserMode::Article, "FA-100", {}}, 1, {"FA-100", "FA-100"}, 3 * 4 + 2 * 6},
         {"article with wildcards", {BrowserMode::Article, "A_%'1", {}}, 1, {"A_%'1"}, 5},
         {"article pattern is no pattern", {BrowserMode::Article, "A%", {}}, 1, {}, 0},
@@ -90,8 +91,11 @@ TEST(PositionBrowser, EachModeShowsItsRowsAndTheirPieces)
         {"reinforcement", {BrowserMode::AddedReinforcement, {}, {}}, 1, {"B1"}, 2},
         {"pins", {BrowserMode::Pins, "Verbundnadeln", {}}, 1, {"A7ZR0010"}, 20},
         {"no pin kind", {BrowserMode::Pins, "no anchor pins in project", {}}, 1, {}, 0},
-        {"positions", {BrowserMode::Positions, {}, {kOdd, "W2", kOdd}}, 1,
-         {"FA-100", "MA-50", "KRT-12", "A_%'1", "A7EQ0020", "K%T"}, 12 + 6 + 24 + 5 + 35 + 5},
+        {"positions",
+         {BrowserMode::Positions, {}, {kOdd, "W2", kOdd}},
+         1,
+         {"FA-100", "MA-50", "KRT-12", "A_%'1", "A7EQ0020", "K%T"},
+         12 + 6 + 24 + 5 + 35 + 5},
         {"position pattern is no pattern", {BrowserMode::Positions, {}, {"W_", "W%"}}, 1, {}, 0},
         {"no positions", {BrowserMode::Positions, {}, {}}, 1, {}, 0},
     };
@@ -184,6 +188,7 @@ TEST(PiecesCorrection, LooksUpTrimmedNamesAndUpdatesTheFirstRunOnly)
     state->Input.PositionName[0] = QStringLiteral("W1");
     EXPECT_TRUE(NamesCurrentPosition(*state, QStringLiteral(" W1  ")));
     EXPECT_FALSE(NamesCurrentPosition(*state, QStringLiteral("W10")));
-    EXPECT_EQ(PiecesPositionNotFoundText(QStringLiteral("W9 "), 1), QStringLiteral("Position W9  wurde nicht gefunden!"));
+    EXPECT_EQ(PiecesPositionNotFoundText(QStringLiteral("W9 "), 1),
+              QStringLiteral("Position W9  wurde nicht gefunden!"));
     EXPECT_EQ(PiecesPositionNotFoundText(QStringLiteral("W9"), 2), QStringLiteral("Position W9 was not found!"));
 }

@@ -1,11 +1,11 @@
 #include "storage/forms/position_dialogs.h"
 
 #include "base/recording_prompts.h"
-#include "texts/input_texts.h"
 #include "model/design_state.h"
 #include "storage/position_file.h"
 #include "storage/project_file.h"
 #include "support/shipped_data.h"
+#include "texts/input_texts.h"
 
 #include <QDir>
 #include <QFile>
