@@ -16,13 +16,9 @@
 # listed include that is gone fails too, so the list only shrinks.
 set(across_rooms
   "gui/cad/import_mode_controller.cpp includes gui/input/sketch_editor.h"
-  "gui/cad/import_mode_controller.cpp includes gui/view/layer_thickness_dialog.h"
   "gui/design/calculation_controller.cpp includes gui/input/sketch_editor.h"
-  "gui/design/calculation_controller.cpp includes gui/view/warning_box_dialog.h"
   "gui/design/result_editor.cpp includes gui/input/sketch_editor.h"
   "gui/design/result_editor_dialogs.cpp includes gui/report/u_value_preview.h"
-  "gui/input/sketch_editor_transport.cpp includes gui/transport/transport_anchor_position_dialog.h"
-  "gui/input/sketch_editor_transport.cpp includes gui/transport/transport_anchor_settings_dialog.h"
   "gui/report/report_controller.cpp includes gui/design/calculation_controller.h"
   "gui/storage/project_controller.cpp includes gui/design/calculation_controller.h"
   "gui/storage/project_controller.cpp includes gui/design/result_editor.h"

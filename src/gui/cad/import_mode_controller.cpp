@@ -2,10 +2,10 @@
 
 #include "cad/cad_pen_colours.h"
 #include "document/position_document.h"
+#include "gui/cad/layer_thickness_dialog.h"
 #include "gui/common/main_actions.h"
 #include "gui/common/main_window_shell.h"
 #include "gui/input/sketch_editor.h"
-#include "gui/view/layer_thickness_dialog.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "texts/composed_texts.h"

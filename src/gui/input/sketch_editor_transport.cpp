@@ -10,8 +10,8 @@
 #include "gui/common/drawing_surface.h"
 #include "gui/common/main_actions.h"
 #include "gui/common/main_window_shell.h"
-#include "gui/transport/transport_anchor_position_dialog.h"
-#include "gui/transport/transport_anchor_settings_dialog.h"
+#include "gui/input/transport_anchor_position_dialog.h"
+#include "gui/input/transport_anchor_settings_dialog.h"
 #include "input/sketch_moves.h"
 #include "model/design_context.h"
 

@@ -1,6 +1,6 @@
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
-#include "gui/view/layer_thickness_dialog.h"
+#include "gui/cad/layer_thickness_dialog.h"
 #include "model/position_input.h"
 #include "support/shipped_data.h"
 

@@ -1,4 +1,4 @@
-#include "gui/view/warning_box_dialog.h"
+#include "gui/design/warning_box_dialog.h"
 
 #include "document/position_document.h"
 #include "document/undo_steps.h"

@@ -1,4 +1,4 @@
-#include "gui/transport/transport_anchor_position_dialog.h"
+#include "gui/input/transport_anchor_position_dialog.h"
 
 #include "base/number_format.h"
 #include "base/prompts.h"

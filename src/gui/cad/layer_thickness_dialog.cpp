@@ -1,4 +1,4 @@
-#include "gui/view/layer_thickness_dialog.h"
+#include "gui/cad/layer_thickness_dialog.h"
 
 #include "gui/common/control_names.h"
 #include "input/entry/number_input.h"
