@@ -9,23 +9,8 @@
 # gui/<subsystem>; only gui/main_window and app/ include every window.
 # companion/ includes, of the main program, only base/. document/ includes
 # nothing of view/: what it writes is drawn from the drawing plan.
-#
-# The controllers still reach across rooms where they call another room's
-# controller or open its window directly; each such include is listed here
-# until the controller follows the document and the view mode instead. A
-# listed include that is gone fails too, so the list only shrinks.
-set(across_rooms
-  "gui/cad/import_mode_controller.cpp includes gui/input/sketch_editor.h"
-  "gui/design/calculation_controller.cpp includes gui/input/sketch_editor.h"
-  "gui/design/result_editor.cpp includes gui/input/sketch_editor.h"
-  "gui/design/result_editor_dialogs.cpp includes gui/report/u_value_preview.h"
-  "gui/report/report_controller.cpp includes gui/design/calculation_controller.h"
-  "gui/storage/project_controller.cpp includes gui/design/calculation_controller.h"
-  "gui/storage/project_controller.cpp includes gui/design/result_editor.h"
-  "gui/storage/project_controller.cpp includes gui/input/sketch_editor.h"
-  "gui/storage/project_controller.cpp includes gui/report/parts_list_preview.h")
-set(across_seen "")
-cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+# What one room's controller needs of another's goes through the ports of
+# gui/common (controller_ports.h), wired by the main window.
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
   storage 6 catalogue 6 drawing 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
@@ -85,11 +70,7 @@ foreach(f IN LISTS files)
       elseif(NOT folder MATCHES "^gui/")
         list(APPEND bad "${f} includes the window code ${header}")
       elseif(NOT target STREQUAL "gui/common")
-        if("${f} includes ${header}" IN_LIST across_rooms)
-          list(APPEND across_seen "${f} includes ${header}")
-        else()
-          list(APPEND bad "${f} includes ${header}: one gui subsystem includes another")
-        endif()
+        list(APPEND bad "${f} includes ${header}: one gui subsystem includes another (use a port of gui/common)")
       elseif(folder STREQUAL "gui/common")
         continue()
       endif()
@@ -110,11 +91,6 @@ foreach(f IN LISTS files)
       list(APPEND bad "${f} includes ${header}: ${target} is not below ${folder}")
     endif()
   endforeach()
-endforeach()
-foreach(pair IN LISTS across_rooms)
-  if(NOT pair IN_LIST across_seen)
-    list(APPEND bad "${pair} no more: take it off the list of includes across rooms")
-  endif()
 endforeach()
 if(bad)
   string(REPLACE ";" "\n  " text "${bad}")

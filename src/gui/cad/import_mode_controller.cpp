@@ -3,9 +3,9 @@
 #include "cad/cad_pen_colours.h"
 #include "document/position_document.h"
 #include "gui/cad/layer_thickness_dialog.h"
+#include "gui/common/controller_ports.h"
 #include "gui/common/main_actions.h"
 #include "gui/common/main_window_shell.h"
-#include "gui/input/sketch_editor.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "texts/composed_texts.h"
@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-ImportModeController::ImportModeController(MainWindowShell& shell, SketchEditor& sketch,
+ImportModeController::ImportModeController(MainWindowShell& shell, InputViewPort& sketch,
                                            std::function<void()> showNoImportData)
     : QObject(shell.Window()), shell_(shell), sketch_(sketch), showNoImportData_(std::move(showNoImportData))
 {}

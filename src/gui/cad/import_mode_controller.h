@@ -7,7 +7,7 @@
 #include <functional>
 
 class MainWindowShell;
-class SketchEditor;
+class InputViewPort;
 
 // The 2D and 3D import modes of the main window ("SpeedButton42",
 // "SpeedButton39"): runs the import
@@ -19,7 +19,7 @@ class ImportModeController : public QObject, private ImportModeFrame {
     Q_OBJECT
 public:
     // `showNoImportData` shows the warning box in its nothing-to-import kind.
-    ImportModeController(MainWindowShell& shell, SketchEditor& sketch, std::function<void()> showNoImportData);
+    ImportModeController(MainWindowShell& shell, InputViewPort& sketch, std::function<void()> showNoImportData);
 
     void BindActions();
 
@@ -36,7 +36,7 @@ private:
     void ShowNoImportData() override { showNoImportData_(); }
 
     MainWindowShell& shell_;
-    SketchEditor& sketch_;
+    InputViewPort& sketch_;
     std::function<void()> showNoImportData_;
     ImportModeCommands commands_;
 };

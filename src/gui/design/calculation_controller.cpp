@@ -9,7 +9,6 @@
 #include "gui/design/anchor_settings_dialog.h"
 #include "gui/design/result_editor.h"
 #include "gui/design/warning_box_dialog.h"
-#include "gui/input/sketch_editor.h"
 #include "input/geometry_edits.h"
 #include "model/design_context.h"
 #include "texts/text_resources.h"
@@ -54,7 +53,7 @@ private:
     DesignState& state_;
 };
 
-CalculationController::CalculationController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result)
+CalculationController::CalculationController(MainWindowShell& shell, InputViewPort& sketch, ResultEditor& result)
     : QObject(shell.Window()), shell_(shell), sketch_(sketch), result_(result)
 {}
 

@@ -2,6 +2,7 @@
 
 #include "document/calculation_command.h"
 #include "document/undo_steps.h"
+#include "gui/common/controller_ports.h"
 
 #include <QObject>
 
@@ -9,7 +10,6 @@
 
 class MainWindowShell;
 class ResultEditor;
-class SketchEditor;
 class WarningBoxDialog;
 struct DesignContext;
 struct DesignState;
@@ -19,19 +19,19 @@ struct DesignState;
 // recalculations and the run that opens the anchor-design settings. Each
 // command runs in one transaction of the document and takes no step of
 // the undo ring (a field committed on the way takes its own).
-class CalculationController : public QObject {
+class CalculationController : public QObject, public CalculationPort {
     Q_OBJECT
 public:
-    CalculationController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result);
+    CalculationController(MainWindowShell& shell, InputViewPort& sketch, ResultEditor& result);
     ~CalculationController() override;
 
     void BindActions();
 
-    void Calculate();
-    void BackToInput();
+    void Calculate() override;
+    void BackToInput() override;
     // Recalculates the result view's position after a change there and
     // saves it; false when nothing was saved.
-    bool RecalculateAndSave();
+    bool RecalculateAndSave() override;
     void Recalculate();
     void RecalculateWithStock();
     void CalculateForSettings();
@@ -55,7 +55,7 @@ private:
     void ShowAnchorWarning();
 
     MainWindowShell& shell_;
-    SketchEditor& sketch_;
+    InputViewPort& sketch_;
     ResultEditor& result_;
     WarningBoxDialog* warningBoxDialog_ = nullptr;
 };

@@ -17,13 +17,13 @@
 #include "design/pin_layout.h"
 #include "document/position_document.h"
 #include "document/undo_ring.h"
+#include "document/undo_steps.h"
 #include "gui/common/drawing_surface.h"
 #include "gui/common/main_actions.h"
 #include "gui/common/main_window_services.h"
 #include "gui/common/main_window_shell.h"
 #include "gui/common/panel_picture.h"
 #include "gui/design/u_value_settings_dialog.h"
-#include "gui/input/sketch_editor.h"
 #include "input/forms/input_options.h"
 #include "input/sketch_moves.h"
 #include "model/design_context.h"
@@ -110,7 +110,7 @@ QLabel* MakeLabel(QWidget* parent, MainControl control)
 
 }  // namespace
 
-ResultEditor::ResultEditor(MainWindowShell& shell, SketchEditor& sketch)
+ResultEditor::ResultEditor(MainWindowShell& shell, InputViewPort& sketch)
     : QObject(shell.Window()), shell_(shell), sketch_(sketch)
 {
     BuildPictures();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/hand_edit_checks.h"
+#include "gui/common/controller_ports.h"
 #include "gui/common/main_window_controls.h"
 #include "view/results_strip.h"
 
@@ -19,7 +20,6 @@ class ConcreteSettingsDialog;
 class MainWindowShell;
 class QLabel;
 class QWidget;
-class SketchEditor;
 class UValueSettingsDialog;
 enum class KeyAction;
 enum class PanelChains;
@@ -31,10 +31,10 @@ struct DesignState;
 // the click modes of the pins (pin popup), the anchor added by hand and
 // its typed coordinates, the anchor-design settings, and the concrete and
 // U-value settings.
-class ResultEditor : public QObject {
+class ResultEditor : public QObject, public ResultViewPort {
     Q_OBJECT
 public:
-    ResultEditor(MainWindowShell& shell, SketchEditor& sketch);
+    ResultEditor(MainWindowShell& shell, InputViewPort& sketch);
     ~ResultEditor() override;
 
     void BindActions();
@@ -45,15 +45,15 @@ public:
     // Rebuilds the panel drawing and the anchor pictures over it. After a
     // design run (`designed`) the figures shown are noted as those of the
     // anchors and pins on the screen.
-    void RedrawPanelView(bool designed = false);
+    void RedrawPanelView(bool designed = false) override;
     // The strip's texts as drawn.
     ResultsStripTexts StripTexts() const;
     // Hides the pictures and the mouse coordinates.
-    void HideResultPictures();
+    void HideResultPictures() override;
     // Draws one anchor picture again at its anchor's position (2 .. 6).
     void RedrawAnchorOverlay(int picture);
     // Ends moving an anchor and puts the pictures where their anchors are.
-    void EndEditAndRedraw();
+    void EndEditAndRedraw() override;
     // The add-anchor button follows the state.
     void SyncAddedAnchorButton();
     // The popups of the pictures disarmed (another popup is armed).
@@ -68,7 +68,7 @@ public:
     // dialog's transaction. Returns how the dialog closed.
     int ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation);
     // Opens the concrete, reinforcement and wind settings ("Grundeinstellungen").
-    void ShowConcreteSettings();
+    void ShowConcreteSettings() override;
     // The U-value dialog's choice of the project's positions.
     void SetPositionSelector(std::function<std::optional<QStringList>()> select);
 
@@ -112,7 +112,7 @@ private:
     void RedrawPanelViewByService();
 
     MainWindowShell& shell_;
-    SketchEditor& sketch_;
+    InputViewPort& sketch_;
     std::array<QWidget*, kResultPictureSlots> pictures_{};
     // The pins of lightweight concrete beside the anchors: rows 1..4 the
     // slots, 5 the added anchor; four each (element 0 unused).

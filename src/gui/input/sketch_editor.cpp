@@ -155,6 +155,22 @@ void SketchEditor::ShowOpeningValues()
     }
 }
 
+void SketchEditor::ShowPositionValues()
+{
+    RefreshFields();
+    ShowAdditionalLoad();
+    ShowJointCheckBoxes();
+}
+
+void SketchEditor::ShowOpenedPosition()
+{
+    Clear();
+    ShowPositionValues();
+    ShowDimensionEditsAgain();
+    // A position kept without design opens for editing.
+    SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+}
+
 void SketchEditor::SetFieldsEnabled(bool enabled)
 {
     fields_.SetEnabled(enabled);
@@ -232,6 +248,12 @@ void SketchEditor::CommitFocusedField()
     const int number = fields_.NumberOf(QApplication::focusWidget());
     if (number != 0 && IsGeometryEdit(FieldOfNumber(number)))
         CommitField(FieldOfNumber(number));
+}
+
+void SketchEditor::CommitTypedField()
+{
+    Field(SketchField::HeightLeft)->setFocus(Qt::OtherFocusReason);
+    CommitFocusedField();
 }
 
 void SketchEditor::FieldFocusOut(QLineEdit* edit, QEvent* event)

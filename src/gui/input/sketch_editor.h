@@ -2,6 +2,7 @@
 
 #include "design/facing_weight.h"
 #include "document/undo_steps.h"
+#include "gui/common/controller_ports.h"
 #include "gui/common/main_window_controls.h"
 #include "gui/input/sketch_fields.h"
 #include "model/codes.h"
@@ -31,7 +32,7 @@ struct DesignState;
 // what typing, keys and the mouse do there, the opening popups and the
 // opening dialogs, the input options and display settings, and the
 // additional load.
-class SketchEditor : public QObject {
+class SketchEditor : public QObject, public InputViewPort {
     Q_OBJECT
 public:
     // `loadEdit` is the additional-load field of the input tool bar.
@@ -45,47 +46,50 @@ public:
     QLineEdit* Field(SketchField field) { return fields_.Field(field); }
     // Font colours, then the values.
     void RefreshFields();
+    void ShowPositionValues() override;
+    void ShowOpenedPosition() override;
     // The fields show the values as stored, in the display format.
     void ShowPanelValues();
     void ShowOpeningValues();
-    void SetFieldsEnabled(bool enabled);
-    void HideFields() { fields_.HideAll(); }
+    void SetFieldsEnabled(bool enabled) override;
+    void HideFields() override { fields_.HideAll(); }
     void SetFieldSizes();
     // The texts of the last language switch for fields made after it.
     void TakeFieldTexts();
-    void ShowAdditionalLoad();
+    void ShowAdditionalLoad() override;
     // The state of the ridge, HJ, check-box and anchor-system buttons.
     void SyncInputButtons();
     void ShowAnchorSystemButtons();
     void ShowJointCheckBoxes();
-    JointEdges CheckedJoints() const;
+    JointEdges CheckedJoints() const override;
     // The focus in a field, its text selected.
-    void FocusField(SketchField field);
+    void FocusField(SketchField field) override;
     // The first field, when it is shown.
     void FocusFirstField();
     // Commits the field that has the focus, as leaving it does.
-    void CommitFocusedField();
+    void CommitFocusedField() override;
+    void CommitTypedField() override;
     // Commits a panel or opening field's text as leaving it does.
     void CommitField(SketchField field);
     // A layer thickness refused and not typed again keeps the focus: true
     // when it took it (the caller's command then waits).
-    bool RefusedThicknessTakesFocus();
+    bool RefusedThicknessTakesFocus() override;
 
     // ---- The sketch ----
-    void Clear();
+    void Clear() override;
     // The sketch's layout for the current drawing area, the fields placed
     // round it, and a repaint.
-    void Redraw();
+    void Redraw() override;
     // Moves and shows the fields as the sketch is laid out.
     void PlaceControls();
     void Paint(QPainter& painter);
     // The sheet stays empty while the design for the settings dialog runs.
-    void SetSketchHidden(bool hidden);
+    void SetSketchHidden(bool hidden) override;
     // What every change of the document brings in line with the state.
-    void SyncWithState();
+    void SyncWithState() override;
     // The fields hide while a dialog stands over the sketch, and come back.
-    void HideDimensionEditsForDialog();
-    void ShowDimensionEditsAgain();
+    void HideDimensionEditsForDialog() override;
+    void ShowDimensionEditsAgain() override;
 
     // ---- Keys, mouse and the opening popups (sketch_editor_keys.cpp) ----
     // True for an event that must go no further (Enter).
@@ -93,12 +97,12 @@ public:
     void HandleKey(KeyAction action);
     // One arrow-key step of the selected opening.
     void StepSelectedOpening(int moveKey);
-    void EndOpeningMoveMode();
+    void EndOpeningMoveMode() override;
     // The opening popups disarmed (another popup is armed).
-    void DisarmOpeningPopup() { armedOpeningPopup_ = 0; }
+    void DisarmOpeningPopup() override { armedOpeningPopup_ = 0; }
 
     // ---- Options and display settings (sketch_editor_options.cpp) ----
-    void ChooseUnit(int unit);
+    void ChooseUnit(int unit) override;
 
     // ---- Openings (sketch_editor_openings.cpp) ----
     // An opening button: kind 1 rectangular, 2 round, 3 polygonal.

@@ -6,11 +6,11 @@
 #include "document/all_positions_output.h"
 #include "document/position_document.h"
 #include "document/report_side_files.h"
+#include "gui/common/controller_ports.h"
 #include "gui/common/main_actions.h"
 #include "gui/common/main_window_shell.h"
-#include "gui/design/calculation_controller.h"
-#include "gui/report/report_preview.h"
-#include "gui/report/report_printing.h"
+#include "gui/common/report_preview.h"
+#include "gui/common/report_printing.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
@@ -128,7 +128,7 @@ void TakeChosenForm(ViewState& v)
 
 }  // namespace
 
-ReportController::ReportController(MainWindowShell& shell, CalculationController& calculation)
+ReportController::ReportController(MainWindowShell& shell, CalculationPort& calculation)
     : QObject(shell.Window()), shell_(shell), calculation_(calculation),
       measure_(std::make_unique<FontMetricsMeasure>()), report_(std::make_unique<ReportDocument>(DesignReportPages()))
 {}

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-class CalculationController;
+class CalculationPort;
 class MainWindowShell;
 class QProgressDialog;
 class ReportDocument;
@@ -28,7 +28,7 @@ public:
     // How the batch outputs each report.
     enum class BatchKind { Print, Jpeg, Pdf };
 
-    ReportController(MainWindowShell& shell, CalculationController& calculation);
+    ReportController(MainWindowShell& shell, CalculationPort& calculation);
     ~ReportController() override;
 
     void BindActions();
@@ -74,7 +74,7 @@ private:
     void ShowOutcomeError(const QString& text);
 
     MainWindowShell& shell_;
-    CalculationController& calculation_;
+    CalculationPort& calculation_;
     std::unique_ptr<TextMeasure> measure_;
     std::unique_ptr<ReportDocument> report_;
     std::unique_ptr<ReportPrinting> printing_;

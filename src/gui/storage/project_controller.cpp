@@ -6,13 +6,12 @@
 #include "document/project_commands.h"
 #include "document/undo_ring.h"
 #include "document/undo_steps.h"
+#include "gui/common/controller_ports.h"
 #include "gui/common/main_actions.h"
+#include "gui/common/main_window_controls.h"
 #include "gui/common/main_window_services.h"
 #include "gui/common/main_window_shell.h"
-#include "gui/design/calculation_controller.h"
-#include "gui/design/result_editor.h"
-#include "gui/input/sketch_editor.h"
-#include "gui/report/parts_list_preview.h"
+#include "gui/storage/parts_list_preview.h"
 #include "gui/storage/pieces_dialog.h"
 #include "gui/storage/position_browser.h"
 #include "gui/storage/position_dialog.h"
@@ -40,8 +39,8 @@
 
 #include <memory>
 
-ProjectController::ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
-                                     CalculationController& calculation, PositionFileControls& loadControls,
+ProjectController::ProjectController(MainWindowShell& shell, InputViewPort& sketch, ResultViewPort& result,
+                                     CalculationPort& calculation, PositionFileControls& loadControls,
                                      std::function<void()> setLanguage)
     : QObject(shell.Window()), shell_(shell), sketch_(sketch), result_(result), calculation_(calculation),
       loadControls_(loadControls), setLanguage_(std::move(setLanguage))
@@ -143,10 +142,7 @@ PositionDialog* ProjectController::PositionDialogInstance()
     if (!positionDialog_) {
         PositionDialogActions actions;
         actions.BackToInput = [this] { calculation_.BackToInput(); };
-        actions.AfterNewPosition = [this] {
-            sketch_.ShowAdditionalLoad();
-            sketch_.RefreshFields();
-        };
+        actions.AfterNewPosition = [this] { sketch_.ShowPositionValues(); };
         actions.AfterInputViewClose = [this] { sketch_.ShowDimensionEditsAgain(); };
         actions.SetMainCaption = [this](const QString& caption) { shell_.Window()->setWindowTitle(caption); };
         positionDialog_ = new PositionDialog(
@@ -168,11 +164,7 @@ PositionPicker* ProjectController::PositionPickerInstance()
         };
         actions.Controls = [this]() -> PositionFileControls& { return loadControls_; };
         actions.AfterOpen = [this] {
-            sketch_.Clear();
-            ShowLoadedPosition();
-            sketch_.ShowDimensionEditsAgain();
-            // A position kept without design opens for editing.
-            sketch_.SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+            sketch_.ShowOpenedPosition();
             ShowStoredResult();
         };
         actions.AfterCancelInInputView = [this] { sketch_.ShowDimensionEditsAgain(); };
@@ -196,10 +188,7 @@ PositionBrowser* ProjectController::PositionBrowserInstance()
                 shell_.ShowInputMenus();
                 result_.HideResultPictures();
             }
-            sketch_.Clear();
-            ShowLoadedPosition();
-            sketch_.ShowDimensionEditsAgain();
-            sketch_.SetFieldsEnabled(shell_.Document().State().View.InputLocked == 0);
+            sketch_.ShowOpenedPosition();
             ShowStoredResult();
         };
         actions.SetLockButtons = [this](bool) { ShowLockState(); };
@@ -285,8 +274,7 @@ void ProjectController::PositionCommandFromInput(PositionCommand command)
         if (view.RectOpeningSelected != 0 || view.RoundOpeningSelected != 0 || view.PolyOpeningSelected != 0)
             sketch_.EndOpeningMoveMode();
         // Leaving the field being typed commits it.
-        sketch_.Field(SketchField::HeightLeft)->setFocus(Qt::OtherFocusReason);
-        sketch_.CommitFocusedField();
+        sketch_.CommitTypedField();
     }
     if (sketch_.RefusedThicknessTakesFocus())
         return;
@@ -342,13 +330,6 @@ void ProjectController::ShowStoredResult()
     calculation_.Calculate();
 }
 
-void ProjectController::ShowLoadedPosition()
-{
-    sketch_.RefreshFields();
-    sketch_.ShowAdditionalLoad();
-    sketch_.ShowJointCheckBoxes();
-}
-
 // ---- Undo ring ------------------------------------------------------------------------
 
 void ProjectController::StepUndo(bool back)
@@ -357,7 +338,7 @@ void ProjectController::StepUndo(bool back)
         return;
     sketch_.Clear();
     sketch_.Redraw();
-    ShowLoadedPosition();
+    sketch_.ShowPositionValues();
 }
 
 void ProjectController::ShowUndoHints()
@@ -521,7 +502,7 @@ bool ProjectController::OpenProjectAt(const QString& projectFile)
         },
         true);
     positionFileMissing_ = !opening.PositionFileFound;
-    ShowLoadedPosition();
+    sketch_.ShowPositionValues();
     return opening.Uncalculated;
 }
 
@@ -583,7 +564,7 @@ void ProjectController::NewProject()
         return;
     if (input)
         sketch_.HideDimensionEditsForDialog();
-    ShowLoadedPosition();
+    sketch_.ShowPositionValues();
     ShowProjectData(true);
     sketch_.ShowDimensionEditsAgain();
     if (wasLocked && !shell_.InResultView())
@@ -647,6 +628,6 @@ void ProjectController::ReadSettingsFile(const QString& path, bool keepPanel)
     if (read->UnitCommand)
         sketch_.ChooseUnit(int(*read->UnitCommand));
     sketch_.Clear();
-    ShowLoadedPosition();
+    sketch_.ShowPositionValues();
     sketch_.Redraw();
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class CalculationController;
+class CalculationPort;
 class MainWindowShell;
 class PositionDialog;
 class PositionFileControls;
@@ -15,8 +15,8 @@ class PiecesDialog;
 class PositionBrowser;
 class PositionPicker;
 class ProjectDataDialog;
-class ResultEditor;
-class SketchEditor;
+class ResultViewPort;
+class InputViewPort;
 
 // Projects, positions, the undo ring's buttons and the lock of the main
 // window: the welcome dialog, the project data, new, copied, opened and
@@ -24,8 +24,8 @@ class SketchEditor;
 class ProjectController : public QObject {
     Q_OBJECT
 public:
-    ProjectController(MainWindowShell& shell, SketchEditor& sketch, ResultEditor& result,
-                      CalculationController& calculation, PositionFileControls& loadControls,
+    ProjectController(MainWindowShell& shell, InputViewPort& sketch, ResultViewPort& result,
+                      CalculationPort& calculation, PositionFileControls& loadControls,
                       std::function<void()> setLanguage);
     ~ProjectController() override;
 
@@ -58,7 +58,6 @@ private:
     void DeletePosition();
     void ShowPartsList();
     void CorrectPieces();
-    void ShowLoadedPosition();
     void StepUndo(bool back);
     void UnlockEditing();
     void ToggleLockInInput();
@@ -81,9 +80,9 @@ private:
     void ReadSettingsFile(const QString& path, bool keepPanel);
 
     MainWindowShell& shell_;
-    SketchEditor& sketch_;
-    ResultEditor& result_;
-    CalculationController& calculation_;
+    InputViewPort& sketch_;
+    ResultViewPort& result_;
+    CalculationPort& calculation_;
     PositionFileControls& loadControls_;
     std::function<void()> setLanguage_;
     bool positionFileMissing_ = false;  // the caption names the missing position file once

@@ -1,8 +1,8 @@
 #include "base/number_format.h"
 #include "base/recording_prompts.h"
+#include "gui/common/report_preview.h"
 #include "gui/design/u_value_settings_dialog.h"
 #include "gui/main_window/main_window.h"
-#include "gui/report/report_preview.h"
 #include "storage/project_table.h"
 #include "support/shipped_resources.h"
 

@@ -1,6 +1,6 @@
-#include "gui/report/u_value_preview.h"
+#include "gui/design/u_value_preview.h"
 
-#include "gui/report/report_preview.h"
+#include "gui/common/report_preview.h"
 #include "model/design_state.h"
 
 void ShowUValueReportPreview(const DesignState& state, const UValueReportChoice& choice, const PageHeadTexts& head,

@@ -1,4 +1,4 @@
-#include "gui/report/report_printing.h"
+#include "gui/common/report_printing.h"
 
 #include "base/prompts.h"
 #include "model/message_catalogue.h"

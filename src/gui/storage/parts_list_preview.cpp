@@ -1,7 +1,7 @@
-#include "gui/report/parts_list_preview.h"
+#include "gui/storage/parts_list_preview.h"
 
 #include "base/prompts.h"
-#include "gui/report/report_preview.h"
+#include "gui/common/report_preview.h"
 #include "report/parts_list/parts_list_report.h"
 #include "texts/message_boxes.h"
 

@@ -1,6 +1,6 @@
 #include "base/recording_prompts.h"
+#include "gui/common/report_preview.h"
 #include "gui/common/window_text_applier.h"
-#include "gui/report/report_preview.h"
 #include "report/engine/page_model.h"
 #include "report/layout_toolkit.h"
 #include "report/toolkit_sample.h"

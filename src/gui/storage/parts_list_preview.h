@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/report/report_preview.h"
+#include "gui/common/report_preview.h"
 #include "report/layout_toolkit.h"
 #include "storage/forms/position_browser_form.h"
 

@@ -1,9 +1,9 @@
-#include "gui/report/report_preview.h"
+#include "gui/common/report_preview.h"
 
 #include "base/message_texts.h"
 #include "base/prompts.h"
 #include "gui/common/control_names.h"
-#include "gui/report/report_printing.h"
+#include "gui/common/report_printing.h"
 #include "report/engine/page_model.h"
 #include "report/engine/page_painter.h"
 #include "report/engine/text_measure.h"
