@@ -49,6 +49,19 @@ float GetCmPerUnit(LengthUnitCode u)
     return UnitFactor(u, LengthUnitCode::Cm);
 }
 
+QString LengthUnitName(LengthUnitCode unit)
+{
+    switch (unit) {
+    case LengthUnitCode::Mm: return QStringLiteral("mm");
+    case LengthUnitCode::Cm: return QStringLiteral("cm");
+    case LengthUnitCode::M: return QStringLiteral("m");
+    case LengthUnitCode::Inch: return QStringLiteral("Zoll");
+    case LengthUnitCode::Foot: return QStringLiteral("Fu\u00df");
+    case LengthUnitCode::Yard: return QStringLiteral("Yard");
+    }
+    return QStringLiteral("cm");
+}
+
 int UnitDisplayDigits(LengthUnitCode unit)
 {
     return kDigits[Row(unit)];

@@ -19,6 +19,10 @@ float UnitFactor(LengthUnitCode from, LengthUnitCode to);
 float GetMmPerUnit(LengthUnitCode unit);
 float GetCmPerUnit(LengthUnitCode unit);
 
+// The text of a display unit, the same in both languages: "mm", "cm", "m",
+// "Zoll", "Fuß", "Yard"; a code that is no unit counts as cm.
+QString LengthUnitName(LengthUnitCode unit);
+
 // Decimals shown for a unit: mm 1, cm 2, m 4, inch 2, foot 3, yard 4.
 int UnitDisplayDigits(LengthUnitCode unit);
 

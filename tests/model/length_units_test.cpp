@@ -70,6 +70,17 @@ TEST(LengthUnits, UnknownUnitCodeIsRefused)
     EXPECT_EQ(GetCmPerUnit(units.LengthUnit), 1.0f);
 }
 
+TEST(LengthUnits, UnitNamesAreTheGermanOnesAndADamagedCodeIsCm)
+{
+    EXPECT_EQ(LengthUnitName(U::Mm), "mm");
+    EXPECT_EQ(LengthUnitName(U::Cm), "cm");
+    EXPECT_EQ(LengthUnitName(U::M), "m");
+    EXPECT_EQ(LengthUnitName(U::Inch), "Zoll");
+    EXPECT_EQ(LengthUnitName(U::Foot), QStringLiteral("Fu\u00df"));
+    EXPECT_EQ(LengthUnitName(U::Yard), "Yard");
+    EXPECT_EQ(LengthUnitName(U(9)), "cm");
+}
+
 TEST(LengthUnits, DisplayedValueRoundTrips)
 {
     UnitSettings units;

@@ -14,19 +14,6 @@ namespace {
 // The facing layer's volume is held in cm3.
 constexpr double kCubicCmPerCubicMetre = 1e6;
 
-QString UnitName(LengthUnitCode unit)
-{
-    switch (unit) {
-    case LengthUnitCode::Mm: return QStringLiteral("mm");
-    case LengthUnitCode::Cm: return QStringLiteral("cm");
-    case LengthUnitCode::M: return QStringLiteral("m");
-    case LengthUnitCode::Inch: return QStringLiteral("Zoll");
-    case LengthUnitCode::Foot: return QStringLiteral("Fu\u00df");
-    case LengthUnitCode::Yard: return QStringLiteral("Yard");
-    }
-    return QString();
-}
-
 }  // namespace
 
 AnchorSettingsController::AnchorSettingsController(DesignState& state, const DesignContext& context, Prompts& prompts,
@@ -107,7 +94,7 @@ void AnchorSettingsController::Activate()
     ActivatePins(7, 7);
     ActivateSizes(8, 8);
     ActivatePins(8, 8);
-    const QString unit = UnitName(in.LengthUnit);
+    const QString unit = LengthUnitName(in.LengthUnit);
     for (C label : {C::CentroidXUnitLabel, C::CentroidYUnitLabel, C::SearchRangeUnitLabel, C::EdgeDistanceUnitLabel,
                     C::ColumnSpacingUnitLabel, C::RowSpacingUnitLabel})
         form_[label].Caption = unit;

@@ -192,7 +192,7 @@ void PinGroup::Activate(int step)
         break;
     case 5: {
         Control(C::GridSpacingEdit).Text = FormatLength(in_, in_.PinGridSpacing);
-        Control(C::GridSpacingUnitLabel).Caption = OpeningUnitName(in_.LengthUnit);
+        Control(C::GridSpacingUnitLabel).Caption = LengthUnitName(in_.LengthUnit);
         const bool fixed = in_.PinGridSpacingMode == kFixedSpacing;
         form_.SelectRadio(fixed ? C::FixedGridButton : C::FreeGridButton, kSpacingModeButtons);
         Control(C::GridSpacingEdit).Enabled = fixed;

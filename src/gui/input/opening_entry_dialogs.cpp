@@ -2,7 +2,9 @@
 
 #include "base/prompts.h"
 #include "document/position_document.h"
+#include "document/undo_steps.h"
 #include "gui/common/control_names.h"
+#include "model/length_units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -84,8 +86,8 @@ struct EntryRules<RectOpeningKind> {
     static constexpr auto EndMode = &CancelRectOpeningDialog;
     // Cancelled after "Details", the rectangles it laid out go back.
     static constexpr bool TakesBackLaidOut = true;
-    static QString Step() { return QStringLiteral("Rectangular opening"); }
-    static QString CancelStep() { return QStringLiteral("Rectangular opening cancelled"); }
+    static QString Step() { return StepName(UndoStep::RectangularOpening); }
+    static QString CancelStep() { return StepName(UndoStep::RectangularOpeningCancelled); }
 };
 
 template <>
@@ -98,7 +100,7 @@ struct EntryRules<RoundOpeningKind> {
     static constexpr auto Store = &AcceptRoundOpeningDialog;
     static constexpr auto EndMode = &CancelRoundOpeningDialog;
     static constexpr bool TakesBackLaidOut = false;
-    static QString Step() { return QStringLiteral("Round opening"); }
+    static QString Step() { return StepName(UndoStep::RoundOpening); }
 };
 
 }  // namespace
@@ -243,7 +245,7 @@ const UnitSettings& OpeningEntryDialog::Units() const
 
 void OpeningEntryDialog::ShowUnitNames()
 {
-    const QString name = OpeningUnitName(Units().LengthUnit);
+    const QString name = LengthUnitName(Units().LengthUnit);
     for (QLabel* unit : std::as_const(unitLabels_))
         unit->setText(name);
 }

@@ -418,16 +418,3 @@ void CancelRoundOpeningDialog(ViewState& view, const OpeningInput& openings)
     ShowDimensionEditsAgain(view, openings);
     CloseRoundDialog(view);
 }
-
-QString OpeningUnitName(LengthUnitCode unit)
-{
-    switch (unit) {
-    case LengthUnitCode::Mm: return QStringLiteral("mm");
-    case LengthUnitCode::Cm: return QStringLiteral("cm");
-    case LengthUnitCode::M: return QStringLiteral("m");
-    case LengthUnitCode::Inch: return QStringLiteral("Zoll");
-    case LengthUnitCode::Foot: return QStringLiteral("Fuß");
-    case LengthUnitCode::Yard: return QStringLiteral("Yard");
-    }
-    return QStringLiteral("cm");
-}

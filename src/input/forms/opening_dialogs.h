@@ -124,7 +124,3 @@ void TakeBackLaidOutOpenings(DesignState& state, int kind);
 // alone: a cancelled dialog leaves what was entered as it was.
 void CancelRectOpeningDialog(ViewState& view, const OpeningInput& openings);
 void CancelRoundOpeningDialog(ViewState& view, const OpeningInput& openings);
-
-// The unit label beside a length edit: "mm", "cm", "m", "Zoll", "Fuß",
-// "Yard" in either language.
-QString OpeningUnitName(LengthUnitCode unit);

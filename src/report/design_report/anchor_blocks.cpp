@@ -139,7 +139,7 @@ public:
     int type_;
 
 private:
-    QString Page1TextUnit() const { return UnitText(s_.Input.LengthUnit); }
+    QString Page1TextUnit() const { return LengthUnitName(s_.Input.LengthUnit); }
     float ToDisplayOf(float cm) const { return ToDisplay(s_.Input, cm); }
 };
 

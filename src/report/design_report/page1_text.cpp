@@ -8,26 +8,14 @@
 
 #include <algorithm>
 
-QString UnitText(LengthUnitCode unit)
-{
-    switch (unit) {
-    case LengthUnitCode::Mm: return QStringLiteral("mm");
-    case LengthUnitCode::Cm: return QStringLiteral("cm");
-    case LengthUnitCode::M: return QStringLiteral("m");
-    case LengthUnitCode::Inch: return QStringLiteral("Zoll");
-    case LengthUnitCode::Foot: return QStringLiteral("Fuß");
-    case LengthUnitCode::Yard: return QStringLiteral("Yard");
-    }
-    return QStringLiteral("cm");
-}
-
 namespace {
 // Height of a memo of page 1; only its corner decides where the text stands.
 constexpr double kMemoHeight = 20;
 }  // namespace
 
 Page1Text::Page1Text(ReportDocument& report, ReportPage& page, const DesignState& state)
-    : report_(report), page_(page), german_(state.View.LanguageFlag == 1), unitText_(::UnitText(state.Input.LengthUnit))
+    : report_(report), page_(page), german_(state.View.LanguageFlag == 1),
+      unitText_(LengthUnitName(state.Input.LengthUnit))
 {}
 
 QString Page1Text::Pick(const char* german, const char* english) const

@@ -45,10 +45,6 @@ private:
     QString unitText_;
 };
 
-enum class LengthUnitCode : int;
-// The text of a display unit, the same in both languages.
-QString UnitText(LengthUnitCode unit);
-
 // A stored length (cm) in the display unit with `digits` decimals (never
 // fewer than none) and the unit's significant digits.
 QString FormatDisplayLength(const DesignState& state, float cm, int digits);
