@@ -432,6 +432,10 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateCancelled, "UpdateCancelled",
      u"abgebrochen",
      u"cancelled"},
+    // Program update: a transfer that stopped sending
+    {MessageText::UpdateStalled, "UpdateStalled",
+     u"seit %1 s kamen keine Daten mehr",
+     u"no bytes came for %1 s"},
 };
 // clang-format on
 

@@ -155,6 +155,8 @@ enum class MessageText {
     UpdateLargerThan,  // %1: the bound in bytes
     UpdateNotStored,   // %1: the cause
     UpdateCancelled,
+    // Program update: a transfer that stopped sending
+    UpdateStalled,  // %1: the seconds without a byte
 };
 
 struct MessageTextRow {
