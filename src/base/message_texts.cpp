@@ -432,6 +432,27 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateCancelled, "UpdateCancelled",
      u"abgebrochen",
      u"cancelled"},
+    // A design that did not finish: what the user is told, what is skipped
+    {MessageText::TorsionPinsNotSized, "TorsionPinsNotSized",
+     u"Die Nadeln als Torsionsanker (DLX) lassen sich für diese Platte nicht bemessen: kein Durchmesser von 4 bis "
+     u"6 mm trägt die Last, oder die nötige Nadellänge ist nicht lieferbar. Die Bemessung ist nicht abgeschlossen "
+     u"und wird nicht gespeichert. Bitte in den \"Einstellungen der Berechnung\" das Feld \"DLX als "
+     u"Torsionsanker\" abwählen: dann nimmt der Torsionsanker des Ankersystems die Torsion auf.",
+     u"The pins as torsion anchor (DLX) cannot be designed for this panel: no diameter from 4 to 6 mm carries the "
+     u"load, or the pin length needed is not available. The design is not finished and is not saved. Please untick "
+     u"\"DLX as Torsion anchor\" in the \"Calculation settings\": the anchor system's own torsion anchor then takes "
+     u"the torsion."},
+    {MessageText::PositionKeptWithoutDesign, "PositionKeptWithoutDesign",
+     u"Bemessung nicht abgeschlossen (Position ohne Bemessung gespeichert)",
+     u"design not finished (position kept without a design)"},
+    {MessageText::LayoutNotSavedAnchorInOpening, "LayoutNotSavedAnchorInOpening",
+     u"So nicht gespeichert: den Anker aus der Öffnung auf Beton schieben und neu berechnen",
+     u"Not saved as it stands: move the anchor out of the opening onto concrete and recalculate"},
+    {MessageText::LayoutNotSavedSpacing, "LayoutNotSavedSpacing",
+     u"So nicht gespeichert: die Anker näher zusammenschieben und neu berechnen, oder mit \"Geometrieeingaben\" und "
+     u"einer neuen Berechnung neu anordnen lassen",
+     u"Not saved as it stands: move the anchors closer together and recalculate, or let a new calculation from "
+     u"\"Input panel geometry\" place them anew"},
 };
 // clang-format on
 

@@ -155,6 +155,11 @@ enum class MessageText {
     UpdateLargerThan,  // %1: the bound in bytes
     UpdateNotStored,   // %1: the cause
     UpdateCancelled,
+    // A design that did not finish: what the user is told, what is skipped
+    TorsionPinsNotSized,
+    PositionKeptWithoutDesign,
+    LayoutNotSavedAnchorInOpening,
+    LayoutNotSavedSpacing,
 };
 
 struct MessageTextRow {
