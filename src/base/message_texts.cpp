@@ -446,13 +446,14 @@ const std::vector<MessageTextRow> kRows = {
      u"Bemessung nicht abgeschlossen (Position ohne Bemessung gespeichert)",
      u"design not finished (position kept without a design)"},
     {MessageText::LayoutNotSavedAnchorInOpening, "LayoutNotSavedAnchorInOpening",
-     u"So nicht gespeichert: den Anker aus der Öffnung auf Beton schieben und neu berechnen",
-     u"Not saved as it stands: move the anchor out of the opening onto concrete and recalculate"},
+     u"Die Neuberechnung speichert diese Lage nicht: den Anker aus der Öffnung auf Beton schieben und neu berechnen",
+     u"The recalculation does not save this layout: move the anchor out of the opening onto concrete and "
+     u"recalculate"},
     {MessageText::LayoutNotSavedSpacing, "LayoutNotSavedSpacing",
-     u"So nicht gespeichert: die Anker näher zusammenschieben und neu berechnen, oder mit \"Geometrieeingaben\" und "
-     u"einer neuen Berechnung neu anordnen lassen",
-     u"Not saved as it stands: move the anchors closer together and recalculate, or let a new calculation from "
-     u"\"Input panel geometry\" place them anew"},
+     u"Die Neuberechnung speichert diese Lage nicht: die Anker näher zusammenschieben und neu berechnen, oder mit "
+     u"\"Geometrieeingaben\" und einer neuen Berechnung neu anordnen lassen",
+     u"The recalculation does not save this layout: move the anchors closer together and recalculate, or let a new "
+     u"calculation from \"Input panel geometry\" place them anew"},
 };
 // clang-format on
 

@@ -12,7 +12,8 @@ struct DesignState;
 // result view may not be: an anchor in an opening stands where there is no
 // concrete, and a spacing that no admissible insulation class covers has
 // no resistance to design with. The result strip calls both "not
-// admissible" (HandEditNotes); such a layout is not saved.
+// admissible" (HandEditNotes); the recalculation, which keeps the layout
+// shown, does not save such a layout.
 
 // False when an anchor shown stands in an opening or the spacing as placed
 // is not admissible (the cases the strip names so); an imported element is
@@ -20,6 +21,6 @@ struct DesignState;
 bool LayoutAdmissible(const DesignState& state, const DesignContext& context);
 
 // The lines the result strip adds beneath its notes for a layout that is
-// not admissible, in the session language: that it is not saved, and what
-// to change. Empty for an admissible layout.
+// not admissible, in the session language: that the recalculation does not
+// save it, and what to change. Empty for an admissible layout.
 std::vector<QString> InadmissibleLayoutAdvice(const DesignState& state, const DesignContext& context);

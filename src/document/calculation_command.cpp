@@ -296,8 +296,13 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& u
     }
     frame.RedrawPanelView();
     // A design without a size for its torsion pins is not saved: it stays
-    // shown, to be moved back or chosen otherwise.
+    // shown, to be moved back or chosen otherwise. Nor is a layout as it
+    // stands that the result strip calls not admissible (an anchor moved
+    // into an opening, a spacing no admitted class covers): the strip says
+    // what to change.
     TellTorsionPinsNotSized(s, m, prompts);
+    if (!LayoutAdmissible(s, context))
+        return false;
     return frame.SavePosition();
 }
 
@@ -331,9 +336,8 @@ bool SaveCalculatedPosition(DesignState& s, const DesignContext& context, Prompt
         return false;
     // Only a design that finished is saved: one that found no admissible
     // anchor, stopped at the pin check or found no room for its anchors is
-    // neither written over the stored position nor given rows; nor is a
-    // layout placed by hand that the result strip calls not admissible.
-    if (!DesignFinished(s) || !LayoutAdmissible(s, context))
+    // neither written over the stored position nor given rows.
+    if (!DesignFinished(s))
         return false;
     // The U-values from the rows the save writes for the position.
     if (!Imported(s))

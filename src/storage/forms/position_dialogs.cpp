@@ -1,7 +1,6 @@
 #include "storage/forms/position_dialogs.h"
 
 #include "base/prompts.h"
-#include "design/layout_admissibility.h"
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -59,11 +58,10 @@ void TakePositionEntry(DesignState& state, const QString& name, int pieces)
 bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts)
 {
     // Only a path set for the new name may be written: otherwise the save
-    // would go over the old position's file. A design that did not finish,
-    // or a layout placed by hand that is not admissible, is saved under no
-    // name: the copy's file and rows would hold no finished design.
+    // would go over the old position's file. A design that did not finish
+    // is saved under no name: the copy's file and rows would hold none.
     const PositionRowsPlan plan = PreparePositionRows(state, context.Messages, prompts);
-    if (plan.Result != PositionRowsResult::RowsReplaced || !LayoutAdmissible(state, context))
+    if (plan.Result != PositionRowsResult::RowsReplaced)
         return false;
     state.View.SaveToPositionFile = 1;
     return SavePositionAndRows(state, context, plan, prompts);

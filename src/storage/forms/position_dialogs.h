@@ -47,8 +47,7 @@ void TakePositionEntry(DesignState& state, const QString& name, int pieces);
 // view: its own position file is saved and then its rows are written to the
 // project table (the rows of the old name stay; SavePositionAndRows). False
 // after an error box; a name or path the table refuses saves no file, nor
-// does a design that did not finish or a layout that is not admissible
-// (LayoutAdmissible).
+// does a design that did not finish.
 bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts);
 
 // A new position: automatic bearing choice, first design run, no fourth
