@@ -436,6 +436,28 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateStalled, "UpdateStalled",
      u"seit %1 s kamen keine Daten mehr",
      u"no bytes came for %1 s"},
+    // A design that did not finish: what the user is told, what is skipped
+    {MessageText::TorsionPinsNotSized, "TorsionPinsNotSized",
+     u"Die Nadeln als Torsionsanker (DLX) lassen sich für diese Platte nicht bemessen: kein Durchmesser von 4 bis "
+     u"6 mm trägt die Last, oder die nötige Nadellänge ist nicht lieferbar. Die Bemessung ist nicht abgeschlossen "
+     u"und wird nicht gespeichert. Bitte in den \"Einstellungen der Berechnung\" das Feld \"DLX als "
+     u"Torsionsanker\" abwählen: dann nimmt der Torsionsanker des Ankersystems die Torsion auf.",
+     u"The pins as torsion anchor (DLX) cannot be designed for this panel: no diameter from 4 to 6 mm carries the "
+     u"load, or the pin length needed is not available. The design is not finished and is not saved. Please untick "
+     u"\"DLX as Torsion anchor\" in the \"Calculation settings\": the anchor system's own torsion anchor then takes "
+     u"the torsion."},
+    {MessageText::PositionKeptWithoutDesign, "PositionKeptWithoutDesign",
+     u"Bemessung nicht abgeschlossen (Position ohne Bemessung gespeichert)",
+     u"design not finished (position kept without a design)"},
+    {MessageText::LayoutNotSavedAnchorInOpening, "LayoutNotSavedAnchorInOpening",
+     u"Die Neuberechnung speichert diese Lage nicht: den Anker aus der Öffnung auf Beton schieben und neu berechnen",
+     u"The recalculation does not save this layout: move the anchor out of the opening onto concrete and "
+     u"recalculate"},
+    {MessageText::LayoutNotSavedSpacing, "LayoutNotSavedSpacing",
+     u"Die Neuberechnung speichert diese Lage nicht: die Anker näher zusammenschieben und neu berechnen, oder mit "
+     u"\"Geometrieeingaben\" und einer neuen Berechnung neu anordnen lassen",
+     u"The recalculation does not save this layout: move the anchors closer together and recalculate, or let a new "
+     u"calculation from \"Input panel geometry\" place them anew"},
 };
 // clang-format on
 

@@ -157,6 +157,11 @@ enum class MessageText {
     UpdateCancelled,
     // Program update: a transfer that stopped sending
     UpdateStalled,  // %1: the seconds without a byte
+    // A design that did not finish: what the user is told, what is skipped
+    TorsionPinsNotSized,
+    PositionKeptWithoutDesign,
+    LayoutNotSavedAnchorInOpening,
+    LayoutNotSavedSpacing,
 };
 
 struct MessageTextRow {

@@ -132,15 +132,50 @@ SpacingVerdict CheckSpacingAsPlaced(const DesignState& state, const DesignContex
     DesignState s = state;
     MeasureAnchorSpacing(s, context.Tables);
     const DesignResults& r = s.Results;
+    const PositionInput& in = s.Input;
+    const auto admissible = [&in](int step) { return step < kNoAdmissibleClass && step <= in.MaxDistanceClass; };
     SpacingVerdict v;
     v.Distance = r.AnchorMaxDistanceBearing;
     v.Limit = r.AnchorDistanceLimit[0];
-    switch (s.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt: v.Step = r.KrtMaxDistanceClass; break;
-    case AnchorSystemCode::BqWy: v.Step = r.BqWyMaxSpacingStep; break;
+    // Pins as the torsion anchor of an unturned KRT or WY-WY panel: the
+    // torsion row (WY2 to the load-bearing pair) is the pins', measured
+    // against their limit (the DLX table); the other rows keep the
+    // system's own.
+    const bool pinTorsion = in.AnchorSystem != AnchorSystemCode::Dlx && in.TorsionAnchorMode == 2 &&
+                            in.TurnPanel == 0 && in.AnchorArrangement == ArrangementCode::WyWy;
+    const int t = r.KrtType;
+    const bool krtType = t >= 1 && t <= kKrtTypeCount;
+    switch (in.AnchorSystem) {
+    case AnchorSystemCode::Krt:
+        if (pinTorsion)
+            v.Step = krtType ? std::max({r.KrtDistanceClass[1][size_t(t)], r.KrtDistanceClass[2][size_t(t)],
+                                         r.KrtDistanceClass[4][size_t(t)], 0})
+                             : 0;
+        else
+            v.Step = r.KrtMaxDistanceClass;
+        break;
+    case AnchorSystemCode::BqWy:
+        if (pinTorsion)
+            v.Step = std::max({r.SlotSpacingStep[0], r.SlotSpacingStep[1], r.SlotSpacingStep[3], 0});
+        else
+            v.Step = r.BqWyMaxSpacingStep;
+        break;
     case AnchorSystemCode::Dlx: v.Step = r.DlxSlotSpacingStep[4]; break;
     }
-    v.Admissible = v.Step < kNoAdmissibleClass && v.Step <= s.Input.MaxDistanceClass;
+    v.Admissible = admissible(v.Step);
+    if (pinTorsion) {
+        // The torsion row (row 3 of the steps) names the verdict when it is
+        // the worse one: not admissible where the bearing rows are, or a
+        // larger step.
+        const int torsionStep = r.DlxSlotSpacingStep[2];
+        const bool torsionAdmissible = admissible(torsionStep);
+        if ((v.Admissible && !torsionAdmissible) || (v.Admissible == torsionAdmissible && torsionStep > v.Step)) {
+            v.Distance = r.AnchorMaxDistanceTorsion;
+            v.Limit = r.AnchorDistanceLimit[1];
+            v.Step = torsionStep;
+            v.Admissible = torsionAdmissible;
+        }
+    }
     return v;
 }
 

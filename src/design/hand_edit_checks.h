@@ -48,7 +48,10 @@ bool InsideOpening(const DesignState& state, const std::array<float, 2>& xy);
 // The load-bearing spacing of the anchors where they stand against the
 // limit distance of the design's insulation class: the insulation classes
 // the design steps up for it (0 = within the limit), and whether that step
-// is admissible (within MaxDistanceClass, and a class exists at all).
+// is admissible (within MaxDistanceClass, and a class exists at all). With
+// pins as torsion anchor (TorsionAnchorMode 2, unturned WY-WY layout) the
+// torsion row is measured against the pins' limit (the DLX table), the
+// other rows against the system's; the worse of the two is given.
 struct SpacingVerdict {
     float Distance = 0;  // cm
     float Limit = 0;     // cm, at the design's own insulation class

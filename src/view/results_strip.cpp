@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/truncate.h"
+#include "design/layout_admissibility.h"
 #include "input/sketch_pens.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -144,6 +145,9 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
     const int language = state.View.LanguageFlag;
     ResultsStripTexts out;
     out.Notes = HandEditNotes(state, context, designed);
+    // A layout that is not admissible is not saved: say what to change.
+    for (QString& line : InadmissibleLayoutAdvice(state, context))
+        out.Notes.push_back(std::move(line));
     // Figures of another layout than the one shown are not written: the
     // note above says why.
     const bool outOfDate = FiguresOutOfDate(state, context, designed);
