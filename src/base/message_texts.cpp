@@ -458,6 +458,23 @@ const std::vector<MessageTextRow> kRows = {
      u"\"Geometrieeingaben\" und einer neuen Berechnung neu anordnen lassen",
      u"The recalculation does not save this layout: move the anchors closer together and recalculate, or let a new "
      u"calculation from \"Input panel geometry\" place them anew"},
+    // The anchor added by hand, lined up at the end of an edit
+    {MessageText::AddedAnchorOutside, "AddedAnchorOutside",
+     u"Der Anker liegt außerhalb der Vorsatzschale. Bitte eine andere Lage eingeben.",
+     u"The anchor lies outside the facing layer. Please enter another position."},
+    {MessageText::AddedAnchorAlignedInOpening, "AddedAnchorAlignedInOpening",
+     u"Der hinzugefügte Anker wird an Anker %1 ausgerichtet und läge dann bei X = %2, Y = %3 in einer Öffnung, "
+     u"wo kein Beton ist. Diese Lage ist nicht zulässig; bitte eine andere eingeben.",
+     u"The added anchor is lined up with anchor %1 and would then lie at X = %2, Y = %3 in an opening, where "
+     u"there is no concrete. This position is not admissible; please enter another one."},
+    {MessageText::AddedAnchorAlignedOutside, "AddedAnchorAlignedOutside",
+     u"Der hinzugefügte Anker wird an Anker %1 ausgerichtet und läge dann bei X = %2, Y = %3 außerhalb der "
+     u"Vorsatzschale. Diese Lage ist nicht zulässig; bitte eine andere eingeben.",
+     u"The added anchor is lined up with anchor %1 and would then lie at X = %2, Y = %3 outside the facing "
+     u"layer. This position is not admissible; please enter another one."},
+    {MessageText::AddedAnchorLinedUp, "AddedAnchorLinedUp",
+     u"Anker %1 an Anker %2 ausgerichtet: %3 = %4 statt %5",
+     u"Anchor %1 lined up with anchor %2: %3 = %4 in place of %5"},
 };
 // clang-format on
 

@@ -162,6 +162,11 @@ enum class MessageText {
     PositionKeptWithoutDesign,
     LayoutNotSavedAnchorInOpening,
     LayoutNotSavedSpacing,
+    // The anchor added by hand, lined up at the end of an edit
+    AddedAnchorOutside,
+    AddedAnchorAlignedInOpening,  // %1: the anchor it lines up with, %2: x, %3: y
+    AddedAnchorAlignedOutside,    // %1: the anchor it lines up with, %2: x, %3: y
+    AddedAnchorLinedUp,           // %1: its number, %2: the anchor, %3: X or Y, %4: taken, %5: replaced
 };
 
 struct MessageTextRow {

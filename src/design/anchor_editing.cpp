@@ -3,9 +3,11 @@
 #include "design/anchor_clamping.h"
 #include "design/anchor_slot.h"
 #include "design/anchor_spacing.h"
+#include "design/hand_edit_checks.h"
 #include "design/outline_edges.h"
 #include "design/pin_editing.h"
 #include "model/design_context.h"
+#include "texts/message_boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -336,6 +338,13 @@ AnchorStepOutcome StepMoveSelectedAnchors(DesignState& s, const DesignContext& c
             if (slot != kAddedAnchorSlot)
                 ClampAnchorsToOutline(s, context.Tables, s.Results.KrtType);
             refused = !StepKeptInside(s, slot);
+        }
+        // The added anchor is lined up with the anchors at the end of the
+        // edit: a step that puts that place in an opening or outside the
+        // facing layer is refused and says why.
+        if (!refused && AddedAnchorEditRefused(before, s, false)) {
+            ShowErrorBox(prompts, context.Messages, AddedAnchorRefusal(s, CheckAddedAnchorPlace(s)));
+            refused = true;
         }
         if (!refused)
             refused = CheckAnchorSpacing(s, context.Tables, true, context.Messages, prompts);

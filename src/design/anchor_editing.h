@@ -139,7 +139,9 @@ struct AnchorStepOutcome {
 // the anchors are kept inside the outline by their edge distances, and the
 // spacing check warns and refuses a step beyond the limit. A step that
 // would leave an anchor outside the facing layer (the added anchor is not
-// clamped, and the clamp is off without the edge check) is refused too. A
+// clamped, and the clamp is off without the edge check) is refused too, as
+// is one that would bring the added anchor, lined up at the end of the
+// edit, into an opening or outside the facing layer (with a message). A
 // refused step leaves the state as it was.
 AnchorStepOutcome StepMoveSelectedAnchors(DesignState& state, const DesignContext& context, Prompts& prompts,
                                           StepDirection direction);

@@ -271,6 +271,12 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& u
     const MessageCatalogue& m = context.Messages;
     if (s.View.InputLocked == 1)
         return false;
+    // An added anchor whose lined-up place has no concrete under it is
+    // neither designed nor saved; the edit stays open for it to be moved.
+    if (const AddedAnchorPlace added = CheckAddedAnchorPlace(s); added.Fault != AddedAnchorFault::None) {
+        ShowErrorBox(prompts, m, AddedAnchorRefusal(s, added));
+        return false;
+    }
     frame.EndEditAndRedraw();
     s.View.ActiveSlot = 0;
     if (s.Input.AnchorArrangement == ArrangementCode::Bq &&

@@ -549,11 +549,24 @@ void ResultEditor::TurnAnchorsBy90()
 
 void ResultEditor::EndEditAndRedraw()
 {
+    PositionDocument& document = shell_.Document();
+    // An added anchor that, lined up, would stand in an opening or outside
+    // the facing layer is not lined up there: the edit stays open for it to
+    // be moved, and the recalculation refuses it as well.
+    if (const AddedAnchorPlace added = CheckAddedAnchorPlace(document.State()); added.Fault != AddedAnchorFault::None) {
+        document.ApplyView([](ViewState& v) { v.PinEditMode = 0; });
+        ShowPinMenu();
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, AddedAnchorRefusal(document.State(), added));
+        return;
+    }
     bool anySelected = false;
+    bool addedLinedUp = false;
     const DesignTables& tables = shell_.Context().Tables;
-    shell_.Document().ApplyInput(StepName(UndoStep::MoveAnchors), [&anySelected, &tables](DesignState& s) {
+    document.ApplyInput(StepName(UndoStep::MoveAnchors), [&anySelected, &addedLinedUp, &tables](DesignState& s) {
         s.View.PinEditMode = 0;
-        AlignAnchorsAtEditEnd(s.Input, s.Results, s.View);
+        const std::array<float, 2> added = s.Input.AddedAnchorXY;
+        LineUpAnchorsAtEditEnd(s);
+        addedLinedUp = s.Input.AddedAnchorActive == 1 && s.Input.AddedAnchorXY != added;
         anySelected = AnySlotSelected(s.View);
         if (!anySelected)
             return;
@@ -563,8 +576,15 @@ void ResultEditor::EndEditAndRedraw()
             s.View.SlotSelected[i] = 0;
     });
     ShowPinMenu();
-    if (!anySelected)
+    if (!anySelected) {
+        // The added anchor, moved and let go before, is drawn where it was
+        // lined up, and the strip says what was replaced.
+        if (addedLinedUp) {
+            RedrawAnchorOverlay(int(ResultPicture::AddedAnchor));
+            RepaintPanelImage(chains_);
+        }
         return;
+    }
     for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture)
         RedrawAnchorOverlay(picture);
     if (shell_.Document().State().Results.DesignErrorCount == 0) {
