@@ -432,6 +432,15 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateCancelled, "UpdateCancelled",
      u"abgebrochen",
      u"cancelled"},
+    // The result view: an anchor without a size, a turn out of the facing layer
+    {MessageText::AnchorNotSized, "AnchorNotSized",
+     u"Anker %1 (%2): keine zulässige Größe für %3 kN in dieser Lage: nicht zulässig",
+     u"Anchor %1 (%2): no admissible size for %3 kN where it stands: not admissible"},
+    {MessageText::TurnLeavesFacingLayer, "TurnLeavesFacingLayer",
+     u"Der Anker kann nicht gedreht werden: ein gedrehtes Ankerpaar steht übereinander, Anker %1 läge damit "
+     u"außerhalb der Vorsatzschicht. Bitte zuerst den Ankern mit \"Ankerposition eingeben\" eine andere Lage geben.",
+     u"The anchor cannot be turned: a turned pair of anchors stands one above the other, so anchor %1 would lie "
+     u"outside the facing layer. Please first give the anchors another position with \"Adjust anchor position\"."},
 };
 // clang-format on
 
