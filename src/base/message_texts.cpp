@@ -432,10 +432,15 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateCancelled, "UpdateCancelled",
      u"abgebrochen",
      u"cancelled"},
-    // The result view: an anchor without a size, a turn out of the facing layer
+    // The result view: an anchor without a size, pins deleted by hand, a turn out of the facing layer
     {MessageText::AnchorNotSized, "AnchorNotSized",
      u"Anker %1 (%2): keine zulässige Größe für %3 kN in dieser Lage: nicht zulässig",
      u"Anchor %1 (%2): no admissible size for %3 kN where it stands: not admissible"},
+    {MessageText::PinCheckAssumesFullGrid, "PinCheckAssumesFullGrid",
+     u"%1 Nadel(n) von Hand gelöscht: der Nadelnachweis geht vom vollen Raster aus, ihre Last ist nicht auf die "
+     u"Nachbarnadeln umgelagert",
+     u"%1 pin(s) deleted by hand: the pin check assumes the full grid, their load is not carried over to the "
+     u"neighbouring pins"},
     {MessageText::TurnLeavesFacingLayer, "TurnLeavesFacingLayer",
      u"Der Anker kann nicht gedreht werden: ein gedrehtes Ankerpaar steht übereinander, Anker %1 läge damit "
      u"außerhalb der Vorsatzschicht. Bitte zuerst den Ankern mit \"Ankerposition eingeben\" eine andere Lage geben.",

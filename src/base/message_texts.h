@@ -155,9 +155,10 @@ enum class MessageText {
     UpdateLargerThan,  // %1: the bound in bytes
     UpdateNotStored,   // %1: the cause
     UpdateCancelled,
-    // The result view: an anchor without a size, a turn out of the facing layer
-    AnchorNotSized,         // %1: the anchor's number, %2: its kind, %3: its load (kN)
-    TurnLeavesFacingLayer,  // %1: the anchor's number
+    // The result view: an anchor without a size, pins deleted by hand, a turn out of the facing layer
+    AnchorNotSized,           // %1: the anchor's number, %2: its kind, %3: its load (kN)
+    PinCheckAssumesFullGrid,  // %1: the number of pins deleted
+    TurnLeavesFacingLayer,    // %1: the anchor's number
 };
 
 struct MessageTextRow {

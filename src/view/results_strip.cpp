@@ -5,6 +5,7 @@
 #include "base/truncate.h"
 #include "design/anchor_slot.h"
 #include "design/design_run.h"
+#include "design/pin_editing.h"
 #include "input/sketch_pens.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -207,6 +208,12 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
     }
 
     out.Notes.insert(out.Notes.end(), notSized.begin(), notSized.end());
+    // The pin check gives each pin the wind on its own grid cell: a pin
+    // deleted by hand leaves its share to no one.
+    if (!outOfDate) {
+        if (const int deleted = PinsDeletedFromLayout(state))
+            out.Notes.push_back(Message(MessageText::PinCheckAssumesFullGrid, language).arg(deleted));
+    }
 
     out.HasPins = r.ActivePinCount != 0;
     if (out.HasPins) {

@@ -1,6 +1,6 @@
 // Hand edits in the result view whose design the strip must name: a turned
-// sleeve/flat anchor pair that no sleeve anchor carries, and a turn that
-// would take an anchor out of the facing layer. The
+// sleeve/flat anchor pair that no sleeve anchor carries, a turn that would
+// take an anchor out of the facing layer, and pins deleted by hand. The
 // panel is the default 600 x 300 cm with a window 120 x 100 cm at x = 200,
 // y = 100, BQ-WY, calculated; the steps are those of vrk-view-shot --edit.
 
@@ -161,4 +161,20 @@ TEST_F(TurnedPair, ATurnOutOfTheFacingLayerIsRefusedWithoutTheEdgeCheck)
     Edit("move 2 172.7 240; move 1 500 110; turn 2");
     EXPECT_EQ(window.State().Input.SlotRotated[2], 0);
     EXPECT_EQ(prompts.LastText(), Text(MessageText::TurnLeavesFacingLayer).arg(2));
+}
+
+// The grid pin beside the sleeve anchor deleted: the pin check gives every
+// pin the wind on its own grid cell and knows no rule that hands a missing
+// pin's share to its neighbours, so the strip says that it assumed the
+// full grid. A pin added and deleted by hand is no pin of the grid.
+TEST_F(TurnedPair, APinCheckWithPinsDeletedByHandSaysItAssumedTheFullGrid)
+{
+    Calculate();
+    const QString note = Text(MessageText::PinCheckAssumesFullGrid).arg(1);
+    Edit("add-pin 500 250; delete-pin 500 250; recalc");
+    EXPECT_FALSE(HasNote(note));
+    Edit("delete-pin 471 105; recalc");
+    EXPECT_TRUE(HasNote(note));
+    Edit("delete-pin 585 285; recalc");
+    EXPECT_TRUE(HasNote(Text(MessageText::PinCheckAssumesFullGrid).arg(2)));
 }
