@@ -475,6 +475,20 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::AddedAnchorLinedUp, "AddedAnchorLinedUp",
      u"Anker %1 an Anker %2 ausgerichtet: %3 = %4 statt %5",
      u"Anchor %1 lined up with anchor %2: %3 = %4 in place of %5"},
+    // The result view: an anchor without a size, pins deleted by hand, a turn out of the facing layer
+    {MessageText::AnchorNotSized, "AnchorNotSized",
+     u"Anker %1 (%2): keine zulässige Größe für %3 kN in dieser Lage: nicht zulässig",
+     u"Anchor %1 (%2): no admissible size for %3 kN where it stands: not admissible"},
+    {MessageText::PinCheckAssumesFullGrid, "PinCheckAssumesFullGrid",
+     u"%1 Nadel(n) von Hand gelöscht: der Nadelnachweis geht vom vollen Raster aus, ihre Last ist nicht auf die "
+     u"Nachbarnadeln umgelagert",
+     u"%1 pin(s) deleted by hand: the pin check assumes the full grid, their load is not carried over to the "
+     u"neighbouring pins"},
+    {MessageText::TurnLeavesFacingLayer, "TurnLeavesFacingLayer",
+     u"Der Anker kann nicht gedreht werden: ein gedrehtes Ankerpaar steht übereinander, Anker %1 läge damit "
+     u"außerhalb der Vorsatzschicht. Bitte zuerst den Ankern mit \"Ankerposition eingeben\" eine andere Lage geben.",
+     u"The anchor cannot be turned: a turned pair of anchors stands one above the other, so anchor %1 would lie "
+     u"outside the facing layer. Please first give the anchors another position with \"Adjust anchor position\"."},
 };
 // clang-format on
 

@@ -167,6 +167,10 @@ enum class MessageText {
     AddedAnchorAlignedInOpening,  // %1: the anchor it lines up with, %2: x, %3: y
     AddedAnchorAlignedOutside,    // %1: the anchor it lines up with, %2: x, %3: y
     AddedAnchorLinedUp,           // %1: its number, %2: the anchor, %3: X or Y, %4: taken, %5: replaced
+    // The result view: an anchor without a size, pins deleted by hand, a turn out of the facing layer
+    AnchorNotSized,           // %1: the anchor's number, %2: its kind, %3: its load (kN)
+    PinCheckAssumesFullGrid,  // %1: the number of pins deleted
+    TurnLeavesFacingLayer,    // %1: the anchor's number
 };
 
 struct MessageTextRow {

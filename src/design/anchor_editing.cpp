@@ -6,6 +6,7 @@
 #include "design/hand_edit_checks.h"
 #include "design/outline_edges.h"
 #include "design/pin_editing.h"
+#include "input/sketch_moves.h"
 #include "model/design_context.h"
 #include "texts/message_boxes.h"
 
@@ -356,4 +357,30 @@ AnchorStepOutcome StepMoveSelectedAnchors(DesignState& s, const DesignContext& c
         ++outcome.Moved;
     }
     return outcome;
+}
+
+bool InsideFacingLayer(const DesignState& s, const std::array<float, 2>& xy)
+{
+    return InsideOutline(s.Derived, xy);
+}
+
+bool EndAnchorEditMode(DesignState& s, const DesignTables& tables)
+{
+    s.View.PinEditMode = 0;
+    std::array<std::array<float, 2>, 5> before{};
+    for (int slot = 1; slot <= 4; ++slot)
+        before[size_t(slot)] = *AnchorDesignXY(s, slot);
+    LineUpAnchorsAtEditEnd(s);
+    bool moved = false;
+    for (int slot = 1; slot <= 4; ++slot)
+        moved = moved || *AnchorDesignXY(s, slot) != before[size_t(slot)];
+    const auto& selected = s.View.SlotSelected;
+    const bool anySelected = std::any_of(selected.begin() + 1, selected.end(), [](int f) { return f == 1; });
+    if (!anySelected && !moved)
+        return false;
+    if (s.View.CadImportState[0] == 0)
+        ClampAnchorsToOutline(s, tables, s.Results.KrtType);
+    for (size_t i = 1; i < s.View.SlotSelected.size(); ++i)
+        s.View.SlotSelected[i] = 0;
+    return true;
 }

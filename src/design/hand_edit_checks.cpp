@@ -310,3 +310,22 @@ void LineUpAnchorsAtEditEnd(DesignState& s)
         s.View.AddedAnchorAlignedXY = s.Input.AddedAnchorXY;
     }
 }
+
+int AnchorTurnedOutOfFacingLayer(const DesignState& state, const DesignContext& context, int activeSlot)
+{
+    if (Imported(state))
+        return 0;
+    DesignState s = state;
+    if (TurnAnchors(s.Input, activeSlot).empty())
+        return 0;
+    EndAnchorEditMode(s, context.Tables);
+    const std::vector<int> shown = ShownSlots(s);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int slot = shown[i];
+        if (slot > 4 || s.Input.SlotHidden[size_t(slot)] == 1)
+            continue;
+        if (InsideFacingLayer(state, *AnchorDesignXY(state, slot)) && !InsideFacingLayer(s, *AnchorDesignXY(s, slot)))
+            return int(i) + 1;
+    }
+    return 0;
+}

@@ -72,6 +72,13 @@ std::vector<QString> HandEditNotes(const DesignState& state, const DesignContext
 // above the other on a common x), put slots 1 and 2 on one point.
 bool TurnPutsAnchorsInOnePoint(const DesignState& state, int activeSlot);
 
+// The anchor (its number in the strip, 0 for none) that turning from
+// overlay picture `activeSlot` would take out of the facing layer: the end
+// of the edit aligns the turned pair and keeps the anchors inside the
+// outline where the edge check is on; an anchor outside before is not the
+// turn's doing.
+int AnchorTurnedOutOfFacingLayer(const DesignState& state, const DesignContext& context, int activeSlot);
+
 // Whether the load-bearing pair (slots 1 and 2) stands on one point.
 bool AnchorsInOnePoint(const DesignState& state);
 

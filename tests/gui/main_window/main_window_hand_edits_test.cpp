@@ -158,10 +158,12 @@ TEST_F(HandEdits, ATurnThatPutsThePairOnOnePointIsRefused)
     EXPECT_FALSE(Told(Messages().AnchorsInOnePointMessage));
     EXPECT_TRUE(window.InResultView());
     // Figures of the pair where it stands (450 cm is 277 cm from the flat
-    // anchor: the strip names the spacing step).
+    // anchor: the strip names the spacing step), and of the grid less the
+    // pin deleted.
     EXPECT_FALSE(HasNote(Text(MessageText::FiguresOutOfDate)));
-    ASSERT_EQ(Strip().Notes.size(), 1u);
+    ASSERT_EQ(Strip().Notes.size(), 2u);
     EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("277")));
+    EXPECT_EQ(Strip().Notes[1], Text(MessageText::PinCheckAssumesFullGrid).arg(1));
     for (const StripAnchorColumn& a : Strip().Anchors)
         EXPECT_TRUE(a.Note.isEmpty()) << a.Note.toStdString();
 }
