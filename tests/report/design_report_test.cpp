@@ -1,3 +1,4 @@
+#include "design/geometry_pass.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/design_report/anchor_blocks.h"
@@ -5,9 +6,15 @@
 #include "report/design_report/page1_text.h"
 #include "report/design_report/panel_description.h"
 #include "report/design_report/report_closing.h"
+#include "report/engine/page_dump.h"
 #include "report/engine/page_model.h"
 #include "report/layout_toolkit.h"
+#include "report/output/position_report_output.h"
+#include "report/output/report_page_selection.h"
+#include "support/fixed_text_measure.h"
+#include "support/shipped_data.h"
 #include "support/shown_numbers.h"
+#include "texts/maker_contact.h"
 
 #include <gtest/gtest.h>
 
@@ -535,3 +542,72 @@ TEST(PanelDescription, InsulationNoteBySystem)
 }
 
 }  // namespace
+
+namespace {
+
+// The frame lines of a report (those of the page heads and the rule over
+// the U-values, above the footer's own line) and its pictures of the panel
+// drawing.
+struct FrameAndDrawing {
+    int frameLines = 0;
+    int drawingPictures = 0;
+};
+
+FrameAndDrawing CountFrameAndDrawing(const ReportDocument& report)
+{
+    FrameAndDrawing count;
+    for (const ReportPage* page : report.PrintedPages()) {
+        for (const ReportObject& o : page->Objects) {
+            const ReportBandKind band = o.Band >= 0 ? page->Bands[std::size_t(o.Band)].Kind : ReportBandKind::Data;
+            const bool frame =
+                band == ReportBandKind::PageHeader || (band == ReportBandKind::PageFooter && o.Bounds.top() < 0);
+            if (o.Kind == ReportObjectKind::Line && frame)
+                ++count.frameLines;
+            if (o.Kind == ReportObjectKind::Picture && o.Picture &&
+                o.Picture->Describe().endsWith(QStringLiteral("panel drawing")))
+                ++count.drawingPictures;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+// A text export is built from the position as it stands, its switches
+// given to the build: the pages are those of a state whose own switches say
+// "text export" (no frame lines, the drawing as one picture), while the
+// same state printed keeps its frame lines and vector drawing.
+TEST(ReportForOutput, ATextExportIsBuiltFromTheStateAsItStands)
+{
+    std::unique_ptr<DesignState> s = StartedState();
+    RebuildDerivedGeometry(*s);
+    s->View.LanguageFlag = 1;
+    s->View.ReportForm = kLongReportForm;
+    s->View.ReportGraphics = 1;
+    s->View.ReportTextExport = 0;
+    const MakerContact maker;
+    const QDate day(2024, 5, 2);
+    FixedTextMeasure measure;
+
+    ReportBuildOptions textExport;
+    textExport.TextExport = true;
+    ReportDocument text(DesignReportPages());
+    BuildReportForOutput(text, *s, ShippedContext(), maker, day, textExport);
+
+    DesignState switched = *s;
+    switched.View.ReportGraphics = 0;
+    switched.View.ReportTextExport = 1;
+    ReportDocument bySwitches(DesignReportPages());
+    BuildReportForOutput(bySwitches, switched, ShippedContext(), maker, day);
+    EXPECT_EQ(DumpReport(text, measure), DumpReport(bySwitches, measure));
+
+    const FrameAndDrawing exported = CountFrameAndDrawing(text);
+    EXPECT_EQ(exported.frameLines, 0);
+    EXPECT_EQ(exported.drawingPictures, 1);
+
+    ReportDocument printed(DesignReportPages());
+    BuildReportForOutput(printed, *s, ShippedContext(), maker, day);
+    const FrameAndDrawing pages = CountFrameAndDrawing(printed);
+    EXPECT_GT(pages.frameLines, 0);
+    EXPECT_EQ(pages.drawingPictures, 0);
+}

@@ -24,7 +24,7 @@
 // after the design, as the user moves or changes anchors in the result
 // view (an anchor placed where the design would not put it). --html, --rtf, --xlsx and --jpeg write the
 // exports of the report commands (the first three with the drawing as one
-// picture, as the commands build it for them; --jpeg one image per page
+// picture and no frame lines, as the commands build them; --jpeg one image per page
 // into DIR); --dump-before-closing leaves the closing page
 // of the verification pages and what follows it out of the dump.
 // --u-values writes the U-value report (with its facade chart) of the
@@ -102,6 +102,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -522,14 +523,17 @@ int main(int argc, char** argv)
         BuildPositionReport(toolkit, *state, *context, longForm);
     }
 
-    // The text exports of a design report take the drawing as one picture.
+    // The text exports of a design report, built as the program builds
+    // them: the drawing as one picture, no frame lines.
     ReportDocument textReport({QStringLiteral("Page1"), QStringLiteral("Page2")});
     const ReportDocument* textSource = &report;
     if (!uValues && (!options.html.isEmpty() || !options.rtf.isEmpty() || !options.xlsx.isEmpty())) {
-        state->View.ReportTextExport = 1;
-        ReportToolkit textToolkit(textReport, MakePageHeadTexts(*state, context->Constants, *maker, options.date));
-        BuildPositionReport(textToolkit, *state, *context, longForm);
-        state->View.ReportTextExport = 0;
+        PageHeadTexts textHead = MakePageHeadTexts(*state, context->Constants, *maker, options.date);
+        textHead.Graphics = false;
+        ReportToolkit textToolkit(textReport, std::move(textHead));
+        ReportBuildOptions textExport;
+        textExport.TextExport = true;
+        BuildPositionReport(textToolkit, *state, *context, longForm, textExport);
         textSource = &textReport;
     }
 

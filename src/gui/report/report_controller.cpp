@@ -223,16 +223,11 @@ void ReportController::RecalculateUnlessLocked()
 
 void ReportController::BuildCurrent(bool textExport)
 {
-    const DesignState& current = shell_.Document().State();
-    if (!textExport) {
-        BuildReportForOutput(*report_, current, shell_.Context(), shell_.Texts().Maker, QDate::currentDate());
-        return;
-    }
     // The text exports take the drawing as one picture and no frame lines.
-    auto copy = std::make_unique<DesignState>(current);
-    copy->View.ReportGraphics = 0;
-    copy->View.ReportTextExport = 1;
-    BuildReportForOutput(*report_, *copy, shell_.Context(), shell_.Texts().Maker, QDate::currentDate());
+    ReportBuildOptions options;
+    options.TextExport = textExport;
+    BuildReportForOutput(*report_, shell_.Document().State(), shell_.Context(), shell_.Texts().Maker,
+                         QDate::currentDate(), options);
 }
 
 void ReportController::Preview(Form form)

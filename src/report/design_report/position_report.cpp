@@ -48,7 +48,8 @@ void PlaceDrawingPicture(ReportDocument& report, ReportPage& page, const DesignS
 
 }  // namespace
 
-void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, bool longForm)
+void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context, bool longForm,
+                         const ReportBuildOptions& options)
 {
     ReportDocument& report = toolkit.Report();
     toolkit.BeginDesignReport();
@@ -60,7 +61,7 @@ void BuildPositionReport(ReportToolkit& toolkit, const DesignState& state, const
 
     Page1Text text(report, page, state);
     const int drawingTop = WritePanelDescription(text, state);
-    if (state.View.ReportTextExport == 0) {
+    if (!options.TextExport && state.View.ReportTextExport == 0) {
         ReportDrawing drawing(report, page, state, context);
         drawing.Colour = state.View.ReportColour == 1;
         DrawPanelOnReport(drawing, drawingTop, kReportDrawingHeight);

@@ -124,7 +124,7 @@ void WriteFooterAndUValues(Page1Text& page, ReportToolkit& toolkit, const Design
         page.WriteOnBand(band, x0 + 10, -13, QStringLiteral("0"), 7);
         page.WriteOnBand(band, x0 + 25, -18, value(u[0]), 9);
     }
-    if (state.View.ReportGraphics == 1) {
+    if (toolkit.Head().Graphics) {
         ReportObject rule;
         rule.Kind = ReportObjectKind::Line;
         rule.Band = band;

@@ -11,5 +11,6 @@ struct DesignContext;
 int WritePinsAndReinforcement(Page1Text& page, const DesignState& state, const DesignContext& context, int y);
 
 // The page footer of page 1 with the three U-values above it (none for an
-// imported panel) and, with graphics, the rule over them.
+// imported panel) and, when the toolkit's page head has frame lines, the
+// rule over them.
 void WriteFooterAndUValues(Page1Text& page, ReportToolkit& toolkit, const DesignState& state);

@@ -8,17 +8,22 @@
 #include "report/output/report_page_selection.h"
 #include "report/page_head_texts.h"
 
+#include <utility>
+
 QStringList DesignReportPages()
 {
     return {QStringLiteral("Page1"), QStringLiteral("Page2")};
 }
 
 void BuildReportForOutput(ReportDocument& report, const DesignState& state, const DesignContext& context,
-                          const MakerContact& maker, const QDate& today)
+                          const MakerContact& maker, const QDate& today, const ReportBuildOptions& options)
 {
     report.Clear();
     const bool longForm = state.View.ReportForm == kLongReportForm;
-    ReportToolkit toolkit(report, MakePageHeadTexts(state, context.Constants, maker, today));
-    BuildPositionReport(toolkit, state, context, longForm);
+    PageHeadTexts head = MakePageHeadTexts(state, context.Constants, maker, today);
+    if (options.TextExport)
+        head.Graphics = false;
+    ReportToolkit toolkit(report, std::move(head));
+    BuildPositionReport(toolkit, state, context, longForm, options);
     SelectReportPages(report, longForm ? kLongReportForm : kShortReportForm, longForm);
 }

@@ -551,10 +551,10 @@ TEST_F(MainWindowReports, TheSpreadsheetPrintsEveryTextWholeOnTheReportsPages)
     // The report as the export built it: no frame lines, the drawing as
     // one picture.
     ReportDocument report(DesignReportPages());
-    auto copy = std::make_unique<DesignState>(window.State());
-    copy->View.ReportGraphics = 0;
-    copy->View.ReportTextExport = 1;
-    BuildReportForOutput(report, *copy, window.Context(), window.Texts().Maker, QDate::currentDate());
+    ReportBuildOptions textExport;
+    textExport.TextExport = true;
+    BuildReportForOutput(report, window.State(), window.Context(), window.Texts().Maker, QDate::currentDate(),
+                         textExport);
     const auto pages = report.PrintedPages();
     ASSERT_GT(pages.size(), 1u);
     EXPECT_LE(PdfPages(printed), int(pages.size()));
