@@ -11,6 +11,10 @@
 # nothing of view/: what it writes is drawn from the drawing plan.
 # What one room's controller needs of another's goes through the ports of
 # gui/common (controller_ports.h), wired by the main window.
+# What draws, prints or exports a position (view/, report/, dxf/, drawing/)
+# reads the state and never writes it: it takes `const DesignState&` (or a
+# pointer to const) only, and neither copies a DesignState nor holds one it
+# could change (no `DesignState x = ...`, no `make_shared<DesignState>`).
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
   storage 6 catalogue 6 drawing 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
@@ -92,7 +96,78 @@ foreach(f IN LISTS files)
     endif()
   endforeach()
 endforeach()
+
+# The outputs read the state. A line that names DesignState is checked with
+# its comment cut off; the "const" of a reference or pointer is taken out
+# first, so what still names DesignState beside "&", "*", "<...>", a
+# variable or a value is a state the output could write.
+# Temporary: the report page still paints its anchor pictures from a copy
+# of the position with the page's pin-symbol width (PagePosition); the line
+# goes once the page draws those symbols from the state itself. A listed
+# line no longer found fails the test, so the list cannot outlive it.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+set(state_copy_exceptions
+  "report/drawing/report_anchors.cpp: auto copy = std::make_shared<DesignState>(s)<sc>"
+)
+set(writers "")
+set(found_exceptions "")
+file(GLOB_RECURSE outputs RELATIVE "${SRC}"
+  "${SRC}/view/*.h" "${SRC}/view/*.cpp" "${SRC}/report/*.h" "${SRC}/report/*.cpp"
+  "${SRC}/dxf/*.h" "${SRC}/dxf/*.cpp" "${SRC}/drawing/*.h" "${SRC}/drawing/*.cpp")
+foreach(f IN LISTS outputs)
+  file(READ "${SRC}/${f}" content)
+  if(NOT content MATCHES "DesignState")
+    continue()
+  endif()
+  # One list element per line: the list separator and brackets masked.
+  string(REPLACE ";" "<sc>" content "${content}")
+  string(REPLACE "[" "<lb>" content "${content}")
+  string(REPLACE "]" "<rb>" content "${content}")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(NOT line MATCHES "DesignState" OR line MATCHES "^[ \t]*#[ \t]*include")
+      continue()
+    endif()
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    string(STRIP "${code}" code)
+    string(REGEX REPLACE "const[ \t]+DesignState([^A-Za-z0-9_]|$)" "ConstState\\1" code "${code}")
+    string(REGEX REPLACE "DesignState[ \t]+const" "ConstState" code "${code}")
+    string(REGEX REPLACE "(struct|class)[ \t]+DesignState[ \t]*<sc>" "" code "${code}")
+    set(why "")
+    set(name "(^|[^A-Za-z0-9_])DesignState")
+    if(code MATCHES "<[ \t]*DesignState[ \t]*>")
+      set(why "makes or holds a DesignState it could change")
+    elseif(code MATCHES "${name}[ \t]*[&*]")
+      set(why "takes a DesignState reference or pointer that is not const")
+    elseif(code MATCHES "${name}([ \t]+[A-Za-z_]|[ \t]*[({])" OR code MATCHES "ConstState[ \t]+[A-Za-z_]")
+      set(why "copies or makes a DesignState")
+    endif()
+    if(why STREQUAL "")
+      continue()
+    endif()
+    string(STRIP "${line}" text)
+    if("${f}: ${text}" IN_LIST state_copy_exceptions)
+      list(APPEND found_exceptions "${f}: ${text}")
+      continue()
+    endif()
+    list(APPEND writers "${f}:${number}: ${text} (${why})")
+  endforeach()
+endforeach()
+foreach(e IN LISTS state_copy_exceptions)
+  if(NOT e IN_LIST found_exceptions)
+    list(APPEND writers "${e} is listed as an exception but no longer found: delete it from state_copy_exceptions")
+  endif()
+endforeach()
+if(writers)
+  list(APPEND bad "Outputs must take the state as const DesignState& only:" ${writers})
+endif()
+
 if(bad)
   string(REPLACE ";" "\n  " text "${bad}")
-  message(FATAL_ERROR "Folders include folders at or above their own layer:\n  ${text}")
+  string(REPLACE "<sc>" ";" text "${text}")
+  string(REPLACE "<lb>" "[" text "${text}")
+  string(REPLACE "<rb>" "]" text "${text}")
+  message(FATAL_ERROR "Folders include folders at or above their own layer, or outputs write the state:\n  ${text}")
 endif()
