@@ -179,11 +179,18 @@ TEST(ReportDrawingFrame, MarksAreGreenOrBlackAndTheReferencePointStaysLime)
         EXPECT_NEAR(reference.Bounds.left(), t.VsOriginX - r, kTol);
         EXPECT_NEAR(reference.Bounds.width(), 2 * r, kTol);
 
-        // The last twelve objects: cross, X arrow, "X", Y arrow, "Y".
+        // Fourteen objects: cross, X arrow, "X", Y arrow, "Y"; only the
+        // anchors' numbers come after them.
         const auto& objects = f.page.Objects;
-        ASSERT_GE(objects.size(), 14u);
-        const size_t first = objects.size() - 14;
         const QPointF c(105 + 300 * t.DrawScaleX, 610 - 150 * t.DrawScaleX);
+        const auto cross = std::find_if(objects.begin(), objects.end(), [&](const ReportObject& o) {
+            return o.Kind == ReportObjectKind::Line && LineOf(o) == QLineF(c.x() - 10, c.y(), c.x() + 10, c.y());
+        });
+        ASSERT_NE(cross, objects.end());
+        const size_t first = size_t(cross - objects.begin());
+        ASSERT_GE(objects.size(), first + 14);
+        for (size_t i = first + 14; i < objects.size(); ++i)
+            EXPECT_EQ(objects[i].Kind, ReportObjectKind::Memo) << i;
         EXPECT_EQ(LineOf(objects[first]), QLineF(c.x() - 10, c.y(), c.x() + 10, c.y()));
         EXPECT_EQ(LineOf(objects[first + 1]), QLineF(c.x(), c.y() - 10, c.x(), c.y() + 10));
         EXPECT_EQ(LineOf(objects[first + 2]), QLineF(105, 610, 155, 610));
@@ -194,7 +201,7 @@ TEST(ReportDrawingFrame, MarksAreGreenOrBlackAndTheReferencePointStaysLime)
         const ReportObject& y = objects[first + 13];
         EXPECT_EQ(y.Text, "Y");
         EXPECT_EQ(y.Bounds.topLeft(), QPointF(105 - 7 - 5, 560));  // ends 7 left of the axis
-        for (size_t i = first; i < objects.size(); ++i) {
+        for (size_t i = first; i < first + 14; ++i) {
             const QColor seen =
                 objects[i].Kind == ReportObjectKind::Memo ? objects[i].Font.Colour : objects[i].Pen.Colour;
             EXPECT_EQ(seen, mark) << i;
