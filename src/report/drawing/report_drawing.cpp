@@ -154,17 +154,18 @@ QString ReportDrawing::ChainLabel(float cm, int digits) const
     return FormatFixed(ToDisplay(units, cm), units.DisplayPrecision, std::max(digits, 0)).trimmed();
 }
 
-ReportObject& ReportDrawing::HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour)
+ReportObject& ReportDrawing::HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour,
+                                                  double pointSize, bool farSide)
 {
-    const QSizeF size = TextSize(text, kReportChainFontSize);
-    return Text({left, y - size.height()}, text, kReportChainFontSize, colour);
+    const QSizeF size = TextSize(text, pointSize);
+    return Text({left, farSide ? y + 1 : y - size.height()}, text, pointSize, colour);
 }
 
 ReportObject& ReportDrawing::VerticalChainLabel(double x, double top, const QString& text, const QColor& colour,
-                                                double extra)
+                                                double extra, double pointSize, bool farSide)
 {
-    const QSizeF size = TextSize(text, kReportChainFontSize);
-    ReportObject& memo = Text({x - size.height() - 2, top}, text, kReportChainFontSize, colour, 90);
+    const QSizeF size = TextSize(text, pointSize);
+    ReportObject& memo = Text({farSide ? x + 1 : x - size.height() - 2, top}, text, pointSize, colour, 90);
     memo.Bounds.setSize(QSizeF(size.height() + 2, size.width() + extra));
     memo.Align = ReportAlign::Centre;
     return memo;

@@ -25,6 +25,8 @@ struct DesignContext;
 
 // The font size of chain labels and anchor numbers, points.
 inline constexpr double kReportChainFontSize = 8;
+// The size of a chain label that does not fit its segment at full size.
+inline constexpr double kReportSmallerChainFontSize = 6;
 
 // From panel centimetres to the page (report units, y downwards).
 struct ReportDrawTransform {
@@ -107,11 +109,15 @@ public:
     // The text of a chain label: a length in cm shown in the display unit
     // with `digits` decimals (never fewer than none), trimmed.
     QString ChainLabel(float cm, int digits) const;
-    // A chain label in 8 point: standing on the line at `y`, from `left`.
-    ReportObject& HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour);
-    // A chain label in 8 point turned upwards, left of the line at `x`, from
-    // `top` down over the text width plus `extra`, centred in its memo.
-    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour, double extra = 8);
+    // A chain label in 8 point (or `pointSize`): standing on the line at
+    // `y`, from `left`; `farSide`: hanging below it.
+    ReportObject& HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour,
+                                       double pointSize = kReportChainFontSize, bool farSide = false);
+    // A chain label in 8 point (or `pointSize`) turned upwards, left of the
+    // line at `x` (`farSide`: right of it), from `top` down over the text
+    // width plus `extra`, centred in its memo.
+    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour, double extra = 8,
+                                     double pointSize = kReportChainFontSize, bool farSide = false);
 
     // The anchors' numbers, queued by the anchor layer, and the page
     // objects they keep clear of: ranges of Page().Objects that a layer
