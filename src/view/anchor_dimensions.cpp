@@ -2,6 +2,7 @@
 
 #include "base/number_format.h"
 #include "base/truncate.h"
+#include "drawing/chain_labels.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
@@ -48,7 +49,10 @@ private:
         const int digits = std::max(0, s_.Input.DisplayDigits - 1);
         return FormatFixed(ToDisplay(s_.Input, cm), s_.Input.DisplayPrecision, digits).trimmed();
     }
-    QSize Measure(const QString& text) const { return PanelTextSize(text, style_.Font); }
+    QSize Measure(const QString& text, bool smaller = false) const
+    {
+        return PanelTextSize(text, smaller ? SmallerDimensionFont(style_.Font) : style_.Font);
+    }
 
     void Line(float x1, float y1, float x2, float y2)
     {
@@ -70,29 +74,37 @@ private:
     }
 
     // A horizontal text of the segment from a to b at the chain height yc.
-    void HorizontalText(float cm, float a, float b, float yc, Tight tight)
+    // A text that stays centred (no room past the segment's ends) is
+    // written smaller where it does not fit.
+    void HorizontalText(float cm, float a, float b, float yc, Tight tight, float segment = -1)
     {
         const QString text = Value(cm);
-        const QSize size = Measure(text);
+        const bool smaller = tight == Tight::StayCentred && !Fits(text, segment < 0 ? b - a : segment);
+        const QSize size = Measure(text, smaller);
         const float w = float(size.width());
         const float h = float(size.height());
         float x = (a + b) / 2 - w / 2;
-        if (tight != Tight::StayCentred && float(size.width() + kSlack) >= b - a)
+        if (tight != Tight::StayCentred && !Fits(text, b - a))
             x = tight == Tight::OutsideLeft ? left_ - w - 3 : right_ + 3;
-        out_.Texts.push_back({PixelPoint(x, yc - h), text, 0});
+        out_.Texts.push_back({PixelPoint(x, yc - h), text, 0, smaller});
     }
     // An upward text left of the chain line fc, for the segment from the
     // upper end `upper` to the lower end `lower`.
     void VerticalText(float cm, float fc, float upper, float lower, Tight tight)
     {
         const QString text = Value(cm);
-        const QSize size = Measure(text);
+        const bool smaller = tight == Tight::StayCentred && !Fits(text, lower - upper);
+        const QSize size = Measure(text, smaller);
         const float w = float(size.width());
         const float h = float(size.height());
         float y = (upper + lower) / 2 + w / 2;
-        if (tight != Tight::StayCentred && float(size.width() + kSlack) >= lower - upper)
+        if (tight != Tight::StayCentred && !Fits(text, lower - upper))
             y = tight == Tight::Above ? upper - 3 : lower + w + 3;
-        out_.Texts.push_back({PixelPoint(fc - h - 2, y), text, 90});
+        out_.Texts.push_back({PixelPoint(fc - h - 2, y), text, 90, smaller});
+    }
+    bool Fits(const QString& text, float segment) const
+    {
+        return ChainLabelFits(Measure(text).width(), segment, kSlack);
     }
 
     const DesignState& s_;
@@ -126,14 +138,14 @@ void ChainLayout::OuterChain(const PlannedAnchor& l, const PlannedAnchor& r)
         TickAndMarker(xl - n, yc);
         TickAndMarker(xl + n, yc);
         HorizontalText(l.X - half, left_, xl - n, yc, Tight::OutsideLeft);
-        HorizontalText(spacing_, xl, xl, yc, Tight::StayCentred);
+        HorizontalText(spacing_, xl, xl, yc, Tight::StayCentred, 2 * n);
     }
 
     if (r.X - l.X > 0) {
         // The clear distance between the inner anchors of the two points.
         const float inner = (l.Pair ? half : 0) + (r.Pair ? half : 0);
         Line(xl, yc, xr, yc);
-        HorizontalText(r.X - l.X - inner, xl, xr, yc, Tight::StayCentred);
+        HorizontalText(r.X - l.X - inner, xl, xr, yc, Tight::StayCentred, (xr - xl) - inner * t_.ScaleX);
     }
 
     Tick(right_, yc);
@@ -145,7 +157,7 @@ void ChainLayout::OuterChain(const PlannedAnchor& l, const PlannedAnchor& r)
     } else {
         TickAndMarker(xr - n, yc);
         TickAndMarker(xr + n, yc);
-        HorizontalText(spacing_, xr, xr, yc, Tight::StayCentred);
+        HorizontalText(spacing_, xr, xr, yc, Tight::StayCentred, 2 * n);
         HorizontalText(total - r.X - half, xr + n, right_, yc, Tight::OutsideRight);
     }
 }
@@ -246,6 +258,7 @@ void DrawAnchorDimensionChains(QPainter& painter, const DesignState& s, const Pa
         for (const QPoint& m : chains.Markers)
             canvas.Circle(QPointF(m.x() + 0.5, m.y() + 0.5), style.MarkerRadius, kMarkerFill);
     }
+    const QFont smaller = SmallerDimensionFont(style.Font);
     for (const ChainText& text : chains.Texts)
-        PanelText(painter, text.At, text.Text, style.Font, style.Colour, text.Angle);
+        PanelText(painter, text.At, text.Text, text.Smaller ? smaller : style.Font, style.Colour, text.Angle);
 }

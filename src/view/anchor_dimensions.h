@@ -28,6 +28,7 @@ struct ChainText {
     QPoint At;
     QString Text;
     int Angle = 0;
+    bool Smaller = false;  // in the smaller font: it does not fit its segment
 };
 
 // What the chains draw, in canvas pixels: lines (dimension lines, ticks

@@ -3,18 +3,22 @@
 #include "base/colour_value.h"
 #include "base/number_format.h"
 #include "base/truncate.h"
+#include "drawing/number_places.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
 #include "view/added_anchor_picture.h"
+#include "view/panel_view.h"
 #include "view/pin_anchor_pictures.h"
 #include "view/sandwich_anchor_pictures.h"
 #include "view/sleeve_flat_anchor_pictures.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -92,13 +96,18 @@ void PaintAnchorNumber(QPainter& painter, const AnchorPictureCall& call, QPointF
 {
     if (call.Marker.Number == 0)
         return;
+    if (call.NumberAt != nullptr) {
+        *call.NumberAt = at;
+        return;
+    }
     PanelText(painter, Pixel(at), QString::number(call.Marker.Number), call.Font, call.PenColour);
 }
 
 QSize AnchorPictureSize::Outer() const
 {
     const QSize member = Pixels();
-    return {member.width() + 2 * PairSides, member.height() + PairBand};
+    return {member.width() + 2 * PairSides + NumberRoom.left() + NumberRoom.right(),
+            member.height() + PairBand + NumberRoom.top() + NumberRoom.bottom()};
 }
 
 QString AnchorResultPairText(const AnchorPictureCall& call)
@@ -123,11 +132,151 @@ void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, con
     const QSize measured = PanelTextSize(text, call.Font);
     const int outer = size.Outer().width();
     // Centred over the member's float centre, never past the picture's sides.
-    int left = TruncateToInt(float(size.PairSides) + size.W / 2 - float(measured.width()) / 2);
+    int left = TruncateToInt(float(size.MemberOrigin().x()) + size.W / 2 - float(measured.width()) / 2);
     left = std::max(0, std::min(left, outer - measured.width()));
     painter.fillRect(QRect(QPoint(left, 0), QSize(measured.width(), size.PairBand)), Qt::white);
     PanelText(painter, QPoint(left, 0), text, call.Font, call.PenColour);
 }
+
+namespace {
+
+// A pixel of a symbol's picture counts as drawn from this opacity on; the
+// faint edge of a smoothed line does not.
+constexpr int kInkAlpha = 64;
+// A number keeps this far from the symbol's lines, pixels.
+constexpr int kNumberGap = 2;
+
+// The symbol as the member paints it (with the auxiliary frame where the
+// call shows it), on a clear ground: where it puts ink. The member's own
+// place for the number is noted in `own`.
+QImage SymbolInk(const AnchorPictureMember& member, const AnchorPictureCall& call, const AnchorPictureSize& size,
+                 std::optional<QPointF>& own)
+{
+    QImage ink(size.Pixels(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    // Stays not a number where the member writes no number.
+    QPointF at(std::nan(""), std::nan(""));
+    AnchorPictureCall c = call;
+    c.NumberAt = &at;
+    {
+        QPainter p(&ink);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::white);
+        if (c.AuxiliaryLines && c.Marker.Slot != 5) {
+            PaintAnchorPictureFrame(p, c, size);
+            if (member.AuxiliaryMarks != nullptr)
+                member.AuxiliaryMarks(p, c, size);
+        }
+        member.Symbol(p, c, size);
+    }
+    if (std::isfinite(at.x()) && std::isfinite(at.y()))
+        own = at;
+    return ink;
+}
+
+bool Inked(const QRgb* line, int x)
+{
+    return qAlpha(line[x]) >= kInkAlpha;
+}
+
+const QRgb* InkLine(const QImage& ink, int y)
+{
+    return reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+}
+
+// What the symbol covers: the box round its ink.
+QRect InkExtent(const QImage& ink)
+{
+    int left = ink.width(), top = ink.height(), right = -1, bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const QRgb* line = InkLine(ink, y);
+        for (int x = 0; x < ink.width(); ++x)
+            if (Inked(line, x)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Whether any ink lies in `box` or a pixel round it.
+bool InkIn(const QImage& ink, const QRect& box)
+{
+    const QRect near = box.adjusted(-1, -1, 1, 1).intersected(ink.rect());
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        const QRgb* line = InkLine(ink, y);
+        for (int x = near.left(); x <= near.right(); ++x)
+            if (Inked(line, x))
+                return true;
+    }
+    return false;
+}
+
+// The side of the symbol its own place puts the number on; a number on the
+// symbol's middle goes beside a tall symbol and below a wide one.
+NumberSide SideOf(const QRect& own, const QRect& symbol)
+{
+    const QPointF d = QRectF(own).center() - QRectF(symbol).center();
+    if (std::fabs(d.x()) < 1 && std::fabs(d.y()) < 1)
+        return symbol.height() > symbol.width() ? NumberSide::Right : NumberSide::Below;
+    if (std::fabs(d.y()) >= std::fabs(d.x()))
+        return d.y() > 0 ? NumberSide::Below : NumberSide::Above;
+    return d.x() > 0 ? NumberSide::Right : NumberSide::Left;
+}
+
+// The number's box and the room it takes beyond the member's drawing.
+void PlaceNumber(const AnchorPictureMember& member, const AnchorPictureCall& call, AnchorPictureSize& size)
+{
+    size.NumberBox = QRect();
+    size.NumberRoom = QMargins();
+    if (call.State == nullptr || call.Marker.Number == 0 || member.Symbol == nullptr)
+        return;
+    std::optional<QPointF> at;
+    const QImage ink = SymbolInk(member, call, size, at);
+    if (!at)
+        return;  // the member writes no number
+    const QSize text = PanelTextSize(QString::number(call.Marker.Number), call.Font);
+    const QRect own(Pixel(*at), text);
+    QRect symbol = InkExtent(ink);
+    if (symbol.isEmpty())
+        symbol = QRect(QPoint(TruncateToInt(size.W / 2), TruncateToInt(size.H / 2)), QSize(1, 1));
+
+    // The centre-of-gravity cross and its texts, from the panel into the
+    // member's drawing.
+    const PanelTransform& t = call.Transform;
+    const QPointF corner(t.FacingOriginX + call.Marker.XY[0] * t.ScaleX - size.W / 2,
+                         t.FacingOriginY - call.Marker.XY[1] * t.ScaleY - size.H / 2);
+    const QRect cross = CentroidCrossArea(*call.State, t).translated(-corner.toPoint());
+
+    const auto blocked = [&](const QRectF& box) {
+        const QRect b = box.toAlignedRect();
+        return InkIn(ink, b) || b.intersects(cross);
+    };
+    const QRectF free = FirstFreePlace(
+        NumberPlaces(QRectF(own), QRectF(symbol), SideOf(own, symbol), QSizeF(text), kNumberGap), blocked);
+    const QRect box = free.isEmpty() ? own : free.toAlignedRect();
+    size.NumberBox = QRect(box.topLeft(), text);
+    const QSize pixels = size.Pixels();
+    size.NumberRoom = QMargins(std::max(0, -box.left()), std::max(0, -box.top()),
+                               std::max(0, box.left() + text.width() - pixels.width()),
+                               std::max(0, box.top() + text.height() - pixels.height()));
+}
+
+// The number at its place: on a white ground where it lies beyond the
+// member's drawing, so that nothing of the panel runs through it.
+void PaintNumber(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
+{
+    if (size.NumberBox.isEmpty() || call.Marker.Number == 0)
+        return;
+    const QRect box = size.NumberBox.translated(size.MemberOrigin());
+    if (!QRect(size.MemberOrigin(), size.Pixels()).contains(box))
+        p.fillRect(box, Qt::white);
+    PanelText(p, box.topLeft(), QString::number(call.Marker.Number), call.Font, call.PenColour);
+}
+
+}  // namespace
 
 AnchorPictureMember AnchorMarkerMember()
 {
@@ -180,6 +329,7 @@ AnchorPictureSize SizeAnchorPicture(const AnchorPictureMember& member, const Anc
         const int missing = text.width() - size.Pixels().width();
         size.PairSides = missing > 0 ? (missing + 1) / 2 : 0;
     }
+    PlaceNumber(drawable ? member : AnchorMarkerMember(), call, size);
     return size;
 }
 
@@ -192,8 +342,9 @@ QRect PlaceAnchorPicture(const AnchorPictureCall& call, const AnchorPictureSize&
     const ViewState& v = call.State->View;
     const float x = call.Marker.XY[0];
     const float y = call.Marker.XY[1];
-    int left = TruncateToInt(float(v.DrawArea[0]) + t.FacingOriginX + x * t.ScaleX - size.W / 2) - size.PairSides;
-    int top = TruncateToInt(float(v.DrawAreaInsets[0]) + t.FacingOriginY - y * t.ScaleY - size.H / 2) - size.PairBand;
+    const QPoint origin = size.MemberOrigin();
+    int left = TruncateToInt(float(v.DrawArea[0]) + t.FacingOriginX + x * t.ScaleX - size.W / 2) - origin.x();
+    int top = TruncateToInt(float(v.DrawAreaInsets[0]) + t.FacingOriginY - y * t.ScaleY - size.H / 2) - origin.y();
     // A picture near the edge (a turned anchor is wider than it was tall)
     // stays inside the drawing area.
     const int areaLeft = v.DrawArea[0];
@@ -254,14 +405,20 @@ void PaintAnchorPicture(QPainter& p, const AnchorPictureCall& call, const Anchor
     p.setBrush(Qt::white);
     p.save();
     p.translate(size.MemberOrigin());
+    // The member notes its own place for the number; the frame writes it
+    // where SizeAnchorPicture found room.
+    AnchorPictureCall c = call;
+    QPointF ownNumber;
+    c.NumberAt = &ownNumber;
     // The added anchor has no auxiliary frame.
-    if (call.AuxiliaryLines && call.Marker.Slot != 5) {
-        PaintAnchorPictureFrame(p, call, size);
+    if (c.AuxiliaryLines && c.Marker.Slot != 5) {
+        PaintAnchorPictureFrame(p, c, size);
         if (drawn.AuxiliaryMarks != nullptr)
-            drawn.AuxiliaryMarks(p, call, size);
+            drawn.AuxiliaryMarks(p, c, size);
     }
-    drawn.Symbol(p, call, size);
+    drawn.Symbol(p, c, size);
     p.restore();
+    PaintNumber(p, call, size);
     PaintAnchorResultPair(p, call, size);
     p.restore();
 }

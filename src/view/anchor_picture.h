@@ -4,10 +4,10 @@
 #include "view/panel_canvas.h"
 
 #include <QFont>
+#include <QMargins>
 #include <QPointF>
-#include <QSize>
-
 #include <QRect>
+#include <QSize>
 
 #include <vector>
 
@@ -36,6 +36,10 @@ struct AnchorPictureCall {
     bool AuxiliaryLines = false;           // the H toggle
     bool ResultText = false;               // write the pressure/suction pair beside the anchor
     QFont Font;                            // the picture's font (its height is the canvas's)
+    // Set by the frame while it paints the member: the member's own place
+    // for the number is noted here and the frame writes the number itself
+    // where nothing crosses it (see SizeAnchorPicture).
+    QPointF* NumberAt = nullptr;
 };
 
 // The float size of a picture in pixels, its margin and the two numbers
@@ -52,12 +56,18 @@ struct AnchorPictureSize {
     // pair is wider, so the drawing stays centred on its anchor.
     int PairBand = 0;
     int PairSides = 0;
+    // The anchor number's text, in the member's drawing's pixels (it may
+    // reach beyond the drawing: the frame then adds the room it needs on
+    // that side, `NumberRoom`); empty: no number.
+    QRect NumberBox;
+    QMargins NumberRoom;
     // The member's pixel size: the truncated float size plus the margin.
     QSize Pixels() const;
-    // The whole picture: the member's pixels and the room for the pair.
+    // The whole picture: the member's pixels and the room for the number
+    // and the pair.
     QSize Outer() const;
     // Where the member's drawing begins inside the whole picture.
-    QPoint MemberOrigin() const { return {PairSides, PairBand}; }
+    QPoint MemberOrigin() const { return {PairSides + NumberRoom.left(), PairBand + NumberRoom.top()}; }
 };
 
 // A drawing member: its size, and its symbol painted into a picture of
@@ -74,7 +84,8 @@ struct AnchorPictureMember {
 
 // The number label a member writes inside its symbol, in the pen colour
 // with the picture's font; the top left corner of the text lies at `at`.
-// It is the marker's number (nothing when it is 0).
+// It is the marker's number (nothing when it is 0). While the frame paints
+// the member (`call.NumberAt` set) it only notes `at` there.
 void PaintAnchorNumber(QPainter& painter, const AnchorPictureCall& call, QPointF at);
 
 // The result pair: suction + "/" + pressure of the anchor point with the
@@ -99,6 +110,10 @@ AnchorPictureMember AnchorPictureMemberFor(const DesignState& state, int slot);
 // gives no drawable size (an anchor not sized, a zero scale): a picture
 // never divides by a zero extent. `empty` tells which. With result texts
 // the size carries the room for the pair, measured with the call's font.
+// The number goes to the member's own place for it when no line of the
+// symbol and nothing of the centre-of-gravity cross lies there, else to
+// the first free place round the symbol (drawing/number_places.h); the
+// size carries its box and the room it takes beyond the drawing.
 AnchorPictureSize SizeAnchorPicture(const AnchorPictureMember& member, const AnchorPictureCall& call,
                                     bool* empty = nullptr);
 

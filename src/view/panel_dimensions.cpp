@@ -1,6 +1,7 @@
 #include "view/panel_dimensions.h"
 
 #include "base/truncate.h"
+#include "drawing/chain_labels.h"
 #include "drawing/drawing_plan.h"
 #include "input/sketch_pens.h"
 #include "model/design_state.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,11 @@ namespace {
 constexpr int kMarkerFill = 0xFFFFFF;
 constexpr int kSlack = 4;
 constexpr int kFirstPinColumnSlack = 2;
+// Between two pins a text fits with 4 px to spare on each side, clear of
+// the ticks.
+constexpr int kRunSlack = 8;
+// What a segment without a text counts as for the texts beside it.
+constexpr double kRoomWithoutText = 1e9;
 
 // Where a text goes when it does not fit between the segment's ends.
 enum class Tight { StayCentred, Right, Left, Above, Below, PinColumnBelow };
@@ -27,30 +34,41 @@ void Marker(SketchCanvas& canvas, const DimensionStyle& style, float x, float y)
     canvas.Circle(QPointF(p.x() + 0.5, p.y() + 0.5), style.MarkerRadius, kMarkerFill);
 }
 
-void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, float x2, float y, const QString& text,
-                    Tight tight)
+// Pin spacings show no text when they are zero or negative.
+QString PositiveLength(const UnitSettings& units, float cm)
 {
-    if (text.isEmpty())
-        return;
-    const QSize size = PanelTextSize(text, style.Font);
-    const float w = float(size.width());
-    const float h = float(size.height());
-    QPoint at = PixelPoint((x1 + x2) / 2 - w / 2, y - h);
-    if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(x2 - x1), kSlack))
-        at = tight == Tight::Left ? PixelPoint(x1 - w - 3, y - h) : PixelPoint(x2 + 3, y - h);
-    PanelText(painter, at, text, style.Font, style.Colour, 0);
+    return cm > 0 ? PanelLength(units, cm) : QString();
 }
 
-// Turned texts run upwards from their point and lie left of the line.
-void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, float y2, float x, const QString& text,
-                  Tight tight)
+// A text centred on a segment between two pins (StayCentred) takes its
+// fit: smaller, or smaller across the line.
+void HorizontalText(QPainter& painter, const DimensionStyle& style, float x1, float x2, float y, const QString& text,
+                    Tight tight, ChainLabelFit fit = ChainLabelFit::Centred)
 {
     if (text.isEmpty())
         return;
-    const QSize size = PanelTextSize(text, style.Font);
+    const QFont font = fit == ChainLabelFit::Centred ? style.Font : SmallerDimensionFont(style.Font);
+    const QSize size = PanelTextSize(text, font);
     const float w = float(size.width());
     const float h = float(size.height());
-    QPoint at = PixelPoint(x - h - 3, (y1 + y2) / 2 + w / 2);
+    QPoint at = PixelPoint((x1 + x2) / 2 - w / 2, fit == ChainLabelFit::SmallerFarSide ? y + 3 : y - h);
+    if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(x2 - x1), kSlack))
+        at = tight == Tight::Left ? PixelPoint(x1 - w - 3, y - h) : PixelPoint(x2 + 3, y - h);
+    PanelText(painter, at, text, font, style.Colour, 0);
+}
+
+// Turned texts run upwards from their point and lie left of the line (a
+// text across the line: right of it).
+void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, float y2, float x, const QString& text,
+                  Tight tight, ChainLabelFit fit = ChainLabelFit::Centred)
+{
+    if (text.isEmpty())
+        return;
+    const QFont font = fit == ChainLabelFit::Centred ? style.Font : SmallerDimensionFont(style.Font);
+    const QSize size = PanelTextSize(text, font);
+    const float w = float(size.width());
+    const float h = float(size.height());
+    QPoint at = PixelPoint(fit == ChainLabelFit::SmallerFarSide ? x + 3 : x - h - 3, (y1 + y2) / 2 + w / 2);
     const int slack = tight == Tight::PinColumnBelow ? kFirstPinColumnSlack : kSlack;
     if (tight != Tight::StayCentred && !DimensionTextFits(size.width(), std::fabs(y2 - y1), slack)) {
         if (tight == Tight::Above)
@@ -60,21 +78,38 @@ void VerticalText(QPainter& painter, const DimensionStyle& style, float y1, floa
         else
             at = PixelPoint(x - h - 3, y2 + w + 3);
     }
-    PanelText(painter, at, text, style.Font, style.Colour, 90);
+    PanelText(painter, at, text, font, style.Colour, 90);
 }
 
 void HorizontalDimension(QPainter& painter, const DimensionStyle& style, int side, float x1, float x2, float y,
-                         const QString& text, Tight tight)
+                         const QString& text, Tight tight, ChainLabelFit fit = ChainLabelFit::Centred)
 {
     DrawHorizontalDimensionLine(painter, style, side, x2, y, x1);
-    HorizontalText(painter, style, x1, x2, y, text, tight);
+    HorizontalText(painter, style, x1, x2, y, text, tight, fit);
 }
 
 void VerticalDimension(QPainter& painter, const DimensionStyle& style, int side, float y1, float y2, float x,
-                       const QString& text, Tight tight)
+                       const QString& text, Tight tight, ChainLabelFit fit = ChainLabelFit::Centred)
 {
     DrawVerticalDimensionLine(painter, style, side, y1, y2, x);
-    VerticalText(painter, style, y1, y2, x, text, tight);
+    VerticalText(painter, style, y1, y2, x, text, tight, fit);
+}
+
+// The fits of the labels between the pins of a row or column: `at` the
+// pins' places in pixels along the chain.
+std::vector<ChainLabelFit> PinRunFits(const DesignState& state, const std::vector<float>& cm,
+                                      const std::vector<float>& px, const QFont& font)
+{
+    std::vector<double> lengths, smaller, segments;
+    const QFont small = SmallerDimensionFont(font);
+    for (size_t i = 1; i < cm.size() && i < px.size(); ++i) {
+        const QString text = PositiveLength(state.Input, cm[i] - cm[i - 1]);
+        lengths.push_back(text.isEmpty() ? 0 : PanelTextSize(text, font).width());
+        smaller.push_back(text.isEmpty() ? 0 : PanelTextSize(text, small).width());
+        // A segment without a text leaves room for its neighbours.
+        segments.push_back(text.isEmpty() ? kRoomWithoutText : std::fabs(double(px[i] - px[i - 1])));
+    }
+    return FitRunLabels(lengths, smaller, segments, kRunSlack);
 }
 
 // A text that does not fit goes below a bottom step and above a step
@@ -87,12 +122,6 @@ Tight TightOf(const OutlineDimension& d)
     if (d.Piece && d.Side == OutlineSide::Right)
         return Tight::Above;
     return Tight::StayCentred;
-}
-
-// Pin spacings show no text when they are zero or negative.
-QString PositiveLength(const UnitSettings& units, float cm)
-{
-    return cm > 0 ? PanelLength(units, cm) : QString();
 }
 
 }  // namespace
@@ -128,7 +157,17 @@ void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, i
 
 bool DimensionTextFits(int textWidth, float segmentLengthPx, int slack)
 {
-    return float(textWidth + slack) < segmentLengthPx;
+    return ChainLabelFits(textWidth, segmentLengthPx, slack);
+}
+
+QFont SmallerDimensionFont(const QFont& font)
+{
+    QFont smaller = font;
+    if (font.pixelSize() > 0)
+        smaller.setPixelSize(std::max(1, (font.pixelSize() * 3 + 2) / 4));
+    else
+        smaller.setPointSizeF(font.pointSizeF() * 0.75);
+    return smaller;
 }
 
 void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
@@ -183,9 +222,13 @@ void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const Pa
     const float yRow = t.DimBaseY + 70;
     const std::vector<float>& row = plan.Across;
     HorizontalDimension(painter, style, 1, px(0), px(row.front()), yRow, PositiveLength(in, row.front()), Tight::Left);
+    std::vector<float> rowPx;
+    for (const float x : row)
+        rowPx.push_back(px(x));
+    const std::vector<ChainLabelFit> rowFits = PinRunFits(state, row, rowPx, style.Font);
     for (size_t j = 1; j < row.size(); ++j)
         HorizontalDimension(painter, style, 1, px(row[j - 1]), px(row[j]), yRow,
-                            PositiveLength(in, row[j] - row[j - 1]), Tight::StayCentred);
+                            PositiveLength(in, row[j] - row[j - 1]), Tight::StayCentred, rowFits[j - 1]);
     const float total = state.Derived.TotalLength;
     HorizontalDimension(painter, style, 1, px(row.back()), px(total), yRow, PositiveLength(in, total - row.back()),
                         Tight::Right);
@@ -195,10 +238,17 @@ void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const Pa
     const std::vector<float>& column = plan.Up;
     VerticalDimension(painter, style, 1, py(column.front()), py(0), xColumn, PositiveLength(in, column.front()),
                       Tight::PinColumnBelow);
-    for (size_t i = 1; i < column.size(); ++i)
-        VerticalDimension(painter, style, 1, py(column[i]), py(column[i - 1]), xColumn,
-                          PositiveLength(in, column[i] - column[i - 1]), Tight::StayCentred);
+    // The spacings up the column and the last one to the panel's top: above
+    // the top the result strip and its notes leave no room, so that text
+    // too stays on its segment.
     const float top = t.FacingLeftHeight;
-    VerticalDimension(painter, style, 1, py(top), py(column.back()), xColumn, PositiveLength(in, top - column.back()),
-                      Tight::StayCentred);
+    std::vector<float> up = column;
+    up.push_back(top);
+    std::vector<float> upPx;
+    for (const float y : up)
+        upPx.push_back(py(y));
+    const std::vector<ChainLabelFit> upFits = PinRunFits(state, up, upPx, style.Font);
+    for (size_t i = 1; i < up.size(); ++i)
+        VerticalDimension(painter, style, 1, py(up[i]), py(up[i - 1]), xColumn, PositiveLength(in, up[i] - up[i - 1]),
+                          Tight::StayCentred, upFits[i - 1]);
 }

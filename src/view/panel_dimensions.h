@@ -31,6 +31,10 @@ void DrawVerticalDimensionLine(QPainter& painter, const DimensionStyle& style, i
 // slack is less than the segment's length in pixels.
 bool DimensionTextFits(int textWidth, float segmentLengthPx, int slack);
 
+// The font of a chain text that does not fit its segment at the chain's
+// size: three quarters of its height.
+QFont SmallerDimensionFont(const QFont& font);
+
 // Overall length below the drawing, heights left and right, the steps of
 // the top and bottom edges and the ridge position.
 void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,

@@ -93,14 +93,51 @@ void KeepPanelViewSetup(const PanelViewSetup& setup, ViewState& view)
         view.AuxCircleCentre = *setup.AuxCircleCentre;
 }
 
+namespace {
+
+// The cross and its texts: the arms reach 5 pixels past the x text's width.
+struct CentroidCross {
+    QPoint Centre;
+    QString XText;
+    QString YText;
+    QSize XSize;
+    QSize YSize;
+    int Arm = 0;
+};
+
+CentroidCross CrossOf(const DesignState& s, const PanelTransform& t)
+{
+    CentroidCross c;
+    c.Centre = CentroidPixel(s, t);
+    const QFont font = PanelFont(16);
+    c.XText = PanelLength(s.Input, s.Results.FacingLayerCentroid[0]);
+    c.YText = PanelLength(s.Input, s.Results.FacingLayerCentroid[1]);
+    c.XSize = PanelTextSize(c.XText, font);
+    c.YSize = PanelTextSize(c.YText, font);
+    c.Arm = c.XSize.width() + 5;
+    return c;
+}
+
+}  // namespace
+
+QRect CentroidCrossArea(const DesignState& s, const PanelTransform& t)
+{
+    const CentroidCross c = CrossOf(s, t);
+    QRect area(c.Centre - QPoint(c.Arm, c.Arm), c.Centre + QPoint(c.Arm, c.Arm));
+    area |= QRect(c.Centre + QPoint(3, 3), c.XSize);
+    area |= QRect(c.Centre + QPoint(3, 6 + c.XSize.height()), c.YSize);
+    return area;
+}
+
 void DrawCentroidCross(QPainter& p, const DesignState& s, const PanelTransform& t)
 {
-    const QPoint c = CentroidPixel(s, t);
+    const CentroidCross cross = CrossOf(s, t);
+    const QPoint c = cross.Centre;
     const QFont font = PanelFont(16);
-    const QString xText = PanelLength(s.Input, s.Results.FacingLayerCentroid[0]);
-    const QString yText = PanelLength(s.Input, s.Results.FacingLayerCentroid[1]);
-    const QSize xSize = PanelTextSize(xText, font);
-    const int l = xSize.width() + 5;
+    const QString& xText = cross.XText;
+    const QString& yText = cross.YText;
+    const QSize xSize = cross.XSize;
+    const int l = cross.Arm;
     {
         SketchCanvas canvas(p);
         canvas.SetPen(s.View.VsColour, 1, Qt::DashDotLine);

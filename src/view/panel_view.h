@@ -5,6 +5,7 @@
 #include "view/results_strip.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <array>
 #include <optional>
@@ -61,6 +62,9 @@ ResultsStripTexts ShownResultsStripTexts(const DesignState& state, const DesignC
 
 // The parts of the drawing, in the order PaintPanelView draws them.
 void DrawCentroidCross(QPainter& painter, const DesignState& state, const PanelTransform& transform);
+// What the centre-of-gravity cross and its two texts cover, pixels of the
+// panel view.
+QRect CentroidCrossArea(const DesignState& state, const PanelTransform& transform);
 void DrawThicknessLabel(QPainter& painter, const DesignState& state, const PanelTransform& transform);
 void DrawStrengthenings(QPainter& painter, const DesignState& state, const PanelTransform& transform);
 void DrawFacingOutlineAndAxes(QPainter& painter, const DesignState& state, const PanelTransform& transform);

@@ -7,9 +7,6 @@
 #include "support/shipped_data.h"
 #include "support/shown_numbers.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,21 +55,64 @@ struct Layers {
             out << m->Text;
         return out;
     }
-    QStringList Pictures() const
+    // The anchors and their numbers as the page writes them.
+    void Draw()
     {
-        QStringList out;
-        for (const ReportObject* p : OfKind(ReportObjectKind::Picture))
-            out << p->Picture->Describe().section(QLatin1Char(' '), 2);
+        DrawReportAnchors(drawing);
+        DrawReportAnchorNumbers(drawing);
+    }
+    // The symbols drawn, by what only each kind draws: sleeve circles,
+    // flat-anchor plates (lines of width 2), pins (six lines each in
+    // `pinColour`), sandwich-anchor bodies (white rounded rectangles).
+    QString Symbols(const QColor& pinColour = Qt::blue) const
+    {
+        int sleeves = 0, plates = 0, pinLines = 0, bodies = 0;
+        for (const ReportObject& o : Objects()) {
+            if (o.Kind == ReportObjectKind::Ellipse && o.Pen.Width == 2)
+                ++sleeves;
+            if (o.Kind == ReportObjectKind::Line && o.Pen.Width == 2)
+                ++plates;
+            if (o.Kind == ReportObjectKind::Line && o.Pen.Width == 1 && o.Pen.Colour == pinColour)
+                ++pinLines;
+            if (o.Kind == ReportObjectKind::Rectangle && o.Fill == QColor(Qt::white) && o.Corner > 0)
+                ++bodies;
+        }
+        return QStringLiteral("%1 sleeve %2 plate %3 pins %4 body")
+            .arg(sleeves)
+            .arg(plates)
+            .arg(pinLines / 6)
+            .arg(bodies);
+    }
+    // The lines in one colour and width, each as its two ends.
+    std::vector<QLineF> Lines(const QColor& colour, double width = 1) const
+    {
+        std::vector<QLineF> out;
+        for (const ReportObject* o : OfKind(ReportObjectKind::Line))
+            if (o->Pen.Colour == colour && o->Pen.Width == width)
+                out.push_back(LineOf(*o));
         return out;
+    }
+    static QLineF LineOf(const ReportObject& o)
+    {
+        return {o.Bounds.topLeft(), o.Bounds.topLeft() + QPointF(o.Bounds.width(), o.Bounds.height())};
     }
 };
 
-QString Slots(std::initializer_list<int> list)
+// Whether two lines are the same stroke, whichever end comes first.
+bool SameLine(const QLineF& a, const QLineF& b, double tolerance = 1e-3)
 {
-    QStringList out;
-    for (int slot : list)
-        out << QStringLiteral("anchor of slot %1").arg(slot);
-    return out.join(QLatin1Char('|'));
+    const auto near = [&](QPointF p, QPointF q) { return QLineF(p, q).length() < tolerance; };
+    return (near(a.p1(), b.p1()) && near(a.p2(), b.p2())) || (near(a.p1(), b.p2()) && near(a.p2(), b.p1()));
+}
+
+// The strokes of `want` that `got` lacks, as text.
+QString Missing(const std::vector<QLineF>& got, const std::vector<QLineF>& want)
+{
+    QStringList missing;
+    for (const QLineF& w : want)
+        if (std::none_of(got.begin(), got.end(), [&](const QLineF& g) { return SameLine(g, w); }))
+            missing << QStringLiteral("(%1,%2)-(%3,%4)").arg(w.x1()).arg(w.y1()).arg(w.x2()).arg(w.y2());
+    return missing.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -87,25 +127,25 @@ TEST(ReportAnchors, AnchorsAndNumbersPerSystemTable)
         int torsion, fourth, added, addedKind;
         float addedAngle;
         std::array<int, 6> hidden;
-        QString pictures;
+        const char* symbols;
         QString numbers;
     };
     // clang-format off
     const Case cases[] = {
         {"BQ, pins for the torsion anchor even with slot 2 off", AnchorSystemCode::BqWy, ArrangementCode::Bq, 2, 0, 0,
-         0, 0, {0, 0, 1, 0, 0, 0}, Slots({1, 2}), "1"},
+         0, 0, {0, 0, 1, 0, 0, 0}, "1 sleeve 0 plate 1 pins 0 body", "1"},
         {"BQ-WY, slot 1 off, added WY anchor numbered 3", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 1, 0, 1, 0,
-         90, {0, 1, 0, 0, 0, 0}, Slots({2, 5}), "2|3"},
+         90, {0, 1, 0, 0, 0, 0}, "0 sleeve 2 plate 0 pins 0 body", "2|3"},
         {"WY-WY with slot 4, slot 3 off, added anchor 5", AnchorSystemCode::BqWy, ArrangementCode::WyWy, 1, 1, 1, 0,
-         0, {0, 0, 0, 1, 0, 0}, Slots({1, 2, 4, 5}), "1|2|4|5"},
+         0, {0, 0, 0, 1, 0, 0}, "0 sleeve 4 plate 0 pins 0 body", "1|2|4|5"},
         {"WY-WY, pins in slot 3 without number, added anchor at 45 degrees", AnchorSystemCode::BqWy,
-         ArrangementCode::WyWy, 2, 0, 1, 0, 45, {}, Slots({1, 2, 3}), "1|2"},
+         ArrangementCode::WyWy, 2, 0, 1, 0, 45, {}, "0 sleeve 2 plate 1 pins 0 body", "1|2"},
         {"added sandwich anchor is not a BQ-WY anchor", AnchorSystemCode::BqWy, ArrangementCode::BqWy, 1, 0, 1, 2, 0,
-         {}, Slots({1, 2}), "1|2"},
+         {}, "1 sleeve 1 plate 0 pins 0 body", "1|2"},
         {"KRT: every slot whatever is switched off", AnchorSystemCode::Krt, ArrangementCode::WyWy, 1, 1, 1, 1, 0,
-         {0, 1, 1, 1, 1, 0}, Slots({1, 2, 3, 4, 5}), "1|2|3|4|5"},
+         {0, 1, 1, 1, 1, 0}, "0 sleeve 0 plate 0 pins 5 body", "1|2|3|4|5"},
         {"DLX: bearing points 1 to 3", AnchorSystemCode::Dlx, ArrangementCode::BqWy, 1, 0, 1, 0, 0, {},
-         Slots({1, 2, 3}), "1|2|3"},
+         "0 sleeve 0 plate 3 pins 0 body", "1|2|3"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -119,32 +159,31 @@ TEST(ReportAnchors, AnchorsAndNumbersPerSystemTable)
         in.AddedAnchorKind = c.addedKind;
         in.AddedAnchorAngle = c.addedAngle;
         in.SlotHidden = c.hidden;
-        DrawReportAnchors(f.drawing);
-        EXPECT_EQ(f.Pictures().join(QLatin1Char('|')), c.pictures) << c.what;
+        f.s->Results.KrtSelected.N = 10;
+        f.s->Results.KrtLength = 30;
+        f.Draw();
+        EXPECT_EQ(f.Symbols(), QString::fromUtf8(c.symbols)) << c.what;
         EXPECT_EQ(f.Texts().join(QLatin1Char('|')), c.numbers) << c.what;
     }
 }
 
-// Each symbol is centred on its anchor: slot 2 at (250, 80) cm lies at
-// (100 + 500, 500 - 160) = (600, 340).
-TEST(ReportAnchors, SymbolsCentredOnTheirAnchors)
+// Each plate is centred on its anchor: slot 2 at (250, 80) cm lies at
+// (100 + 500, 500 - 160) = (600, 340); plates of 24 cm reach 24 units
+// either way at 2 units per cm, along y while upright (slots 1 and 2 not
+// turned), along x for slots 3 and 4.
+TEST(ReportAnchors, PlatesCentredOnTheirAnchors)
 {
     Layers f;
     f.s->Input.AnchorArrangement = ArrangementCode::WyWy;
     f.s->Input.FourthAnchorActive = 1;
     f.s->Results.FlatAnchor1Length = f.s->Results.FlatAnchorLength = 24;
     f.s->Results.FlatAnchor2Length = f.s->Results.FlatAnchor3Length = 24;
-    DrawReportAnchors(f.drawing);
-    const auto pictures = f.OfKind(ReportObjectKind::Picture);
-    ASSERT_EQ(pictures.size(), 4u);
-    const double cx[] = {200, 600, 400, 500};
-    const double cy[] = {300, 340, 100, 60};
-    for (size_t i = 0; i < 4; ++i) {
-        const QRectF box = pictures[i]->Bounds;
-        const int margin = 2;
-        EXPECT_NEAR(box.center().x() - margin / 2.0, cx[i], 1e-3) << i;
-        EXPECT_NEAR(box.center().y() - margin / 2.0, cy[i], 1e-3) << i;
-    }
+    f.Draw();
+    const std::vector<QLineF> plates = f.Lines(Qt::blue, 2);
+    const std::vector<QLineF> want = {
+        {200, 324, 200, 276}, {600, 364, 600, 316}, {376, 100, 424, 100}, {476, 60, 524, 60}};
+    ASSERT_EQ(plates.size(), 4u);
+    EXPECT_EQ(Missing(plates, want), QString());
 }
 
 // Where each system writes an anchor's number, by hand at 2 units per cm
@@ -202,7 +241,7 @@ TEST(ReportAnchors, NumberPlacesPerSystemTable)
         r.SleeveAnchorDiameter = 10;
         r.FlatAnchorLength = 24;
         r.SlotSpacingStep[0] = 2;
-        DrawReportAnchors(f.drawing);
+        f.Draw();
         const QString number = QString::number(c.slot);
         const ReportObject* memo = nullptr;
         for (const ReportObject* m : f.OfKind(ReportObjectKind::Memo))
@@ -214,51 +253,243 @@ TEST(ReportAnchors, NumberPlacesPerSystemTable)
     }
 }
 
-// An anchor's picture as painted on the page, one pixel per report unit.
-QImage Painted(const ReportObject& picture)
-{
-    QImage image(picture.Bounds.size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    picture.Picture->Paint(p, QRectF(QPointF(0, 0), picture.Bounds.size()));
-    return image;
-}
-
-// The painted extent of an anchor's picture.
-QRect Ink(const ReportObject& picture)
-{
-    const QImage image = Painted(picture);
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-// The pins' brackets take the page's width of the symbol (6 cm at 2 units
-// per cm), not the result view's pixels: two brackets offset by half that
-// reach 1.5 widths across.
-TEST(ReportAnchors, PinSymbolWidthAtThePageScale)
+// A flat anchor by hand, at 2 units per cm: slot 2 at (600, 340), a pair
+// 30 cm apart (x 570 and 630), plates of 24 cm (half 24 units), bars of
+// 40 cm at 30 degrees (a = 20 tan 30 x 2 = 23.094 along, b = 40 across),
+// five bars. The end bars leave the plate 1 cm inside its ends (22 units
+// from the centre); the three straight bars stand 2 cm inside the ends
+// and (24 - 4) / (5 - 3) = 10 cm apart: at y 360, 340, 320. Two
+// insulation steps of strip 8 cm (16 units) frame the point once, round
+// the second anchor: 16 - 1.5 = 14.5 across and 24 + 4 - 1.5 = 26.5
+// along, then 13 and 25.
+TEST(ReportAnchors, FlatAnchorStrokesByHand)
 {
     Layers f;
-    f.s->Input.AnchorSystem = AnchorSystemCode::Dlx;
-    f.s->Input.DlxSymbolWidth = 6;
-    f.s->Results.DlxLength = 200;
-    f.s->View.DlxSymbolPixels = 0;  // no view has been drawn
-    DrawReportAnchors(f.drawing);
-    const auto pictures = f.OfKind(ReportObjectKind::Picture);
-    ASSERT_FALSE(pictures.empty());
-    const QRect ink = Ink(*pictures[0]);
-    EXPECT_GE(ink.width(), 18 - 1);
-    EXPECT_LE(ink.width(), 18 + 3);
+    DesignResults& r = f.s->Results;
+    f.s->Input.SlotHidden[1] = 1;
+    f.s->Input.AnchorStripWidth = 8;
+    f.s->Input.AnchorPairSpacing = 30;
+    r.FlatAnchorLength = 24;
+    r.AnchorGroupSize[2] = 2;
+    r.RebarLength[1] = 40;
+    r.AnchorInclination[1] = 0.52359878;  // 30 degrees
+    r.RebarDiameterAndCount[1][1] = 5;
+    r.SlotSpacingStep[0] = 2;
+    f.Draw();
+
+    const std::vector<QLineF> plates = {{570, 316, 570, 364}, {630, 316, 630, 364}};
+    EXPECT_EQ(f.Lines(Qt::blue, 2).size(), 2u);
+    EXPECT_EQ(Missing(f.Lines(Qt::blue, 2), plates), QString());
+    const std::vector<QLineF> black = {// End bars of the left anchor, then of the right one.
+                                       {570, 318, 530, 294.906},
+                                       {570, 318, 610, 294.906},
+                                       {570, 362, 530, 385.094},
+                                       {570, 362, 610, 385.094},
+                                       {630, 318, 590, 294.906},
+                                       {630, 318, 670, 294.906},
+                                       {630, 362, 590, 385.094},
+                                       {630, 362, 670, 385.094},
+                                       // Straight bars.
+                                       {530, 360, 610, 360},
+                                       {530, 340, 610, 340},
+                                       {530, 320, 610, 320},
+                                       {590, 360, 670, 360},
+                                       {590, 340, 670, 340},
+                                       {590, 320, 670, 320},
+                                       // The two frames round the right anchor.
+                                       {615.5, 366.5, 644.5, 366.5},
+                                       {615.5, 313.5, 644.5, 313.5},
+                                       {615.5, 313.5, 615.5, 366.5},
+                                       {644.5, 313.5, 644.5, 366.5},
+                                       {617, 365, 643, 365},
+                                       {617, 315, 643, 315},
+                                       {617, 315, 617, 365},
+                                       {643, 315, 643, 365}};
+    EXPECT_EQ(Missing(f.Lines(Qt::black), black), QString());
+    EXPECT_EQ(f.Lines(Qt::black).size(), black.size());  // no frame round the left anchor
+}
+
+// The anchor added by hand, turned (90 degrees): 30 cm long at (120, 150)
+// cm, page (340, 200); bars of 20 cm at 0 degrees, four of them: the two
+// straight ones 2 cm inside the ends (26 units from the centre), the end
+// bars 1 cm inside (28 units) and straight across. No frames.
+TEST(ReportAnchors, TurnedFlatAnchorStrokesByHand)
+{
+    Layers f;
+    PositionInput& in = f.s->Input;
+    DesignResults& r = f.s->Results;
+    in.SlotHidden = {0, 1, 1, 0, 0, 0};
+    in.AddedAnchorActive = 1;
+    in.AddedAnchorAngle = 90;
+    in.AddedAnchorLength = 30;
+    r.RebarLength[5] = 20;
+    r.AnchorInclination[5] = 0;
+    r.RebarDiameterAndCount[5][1] = 4;
+    f.Draw();
+    EXPECT_EQ(Missing(f.Lines(Qt::blue, 2), {{310, 200, 370, 200}}), QString());
+    const std::vector<QLineF> black = {{312, 200, 312, 180}, {312, 200, 312, 220}, {368, 200, 368, 180},
+                                       {368, 200, 368, 220}, {314, 180, 314, 220}, {366, 180, 366, 220}};
+    EXPECT_EQ(Missing(f.Lines(Qt::black), black), QString());
+    EXPECT_EQ(f.Lines(Qt::black).size(), black.size());
+}
+
+// Slot 1 of the WY-WY arrangement frames each anchor of its pair, slot 2
+// only the second one: one step (strip 8 cm) is a frame 14.5 units either
+// side of its anchor across, its top edge 29 units long.
+TEST(ReportAnchors, FramesRoundEachAnchorOrOnceRoundTheLast)
+{
+    Layers f;
+    PositionInput& in = f.s->Input;
+    DesignResults& r = f.s->Results;
+    in.AnchorArrangement = ArrangementCode::WyWy;
+    in.SlotHidden = {0, 0, 0, 1, 0, 0};
+    in.AnchorStripWidth = 8;
+    in.AnchorPairSpacing = 30;
+    r.FlatAnchor1Length = r.FlatAnchorLength = 24;
+    r.AnchorGroupSize[1] = r.AnchorGroupSize[2] = 2;
+    r.SlotSpacingStep[0] = 1;  // slot 2
+    r.SlotSpacingStep[1] = 1;  // slot 1
+    f.Draw();
+    std::vector<double> middles;
+    for (const QLineF& l : f.Lines(Qt::black))
+        if (l.dy() == 0 && std::fabs(std::fabs(l.dx()) - 29) < 1e-6)
+            middles.push_back(l.center().x());
+    std::sort(middles.begin(), middles.end());
+    // Slot 1 at x 200 (anchors 170 and 230), slot 2 at 600 (630 only):
+    // the top and the bottom edge of each frame.
+    EXPECT_EQ(middles, (std::vector<double>{170, 170, 230, 230, 630, 630}));
+}
+
+// The sleeve anchor by hand: diameter 10 cm at (200, 300), a circle of
+// radius 10 units in the anchor colour, width 2, not filled; four bars of
+// 30 cm at 45 degrees (c = d = 15 cos 45 x 2 = 21.2132) in two pairs, each
+// bar 2 / 1.42 cm (2.8169 units) off the diagonal along both axes; two bars
+// cross at the centre.
+TEST(ReportAnchors, SleeveAnchorStrokesByHand)
+{
+    Layers f;
+    DesignResults& r = f.s->Results;
+    f.s->Input.SlotHidden[2] = 1;
+    r.SleeveAnchorDiameter = 10;
+    r.RebarLength[0] = 30;
+    r.AnchorInclination[0] = 0.78539816;
+    r.RebarDiameterAndCount[0][1] = 4;
+    f.Draw();
+    const auto circles = f.OfKind(ReportObjectKind::Ellipse);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0]->Bounds, QRectF(190, 290, 20, 20));
+    EXPECT_EQ(circles[0]->Pen.Width, 2);
+    EXPECT_EQ(circles[0]->Pen.Colour, QColor(Qt::blue));
+    EXPECT_FALSE(circles[0]->Fill.isValid());
+    const std::vector<QLineF> four = {{175.9699, 318.3963, 218.3963, 275.9699},
+                                      {181.6037, 324.0301, 224.0301, 281.6037},
+                                      {224.0301, 318.3963, 181.6037, 275.9699},
+                                      {218.3963, 324.0301, 175.9699, 281.6037}};
+    EXPECT_EQ(Missing(f.Lines(Qt::black), four), QString());
+    EXPECT_EQ(f.Lines(Qt::black).size(), 4u);
+
+    Layers two;
+    two.s->Input.SlotHidden[2] = 1;
+    two.s->Results = r;
+    two.s->Results.RebarDiameterAndCount[0][1] = 2;
+    two.Draw();
+    const std::vector<QLineF> cross = {{178.7868, 321.2132, 221.2132, 278.7868},
+                                       {221.2132, 321.2132, 178.7868, 278.7868}};
+    EXPECT_EQ(Missing(two.Lines(Qt::black), cross), QString());
+    EXPECT_EQ(two.Lines(Qt::black).size(), 2u);
+}
+
+// The pin anchor by hand: 6 cm wide (w = 12 units) at (200, 300), pins of
+// 200 mm seen at cos 45 deg: t = 0.70711 x 0.05 x 200 x 2 = 14.1422 units.
+// The first pin's legs run 2t down from 1.15t above the centre at x -w/4
+// and 3w/4, closed at the top; the second's 2t down from 0.85t above at
+// w/4 and -3w/4, closed at the bottom (1.15t below). Turned (slot 1 turned
+// in the pin-anchor system), x and y change places. One step of strip
+// 8 cm frames it 16 - 1.5 across and t + 4 - 1.5 along.
+TEST(ReportAnchors, PinAnchorStrokesByHand)
+{
+    // Offsets from the centre: x1, y1, x2, y2.
+    const double strokes[6][4] = {{-3, -16.2635, -3, 12.0209}, {-3, -16.2635, 9, -16.2635},
+                                  {9, -16.2635, 9, 12.0209},   {3, -12.0209, 3, 16.2635},
+                                  {-9, 16.2635, 3, 16.2635},   {-9, -12.0209, -9, 16.2635}};
+    for (const int turned : {0, 1}) {
+        Layers f;
+        PositionInput& in = f.s->Input;
+        in.AnchorSystem = AnchorSystemCode::Dlx;
+        in.SlotRotated = {0, turned, 0, 0, 0, 0};
+        in.SlotHidden = {};
+        in.DlxSymbolWidth = 6;
+        in.AnchorStripWidth = 8;
+        f.s->Results.DlxLength = 200;
+        f.s->Results.DlxSlotSpacingStep[1] = 1;                                 // bearing point 1
+        f.s->Results.FlatAnchorXY = f.s->Results.FlatAnchor2XY = {1000, 1000};  // the others far away
+        f.Draw();
+        std::vector<QLineF> pins;
+        for (const auto& p : strokes)
+            pins.push_back(turned == 1 ? QLineF(200 + p[1], 300 + p[0], 200 + p[3], 300 + p[2])
+                                       : QLineF(200 + p[0], 300 + p[1], 200 + p[2], 300 + p[3]));
+        EXPECT_EQ(Missing(f.Lines(Qt::blue), pins), QString()) << turned;
+        const double across = 14.5, along = 16.6422;
+        const double hx = turned == 1 ? along : across, hy = turned == 1 ? across : along;
+        const std::vector<QLineF> frame = {{200 - hx, 300 + hy, 200 + hx, 300 + hy},
+                                           {200 - hx, 300 - hy, 200 + hx, 300 - hy},
+                                           {200 - hx, 300 - hy, 200 - hx, 300 + hy},
+                                           {200 + hx, 300 - hy, 200 + hx, 300 + hy}};
+        EXPECT_EQ(Missing(f.Lines(Qt::black), frame), QString()) << turned;
+    }
+}
+
+// The sandwich anchor by hand: body N 10 cm wide and 30 cm long at
+// (200, 300), hw = 10, hl = 30 units, S bar 20 cm (b = 20). KRT-2: a cross
+// piece twice as wide, the white body, two S bars 0.33 hw either side of
+// the axis. KRT-1: the body, a stroke on its right edge 3 units short of
+// where its round ends begin, a square at the centre, one S bar. Turned,
+// the body runs along x and the stroke lies on its upper edge.
+TEST(ReportAnchors, SandwichAnchorStrokesByHand)
+{
+    struct Case {
+        int kind, turned;
+        std::vector<QRectF> boxes;
+        std::vector<QLineF> black;
+        std::vector<QLineF> stroke;
+    };
+    const Case cases[] = {
+        {2, 0, {{180, 290, 40, 20}, {190, 270, 20, 60}}, {{196.7, 280, 196.7, 320}, {203.3, 280, 203.3, 320}}, {}},
+        {1, 0, {{190, 270, 20, 60}, {190, 290, 20, 20}}, {{200, 280, 200, 320}}, {{210, 283, 210, 317}}},
+        {1, 1, {{170, 290, 60, 20}, {190, 290, 20, 20}}, {{180, 300, 220, 300}}, {{183, 290, 217, 290}}},
+    };
+    for (const Case& c : cases) {
+        Layers f;
+        PositionInput& in = f.s->Input;
+        DesignResults& r = f.s->Results;
+        in.AnchorSystem = AnchorSystemCode::Krt;
+        in.SlotRotated = {0, c.turned, 0, 0, 0, 0};
+        r.FlatAnchorXY = r.FlatAnchor2XY = {1000, 1000};  // the others far away
+        r.FlatAnchor1XY = {50, 100};
+        r.KrtType = 0;  // the copy the design keeps of its values
+        r.KrtSelected.N = 10;
+        r.KrtSelected.Slg = 20;
+        r.KrtLength = 30;
+        r.KrtKind = c.kind;
+        f.Draw();
+        std::vector<QRectF> boxes;
+        for (const ReportObject* o : f.OfKind(ReportObjectKind::Rectangle))
+            if (o->Bounds.center() == QPointF(200, 300)) {
+                boxes.push_back(o->Bounds);
+                EXPECT_EQ(o->Pen.Colour, QColor(Qt::blue));
+                EXPECT_GT(o->Corner, 0);
+            }
+        EXPECT_EQ(boxes, c.boxes) << c.kind << c.turned;
+        EXPECT_EQ(Missing(f.Lines(Qt::black), c.black), QString()) << c.kind << c.turned;
+        EXPECT_EQ(Missing(f.Lines(Qt::blue), c.stroke), QString()) << c.kind << c.turned;
+    }
 }
 
 // Slot 2's plate in BQ-WY keeps its insulation-class frames only while no
-// pins take the torsion.
+// pins take the torsion: two steps are eight black lines more.
 TEST(ReportAnchors, SlotTwoFramesLeftOutWithPinsInTheTorsion)
 {
-    QImage painted[3];
+    size_t lines[3] = {};
     const int torsion[] = {1, 2, 1};
     const int steps[] = {2, 2, 0};
     for (int i = 0; i < 3; ++i) {
@@ -267,15 +498,12 @@ TEST(ReportAnchors, SlotTwoFramesLeftOutWithPinsInTheTorsion)
         f.s->Input.SlotHidden[1] = 1;
         f.s->Input.AnchorStripWidth = 8;
         f.s->Results.FlatAnchorLength = 24;
-        f.s->Results.RebarLength[1] = 40;  // the bars give the picture its width
         f.s->Results.SlotSpacingStep[0] = steps[i];
-        DrawReportAnchors(f.drawing);
-        const auto pictures = f.OfKind(ReportObjectKind::Picture);
-        ASSERT_EQ(pictures.size(), 1u);
-        painted[i] = Painted(*pictures[0]);
+        f.Draw();
+        lines[i] = f.Lines(Qt::black).size();
     }
-    EXPECT_NE(painted[0], painted[2]);  // the frames are there
-    EXPECT_EQ(painted[1], painted[2]);
+    EXPECT_EQ(lines[0], lines[2] + 8);
+    EXPECT_EQ(lines[1], lines[2]);
 }
 
 // Numbers in the anchor colour, or black; the pins standing in for a KRT
@@ -287,20 +515,22 @@ TEST(ReportAnchors, ColoursAndAZeroScale)
     f.s->Input.AnchorArrangement = ArrangementCode::WyWy;
     f.s->Input.TorsionAnchorMode = 2;
     f.drawing.Colour = false;  // black and white
-    DrawReportAnchors(f.drawing);
+    f.s->Results.DlxLength = 200;
+    f.Draw();
     const auto memos = f.OfKind(ReportObjectKind::Memo);
     ASSERT_EQ(memos.size(), 3u);
     EXPECT_EQ(memos[0]->Font.Colour, QColor(Qt::black));
     EXPECT_EQ(memos[2]->Font.Colour, QColor(Qt::red));
+    EXPECT_EQ(f.Lines(Qt::red).size(), 6u);  // the pins
 
     Layers blue;
-    DrawReportAnchors(blue.drawing);
+    blue.Draw();
     EXPECT_EQ(blue.OfKind(ReportObjectKind::Memo)[0]->Font.Colour, QColor(Qt::blue));
 
     // A panel without extent leaves a zero scale: nothing is placed.
     Layers flat;
     flat.drawing.Transform.DrawScaleX = flat.drawing.Transform.DrawScaleY = 0;
-    DrawReportAnchors(flat.drawing);
+    flat.Draw();
     DrawReportAnchorChains(flat.drawing);
     EXPECT_TRUE(flat.Objects().empty());
 }
@@ -425,26 +655,134 @@ TEST(ReportAnchors, KrtStepSquaresGrowOutwardsInBlack)
     r.KrtLength = 20;
     r.KrtSlotActive = {0, 1, 1, 1, 1};
     r.KrtDistanceClass[3][1] = 2;  // slot 3, the torsion anchor
-    DrawReportAnchors(f.drawing);
+    f.Draw();
     const double n = ShippedContext().Tables.KrtTypeDimensions.N[1];
     const double hw = n * 0.5 * 2;  // at 2 units per cm
     const QPointF c(100 + 150 * 2, 500 - 200 * 2);
     std::vector<double> halves;
     QRectF squares;
-    for (const ReportObject* o : f.OfKind(ReportObjectKind::Line)) {
-        if (o->Pen.Colour != QColor(Qt::black))
+    for (const ReportObject* o : f.OfKind(ReportObjectKind::Rectangle)) {
+        if (o->Pen.Colour != QColor(Qt::black) || o->Fill.isValid() || o->Corner > 0)
             continue;
-        const QRectF b = o->Bounds.normalized();
-        if (b.height() == 0 && std::fabs(b.center().x() - c.x()) < 1e-6) {  // a horizontal edge
-            halves.push_back(b.width() / 2);
-            squares |= b;
-        }
+        EXPECT_EQ(o->Bounds.center(), c);
+        EXPECT_EQ(o->Bounds.width(), o->Bounds.height());
+        halves.push_back(o->Bounds.width() / 2);
+        squares |= o->Bounds;
     }
     std::sort(halves.begin(), halves.end());
-    ASSERT_EQ(halves.size(), 4u);  // top and bottom edge of two squares
+    ASSERT_EQ(halves.size(), 2u);
     EXPECT_NEAR(halves[0], 2 * hw + 1 + 1.5, 1e-6);
-    EXPECT_NEAR(halves[3], 2 * hw + 1 + 3, 1e-6);
+    EXPECT_NEAR(halves[1], 2 * hw + 1 + 3, 1e-6);
     for (const ReportObject* m : f.OfKind(ReportObjectKind::Memo))
         if (m->Text == QStringLiteral("3"))
-            EXPECT_FALSE(QRectF(m->Bounds.topLeft(), QSizeF(measure.CharWidth, measure.Line)).intersects(squares));
+            EXPECT_FALSE(m->Bounds.intersects(squares));
+}
+
+namespace {
+
+// Whether a page object draws into `box`: a line, a frame's edge or a
+// polyline sampled point by point, a filled or round shape, a picture or
+// a text by its area.
+bool DrawsInto(const ReportObject& o, const QRectF& box)
+{
+    const auto crosses = [&](QPointF a, QPointF b) {
+        for (int i = 0; i <= 400; ++i) {
+            const QPointF p = a + (b - a) * (i / 400.0);
+            if (p.x() > box.left() && p.x() < box.right() && p.y() > box.top() && p.y() < box.bottom())
+                return true;
+        }
+        return false;
+    };
+    const QRectF r = o.Bounds.normalized();
+    switch (o.Kind) {
+    case ReportObjectKind::Line:
+        return crosses(o.Bounds.topLeft(), o.Bounds.topLeft() + QPointF(o.Bounds.width(), o.Bounds.height()));
+    case ReportObjectKind::Rectangle:
+        if (o.Fill.isValid())
+            return r.intersects(box);
+        return crosses(r.topLeft(), r.topRight()) || crosses(r.topRight(), r.bottomRight()) ||
+               crosses(r.bottomRight(), r.bottomLeft()) || crosses(r.bottomLeft(), r.topLeft());
+    case ReportObjectKind::Polyline:
+        for (size_t i = 1; i < o.Points.size(); ++i)
+            if (crosses(r.topLeft() + o.Points[i - 1], r.topLeft() + o.Points[i]))
+                return true;
+        return false;
+    default: return r.intersects(box);
+    }
+}
+
+// The anchor numbers of a drawing whose text something else draws into.
+QStringList CrossedNumbers(const Layers& f)
+{
+    QStringList crossed;
+    const auto& objects = f.Objects();
+    for (const ReportObject& m : objects) {
+        if (m.Kind != ReportObjectKind::Memo)
+            continue;
+        const QRectF text = m.Bounds.adjusted(kMemoGapX, kMemoGapY, -kMemoGapX, -kMemoGapY);
+        for (const ReportObject& o : objects)
+            if (&o != &m && DrawsInto(o, text)) {
+                crossed << m.Text;
+                break;
+            }
+    }
+    return crossed;
+}
+
+}  // namespace
+
+// The numbers stand clear of every symbol: "2" below a WY pair 16 cm
+// apart, whose inner end bars (40 cm at 30 degrees) cross below the point
+// where the plate's end leaves the number its place; "1" between the two
+// anchors of a KRT double point 2N apart, whose cross pieces meet there;
+// the sleeve's "1" off the centre-of-gravity cross drawn over its place.
+TEST(ReportAnchors, NumbersStandClearOfSymbolsAndTheCross)
+{
+    FixedTextMeasure measure;
+    Layers wy;
+    wy.drawing.Measure = &measure;
+    DesignResults& r = wy.s->Results;
+    wy.s->Input.SlotHidden[1] = 1;
+    wy.s->Input.AnchorPairSpacing = 16;
+    r.FlatAnchorLength = 24;
+    r.AnchorGroupSize[2] = 2;
+    r.RebarLength[1] = 40;
+    r.AnchorInclination[1] = 0.52359878;
+    r.RebarDiameterAndCount[1][1] = 5;
+    wy.Draw();
+    EXPECT_EQ(wy.Texts(), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(CrossedNumbers(wy), QStringList());
+
+    Layers krt;
+    krt.drawing.Measure = &measure;
+    PositionInput& in = krt.s->Input;
+    DesignResults& k = krt.s->Results;
+    const float n = ShippedContext().Tables.KrtTypeDimensions.N[1];
+    in.AnchorSystem = AnchorSystemCode::Krt;
+    in.KrtSpacing = 2 * n;
+    k.KrtType = 1;
+    k.KrtKind = 2;
+    k.KrtLength = 20;
+    k.KrtSlotActive = {0, 1, 1, 1, 0};
+    k.KrtCountInImage[2][1] = 2;  // slot 1's picture holds two anchors
+    k.KrtDistanceClass[1][1] = 1;
+    k.FlatAnchorXY = k.FlatAnchor2XY = {1000, 1000};
+    krt.Draw();
+    EXPECT_EQ(krt.Texts().first(), QStringLiteral("1"));
+    EXPECT_EQ(CrossedNumbers(krt), QStringList());
+
+    // The cross over the place below the sleeve (diameter 10: 10 units
+    // below its centre at (200, 300)).
+    Layers sleeve;
+    sleeve.drawing.Measure = &measure;
+    sleeve.s->Input.SlotHidden[2] = 1;
+    sleeve.s->Results.SleeveAnchorDiameter = 10;
+    DrawReportAnchors(sleeve.drawing);
+    const size_t cross = sleeve.drawing.ObjectCount();
+    sleeve.drawing.Line({190, 316}, {210, 316}, Qt::green);
+    sleeve.drawing.Line({200, 306}, {200, 326}, Qt::green);
+    sleeve.drawing.KeepNumbersOff(cross);
+    DrawReportAnchorNumbers(sleeve.drawing);
+    EXPECT_EQ(sleeve.Texts(), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(CrossedNumbers(sleeve), QStringList());
 }

@@ -3,6 +3,7 @@
 #include "report/drawing/report_drawing.h"
 #include "report/drawing/report_drawing_layers.h"
 #include "report/engine/page_model.h"
+#include "report/engine/text_measure.h"
 #include "support/fixed_text_measure.h"
 #include "support/shown_numbers.h"
 
@@ -179,11 +180,18 @@ TEST(ReportDrawingFrame, MarksAreGreenOrBlackAndTheReferencePointStaysLime)
         EXPECT_NEAR(reference.Bounds.left(), t.VsOriginX - r, kTol);
         EXPECT_NEAR(reference.Bounds.width(), 2 * r, kTol);
 
-        // The last twelve objects: cross, X arrow, "X", Y arrow, "Y".
+        // Fourteen objects: cross, X arrow, "X", Y arrow, "Y"; only the
+        // anchors' numbers come after them.
         const auto& objects = f.page.Objects;
-        ASSERT_GE(objects.size(), 14u);
-        const size_t first = objects.size() - 14;
         const QPointF c(105 + 300 * t.DrawScaleX, 610 - 150 * t.DrawScaleX);
+        const auto cross = std::find_if(objects.begin(), objects.end(), [&](const ReportObject& o) {
+            return o.Kind == ReportObjectKind::Line && LineOf(o) == QLineF(c.x() - 10, c.y(), c.x() + 10, c.y());
+        });
+        ASSERT_NE(cross, objects.end());
+        const size_t first = size_t(cross - objects.begin());
+        ASSERT_GE(objects.size(), first + 14);
+        for (size_t i = first + 14; i < objects.size(); ++i)
+            EXPECT_EQ(objects[i].Kind, ReportObjectKind::Memo) << i;
         EXPECT_EQ(LineOf(objects[first]), QLineF(c.x() - 10, c.y(), c.x() + 10, c.y()));
         EXPECT_EQ(LineOf(objects[first + 1]), QLineF(c.x(), c.y() - 10, c.x(), c.y() + 10));
         EXPECT_EQ(LineOf(objects[first + 2]), QLineF(105, 610, 155, 610));
@@ -194,7 +202,7 @@ TEST(ReportDrawingFrame, MarksAreGreenOrBlackAndTheReferencePointStaysLime)
         const ReportObject& y = objects[first + 13];
         EXPECT_EQ(y.Text, "Y");
         EXPECT_EQ(y.Bounds.topLeft(), QPointF(105 - 7 - 5, 560));  // ends 7 left of the axis
-        for (size_t i = first; i < objects.size(); ++i) {
+        for (size_t i = first; i < first + 14; ++i) {
             const QColor seen =
                 objects[i].Kind == ReportObjectKind::Memo ? objects[i].Font.Colour : objects[i].Pen.Colour;
             EXPECT_EQ(seen, mark) << i;
@@ -481,6 +489,91 @@ TEST(ReportDrawingChains, PinGridLabelsOnlyForPositiveSpacings)
     empty.state.Input.PinGridSize = {0, 3};
     AddReportPinGridDimensionChain(empty.drawing);
     EXPECT_TRUE(empty.page.Objects.empty());
+}
+
+// Text metrics that follow the font size: 5 units a character and lines
+// 12 apart at 8 points, three quarters of that at 6.
+class SizedTextMeasure : public TextMeasure {
+public:
+    double Width(const ReportFont& font, const QString& text) const override
+    {
+        return 0.625 * font.PointSize * double(text.size());
+    }
+    double LineHeight(const ReportFont& font) const override { return 1.5 * font.PointSize; }
+    double Ascent(const ReportFont& font) const override { return 1.125 * font.PointSize; }
+};
+
+// The box the digits of a memo's text take: from the line's top down to
+// its base line (a turned memo: from its left edge), along the text's
+// width (centred along a turned memo's height).
+QRectF TextBoxOf(const ReportObject& memo, const TextMeasure& measure)
+{
+    const double w = measure.Width(memo.Font, memo.Text);
+    const double a = measure.Ascent(memo.Font);
+    if (memo.Rotation == 90)
+        return {memo.Bounds.left() + kMemoGapY, memo.Bounds.center().y() - w / 2, a, w};
+    return {memo.Bounds.left() + kMemoGapX, memo.Bounds.top() + kMemoGapY, w, a};
+}
+
+// Whether a line crosses a box, sampled point by point.
+bool Crosses(const QLineF& line, const QRectF& box)
+{
+    for (int i = 0; i <= 400; ++i) {
+        const QPointF p = line.pointAt(i / 400.0);
+        if (p.x() > box.left() && p.x() < box.right() && p.y() > box.top() && p.y() < box.bottom())
+            return true;
+    }
+    return false;
+}
+
+// A column of ten pins 107.8 cm apart up a panel 1000 cm high: at 0.25
+// units per cm a spacing is 26.95 units, too short for "107.8" at 8 points
+// and 4 units to spare on each side (25 + 8) but not at 6 (18.75 + 8); at
+// 0.18 (19.4 units) too short even at 6, and every second label crosses to
+// the right of the chain's line.
+// No label runs into another, into a tick or into the panel's own chain
+// and its "1000.00".
+TEST(ReportDrawingChains, TightPinSpacingsAreWrittenSmallerAndClear)
+{
+    SizedTextMeasure measure;
+    for (const double scale : {0.25, 0.18}) {
+        SCOPED_TRACE(scale);
+        Fixture f(RectanglePanel(1500, 1000));
+        f.drawing.Measure = &measure;
+        f.UnitTransform();
+        f.drawing.Transform.DrawScaleX = f.drawing.Transform.DrawScaleY = float(scale);
+        f.drawing.Transform.VsOriginX = f.drawing.Transform.TsOriginX = 200;
+        f.drawing.Transform.VsOriginY = f.drawing.Transform.TsOriginY = 400;
+        f.drawing.Transform.DrawBottomY = 400;
+        f.state.Input.PinGridSize = {10, 2};
+        auto& g = f.state.Results.Pins;
+        for (int i = 1; i <= 10; ++i) {
+            g.X[i][1] = 15;
+            g.X[i][2] = 1485;
+            g.Y[i][1] = g.Y[i][2] = 15 + 107.8f * float(i - 1);
+        }
+        DrawReportPanelChainLayers(f.drawing);
+
+        std::vector<QRectF> texts;
+        int smaller = 0, right = 0;
+        for (const ReportObject* m : f.Of(ReportObjectKind::Memo)) {
+            texts.push_back(TextBoxOf(*m, measure));
+            if (m->Text == AsShown("107.8")) {
+                smaller += m->Font.PointSize == 6 ? 1 : 0;
+                right += m->Bounds.left() > 200 - 67 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(smaller, 9);
+        EXPECT_EQ(right, scale < 0.2 ? 4 : 0);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].intersects(texts[j])) << i << " " << j;
+        for (const ReportObject* l : f.Of(ReportObjectKind::Line))
+            for (const QRectF& t : texts)
+                EXPECT_FALSE(Crosses(LineOf(*l), t))
+                    << LineOf(*l).x1() << "," << LineOf(*l).y1() << " " << LineOf(*l).x2() << "," << LineOf(*l).y2()
+                    << " text " << t.left() << "," << t.top() << " " << t.width() << "x" << t.height();
+    }
 }
 
 // ---- pins ---------------------------------------------------------------

@@ -69,6 +69,13 @@ protected:
         return {QPoint(TruncateToInt(middle - float(W(text)) / 2), TruncateToInt(yc - float(H()))),
                 QString::fromLatin1(text), 0};
     }
+    // A centred text too long for its segment, written smaller.
+    ChainText SmallerAcross(const char* text, float middle, float yc) const
+    {
+        const QSize size = PanelTextSize(QString::fromLatin1(text), SmallerDimensionFont(style.Font));
+        return {QPoint(TruncateToInt(middle - float(size.width()) / 2), TruncateToInt(yc - float(size.height()))),
+                QString::fromLatin1(text), 0, true};
+    }
     ChainText At(const char* text, int x, int y, int angle) const
     {
         return {QPoint(x, y), QString::fromLatin1(text), angle};
@@ -95,13 +102,13 @@ protected:
     DimensionStyle style;
 };
 
-using TextKey = std::tuple<QString, int, int, int>;
+using TextKey = std::tuple<QString, int, int, int, bool>;
 
 std::vector<TextKey> Keys(const std::vector<ChainText>& texts)
 {
     std::vector<TextKey> keys;
     for (const ChainText& t : texts)
-        keys.emplace_back(t.Text, t.At.x(), t.At.y(), t.Angle);
+        keys.emplace_back(t.Text, t.At.x(), t.At.y(), t.Angle, t.Smaller);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -194,14 +201,17 @@ TEST_F(AnchorChains, PairsOfSlotsOneAndTwo)
     EXPECT_FALSE(std::binary_search(markers.begin(), markers.end(), std::pair{140, 542}));
 
     // A flat-anchor group of two in slot 2 (on the right), 30 cm: anchors at
-    // pixels 535 and 565.
+    // pixels 535 and 565; "30.0" does not fit its 30 px and has no room past
+    // them: written smaller.
     s->Input.AnchorSystem = AnchorSystemCode::BqWy;
     s->Results.AnchorGroupSize = {0, 1, 2, 1, 1};
     s->Input.AnchorPairSpacing = 30;
     Place(1, 150, 200);
     d = LayOut();
-    EXPECT_EQ(Keys(d.Texts), Keys({Across("150.0", 175, 542), Across("285.0", 400, 542), Across("30.0", 550, 542),
-                                   Across("135.0", 632.5f, 542), Up("200.0", 55, 400), Up("200.0", 745, 400)}));
+    ASSERT_GE(W("30.0") + 4, 30);
+    EXPECT_EQ(Keys(d.Texts),
+              Keys({Across("150.0", 175, 542), Across("285.0", 400, 542), SmallerAcross("30.0", 550, 542),
+                    Across("135.0", 632.5f, 542), Up("200.0", 55, 400), Up("200.0", 745, 400)}));
 
     // The same group sizes in the pin-anchor system: single points.
     s->Input.AnchorSystem = AnchorSystemCode::Dlx;

@@ -52,6 +52,9 @@ struct FlatPanel {
         r.SlotSpacingStep = {2, 2, 2, 2};
         in.AnchorStripWidth = 8;
         in.AnchorPairSpacing = 40;
+        // The centre of gravity far from the anchors: its cross takes no
+        // number's place.
+        r.FacingLayerCentroid = {5000, 5000, 0};
         s->View.DrawArea = {3, 40, 1272, 753, 0, 0};
         s->View.DrawAreaInsets = {40, 0, 0, 0};
         call.State = s.get();
@@ -387,10 +390,8 @@ TEST(FlatAnchorPicture, AGroupOfTwoDrawsTwoStripsAPairSpacingApart)
     EXPECT_EQ(lines[0].bounds.left(), 30.5);   // cx - 20 x 2
     EXPECT_EQ(lines[7].bounds.left(), 110.5);  // cx + 20 x 2
     EXPECT_TRUE(OfKind(drawn, DrawnPrimitive::Polyline).empty());
-    // One number, written by each anchor at the same place.
-    const auto texts = OfKind(drawn, DrawnPrimitive::Text);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].bounds, texts[1].bounds);
+    // One number for the pair.
+    EXPECT_EQ(OfKind(drawn, DrawnPrimitive::Text).size(), 1u);
 }
 
 // The sleeve anchor at 45 degrees in a view stretched in y (2 and 3 px/cm):
@@ -575,6 +576,79 @@ TEST(AddedAnchorPicture, SandwichKindsOneAndTwo)
         if (d.kind != DrawnPrimitive::Rect && d.kind != DrawnPrimitive::Text) {
             EXPECT_EQ(d.width, 1);
         }
+}
+
+// Whether a drawn stroke runs into `box`: lines and polylines sampled
+// point by point, round and curved shapes by their bounds.
+bool RunsInto(const DrawnPrimitive& d, const QRectF& box)
+{
+    const auto crosses = [&](QPointF a, QPointF b) {
+        for (int i = 0; i <= 200; ++i) {
+            const QPointF p = a + (b - a) * (i / 200.0);
+            if (box.contains(p))
+                return true;
+        }
+        return false;
+    };
+    switch (d.kind) {
+    case DrawnPrimitive::Line:
+    case DrawnPrimitive::Polyline:
+        for (int i = 1; i < d.points.size(); ++i)
+            if (crosses(d.points[i - 1], d.points[i]))
+                return true;
+        return false;
+    case DrawnPrimitive::Ellipse:
+    case DrawnPrimitive::Path: return d.bounds.intersects(box);
+    default: return false;
+    }
+}
+
+// The number stands clear of every line of its picture and whole inside
+// it (the picture is a window of its own: what lies outside is cut off):
+// below a pair of flat anchors 16 cm apart whose inner end bars (30 cm at
+// 30 degrees) cross under the point, where the strip's end gives it its
+// place; beside a sandwich anchor, whose picture writes it on the centre
+// mark; between and beside the two sandwich anchors of a double point.
+TEST(AnchorPictureFrame, TheNumberStandsClearOfTheSymbolInsideThePicture)
+{
+    struct Case {
+        const char* what;
+        AnchorSystemCode system;
+        int slot;
+        bool pair;
+    };
+    const Case cases[] = {
+        {"flat anchor pair", AnchorSystemCode::BqWy, 2, true},
+        {"sandwich anchor", AnchorSystemCode::Krt, 1, false},
+        {"sandwich double point", AnchorSystemCode::Krt, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlatPanel f;
+        DesignState& s = *f.s;
+        s.Input.AnchorSystem = c.system;
+        s.Input.AnchorPairSpacing = 16;
+        s.Input.KrtSpacing = 12;
+        s.Results.AnchorGroupSize[size_t(c.slot)] = c.pair ? 2 : 1;
+        s.Results.KrtType = 1;
+        s.Results.KrtKind = 1;
+        s.Results.KrtLength = 20;
+        s.Results.KrtCountInImage[2][1] = c.pair ? 2 : 1;
+        f.call.Marker.Slot = c.slot;
+        f.call.Marker.Number = c.slot;
+        const AnchorPictureMember member = AnchorPictureMemberFor(s, c.slot);
+        const AnchorPictureSize size = SizeAnchorPicture(member, f.call);
+        const auto drawn = f.Paint(member);
+        const DrawnPrimitive* number = nullptr;
+        for (const DrawnPrimitive& d : drawn)
+            if (d.kind == DrawnPrimitive::Text && d.text == QString::number(c.slot))
+                number = &d;
+        ASSERT_NE(number, nullptr);
+        const QRectF text = number->bounds.adjusted(0.5, 0.5, -0.5, -0.5);
+        EXPECT_TRUE(Inside(QRectF(QPointF(0, 0), QSizeF(size.Outer())), number->bounds));
+        for (const DrawnPrimitive& d : drawn)
+            EXPECT_FALSE(RunsInto(d, text)) << int(d.kind);
+    }
 }
 
 }  // namespace

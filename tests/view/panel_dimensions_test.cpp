@@ -2,6 +2,8 @@
 
 #include "base/colour_value.h"
 #include "model/design_state.h"
+#include "support/recording_painter.h"
+#include "support/shown_numbers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -243,3 +245,70 @@ TEST(PinGridDimensions, EmptyGridDrawsNoChain)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a line crosses a box, sampled point by point.
+bool Crosses(const QLineF& line, const QRectF& box)
+{
+    for (int i = 0; i <= 400; ++i) {
+        const QPointF p = line.pointAt(i / 400.0);
+        if (p.x() > box.left() && p.x() < box.right() && p.y() > box.top() && p.y() < box.bottom())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A column of ten pins 107.78 cm apart from 15 cm up, and 107.78 cm more
+// to the panel's top. With a spacing of the smaller text and 9 px, too
+// short for "107.78" at the chain's size and 8 px to spare, the texts are
+// written smaller (they fit so); with a spacing too short for the smaller
+// text and its room, every second one crosses to the right of the line.
+// No text runs into another or into a tick.
+TEST(PinGridDimensions, TightSpacingsAreWrittenSmallerAndClear)
+{
+    const DimensionStyle style = Style();
+    const QString spacingText = AsShown("107.78");
+    const int full = PanelTextSize(spacingText, style.Font).width();
+    const int small = PanelTextSize(spacingText, SmallerDimensionFont(style.Font)).width();
+    ASSERT_GE(full + 8, small + 9);
+    for (const int spacing : {small + 9, small + 3}) {
+        SCOPED_TRACE(spacing);
+        const float height = 15 + 10 * 107.78f;
+        auto state = Panel(height, height);
+        state->Input.PinGridSize = {10, 2};
+        auto& pins = state->Results.Pins;
+        for (int i = 1; i <= 10; ++i) {
+            pins.X[i][1] = 15;
+            pins.X[i][2] = 135;
+            pins.Y[i][1] = pins.Y[i][2] = 15 + 107.78f * float(i - 1);
+        }
+        PanelTransform t = Transform();
+        t.ScaleX = t.ScaleY = float(spacing) / 107.78f;
+        t.FacingOriginY = t.BearingOriginY = t.DimBaseY = 1200;
+        t.FacingLeftHeight = height;
+        RecordingPaintDevice device;
+        {
+            QPainter p(&device);
+            DrawPinGridDimensions(p, *state, t, style);
+        }
+        std::vector<QRectF> texts;
+        int right = 0;
+        for (const DrawnPrimitive& d : device.OfKind(DrawnPrimitive::Text)) {
+            if (d.upright)
+                continue;  // the row's
+            texts.push_back(d.bounds.adjusted(0.5, 0.5, -0.5, -0.5));
+            right += d.text == spacingText && d.bounds.left() > 150 - 70 ? 1 : 0;
+        }
+        ASSERT_EQ(texts.size(), 11u);
+        EXPECT_EQ(right, spacing == small + 3 ? 5 : 0);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].intersects(texts[j])) << i << " " << j;
+        for (const DrawnPrimitive& d : device.OfKind(DrawnPrimitive::Line))
+            for (const QRectF& text : texts)
+                EXPECT_FALSE(Crosses(d.line, text)) << d.line.x1() << "," << d.line.y1();
+    }
+}

@@ -155,7 +155,10 @@ void ResultEditor::ShowAnchorPicture(const AnchorMarker& m, bool redraw)
     auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
     if (redraw)
         anchor->SetPicture(call, member);
-    anchor->setGeometry(PlaceAnchorPicture(call, SizeAnchorPicture(member, call)));
+    // A picture placed without being drawn again keeps the size of what it
+    // shows (its number and the room it takes).
+    const AnchorPictureCall& shown = redraw || anchor->Call().State == nullptr ? call : anchor->Call();
+    anchor->setGeometry(PlaceAnchorPicture(call, SizeAnchorPicture(member, shown)));
     anchor->show();
     anchor->raise();
     ShowOverlayPins(m.Slot);

@@ -1,35 +1,29 @@
 #include "report/drawing/report_drawing.h"
 
 #include "base/colour_value.h"
-#include "base/truncate.h"
 #include "design/anchor_symbols.h"
+#include "drawing/number_places.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "report/drawing/report_drawing_layers.h"
 #include "report/engine/page_model.h"
-#include "report/engine/report_picture.h"
-#include "report/engine/text_measure.h"
-#include "view/anchor_picture.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <optional>
 #include <vector>
 
-// The anchors on the report's panel drawing are the result view's anchor
-// pictures, drawn as vectors at the drawing's scale: one symbol per anchor,
-// whichever window or page shows it. The layer decides which anchors the
-// page shows and writes their bearing-point numbers beside them.
+// The anchors on the report's panel drawing: which anchors the page shows
+// and their symbols, drawn stroke by stroke at the drawing's scale, and
+// their bearing-point numbers, written last, clear of every symbol, chain
+// and of the centre-of-gravity cross.
 
 namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kRed = 0x0000FF;  // 0xBBGGRR
-constexpr int kAnchorPenWidth = 2;
-// The arms of the centre-of-gravity cross, report units.
-constexpr double kCentroidArm = 10;
+// The room a number keeps from any stroke, report units.
+constexpr double kStrokeRoom = 1;
 // The width of the pins standing in for a KRT torsion anchor, cm.
 constexpr float kKrtTorsionPinWidth = 8;
 
@@ -113,88 +107,6 @@ std::vector<ReportAnchor> ShownAnchors(const DesignState& s, bool inColour)
     return shown;
 }
 
-// The picture of one anchor, painted when the page is drawn. It keeps its
-// own copy of the position, as the page outlives the build.
-std::shared_ptr<const ReportPicture> AnchorPicture(const std::shared_ptr<const DesignState>& state,
-                                                   const DesignTables* tables, const AnchorPictureCall& call,
-                                                   const AnchorPictureSize& size, bool empty, const QString& what)
-{
-    const QSize pixels = size.Pixels();
-    const auto paint = [state, tables, call, size, empty](QPainter& p) {
-        AnchorPictureCall c = call;
-        c.State = state.get();
-        c.Tables = tables;
-        ReportFont font;
-        font.PointSize = kReportChainFontSize;
-        c.Font = ReportQFont(font, p.device());
-        const AnchorPictureMember member = empty ? AnchorMarkerMember() : AnchorPictureMemberFor(*state, c.Marker.Slot);
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setBrush(Qt::white);
-        member.Symbol(p, c, size);
-        p.restore();
-    };
-    return std::make_shared<VectorPicture>(QSizeF(pixels), paint, what);
-}
-
-// The position the pictures are painted from: the pin symbol's width is
-// the page's (the view keeps it in its own pixels), and a slot-2 plate
-// shows no insulation-class frames while pins take the torsion.
-std::shared_ptr<const DesignState> PagePosition(const DesignState& s, float scale)
-{
-    auto copy = std::make_shared<DesignState>(s);
-    const float width = s.Input.AnchorSystem == AnchorSystemCode::Krt ? kKrtTorsionPinWidth : s.Input.DlxSymbolWidth;
-    copy->View.DlxSymbolPixels = TruncateToInt(double(width) * scale);
-    if (s.Input.AnchorSystem == AnchorSystemCode::BqWy && s.Input.TorsionAnchorMode == 2)
-        copy->Results.SlotSpacingStep[0] = 0;  // the steps of the WY anchor (slot 2)
-    // The page draws the step squares of the KRT anchors itself (below):
-    // the picture's own, a few pixels inside the symbol, would hide at the
-    // page's scale.
-    if (s.Input.AnchorSystem == AnchorSystemCode::Krt)
-        copy->Results.KrtDistanceClass = {};
-    return copy;
-}
-
-// The step squares of a KRT anchor, the marks the page's note on the
-// insulation points at: black, square about each symbol of the slot, the
-// first 1 unit outside twice the body width and each further one 1.5 units
-// further out. Returns the area they take.
-QRectF DrawKrtStepSquares(ReportDrawing& drawing, const ReportAnchor& a, float bodyWidth)
-{
-    const DesignState& s = drawing.State();
-    if (s.Input.AnchorSystem != AnchorSystemCode::Krt || a.Slot < 1 || a.Slot > 4)
-        return {};
-    if (a.Slot == 3 && s.Input.TorsionAnchorMode == 2)
-        return {};  // pins stand in for the torsion anchor: their own frames
-    const SandwichAnchorSymbol k = DescribeSandwichAnchor(s, a.Slot);
-    if (k.Frames <= 0 || !(bodyWidth > 0))
-        return {};
-    const ReportDrawTransform& t = drawing.Transform;
-    const double scale = t.DrawScaleX;
-    const double hw = bodyWidth * 0.5 * scale;
-    std::vector<QPointF> centres;
-    const double d = k.HalfSpacing * scale;
-    const QPointF c = t.Facing(a.XY[0], a.XY[1]);
-    centres.push_back(k.AlongX ? c - QPointF(0, d) : c - QPointF(d, 0));
-    if (k.PairDrawn)
-        centres.push_back(k.AlongX ? c + QPointF(0, d) : c + QPointF(d, 0));
-    const QColor black(Qt::black);
-    QRectF area;
-    for (const QPointF& m : centres) {
-        for (int j = 1; j <= k.Frames; ++j) {
-            const double g = 2 * hw + 1 + 1.5 * j;
-            const QPointF tl = m + QPointF(-g, -g), tr = m + QPointF(g, -g);
-            const QPointF br = m + QPointF(g, g), bl = m + QPointF(-g, g);
-            drawing.Line(bl, br, black);
-            drawing.Line(tl, tr, black);
-            drawing.Line(tl, bl, black);
-            drawing.Line(tr, br, black);
-            area |= QRectF(tl, br);
-        }
-    }
-    return area;
-}
-
 // Whether a KRT slot's picture holds two anchors of the chosen type.
 bool KrtDouble(const DesignState& s, int picture)
 {
@@ -209,12 +121,17 @@ float KrtWidth(const DesignState& s, const DesignTables& tables)
     return type >= 1 && type <= kKrtTypeCount ? tables.KrtTypeDimensions.N[size_t(type)] : s.Results.KrtSelected.N;
 }
 
-// The top left corner of an anchor's number of width `tw` and height `th`.
-// Each system writes it where its symbol leaves room: KRT left of a slot
-// 1 or 2 anchor (between the two of a double one) and above the others;
-// BQ-WY beside the plate's end or below the sleeve; DLX right of upright
-// pins and below turned ones.
-QPointF NumberCorner(const ReportDrawing& drawing, const ReportAnchor& a, double tw, double th)
+// The place an anchor's symbol gives its number (the memo's top left
+// corner for a text `tw` wide and `th` high) and the side it stands on.
+// KRT left of a slot 1 or 2 anchor and above the others (beside the pair
+// of a double point); BQ-WY beside the plate's end or below the sleeve;
+// DLX right of upright pins and below turned ones.
+struct NumberPlace {
+    std::optional<QPointF> Corner;  // none: the number goes beside the symbol
+    NumberSide Side = NumberSide::Below;
+};
+
+NumberPlace OwnNumberPlace(const ReportDrawing& drawing, const ReportAnchor& a, double tw, double th)
 {
     const DesignState& s = drawing.State();
     const PositionInput& in = s.Input;
@@ -227,97 +144,133 @@ QPointF NumberCorner(const ReportDrawing& drawing, const ReportAnchor& a, double
     switch (in.AnchorSystem) {
     case AnchorSystemCode::Krt: {
         const float n = KrtWidth(s, drawing.Context().Tables);
-        const QPointF leftOf = t.Facing(a.XY[0] - 2 * n, a.XY[1]);
-        const QPointF above(c.x() - tw / 2, t.Facing(a.XY[0], a.XY[1] + 2 * n).y() + 1.3 * th);
+        const NumberPlace leftOf{centredOn(t.Facing(a.XY[0] - 2 * n, a.XY[1])), NumberSide::Left};
+        const NumberPlace above{QPointF(c.x() - tw / 2, t.Facing(a.XY[0], a.XY[1] + 2 * n).y() + 1.3 * th),
+                                NumberSide::Above};
+        // Between the two anchors of a double point there is no room for
+        // it: it stands beside the pair, on the side of a single anchor's.
+        const NumberPlace besideLeft{std::nullopt, NumberSide::Left};
+        const NumberPlace besideAbove{std::nullopt, NumberSide::Above};
         switch (a.Slot) {
         case 1:
-        case 2: return KrtDouble(s, a.Slot + 1) ? centredOn(c) : centredOn(leftOf);
-        case 3: return in.TurnPanel == 1 && KrtDouble(s, 4) ? centredOn(c) : above;
-        case 4: return KrtDouble(s, 6) ? centredOn(c) : above;
-        default: return in.AddedAnchorAngle == 90 ? above : centredOn(leftOf);
+        case 2: return KrtDouble(s, a.Slot + 1) ? besideLeft : leftOf;
+        case 3: return in.TurnPanel == 1 && KrtDouble(s, 4) ? besideAbove : above;
+        case 4: return KrtDouble(s, 6) ? besideAbove : above;
+        default: return in.AddedAnchorAngle == 90 ? above : leftOf;
         }
     }
     case AnchorSystemCode::Dlx: {
         const double w = in.DlxSymbolWidth * scale;
-        return a.AlongX ? QPointF(c.x() - tw / 2, c.y() + w) : QPointF(c.x() + w, c.y() - th / 2);
+        if (a.AlongX)
+            return {QPointF(c.x() - tw / 2, c.y() + w), NumberSide::Below};
+        return {QPointF(c.x() + w, c.y() - th / 2), NumberSide::Right};
     }
     case AnchorSystemCode::BqWy: break;
     }
 
     if (a.Slot == 1 && in.AnchorArrangement != ArrangementCode::WyWy)
-        return {c.x() - tw / 2 - 1, c.y() + r.SleeveAnchorDiameter / 2 * scale};  // below the sleeve
+        return {QPointF(c.x() - tw / 2 - 1, c.y() + r.SleeveAnchorDiameter / 2 * scale), NumberSide::Below};
     // The plate's half length, the reach of its frames and the gap of a
     // number to the right of it.
-    float length = 0;
+    const FlatAnchorSymbol f = DescribeFlatAnchor(s, a.Slot);
     double strip = 0;
     double gap = 2;
     const double frames = in.AnchorStripWidth * scale / 4;
     switch (a.Slot) {
-    case 1:
-        length = r.FlatAnchor1Length;
-        strip = r.SlotSpacingStep[1] > 0 ? frames : 0;
-        break;
-    case 2:
-        length = r.FlatAnchorLength;
-        strip = r.SlotSpacingStep[0] > 0 && in.TorsionAnchorMode == 1 ? frames : 0;
-        break;
+    case 1: strip = f.Frames > 0 ? frames : 0; break;
+    case 2: strip = f.Frames > 0 && in.TorsionAnchorMode == 1 ? frames : 0; break;
     case 3:
-        length = r.FlatAnchor2Length;
-        gap = 4;
-        break;
-    case 4: length = r.FlatAnchor3Length; break;
-    default:
-        length = in.AddedAnchorLength;
-        gap = 4;
-        break;
+    case 5: gap = 4; break;
+    default: break;
     }
-    const double e = length / 2 * scale + strip;
-    return a.AlongX ? QPointF(c.x() + e + gap, c.y() - th / 2) : QPointF(c.x() - tw / 2 - 1, c.y() + e);
+    const double e = f.Length / 2 * scale + strip;
+    if (a.AlongX)
+        return {QPointF(c.x() + e + gap, c.y() - th / 2), NumberSide::Right};
+    return {QPointF(c.x() - tw / 2 - 1, c.y() + e), NumberSide::Below};
 }
 
-// Where a picture puts ink, in page units: its bounds shrunk to what it
-// paints (a picture reserves room beyond its lines).
-QRectF InkBounds(const ReportObject& picture)
+// The symbol of one anchor; the area it covers.
+QRectF DrawSymbol(ReportDrawing& drawing, const ReportAnchor& a)
 {
-    const QSize size = picture.Bounds.size().toSize();
-    if (size.isEmpty())
-        return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        picture.Picture->Paint(p, QRectF(QPointF(0, 0), picture.Bounds.size()));
+    const DesignState& s = drawing.State();
+    const PositionInput& in = s.Input;
+    const ReportDrawTransform& t = drawing.Transform;
+    const QColor colour = ColourFromValue(a.Colour);
+    const QPointF c = t.Facing(a.XY[0], a.XY[1]);
+    const bool pinTorsion = in.TorsionAnchorMode == 2;
+
+    switch (in.AnchorSystem) {
+    case AnchorSystemCode::BqWy: {
+        if (a.Slot == 1 && in.AnchorArrangement != ArrangementCode::WyWy)
+            return DrawReportSleeveAnchor(drawing, c, colour);
+        // Pins standing in for the torsion anchor.
+        if ((a.Slot == 2 && pinTorsion && in.AnchorArrangement == ArrangementCode::Bq) || (a.Slot == 3 && pinTorsion))
+            return DrawReportPinAnchor(drawing, a.Slot, c, colour, in.DlxSymbolWidth);
+        // Slots 2 and 3 mark the point once (and not while pins take the
+        // torsion), slots 1 and 4 each anchor; the added anchor never.
+        const bool once = (a.Slot == 2 || a.Slot == 3) && !pinTorsion;
+        const bool each = a.Slot == 1 || a.Slot == 4;
+        return DrawReportFlatAnchor(drawing, a.Slot, c, colour, once, each);
     }
-    int left = size.width(), top = size.height(), right = -1, bottom = -1;
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            if (qAlpha(line[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    case AnchorSystemCode::Krt: {
+        if (a.Slot == 3 && pinTorsion)
+            return DrawReportPinAnchor(drawing, 3, c, colour, kKrtTorsionPinWidth);
+        if (a.Slot == 5) {
+            const int kind = in.AddedAnchorKind == 2 ? 2 : 1;
+            return DrawReportSandwichAnchor(drawing, c, in.AddedAnchorAngle == 90, kind, 0, colour);
+        }
+        const SandwichAnchorSymbol k = DescribeSandwichAnchor(s, a.Slot);
+        const double d = k.HalfSpacing * t.DrawScaleX;
+        // A double point: the first anchor left of the point, or below it
+        // in slots 1 and 2 and above it in slots 3 and 4 (page y runs
+        // down), the second on the other side.
+        const QPointF step = k.AlongX ? QPointF(0, a.Slot <= 2 ? d : -d) : QPointF(-d, 0);
+        QRectF area = DrawReportSandwichAnchor(drawing, c + step, k.AlongX, k.Kind, k.Frames, colour);
+        if (k.PairDrawn)
+            area |= DrawReportSandwichAnchor(drawing, c - step, k.AlongX, k.Kind, k.Frames, colour);
+        return area;
     }
-    if (right < 0)
-        return {};
-    return QRectF(picture.Bounds.left() + left, picture.Bounds.top() + top, right - left + 1, bottom - top + 1);
+    case AnchorSystemCode::Dlx: return DrawReportPinAnchor(drawing, a.Slot, c, colour, in.DlxSymbolWidth);
+    }
+    return {};
 }
 
-// A number's box moved clear of `obstacle` (its anchor's picture, the
-// centre-of-gravity cross), on the side of the anchor it stands on, with
-// one unit to spare. A number centred on its anchor (between the two of a
-// double anchor) stays where it is.
-QRectF ClearOf(QRectF box, const QRectF& obstacle, QPointF anchor)
+// The box a memo's text takes inside its bounds.
+QRectF TextBox(const ReportObject& memo)
 {
-    const QPointF d = box.center() - anchor;
-    if (!box.intersects(obstacle) || (std::fabs(d.x()) < 0.5 && std::fabs(d.y()) < 0.5))
-        return box;
-    if (std::fabs(d.x()) >= std::fabs(d.y()))
-        box.moveLeft(d.x() >= 0 ? obstacle.right() + 1 : obstacle.left() - box.width() - 1);
-    else
-        box.moveTop(d.y() >= 0 ? obstacle.bottom() + 1 : obstacle.top() - box.height() - 1);
-    return box;
+    return memo.Bounds.adjusted(kMemoGapX, kMemoGapY, -kMemoGapX, -kMemoGapY);
+}
+
+// Whether `box` (a number's text) touches what an object draws: a line or
+// a frame's edge passing through it, a filled or round shape or a text
+// lying over it.
+bool Touches(const ReportObject& o, const QRectF& box)
+{
+    // A stroke keeps a unit's room from the number.
+    const QRectF near = box.adjusted(-kStrokeRoom, -kStrokeRoom, kStrokeRoom, kStrokeRoom);
+    switch (o.Kind) {
+    case ReportObjectKind::Line:
+        return LineCrossesBox(
+            QLineF(o.Bounds.topLeft(), o.Bounds.topLeft() + QPointF(o.Bounds.width(), o.Bounds.height())), near);
+    case ReportObjectKind::Rectangle: {
+        const QRectF r = o.Bounds.normalized();
+        if (o.Fill.isValid())
+            return r.intersects(near);
+        return LineCrossesBox({r.topLeft(), r.topRight()}, near) ||
+               LineCrossesBox({r.topRight(), r.bottomRight()}, near) ||
+               LineCrossesBox({r.bottomRight(), r.bottomLeft()}, near) ||
+               LineCrossesBox({r.bottomLeft(), r.topLeft()}, near);
+    }
+    case ReportObjectKind::Ellipse:
+    case ReportObjectKind::Picture: return o.Bounds.normalized().intersects(near);
+    case ReportObjectKind::Memo: return TextBox(o).intersects(box);
+    case ReportObjectKind::Polyline:
+        for (size_t i = 1; i < o.Points.size(); ++i)
+            if (LineCrossesBox({o.Bounds.topLeft() + o.Points[i - 1], o.Bounds.topLeft() + o.Points[i]}, near))
+                return true;
+        return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -329,51 +282,55 @@ void DrawReportAnchors(ReportDrawing& drawing)
     const float scale = t.DrawScaleX;
     if (!(scale > 0) || !std::isfinite(scale))
         return;  // a panel without extent has no anchors to place
-    const std::shared_ptr<const DesignState> copy = PagePosition(s, scale);
-    const DesignTables* tables = &drawing.Context().Tables;
-
+    const size_t first = drawing.ObjectCount();
     for (const ReportAnchor& a : ShownAnchors(s, drawing.Colour)) {
-        AnchorPictureCall call;
-        call.State = copy.get();
-        call.Tables = tables;
-        call.Transform.ScaleX = scale;
-        call.Transform.ScaleY = scale;
-        call.Marker.Slot = a.Slot;
-        call.Marker.Picture = a.Slot == 4 ? 6 : a.Slot + 1;
-        call.Marker.XY = a.XY;
-        call.Marker.Number = 0;  // the page writes the number itself
-        call.PenColour = a.Colour;
-        call.PenWidth = kAnchorPenWidth;
-        const AnchorPictureMember member = AnchorPictureMemberFor(*copy, a.Slot);
-        bool empty = false;
-        const AnchorPictureSize size = SizeAnchorPicture(member, call, &empty);
-
-        const QPointF centre = t.Facing(a.XY[0], a.XY[1]);
-        ReportObject picture;
-        picture.Kind = ReportObjectKind::Picture;
-        const QSize pixels = size.Pixels();
-        picture.Bounds = QRectF(centre.x() - size.W / 2, centre.y() - size.H / 2, pixels.width(), pixels.height());
-        picture.Picture =
-            AnchorPicture(copy, tables, call, size, empty, QStringLiteral("anchor of slot %1").arg(a.Slot));
-        drawing.Report().AddObject(drawing.Page(), picture);
-        const QRectF squares = DrawKrtStepSquares(drawing, a, KrtWidth(s, *tables));
-
+        const QRectF area = DrawSymbol(drawing, a);
         if (a.Number <= 0)
             continue;
-        const QString text = QString::number(a.Number);
-        const QSizeF textSize = drawing.TextSize(text, kReportChainFontSize);
-        // Beside the symbol as drawn (legs, frames) and off the centre of
-        // gravity's cross, never across either.
-        QRectF box(NumberCorner(drawing, a, textSize.width(), textSize.height()), textSize);
-        if (!empty)
-            box = ClearOf(box, InkBounds(picture), centre);
-        if (!squares.isEmpty())
-            box = ClearOf(box, squares, centre);
-        const auto& g = s.Results.FacingLayerCentroid;
-        const QPointF cross = t.Facing(g[0], g[1]);
-        box =
-            ClearOf(box, QRectF(cross.x() - kCentroidArm, cross.y() - kCentroidArm, 2 * kCentroidArm, 2 * kCentroidArm),
-                    centre);
-        drawing.Text(box.topLeft(), text, kReportChainFontSize, ColourFromValue(a.Colour));
+        ReportAnchorNumber n;
+        n.Text = QString::number(a.Number);
+        n.Colour = ColourFromValue(a.Colour);
+        const QSizeF size = drawing.TextSize(n.Text, kReportChainFontSize);
+        const NumberPlace own = OwnNumberPlace(drawing, a, size.width(), size.height());
+        if (own.Corner)
+            n.Own = QRectF(*own.Corner + QPointF(kMemoGapX, kMemoGapY), size);
+        n.Side = own.Side;
+        n.Size = size;
+        n.Symbol = area.isEmpty() ? QRectF(t.Facing(a.XY[0], a.XY[1]), QSizeF(0, 0)) : area;
+        drawing.AnchorNumbers.push_back(n);
     }
+    drawing.KeepNumbersOff(first);
+}
+
+void DrawReportAnchorNumbers(ReportDrawing& drawing)
+{
+    const std::vector<ReportObject>& objects = drawing.Page().Objects;
+    const auto blockedBy = [&](const QRectF& box, bool softToo) {
+        for (const ReportDrawing::ObjectRange& range : drawing.NumberObstacles()) {
+            if (!range.Hard && !softToo)
+                continue;
+            for (size_t i = range.From; i < range.To && i < objects.size(); ++i)
+                if (Touches(objects[i], box))
+                    return true;
+        }
+        return false;
+    };
+    // The gap between a number beside its symbol and the symbol, report units.
+    constexpr double kGap = 2;
+    for (const ReportAnchorNumber& n : drawing.AnchorNumbers) {
+        const std::vector<QRectF> places = NumberPlaces(n.Own, n.Symbol, n.Side, n.Size, kGap);
+        // Clear of everything drawn where it can be; else clear of the
+        // symbols, the chains, the cross and the other numbers (over an
+        // outline or a pin's mark); else at the symbol's own place.
+        QRectF box = FirstFreePlace(places, [&](const QRectF& b) { return blockedBy(b, true); });
+        if (box.isEmpty())
+            box = FirstFreePlace(places, [&](const QRectF& b) { return blockedBy(b, false); });
+        if (box.isEmpty())
+            box = n.Own.isEmpty() ? places.front() : n.Own;
+        const size_t at = drawing.ObjectCount();
+        drawing.Text(box.topLeft() - QPointF(kMemoGapX, kMemoGapY), n.Text, kReportChainFontSize, n.Colour);
+        // The next number keeps clear of this one.
+        drawing.KeepNumbersOff(at);
+    }
+    drawing.AnchorNumbers.clear();
 }

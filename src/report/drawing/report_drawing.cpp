@@ -78,6 +78,28 @@ ReportObject& ReportDrawing::Ellipse(const QRectF& bounds, const QColor& frame, 
     return report_.AddObject(page_, std::move(ellipse));
 }
 
+ReportObject& ReportDrawing::Rectangle(const QRectF& bounds, const QColor& frame, const QColor& fill, double corner)
+{
+    ReportObject rectangle;
+    rectangle.Kind = ReportObjectKind::Rectangle;
+    rectangle.Bounds = bounds;
+    rectangle.Pen.Colour = frame;
+    rectangle.Fill = fill;
+    rectangle.Corner = corner;
+    return report_.AddObject(page_, std::move(rectangle));
+}
+
+size_t ReportDrawing::ObjectCount() const
+{
+    return page_.Objects.size();
+}
+
+void ReportDrawing::KeepNumbersOff(size_t from, bool hard)
+{
+    if (from < page_.Objects.size())
+        obstacles_.push_back({from, page_.Objects.size(), hard});
+}
+
 ReportObject& ReportDrawing::Text(QPointF at, const QString& text, double pointSize, const QColor& colour, int rotation)
 {
     const QSizeF size = TextSize(text, pointSize);
@@ -132,17 +154,18 @@ QString ReportDrawing::ChainLabel(float cm, int digits) const
     return FormatFixed(ToDisplay(units, cm), units.DisplayPrecision, std::max(digits, 0)).trimmed();
 }
 
-ReportObject& ReportDrawing::HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour)
+ReportObject& ReportDrawing::HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour,
+                                                  double pointSize, bool farSide)
 {
-    const QSizeF size = TextSize(text, kReportChainFontSize);
-    return Text({left, y - size.height()}, text, kReportChainFontSize, colour);
+    const QSizeF size = TextSize(text, pointSize);
+    return Text({left, farSide ? y + 1 : y - size.height()}, text, pointSize, colour);
 }
 
 ReportObject& ReportDrawing::VerticalChainLabel(double x, double top, const QString& text, const QColor& colour,
-                                                double extra)
+                                                double extra, double pointSize, bool farSide)
 {
-    const QSizeF size = TextSize(text, kReportChainFontSize);
-    ReportObject& memo = Text({x - size.height() - 2, top}, text, kReportChainFontSize, colour, 90);
+    const QSizeF size = TextSize(text, pointSize);
+    ReportObject& memo = Text({farSide ? x + 1 : x - size.height() - 2, top}, text, pointSize, colour, 90);
     memo.Bounds.setSize(QSizeF(size.height() + 2, size.width() + extra));
     memo.Align = ReportAlign::Centre;
     return memo;
@@ -266,9 +289,11 @@ void DrawReportPanelChainLayers(ReportDrawing& drawing)
     const PositionInput& in = drawing.State().Input;
     drawing.Transform.DimChainOffset =
         in.AnchorArrangement == ArrangementCode::WyWy || in.AddedAnchorActive == 1 ? 75.0f : 60.0f;
+    const size_t first = drawing.ObjectCount();
     AddReportPanelDimensionChains(drawing);
     drawing.Transform.DimChainOffset -= 18;
     AddReportPinGridDimensionChain(drawing);
+    drawing.KeepNumbersOff(first);
 }
 
 void DrawReportAnchorAndPinLayers(ReportDrawing& drawing)
@@ -278,10 +303,14 @@ void DrawReportAnchorAndPinLayers(ReportDrawing& drawing)
     const bool designed = DesignFinished(drawing.State());
     if (designed)
         DrawReportAnchors(drawing);
+    const size_t pins = drawing.ObjectCount();
     DrawReportPins(drawing);
+    drawing.KeepNumbersOff(pins, false);
     const auto& hidden = drawing.State().Input.SlotHidden;
+    const size_t chains = drawing.ObjectCount();
     if (designed && !(hidden[1] == 1 && hidden[2] == 1))
         DrawReportAnchorChains(drawing);
+    drawing.KeepNumbersOff(chains);
 }
 
 void DrawPanelOnReport(ReportDrawing& drawing, double top, double height)
@@ -294,10 +323,16 @@ void DrawPanelOnReport(ReportDrawing& drawing, double top, double height)
         return;
     }
     drawing.Transform = *fit;
+    const size_t start = drawing.ObjectCount();
     DrawReferencePoint(drawing);
     if (drawing.State().View.CadImportState[0] != 0)
         DrawReportImportedPanel(drawing);
     else
         DrawReportParametricPanel(drawing);
+    const size_t cross = drawing.ObjectCount();
     DrawCentroidAndAxes(drawing);
+    drawing.KeepNumbersOff(cross);
+    // The rest (outlines, openings, pins) a number leaves where it can.
+    drawing.KeepNumbersOff(start, false);
+    DrawReportAnchorNumbers(drawing);
 }

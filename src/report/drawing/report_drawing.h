@@ -1,10 +1,15 @@
 #pragma once
 
+#include "drawing/number_places.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <cstddef>
+#include <vector>
 
 class ReportDocument;
 class TextMeasure;
@@ -20,6 +25,8 @@ struct DesignContext;
 
 // The font size of chain labels and anchor numbers, points.
 inline constexpr double kReportChainFontSize = 8;
+// The size of a chain label that does not fit its segment at full size.
+inline constexpr double kReportSmallerChainFontSize = 6;
 
 // From panel centimetres to the page (report units, y downwards).
 struct ReportDrawTransform {
@@ -40,6 +47,17 @@ struct ReportDrawTransform {
     QPointF Bearing(float x, float y) const { return {x * DrawScaleX + TsOriginX, TsOriginY - y * DrawScaleY}; }
     QPointF Facing(float x, float y) const { return {x * DrawScaleX + VsOriginX, VsOriginY - y * DrawScaleY}; }
     QPointF Import(float x, float y) const { return {x * DrawScaleX + ImportOriginX, ImportOriginY - y * DrawScaleY}; }
+};
+
+// An anchor's number waiting for its place: it is written after every
+// layer, clear of what they drew. Report units.
+struct ReportAnchorNumber {
+    QString Text;
+    QColor Colour;
+    QRectF Own;                           // the place the anchor's symbol gives its text; empty: none
+    QSizeF Size;                          // of its text
+    QRectF Symbol;                        // what the anchor's symbol covers (both anchors of a double point)
+    NumberSide Side = NumberSide::Below;  // the side it stands on first
 };
 
 // What every layer of the drawing works with: the page it draws on, the
@@ -67,6 +85,9 @@ public:
     // name. A line runs from `a` to `b`.
     ReportObject& Line(QPointF a, QPointF b, const QColor& colour, Qt::PenStyle style = Qt::SolidLine);
     ReportObject& Ellipse(const QRectF& bounds, const QColor& frame, const QColor& fill);
+    // A rectangle (an invalid fill: none); `corner` rounds its corners by
+    // that radius.
+    ReportObject& Rectangle(const QRectF& bounds, const QColor& frame, const QColor& fill, double corner = 0);
     // The grey dot at a dimension's end: MarkerRadius round `centre`,
     // framed in `colour`; its size does not follow the drawing's scale.
     ReportObject& Dot(QPointF centre, const QColor& colour);
@@ -88,13 +109,33 @@ public:
     // The text of a chain label: a length in cm shown in the display unit
     // with `digits` decimals (never fewer than none), trimmed.
     QString ChainLabel(float cm, int digits) const;
-    // A chain label in 8 point: standing on the line at `y`, from `left`.
-    ReportObject& HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour);
-    // A chain label in 8 point turned upwards, left of the line at `x`, from
-    // `top` down over the text width plus `extra`, centred in its memo.
-    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour, double extra = 8);
+    // A chain label in 8 point (or `pointSize`): standing on the line at
+    // `y`, from `left`; `farSide`: hanging below it.
+    ReportObject& HorizontalChainLabel(double left, double y, const QString& text, const QColor& colour,
+                                       double pointSize = kReportChainFontSize, bool farSide = false);
+    // A chain label in 8 point (or `pointSize`) turned upwards, left of the
+    // line at `x` (`farSide`: right of it), from `top` down over the text
+    // width plus `extra`, centred in its memo.
+    ReportObject& VerticalChainLabel(double x, double top, const QString& text, const QColor& colour, double extra = 8,
+                                     double pointSize = kReportChainFontSize, bool farSide = false);
+
+    // The anchors' numbers, queued by the anchor layer, and the page
+    // objects they keep clear of: ranges of Page().Objects that a layer
+    // marks (chains, symbols, the centre-of-gravity cross), and the rest of
+    // the drawing (outlines, openings, pins), which a number leaves only
+    // where it can.
+    std::vector<ReportAnchorNumber> AnchorNumbers;
+    size_t ObjectCount() const;
+    void KeepNumbersOff(size_t from, bool hard = true);
+    struct ObjectRange {
+        size_t From = 0;
+        size_t To = 0;
+        bool Hard = true;
+    };
+    const std::vector<ObjectRange>& NumberObstacles() const { return obstacles_; }
 
 private:
+    std::vector<ObjectRange> obstacles_;
     ReportDocument& report_;
     ReportPage& page_;
     const DesignState& state_;
@@ -108,6 +149,11 @@ void DrawPanelOnReport(ReportDrawing& drawing, double top, double height);
 
 // The layers of the anchors: every anchor symbol of the three systems
 // (sleeve and flat anchors, the added anchor, KRT kinds 1 and 2, pin
-// anchors) and their dimension chains. Called by DrawPanelOnReport.
+// anchors), drawn stroke by stroke, with their numbers queued in
+// AnchorNumbers, and their dimension chains. Called by DrawPanelOnReport.
 void DrawReportAnchors(ReportDrawing& drawing);
 void DrawReportAnchorChains(ReportDrawing& drawing);
+// The numbers DrawReportAnchors queued, each at the first of its places
+// that crosses no marked object and no number written before it. Called by
+// DrawPanelOnReport after the last layer.
+void DrawReportAnchorNumbers(ReportDrawing& drawing);

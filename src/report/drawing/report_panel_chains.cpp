@@ -2,8 +2,9 @@
 // below, overall heights left and right, the steps of the top and bottom
 // edges and the ridge position) and the spacings of the pin grid's first
 // row and column. A label stands centred on its segment when it fits, else
-// beside it.
+// beside it; between two pins, where there is no room beside it, smaller.
 
+#include "drawing/chain_labels.h"
 #include "drawing/drawing_plan.h"
 #include "model/design_state.h"
 #include "report/drawing/report_drawing.h"
@@ -19,9 +20,21 @@ constexpr double kLeftChainGap = 85;   // left of the drawing: panel heights
 constexpr double kRightChainGap = 70;  // right of the drawing
 constexpr double kPinColumnGap = 67;   // left of the drawing: pin column
 
-bool Fits(double textWidth, double segment, double slack = 4)
+constexpr double kSlack = 4;  // a label fits when its width + 4 is less than its segment
+// Between two pins a label fits with 4 units to spare on each side, clear
+// of the ticks.
+constexpr double kRunSlack = 8;
+// What a segment without a label counts as for the labels beside it.
+constexpr double kRoomWithoutLabel = 1e9;
+
+bool Fits(double textWidth, double segment, double slack = kSlack)
 {
-    return textWidth + slack < segment;
+    return ChainLabelFits(textWidth, segment, slack);
+}
+
+double PointSizeOf(ChainLabelFit fit)
+{
+    return fit == ChainLabelFit::Centred ? kReportChainFontSize : kReportSmallerChainFontSize;
 }
 
 struct ChainFrame {
@@ -69,13 +82,13 @@ double LabelWidth(const ReportDrawing& drawing, const QString& text)
 // A horizontal segment from x over `length` (report units) at y with its
 // label: centred when it fits, else from `besideLeft`.
 void HorizontalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour, double x, double y, double length,
-                       const QString& text, double besideLeft, bool label = true, bool alwaysCentred = false)
+                       const QString& text, double besideLeft, bool label = true)
 {
     drawing.HorizontalDimension(tickSide, colour, x, y, length);
     if (!label)
         return;
     const double tw = LabelWidth(drawing, text);
-    const bool centred = alwaysCentred || Fits(tw, length);
+    const bool centred = Fits(tw, length);
     drawing.HorizontalChainLabel(centred ? x + length / 2 - tw / 2 : besideLeft, y, text, colour);
 }
 
@@ -175,17 +188,50 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
             drawing.VerticalChainLabel(xP, (y0 - f.height * s) - tw - 6, text, black);
     }
 
+    // The spacings between the pins lie end to end: a label too long for its
+    // segment is written smaller, and where even that does not fit, every
+    // second one on the other side of the line.
+    const auto run = [&](const std::vector<float>& at) {
+        std::vector<double> lengths, smaller, segments;
+        for (size_t i = 1; i < at.size(); ++i) {
+            const float step = at[i] - at[i - 1];
+            const QString text = label(step);
+            lengths.push_back(step > 0 ? LabelWidth(drawing, text) : 0);
+            smaller.push_back(step > 0 ? drawing.TextSize(text, kReportSmallerChainFontSize).width() : 0);
+            // A segment without a label leaves room for its neighbours.
+            segments.push_back(step > 0 ? double(step) * s : kRoomWithoutLabel);
+        }
+        return FitRunLabels(lengths, smaller, segments, kRunSlack);
+    };
+    const std::vector<ChainLabelFit> acrossFits = run(across);
     for (size_t l = 1; l < across.size(); ++l) {
         const float step = across[l] - across[l - 1];
-        HorizontalSegment(drawing, 1, black, x0 + across[l - 1] * s, yP, step * s, label(step), 0, step > 0, true);
+        const double from = x0 + across[l - 1] * s;
+        drawing.HorizontalDimension(1, black, from, yP, step * s);
+        if (step > 0) {
+            const QString text = label(step);
+            const ChainLabelFit fit = acrossFits[l - 1];
+            const double size = PointSizeOf(fit);
+            const double tw = drawing.TextSize(text, size).width();
+            drawing.HorizontalChainLabel(from + step * s / 2 - tw / 2, yP, text, black, size,
+                                         fit == ChainLabelFit::SmallerFarSide);
+        }
     }
+    const std::vector<ChainLabelFit> upFits = run(up);
     for (size_t h = 1; h < up.size(); ++h) {
         const float step = up[h] - up[h - 1];
         const double from = y0 - up[h - 1] * s;
         drawing.VerticalDimension(0, black, xP, from, -step * s);
         if (step > 0) {
             const QString text = label(step);
-            drawing.VerticalChainLabel(xP, from - step * s / 2 - LabelWidth(drawing, text) / 2 - 2, text, black);
+            const ChainLabelFit fit = upFits[h - 1];
+            const double size = PointSizeOf(fit);
+            const double tw = drawing.TextSize(text, size).width();
+            // A smaller label has little room: its memo (the text and 8)
+            // is centred on the segment exactly.
+            const double top =
+                fit == ChainLabelFit::Centred ? from - step * s / 2 - tw / 2 - 2 : from - step * s / 2 - (tw + 8) / 2;
+            drawing.VerticalChainLabel(xP, top, text, black, 8, size, fit == ChainLabelFit::SmallerFarSide);
         }
     }
 }

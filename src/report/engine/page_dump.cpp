@@ -116,6 +116,8 @@ QString DumpReport(const ReportDocument& report, const TextMeasure& measure)
                 line += QLatin1Char(' ') + PenText(object.Pen);
                 if (object.Fill.isValid())
                     line += QStringLiteral(" fill ") + object.Fill.name();
+                if (object.Corner > 0)
+                    line += QStringLiteral(" corner ") + DumpNumber(object.Corner);
                 break;
             case ReportObjectKind::Polyline:
                 line += QLatin1Char(' ') + PenText(object.Pen) + QStringLiteral(" points");

@@ -70,6 +70,7 @@ struct ReportObject {
 
     // Line, rectangle, ellipse, polyline; the frame of a framed memo
     ReportPen Pen;
+    double Corner = 0;            // rectangle: the radius of its rounded corners
     std::vector<QPointF> Points;  // polyline, from the bounds' top left
 
     // Picture

@@ -115,7 +115,9 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, int pageNumber, 
             painter.setPen(MakePen(object.Pen));
             if (object.Fill.isValid())
                 painter.setBrush(object.Fill);
-            if (object.Kind == ReportObjectKind::Rectangle)
+            if (object.Kind == ReportObjectKind::Rectangle && object.Corner > 0)
+                painter.drawRoundedRect(box.normalized(), object.Corner, object.Corner);
+            else if (object.Kind == ReportObjectKind::Rectangle)
                 painter.drawRect(box.normalized());
             else if (HasExtent(box.normalized()))
                 painter.drawEllipse(box.normalized());
