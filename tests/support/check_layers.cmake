@@ -101,13 +101,10 @@ endforeach()
 # its comment cut off; the "const" of a reference or pointer is taken out
 # first, so what still names DesignState beside "&", "*", "<...>", a
 # variable or a value is a state the output could write.
-# Temporary: the report page still paints its anchor pictures from a copy
-# of the position with the page's pin-symbol width (PagePosition); the line
-# goes once the page draws those symbols from the state itself. A listed
-# line no longer found fails the test, so the list cannot outlive it.
+# A listed exception no longer found fails the test, so the list cannot
+# outlive the code it excuses.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
 set(state_copy_exceptions
-  "report/drawing/report_anchors.cpp: auto copy = std::make_shared<DesignState>(s)<sc>"
 )
 set(writers "")
 set(found_exceptions "")
