@@ -432,6 +432,18 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateCancelled, "UpdateCancelled",
      u"abgebrochen",
      u"cancelled"},
+    {MessageText::ProjectColumnGenerated, "ProjectColumnGenerated",
+     u"Die Spalte %1 der Projekttabelle wird von der Datei selbst berechnet (generierte Spalte); die Datei wird nicht geöffnet.",
+     u"The column %1 of the project table is computed by the file itself (a generated column); the file is not opened."},
+    {MessageText::ProjectTableMadeOtherwise, "ProjectTableMadeOtherwise",
+     u"Die Tabelle %1 ist anders angelegt, als dieses Programm sie anlegt (ab \"%2\"); die Datei wird nicht geöffnet.",
+     u"The table %1 is not laid out as this program makes it (from \"%2\"); the file is not opened."},
+    {MessageText::ProjectHoldsIndex, "ProjectHoldsIndex",
+     u"Die Projektdatei enthält einen Index (%1), den dieses Programm nicht anlegt; die Datei wird nicht geöffnet.",
+     u"The project file holds an index (%1) that this program does not make; the file is not opened."},
+    {MessageText::ProjectHoldsTable, "ProjectHoldsTable",
+     u"Die Projektdatei enthält eine Tabelle (%1), die dieses Programm nicht anlegt; die Datei wird nicht geöffnet.",
+     u"The project file holds a table (%1) that this program does not make; the file is not opened."},
 };
 // clang-format on
 

@@ -155,6 +155,11 @@ enum class MessageText {
     UpdateLargerThan,  // %1: the bound in bytes
     UpdateNotStored,   // %1: the cause
     UpdateCancelled,
+    // Project files: what a file holds beyond what this program makes
+    ProjectColumnGenerated,     // %1: the column
+    ProjectTableMadeOtherwise,  // %1: the table, %2: its text from where it differs
+    ProjectHoldsIndex,          // %1: its name
+    ProjectHoldsTable,          // %1: its name
 };
 
 struct MessageTextRow {
