@@ -444,6 +444,12 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::ProjectHoldsTable, "ProjectHoldsTable",
      u"Die Projektdatei enthält eine Tabelle (%1), die dieses Programm nicht anlegt; die Datei wird nicht geöffnet.",
      u"The project file holds a table (%1) that this program does not make; the file is not opened."},
+    {MessageText::KeyValueEmpty, "KeyValueEmpty",
+     u"der Wert fehlt",
+     u"the value is empty"},
+    {MessageText::KeyOpeningOutsidePanel, "KeyOpeningOutsidePanel",
+     u"die Öffnung liegt außerhalb der Platte (in keiner Schicht, die sie schneidet)",
+     u"the opening lies outside the panel (in no layer it cuts)"},
 };
 // clang-format on
 

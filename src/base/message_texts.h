@@ -160,6 +160,9 @@ enum class MessageText {
     ProjectTableMadeOtherwise,  // %1: the table, %2: its text from where it differs
     ProjectHoldsIndex,          // %1: its name
     ProjectHoldsTable,          // %1: its name
+    // Position files: values no writer leaves
+    KeyValueEmpty,
+    KeyOpeningOutsidePanel,
 };
 
 struct MessageTextRow {
