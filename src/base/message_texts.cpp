@@ -450,6 +450,18 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::KeyOpeningOutsidePanel, "KeyOpeningOutsidePanel",
      u"die Öffnung liegt außerhalb der Platte (in keiner Schicht, die sie schneidet)",
      u"the opening lies outside the panel (in no layer it cuts)"},
+    {MessageText::CadFileDocumentType, "CadFileDocumentType",
+     u"die Datei bringt eine eigene Dokumenttyp-Definition mit, die eine Austauschdatei nie hat",
+     u"the file carries a document type definition of its own, which an exchange file never has"},
+    {MessageText::CadFilePrologTooLong, "CadFilePrologTooLong",
+     u"vor dem ersten Element der Datei stehen mehr als %1 KB",
+     u"more than %1 KB come before the file's first element"},
+    {MessageText::WorkbookPartDocumentType, "WorkbookPartDocumentType",
+     u"der Teil %1 bringt eine eigene Dokumenttyp-Definition mit, die eine Arbeitsmappe nie hat",
+     u"the part %1 carries a document type definition of its own, which a workbook never has"},
+    {MessageText::WorkbookPartPrologTooLong, "WorkbookPartPrologTooLong",
+     u"vor dem ersten Element des Teils %1 stehen mehr als %2 KB",
+     u"more than %2 KB come before the first element of the part %1"},
 };
 // clang-format on
 

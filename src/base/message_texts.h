@@ -163,6 +163,11 @@ enum class MessageText {
     // Position files: values no writer leaves
     KeyValueEmpty,
     KeyOpeningOutsidePanel,
+    // XML read from outside: a document type of its own, a long prolog
+    CadFileDocumentType,
+    CadFilePrologTooLong,       // %1: the bound in KB
+    WorkbookPartDocumentType,   // %1: the part
+    WorkbookPartPrologTooLong,  // %1: the part, %2: the bound in KB
 };
 
 struct MessageTextRow {
