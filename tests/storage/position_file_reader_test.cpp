@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
 #include "model/design_context.h"
@@ -51,7 +52,13 @@ IniFile Written(DesignState& s)
 
 Expected<PositionFileLoad> Read(DesignState& s, const QString& text, PositionFileControls& controls)
 {
-    return ReadPositionText(s, ShippedContext(), controls, text, QStringLiteral("W1.p01"));
+    // The shipped context switches the composed messages to German when it
+    // is first made; the messages compared here stay in the test's language,
+    // whichever test runs first.
+    const int language = MessageLanguage();
+    const DesignContext& context = ShippedContext();
+    SetMessageLanguage(language);
+    return ReadPositionText(s, context, controls, text, QStringLiteral("W1.p01"));
 }
 
 Expected<PositionFileLoad> Read(DesignState& s, const QString& text)
