@@ -155,6 +155,19 @@ enum class MessageText {
     UpdateLargerThan,  // %1: the bound in bytes
     UpdateNotStored,   // %1: the cause
     UpdateCancelled,
+    // Project files: what a file holds beyond what this program makes
+    ProjectColumnGenerated,     // %1: the column
+    ProjectTableMadeOtherwise,  // %1: the table, %2: its text from where it differs
+    ProjectHoldsIndex,          // %1: its name
+    ProjectHoldsTable,          // %1: its name
+    // Position files: values no writer leaves
+    KeyValueEmpty,
+    KeyOpeningOutsidePanel,
+    // XML read from outside: a document type of its own, a long prolog
+    CadFileDocumentType,
+    CadFilePrologTooLong,       // %1: the bound in KB
+    WorkbookPartDocumentType,   // %1: the part
+    WorkbookPartPrologTooLong,  // %1: the part, %2: the bound in KB
     // Program update: a transfer that stopped sending
     UpdateStalled,  // %1: the seconds without a byte
     // A design that did not finish: what the user is told, what is skipped

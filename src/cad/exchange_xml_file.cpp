@@ -2,6 +2,7 @@
 
 #include "base/message_texts.h"
 #include "base/whole_file.h"
+#include "base/xml_prolog.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -239,6 +240,13 @@ bool TagWithTooManyAttributes(const QByteArray& bytes)
 // The element tree of the file, or the parser's error.
 Expected<std::unique_ptr<XmlNode>> ReadTree(const QByteArray& bytes, const QString& file)
 {
+    switch (CheckXmlProlog(bytes)) {
+    case XmlProlog::Plain: break;
+    case XmlProlog::DeclaresEntities: return Fail(file, 0, Message(MessageText::CadFileDeclaresEntities));
+    case XmlProlog::InternalSubset: return Fail(file, 0, Message(MessageText::CadFileDocumentType));
+    case XmlProlog::TooLong:
+        return Fail(file, 0, Message(MessageText::CadFilePrologTooLong).arg(kMaxXmlPrologBytes / 1024));
+    }
     if (TagWithTooManyAttributes(bytes))
         return Fail(file, 0, Message(MessageText::CadFileTooLarge));
     QXmlStreamReader xml(bytes);
@@ -250,12 +258,7 @@ Expected<std::unique_ptr<XmlNode>> ReadTree(const QByteArray& bytes, const QStri
     const auto tooLarge = [&] { return Fail(file, int(xml.lineNumber()), Message(MessageText::CadFileTooLarge)); };
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD) {
-            // The exchange file has no document type; one that declares
-            // entities could make a small file expand without end.
-            if (!xml.entityDeclarations().isEmpty())
-                return Fail(file, int(xml.lineNumber()), Message(MessageText::CadFileDeclaresEntities));
-        } else if (token == QXmlStreamReader::Characters) {
+        if (token == QXmlStreamReader::Characters) {
             characters += xml.text().size();
             if (characters > kMaxCharacters)
                 return tooLarge();

@@ -1,6 +1,8 @@
 #include "cad/results_xml_export.h"
 
 #include "base/atomic_write.h"
+#include "base/message_texts.h"
+#include "base/xml_prolog.h"
 #include "cad/import_containment.h"
 #include "design/active_pins.h"
 #include "design/placement_list.h"
@@ -141,11 +143,21 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(path, 0, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    // The file is outside input like the one the import reads, and the DOM
+    // is built with the same XML reader.
+    switch (CheckXmlProlog(bytes)) {
+    case XmlProlog::Plain: break;
+    case XmlProlog::DeclaresEntities: return Fail(path, 0, Message(MessageText::CadFileDeclaresEntities));
+    case XmlProlog::InternalSubset: return Fail(path, 0, Message(MessageText::CadFileDocumentType));
+    case XmlProlog::TooLong:
+        return Fail(path, 0, Message(MessageText::CadFilePrologTooLong).arg(kMaxXmlPrologBytes / 1024));
+    }
     QDomDocument doc;
     QString message;
     int line = 0;
-    const bool parsed = doc.setContent(file.readAll(), &message, &line);
-    file.close();
+    const bool parsed = doc.setContent(bytes, &message, &line);
     if (!parsed)
         return Fail(path, line, QStringLiteral("not well-formed XML: %1").arg(message));
     QDomElement root = doc.documentElement();

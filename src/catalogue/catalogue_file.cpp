@@ -40,12 +40,18 @@ QString FilePath(const QString& folder)
 }
 
 // The file's lines after the section header and blank lines are gone.
+// Windows-1252 as the format has it; a catalogue with a character that code
+// page lacks (read from a UTF-8 file, typed or imported) is written as UTF-8
+// with a byte-order mark, which the reader takes as such: in Windows-1252
+// every such character would become "?" and two keys could become one.
 QByteArray FileBytes(const std::vector<CatalogueEntry>& entries)
 {
     QString text = QLatin1Char('[') + kSection + QStringLiteral("]\r\n");
     for (const CatalogueEntry& e : entries)
         text += OneLine(e.Article) + QLatin1Char('=') + OneLine(e.Name) + QStringLiteral("\r\n");
-    return EncodeCp1252(text);
+    if (IsCp1252Encodable(text))
+        return EncodeCp1252(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
 bool HasArticle(const CatalogueState& catalogue)

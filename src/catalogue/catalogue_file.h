@@ -14,8 +14,9 @@ struct ViewState;
 // The catalogue file "EBTFile.ini" (in the data folder and in each project
 // folder) and the list files "*.ebt": section "[Einbauteile]", then one
 // line key=name per row; an anchor article in stock carries "j" in front
-// of its key. Windows-1252, CR LF. Lines are read whole, so a name may
-// hold blanks.
+// of its key. Windows-1252, CR LF; a file with a byte-order mark is UTF-8,
+// and a catalogue with characters Windows-1252 lacks is written so. Lines
+// are read whole, so a name may hold blanks.
 
 inline constexpr const char* kCatalogueFileName = "EBTFile.ini";
 

@@ -1,6 +1,7 @@
 #include "catalogue/xlsx_cell_source.h"
 
 #include "base/message_texts.h"
+#include "base/xml_prolog.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,11 +25,19 @@ constexpr qsizetype kMaxSharedStrings = 1000000;
 constexpr qsizetype kMaxCells = 1000000;
 constexpr qsizetype kMaxTextCharacters = 32LL * 1024 * 1024;
 
-// Refuses a document type that declares entities: an article list has none,
-// and they could expand a small part without end.
-bool DeclaresEntities(const QXmlStreamReader& xml)
+// Why a part is refused before it is read: a document type of its own
+// (entities could expand a small part without end, attribute declarations
+// cost minutes) or a long run before its root element. Empty when none.
+QString PrologFault(const QByteArray& bytes, const QString& part)
 {
-    return xml.tokenType() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty();
+    switch (CheckXmlProlog(bytes)) {
+    case XmlProlog::Plain: return QString();
+    case XmlProlog::DeclaresEntities: return Message(MessageText::WorkbookBeyondArticleList).arg(part);
+    case XmlProlog::InternalSubset: return Message(MessageText::WorkbookPartDocumentType).arg(part);
+    case XmlProlog::TooLong:
+        return Message(MessageText::WorkbookPartPrologTooLong).arg(part).arg(kMaxXmlPrologBytes / 1024);
+    }
+    return QString();
 }
 
 qint64 CellKey(int row, int column)
@@ -119,7 +128,7 @@ QString ReadRichText(QXmlStreamReader& xml)
 }
 
 // The shared strings; nullopt when there are more of them, or more text,
-// than an import takes, or entities.
+// than an import takes.
 std::optional<QStringList> ReadSharedStrings(const QByteArray& bytes)
 {
     QStringList strings;
@@ -127,8 +136,6 @@ std::optional<QStringList> ReadSharedStrings(const QByteArray& bytes)
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (DeclaresEntities(xml))
-            return std::nullopt;
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
             strings << ReadRichText(xml);
             characters += strings.back().size();
@@ -200,10 +207,16 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     if (!zip.open(QuaZip::mdUnzip))
         return Fail(name, 0, Message(MessageText::WorkbookNoZip));
 
-    const std::optional<QByteArray> workbook = ReadPart(zip, QStringLiteral("xl/workbook.xml"));
+    const QString workbookPath = QStringLiteral("xl/workbook.xml");
+    const std::optional<QByteArray> workbook = ReadPart(zip, workbookPath);
     if (!workbook)
         return Fail(name, 0, Message(MessageText::WorkbookPartDamaged));
-    const QByteArray relations = ReadPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels")).value_or(QByteArray());
+    if (const QString fault = PrologFault(*workbook, workbookPath); !fault.isEmpty())
+        return Fail(name, 0, fault);
+    const QString relationsPath = QStringLiteral("xl/_rels/workbook.xml.rels");
+    const QByteArray relations = ReadPart(zip, relationsPath).value_or(QByteArray());
+    if (const QString fault = PrologFault(relations, relationsPath); !fault.isEmpty())
+        return Fail(name, 0, fault);
     QString sheetPath = ActiveSheetPart(*workbook, relations);
     if (sheetPath.isEmpty())
         sheetPath = QStringLiteral("xl/worksheets/sheet1.xml");
@@ -213,10 +226,14 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
         return Fail(name, 0, Message(MessageText::WorkbookBeyondArticleList).arg(sheetPath));
     if (!sheet)
         return Fail(name, 0, Message(MessageText::WorksheetMissing).arg(sheetPath));
+    if (const QString fault = PrologFault(*sheet, sheetPath); !fault.isEmpty())
+        return Fail(name, 0, fault);
     const QString sharedPath = QStringLiteral("xl/sharedStrings.xml");
     const std::optional<QByteArray> sharedPart = ReadPart(zip, sharedPath, &tooLarge);
     if (tooLarge)
         return Fail(name, 0, Message(MessageText::WorkbookBeyondArticleList).arg(sharedPath));
+    if (const QString fault = PrologFault(sharedPart.value_or(QByteArray()), sharedPath); !fault.isEmpty())
+        return Fail(name, 0, fault);
     const std::optional<QStringList> sharedStrings = ReadSharedStrings(sharedPart.value_or(QByteArray()));
     if (!sharedStrings)
         return Fail(name, 0, Message(MessageText::WorkbookBeyondArticleList).arg(sharedPath));
@@ -229,8 +246,6 @@ Expected<std::unique_ptr<CellSource>> ReadXlsxCells(QIODevice* device, const QSt
     int column = 0;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (DeclaresEntities(xml))
-            return Fail(name, int(xml.lineNumber()), Message(MessageText::WorkbookBeyondArticleList).arg(sheetPath));
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("row")) {

@@ -3,6 +3,8 @@
 #include "base/ini_file.h"
 #include "base/message_texts.h"
 #include "base/whole_file.h"
+#include "design/geometry_pass.h"
+#include "input/opening_records.h"
 #include "input/round_opening_polygons.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -193,16 +195,18 @@ private:
         return e;
     }
 
-    // The number of a key; none when it is missing or empty, an error when
-    // it holds no number. Files of the scaled format write "." only; older
-    // ones may have the decimal comma of the program that wrote them.
+    // The number of a key; none when it is missing, an error when it holds
+    // no number. No writer leaves a number empty: an empty value would keep
+    // what the position open before had there, so it is refused as well.
+    // Files of the scaled format write "." only; older ones may have the
+    // decimal comma of the program that wrote them.
     Expected<std::optional<double>> ReadNumber(const QString& section, const QString& key) const
     {
         if (!ini_.ValueExists(section, key))
             return std::optional<double>();
         const QString text = ini_.ReadString(section, key, QString()).trimmed();
         if (text.isEmpty())
-            return std::optional<double>();
+            return KeyError(section, key, Message(MessageText::KeyValueEmpty));
         double v = 0;
         if ((StoredVersion >= 32000 && text.contains(u',')) || !ParseIniFloat(text, &v))
             return KeyError(section, key, Message(MessageText::KeyValueNoNumber).arg(text));
@@ -215,7 +219,7 @@ private:
             return std::optional<int>();
         const QString text = ini_.ReadString(section, key, QString()).trimmed();
         if (text.isEmpty())
-            return std::optional<int>();
+            return KeyError(section, key, Message(MessageText::KeyValueEmpty));
         int v = 0;
         if (!ParseIniInteger(text, &v))
             return KeyError(section, key, Message(MessageText::KeyValueNoWholeNumber).arg(text));
@@ -478,6 +482,59 @@ Expected<void> CheckSnapshotComplete(const IniFile& ini, const QString& text, co
     return {};
 }
 
+// Whether an opening has an area at all: one without (no size, no arc, too
+// few vertices) is dropped by the geometry pass but changes nothing.
+bool HasArea(const PositionInput& in, const DroppedOpening& d)
+{
+    const auto i = size_t(d.number);
+    switch (d.kind) {
+    case DroppedOpening::Kind::Rectangular: {
+        const RectOpening& r = in.RectOpenings[i];
+        return r.Length > 0 && r.Height > 0;
+    }
+    case DroppedOpening::Kind::Round: {
+        const RoundOpening& r = in.RoundOpenings[i];
+        return r.Diameter > 0 && (r.FullCircle == 1 || r.StartAngle != r.EndAngle);
+    }
+    case DroppedOpening::Kind::Polygonal: {
+        const PolygonOpening& p = in.PolyOpenings[i];
+        if (!HasValidVertexCount(p))
+            return false;
+        double twiceArea = 0;
+        for (int k = 1; k <= p.VertexCount; ++k) {
+            const auto a = size_t(k), b = size_t(k % p.VertexCount + 1);
+            twiceArea += double(p.VertexX[a]) * p.VertexY[b] - double(p.VertexX[b]) * p.VertexY[a];
+        }
+        return twiceArea != 0;
+    }
+    }
+    return false;
+}
+
+// An opening the file places outside the panel (in no layer it cuts) would
+// be dropped without a word by the geometry pass that follows every load,
+// and the design would change; the file is refused instead, naming the
+// opening's first key.
+Expected<void> CheckOpeningsInPanel(const DesignState& read, const QString& name)
+{
+    DesignState probe = read;
+    DroppedOpenings dropped;
+    RebuildDerivedGeometry(probe, &dropped);
+    for (const DroppedOpening& d : dropped) {
+        if (!HasArea(read.Input, d))
+            continue;
+        const char* key = d.kind == DroppedOpening::Kind::Rectangular ? "AX"
+                          : d.kind == DroppedOpening::Kind::Round     ? "ARX"
+                                                                      : "APX";
+        return Fail(name, 0,
+                    QStringLiteral("[PS_Aussparungen] %1%2: %3")
+                        .arg(QLatin1String(key))
+                        .arg(d.number)
+                        .arg(Message(MessageText::KeyOpeningOutsidePanel)));
+    }
+    return {};
+}
+
 Expected<PositionFileLoad> ReadIni(DesignState& state, const DesignContext& context, PositionFileControls& controls,
                                    const IniFile& ini, const QString& name)
 {
@@ -488,6 +545,8 @@ Expected<PositionFileLoad> ReadIni(DesignState& state, const DesignContext& cont
     PositionReader reader(work, context, ini, name);
     if (auto r = reader.Read(); !r)
         return Unexpected{r.error()};
+    if (auto inside = CheckOpeningsInPanel(work, name); !inside)
+        return Unexpected{inside.error()};
     state = std::move(work);
     for (const auto& set : reader.Controls)
         set(controls);

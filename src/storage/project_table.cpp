@@ -68,6 +68,28 @@ constexpr ColumnDef kColumns[] = {
     {"Rse", "REAL", ColumnKind::Real},
 };
 
+// The statements of what this program makes in a project file, as SQLite
+// keeps them: the table, its position index and the digest table ("IF NOT
+// EXISTS" is not kept).
+QString OwnTableSql()
+{
+    QStringList defs;
+    for (const ColumnDef& col : kColumns)
+        defs << QStringLiteral("%1 %2").arg(QLatin1String(col.Name), QLatin1String(col.Type));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(kTable, defs.join(QStringLiteral(", ")));
+}
+
+QString OwnIndexSql()
+{
+    return QStringLiteral("CREATE INDEX %1 ON %2 (EBTposition)").arg(kPositionIndex, kTable);
+}
+
+QString DigestTableSql()
+{
+    return QStringLiteral("CREATE TABLE %1 (EBTposition VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL)")
+        .arg(kDigestTable);
+}
+
 QString ColumnList()
 {
     return ProjectColumns().join(QStringLiteral(", "));
@@ -304,28 +326,74 @@ auto CollectRows(const QString& path, Rows& rows)
     };
 }
 
+// The text of `sql` from the definition where it first differs from
+// `own` (both with blanks simplified), for the message that names it.
+QString FirstDifference(const QString& sql, const QString& own)
+{
+    const QString a = sql.simplified();
+    const QString b = own.simplified();
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i].toCaseFolded() == b[i].toCaseFolded())
+        ++i;
+    // From the start of the column definition it falls in.
+    qsizetype from = 0;
+    int depth = 0;
+    for (qsizetype j = 0; j < i; ++j) {
+        if (a[j] == QLatin1Char('(') && ++depth == 1)
+            from = j + 1;
+        else if (a[j] == QLatin1Char(')'))
+            --depth;
+        else if (a[j] == QLatin1Char(',') && depth == 1)
+            from = j + 1;
+    }
+    QString text = a.mid(from).trimmed();
+    constexpr qsizetype kShown = 60;
+    if (text.size() > kShown)
+        text = text.left(kShown) + QStringLiteral("...");
+    return text;
+}
+
+bool SameStatement(const QString& sql, const QString& own)
+{
+    return sql.simplified().compare(own.simplified(), Qt::CaseInsensitive) == 0;
+}
+
 // Whether the file holds the project table as this program makes it and
-// nothing that would run code of the file's maker on a write.
+// nothing else: the table with its 27 columns and their declared types and
+// nothing more (no CHECK, default, collation, key or generated column), its
+// position index and the digest table (files made before either have
+// none). Anything else would run what the file's maker chose on every save
+// (a trigger, a CHECK, an index on an expression), store it (a generated
+// column) or stand in the table's place (a view); each is refused by name.
 Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
 {
+    struct Object {
+        QString Type;
+        QString Name;
+        QString Sql;
+    };
+    std::vector<Object> others;
+    QString tableSql;
     bool tableFound = false;
-    Expected<void> objects =
-        SelectOn(db, path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"), {},
-                 [&](const QSqlQuery& q) -> Expected<void> {
-                     const QString type = q.value(0).toString();
-                     const QString name = q.value(1).toString();
-                     if (type == QLatin1String("trigger"))
-                         return Failure(path, Message(MessageText::ProjectHoldsTrigger).arg(name));
-                     if (type == QLatin1String("view"))
-                         return Failure(path, Message(MessageText::ProjectHoldsView).arg(name));
-                     if (name.compare(kTable, Qt::CaseInsensitive) != 0)
-                         return {};
-                     if (type != QLatin1String("table") || !q.value(3).toString().trimmed().startsWith(
-                                                               QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
-                         return Failure(path, Message(MessageText::NotAProjectTable));
-                     tableFound = true;
-                     return {};
-                 });
+    Expected<void> objects = SelectOn(db, path, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"),
+                                      {}, [&](const QSqlQuery& q) -> Expected<void> {
+                                          const QString type = q.value(0).toString();
+                                          const QString name = q.value(1).toString();
+                                          if (type == QLatin1String("trigger"))
+                                              return Failure(path, Message(MessageText::ProjectHoldsTrigger).arg(name));
+                                          if (type == QLatin1String("view"))
+                                              return Failure(path, Message(MessageText::ProjectHoldsView).arg(name));
+                                          if (name.compare(kTable, Qt::CaseInsensitive) != 0) {
+                                              others.push_back({type, name, q.value(3).toString()});
+                                              return {};
+                                          }
+                                          tableSql = q.value(3).toString().trimmed();
+                                          if (type != QLatin1String("table") ||
+                                              !tableSql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+                                              return Failure(path, Message(MessageText::NotAProjectTable));
+                                          tableFound = true;
+                                          return {};
+                                      });
     if (!objects)
         return objects;
     if (!tableFound)
@@ -333,9 +401,16 @@ Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
 
     QStringList names;
     QString typeError;
+    QString generated;
+    // table_xinfo also lists generated columns, which table_info leaves out.
     Expected<void> columns =
-        SelectOn(db, path, QStringLiteral("PRAGMA table_info(ProjectTable)"), {}, [&](const QSqlQuery& q) {
+        SelectOn(db, path, QStringLiteral("PRAGMA table_xinfo(ProjectTable)"), {}, [&](const QSqlQuery& q) {
             const QString name = q.value(1).toString();
+            if (q.value(6).toInt() != 0) {
+                if (generated.isEmpty())
+                    generated = name;
+                return Expected<void>();
+            }
             const qsizetype i = names.size();
             names << name;
             if (i < qsizetype(std::size(kColumns)) && typeError.isEmpty() &&
@@ -345,6 +420,8 @@ Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
         });
     if (!columns)
         return columns;
+    if (!generated.isEmpty())
+        return Failure(path, Message(MessageText::ProjectColumnGenerated).arg(generated));
     if (names != ProjectColumns())
         return Failure(path, Message(MessageText::NotAProjectTable));
     if (!typeError.isEmpty())
@@ -355,6 +432,28 @@ Expected<void> CheckSchema(const QSqlDatabase& db, const QString& path)
     QSqlQuery rowid(db);
     if (!rowid.prepare(QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(kTable)))
         return Failure(path, Message(MessageText::ProjectWithoutRowids));
+    rowid.finish();
+
+    if (!SameStatement(tableSql, OwnTableSql()))
+        return Failure(
+            path,
+            Message(MessageText::ProjectTableMadeOtherwise).arg(kTable, FirstDifference(tableSql, OwnTableSql())));
+    for (const Object& o : others) {
+        if (o.Type == QLatin1String("index") && o.Name.compare(kPositionIndex, Qt::CaseInsensitive) == 0 &&
+            SameStatement(o.Sql, OwnIndexSql()))
+            continue;
+        if (o.Type == QLatin1String("table") && o.Name.compare(kDigestTable, Qt::CaseInsensitive) == 0) {
+            if (SameStatement(o.Sql, DigestTableSql()))
+                continue;
+            return Failure(
+                path,
+                Message(MessageText::ProjectTableMadeOtherwise).arg(o.Name, FirstDifference(o.Sql, DigestTableSql())));
+        }
+        // Triggers and views were refused above; what is left is a table.
+        return Failure(path, Message(o.Type == QLatin1String("index") ? MessageText::ProjectHoldsIndex
+                                                                      : MessageText::ProjectHoldsTable)
+                                 .arg(o.Name));
+    }
     return {};
 }
 
@@ -454,8 +553,7 @@ QString EnsureDigestTable(QSqlQuery& q)
         if (!q.exec(QStringLiteral("DROP %1 %2").arg(type.toUpper(), kDigestTable)))
             return q.lastError().text();
     }
-    if (!q.exec(QStringLiteral("CREATE TABLE %1 (EBTposition VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL)")
-                    .arg(kDigestTable)))
+    if (!q.exec(DigestTableSql()))
         return q.lastError().text();
     return {};
 }
@@ -509,12 +607,8 @@ Expected<ProjectTable> ProjectTable::Create(const QString& path)
         if (!c.IsOpen()) {
             error = c.Error();
         } else {
-            QStringList defs;
-            for (const ColumnDef& col : kColumns)
-                defs << QStringLiteral("%1 %2").arg(QLatin1String(col.Name), QLatin1String(col.Type));
             QSqlQuery q(c.Db());
-            if (!q.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(kTable, defs.join(QStringLiteral(", ")))) ||
-                !q.exec(PositionIndexSql()))
+            if (!q.exec(OwnTableSql()) || !q.exec(PositionIndexSql()))
                 error = q.lastError().text();
         }
     }

@@ -20,9 +20,11 @@
 // parameters.
 //
 // A project file travels between machines and is outside input: opening
-// one checks that it holds the table as this program makes it (a plain
-// table with rowids and the 27 columns of their types, no triggers and no
-// views) and reading a row checks the type of each value. A writable file
+// one checks that it holds what this program makes and nothing more (the
+// plain table with rowids and the 27 columns of their types, its position
+// index and the digest table below; no trigger, view, CHECK, default,
+// collation, generated column, other index or other table), and reading a
+// row checks the type of each value. A writable file
 // is opened for writing also to read it, so that SQLite can roll back a
 // change that a crash left unfinished; a read-only file is opened read-only
 // and can be viewed, not changed. Opening and reading never write.

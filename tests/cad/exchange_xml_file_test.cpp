@@ -229,11 +229,65 @@ TEST(ExchangeXmlFile, HostileFilesAreRefusedWhileRead)
         EXPECT_TRUE(f.error().Message.contains(QLatin1StringView(c.message))) << f.error().ToString().toStdString();
     }
     // 64 attributes (the element has 2 of its own), the bound itself, and a
-    // '=' inside a value are no excess.
+    // '=' inside a value are no excess; a document type without a subset of
+    // its own reads.
     QByteArray bound = "<TransferData b=\"x=y\"";
     for (int i = 0; i < 61; ++i)
         bound += " a" + QByteArray::number(i) + "=\"0\"";
     EXPECT_TRUE(ParseExchangeXml(Edited("<TransferData", bound), QStringLiteral("bound.xml")));
+    EXPECT_TRUE(ParseExchangeXml(Edited("<TransferData", "<!DOCTYPE TransferData SYSTEM \"t[1].dtd\">\n<TransferData"),
+                                 QStringLiteral("system.xml")));
+}
+
+// A document type with declarations of its own: the XML reader works
+// through attribute declarations at a cost that grows with their square
+// and then through all of them at every element (a file of 1.4 MB took 46 s,
+// one of 7.6 MB more than 300 s). The exchange file never has one; it is
+// refused before it is read, whatever the file's encoding, and so is a
+// file that holds more than 64 KB before its first element.
+TEST(ExchangeXmlFile, DocumentTypesOfTheirOwnAreRefusedUnread)
+{
+    QByteArray declarations = "<!DOCTYPE TransferData [<!ATTLIST Z";
+    for (int i = 0; i < 6000; ++i)
+        declarations += " a" + QByteArray::number(i) + " CDATA \"x\"";
+    declarations += ">]>\n<TransferData";
+    const QByteArray oneDefault = "<!DOCTYPE TransferData [<!ATTLIST Point Z CDATA \"0\">]>\n<TransferData";
+    QByteArray utf16;
+    {
+        const QString text = QString::fromUtf8(Edited("<TransferData", oneDefault))
+                                 .replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\""));
+        utf16 = QByteArray("\xFF\xFE") +
+                QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"one attribute default", Edited("<TransferData", oneDefault), "a document type definition of its own"},
+        // The reader takes a document type even inside the root element.
+        {"after the root element began",
+         Edited("<Geometries>", QByteArray(declarations).replace(">]>\n<TransferData", ">]>\n<Geometries>")),
+         "a document type definition of its own"},
+        {"6000 attribute declarations", Edited("<TransferData", declarations), "a document type definition of its own"},
+        {"in UTF-16", utf16, "a document type definition of its own"},
+        {"65 KB of comment before the root",
+         Edited("<TransferData", "<!--" + QByteArray(65 * 1024, '-').replace("--", "- ") + "-->\n<TransferData"),
+         "more than 64 KB come before"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto f = ParseExchangeXml(c.bytes, QStringLiteral("vrk.xml"));
+        ASSERT_FALSE(f);
+        EXPECT_TRUE(f.error().ToString().startsWith(QStringLiteral("vrk.xml"))) << f.error().ToString().toStdString();
+        EXPECT_TRUE(f.error().Message.contains(QLatin1StringView(c.message))) << f.error().ToString().toStdString();
+    }
+    SetMessageLanguage(1);
+    const auto german = ParseExchangeXml(Edited("<TransferData", oneDefault), QStringLiteral("vrk.xml"));
+    ASSERT_FALSE(german);
+    EXPECT_TRUE(german.error().Message.contains(QStringLiteral("eigene Dokumenttyp-Definition")))
+        << german.error().Message.toStdString();
+    SetMessageLanguage(2);
 }
 
 TEST(ExchangeXmlFile, NumbersReadTheSameInEveryLocale)

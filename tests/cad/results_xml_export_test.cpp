@@ -220,13 +220,27 @@ TEST_F(ResultsXmlExport, AFileTheExportCannotUseIsAnErrorAndKeepsItsContent)
     const struct {
         const char* name;
         QByteArray content;
-    } cases[] = {{"not well formed", "<TransferData><Element>"}, {"other root", "<Other/>"}};
+        const char* message;  // part of the error, or null
+    } cases[] = {
+        {"not well formed", "<TransferData><Element>", nullptr},
+        {"other root", "<Other/>", nullptr},
+        // The XML reader would work through every attribute declaration at
+        // each element: refused before the file is read.
+        {"a document type of its own", "<!DOCTYPE TransferData [<!ATTLIST Z a CDATA \"x\">]><TransferData/>",
+         "a document type definition of its own"},
+    };
     for (const auto& c : cases) {
         QFile f(path_);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(c.content);
         f.close();
-        EXPECT_FALSE(ExportResultsXml(path_, s_, *tables_)) << c.name;
+        const auto exported = ExportResultsXml(path_, s_, *tables_);
+        ASSERT_FALSE(exported) << c.name;
+        EXPECT_EQ(exported.error().File, path_);
+        if (c.message) {
+            EXPECT_TRUE(exported.error().Message.contains(QLatin1String(c.message)))
+                << exported.error().Message.toStdString();
+        }
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), c.content) << c.name;
     }

@@ -91,6 +91,57 @@ TEST(CatalogueFile, WrittenWhatWasReadReadsBackTheSameStock)
     EXPECT_EQ(once, "[Einbauteile]\r\n4 BQ15150051=mm\r\nVREQ40160=Pin 4 mm\r\njVRBQ15150051=N1.2\r\n");
 }
 
+// A UTF-8 file (with its byte-order mark) may hold keys and names with
+// characters Windows-1252 lacks: written back they stay as they were, and
+// two keys that differ only there stay two rows. A catalogue Windows-1252
+// can carry is written in it, as before.
+TEST(CatalogueFile, KeysAndNamesBeyondWindows1252SurviveAWriteAndARead)
+{
+    const QByteArray file =
+        QByteArray("\xEF\xBB\xBF[Einbauteile]\r\n") +
+        QStringLiteral("jVRBQ15150051=N1.1\r\nVRX1\u03A9=Ohm\r\nVRX1\u03A3=Summe\r\nVRX2=\u2265 8\r\n").toUtf8();
+    const auto read = [](const QByteArray& bytes) {
+        auto c = std::make_unique<CatalogueState>();
+        c->CatalogueCount = kDefaultCatalogueRows;
+        c->ArticlePrefix = QStringLiteral("VR");
+        ReadStockText(*c, bytes, 8);
+        return c;
+    };
+    const auto first = read(file);
+    ASSERT_EQ(first->CatalogueArticleNo[2], QStringLiteral("VRX1\u03A9"));
+    ASSERT_EQ(first->CatalogueArticleNo[3], QStringLiteral("VRX1\u03A3"));
+    const QByteArray once = CatalogueFileBytes(*first);
+    EXPECT_TRUE(once.startsWith("\xEF\xBB\xBF[Einbauteile]\r\njVRBQ15150051=N1.1\r\n"));
+    const auto second = read(once);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(second->CatalogueArticleNo[size_t(r)], first->CatalogueArticleNo[size_t(r)]) << r;
+        EXPECT_EQ(second->CatalogueEbtName[size_t(r)], first->CatalogueEbtName[size_t(r)]) << r;
+    }
+    EXPECT_EQ(second->CatalogueEbtName[4], QStringLiteral("\u2265 8"));
+    EXPECT_EQ(second->BqStock[1][1], 1);
+    EXPECT_EQ(CatalogueFileBytes(*second), once);
+
+    // The same rows without them: Windows-1252, no byte-order mark.
+    auto plain = read(file);
+    plain->CatalogueArticleNo[2] = QStringLiteral("VRX1\u00C4");
+    plain->CatalogueArticleNo[3].clear();
+    plain->CatalogueEbtName[4] = QStringLiteral("\u00B1 8");
+    EXPECT_EQ(CatalogueFileBytes(*plain), "[Einbauteile]\r\njVRBQ15150051=N1.1\r\nVRX1\xC4=Ohm\r\nVRX2=\xB1 8\r\n");
+
+    // A list file keeps them too.
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("Liste.ebt"));
+    ASSERT_TRUE(SaveEbtTable(list,
+                             {{QStringLiteral("VRX1\u03A9"), QStringLiteral("Ohm")},
+                              {QStringLiteral("VRX1\u03A3"), QStringLiteral("Summe")}},
+                             8));
+    const auto rows = LoadEbtTable(list, 8);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2u);
+    EXPECT_EQ((*rows)[0].Article, QStringLiteral("VRX1\u03A9"));
+    EXPECT_EQ((*rows)[1].Article, QStringLiteral("VRX1\u03A3"));
+}
+
 TEST(CatalogueFile, ShortLongAndMarkedFiles)
 {
     QTemporaryDir dir;

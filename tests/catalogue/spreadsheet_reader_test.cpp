@@ -175,6 +175,72 @@ TEST(XlsxCells, WorkbooksExpandingBeyondAnArticleListAreRefused)
     EXPECT_EQ((*one)->ReadCell(1, 1).size(), 1024 * 1024);
 }
 
+// A part with a document type of its own (a workbook never has one) is
+// refused before it is read: attribute declarations cost the XML reader
+// time that grows with their square, then all of them at every element (a
+// 94 KB workbook took 150 s). So is a part with more than 64 KB before its
+// first element. The message names the workbook and the part, in the
+// session's language.
+TEST(XlsxCells, PartsWithADocumentTypeOfTheirOwnAreRefusedUnread)
+{
+    const QByteArray sheetOf =
+        "<worksheet><sheetData><row r=\"1\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    const QByteArray shared = "<sst><si><t>VRWY</t></si></sst>";
+    const auto withDefault = [](const QByteArray& part, const char* root) {
+        return "<?xml version=\"1.0\"?><!DOCTYPE " + QByteArray(root) + " [<!ATTLIST c s CDATA \"1\">]>" + part;
+    };
+    const QByteArray longProlog = "<?xml version=\"1.0\"?>" + QByteArray(65 * 1024, '\n') + sheetOf;
+    const struct {
+        const char* what;
+        QByteArray workbook;
+        QByteArray relations;
+        QByteArray sheet;
+        QByteArray strings;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"sheet", "<workbook/>", "", withDefault(sheetOf, "worksheet"), shared,
+         "the part xl/worksheets/sheet1.xml carries a document type definition of its own",
+         "der Teil xl/worksheets/sheet1.xml bringt eine eigene Dokumenttyp-Definition mit"},
+        {"shared strings", "<workbook/>", "", sheetOf, withDefault(shared, "sst"),
+         "the part xl/sharedStrings.xml carries a document type definition of its own",
+         "der Teil xl/sharedStrings.xml bringt eine eigene Dokumenttyp-Definition mit"},
+        {"workbook", withDefault("<workbook/>", "workbook"), "", sheetOf, shared, "the part xl/workbook.xml carries",
+         "der Teil xl/workbook.xml bringt"},
+        {"relations", "<workbook/>", withDefault("<Relationships/>", "Relationships"), sheetOf, shared,
+         "the part xl/_rels/workbook.xml.rels carries", "der Teil xl/_rels/workbook.xml.rels bringt"},
+        {"inside the sheet", "<workbook/>", "",
+         "<worksheet><!DOCTYPE worksheet [<!ATTLIST c s CDATA \"1\">]><sheetData/></worksheet>", shared,
+         "the part xl/worksheets/sheet1.xml carries", "der Teil xl/worksheets/sheet1.xml bringt"},
+        {"long prolog", "<workbook/>", "", longProlog, shared,
+         "more than 64 KB come before the first element of the part xl/worksheets/sheet1.xml",
+         "vor dem ersten Element des Teils xl/worksheets/sheet1.xml stehen mehr als 64 KB"},
+    };
+    for (const int language : {2, 1}) {
+        SetMessageLanguage(language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<std::pair<QString, QByteArray>> parts{{"xl/workbook.xml", c.workbook},
+                                                              {"xl/worksheets/sheet1.xml", c.sheet},
+                                                              {"xl/sharedStrings.xml", c.strings}};
+            if (!c.relations.isEmpty())
+                parts.push_back({"xl/_rels/workbook.xml.rels", c.relations});
+            const auto cells = Read(Zip(parts));
+            ASSERT_FALSE(cells);
+            EXPECT_EQ(cells.error().File, QStringLiteral("test.xlsx"));
+            EXPECT_TRUE(cells.error().Message.startsWith(QString::fromUtf8(language == 1 ? c.german : c.english)))
+                << cells.error().Message.toStdString();
+        }
+    }
+    SetMessageLanguage(2);
+    // A document type that only names an outside definition is read.
+    const auto named = Read(Zip({{"xl/workbook.xml", "<workbook/>"},
+                                 {"xl/worksheets/sheet1.xml", "<!DOCTYPE worksheet SYSTEM \"s.dtd\">" + sheetOf},
+                                 {"xl/sharedStrings.xml", shared}}));
+    ASSERT_TRUE(named) << named.error().ToString().toStdString();
+    EXPECT_EQ((*named)->ReadCell(1, 1), QStringLiteral("VRWY"));
+}
+
 // Converts a CSV to `format` ("xlsx", "xls") with LibreOffice; empty when
 // it is not installed or fails.
 QString Convert(const QTemporaryDir& dir, const QByteArray& csv, const QString& format)

@@ -2,6 +2,9 @@
 
 #include "fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -208,4 +211,66 @@ TEST(DrawingRows, ManySectionsAreReadInOnePass)
     EXPECT_EQ(d.designationCount, 2);
     EXPECT_EQ(d.designations[1].value_or(QString()), u"B1");
     EXPECT_EQ(d.pinArticle.value_or(QString()), u"N");
+}
+
+// The reader takes the keys the companion uses out of the file in one pass
+// and keeps nothing else; the rules of the INI text hold for them (names in
+// any case and with blanks around them, a section named again continues the
+// first, the first entry of a key counts, a broken header is no section,
+// comments and keys before any section are skipped).
+TEST(DrawingRows, OnlyTheKeysUsedAreTakenByTheRulesOfTheIniText)
+{
+    const QByteArray bytes = "0101Artikel=before any section\r\n"
+                             "[ vsaussparungen ]\n"
+                             "[Ankerinformation\r\n"
+                             "01ASYS=9\r\n"
+                             "[ANKERINFORMATION]\r\n"
+                             " 01asys = 2 \r\n"
+                             ";0101Artikel=comment\r\n"
+                             "0101ARTIKEL=\xA0VRWY20260280\xA0\r\n"
+                             "0109EBTNummer=N9\r\n"
+                             "0110Artikel=no designation ten\r\n"
+                             "01Anzahl=1,9\r\n"
+                             "[Other]\r\n"
+                             "01Anzahl=5\r\n"
+                             "[ankerinformation]\r\n"
+                             "01ASYS=3\r\n"
+                             "0102Bezeich=B\xFC"
+                             "2\r\n"
+                             "[Nadelinformation]\r\n"
+                             "01NadArtikel=VRZR40200\r\n"
+                             "01nadebtnummer=N5.3";
+    const ExchangeDrawing d = ParseExchangeDrawing(bytes);
+    EXPECT_TRUE(d.hasFacingOpeningSection);
+    EXPECT_FALSE(d.facingOpeningCount.has_value());
+    EXPECT_EQ(d.anchorSystem, 2);
+    EXPECT_EQ(d.designationCount, 1);
+    EXPECT_EQ(d.articles[1].value_or(QString()), u"VRWY20260280");
+    EXPECT_EQ(d.ebtNumbers[9].value_or(QString()), u"N9");
+    EXPECT_EQ(d.designations[2].value_or(QString()), u"B\u00FC"
+                                                     "2");
+    EXPECT_FALSE(d.designations[1].has_value());
+    EXPECT_EQ(d.pinArticle.value_or(QString()), u"VRZR40200");
+    EXPECT_EQ(d.pinEbtNumber.value_or(QString()), u"N5.3");
+}
+
+// A file over the limit is refused unread, naming the file in the
+// companion's language.
+TEST(DrawingRows, AFileOverTheLimitIsRefusedNamingIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Wand.tlv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(kMaxDrawingBytes + 1));  // sparse: nothing is written
+    file.close();
+    const ExchangeDrawingRead english = ReadExchangeDrawingFile(path, 2);
+    EXPECT_EQ(english.error, path + QStringLiteral(" is larger than 64 MB, which no exchange drawing is."));
+    const ExchangeDrawingRead german = ReadExchangeDrawingFile(path, 1);
+    EXPECT_EQ(german.error, path + QString::fromUtf8(" ist größer als 64 MB; so groß ist keine Austauschzeichnung."));
+    ASSERT_TRUE(file.resize(kMaxDrawingBytes));
+    EXPECT_TRUE(ReadExchangeDrawingFile(path, 1).ok());
+    const QString missing = dir.filePath(QStringLiteral("Fehlt.tlv"));
+    EXPECT_TRUE(
+        ReadExchangeDrawingFile(missing, 1).error.startsWith(missing + QStringLiteral(" kann nicht gelesen werden")));
 }

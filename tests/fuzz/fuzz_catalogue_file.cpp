@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -19,14 +20,35 @@ std::unique_ptr<CatalogueState> ReadInto(const QByteArray& bytes)
     return c;
 }
 
+// The rows' article numbers, each with the name of its last row, as the
+// writer keeps them: one line per key, a line break inside written as a
+// blank.
+std::map<QString, QString> Entries(const CatalogueState& c)
+{
+    const auto oneLine = [](QString text) {
+        return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    std::map<QString, QString> entries;
+    for (int r = 1; r <= c.CatalogueCount && r < kCatalogueRows; ++r) {
+        if (!c.CatalogueArticleNo[size_t(r)].isEmpty())
+            entries[oneLine(c.CatalogueArticleNo[size_t(r)])] = oneLine(c.CatalogueEbtName[size_t(r)]);
+    }
+    return entries;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    // What the writer makes of a file, it reads back to the same file.
-    const QByteArray once = CatalogueFileBytes(*ReadInto(bytes));
-    if (CatalogueFileBytes(*ReadInto(once)) != once)
+    // What the writer makes of a file reads back to the same articles and
+    // names (no character lost, no two keys made one) and to the same file.
+    const auto first = ReadInto(bytes);
+    const QByteArray once = CatalogueFileBytes(*first);
+    const auto second = ReadInto(once);
+    if (Entries(*second) != Entries(*first))
+        std::abort();
+    if (CatalogueFileBytes(*second) != once)
         std::abort();
     return 0;
 }

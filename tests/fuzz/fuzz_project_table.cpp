@@ -2,7 +2,8 @@
 // not taken as the bytes of a database (SQLite would refuse nearly every
 // one before the program's own checks ran) but as a recipe for one: the
 // table's make-up (the program's own, a column of another type, no rowids,
-// a view in its place, a column missing), rows of values of any type,
+// a view in its place, a column missing, a clause or a generated column
+// beyond its own), rows of values of any type,
 // triggers, views and indexes, and at the end damaged pages. The database
 // is built with SQLite itself and then opened, read and written as the
 // program does.
@@ -76,10 +77,18 @@ std::string TypeOf(int column)
     return column <= 10 ? "VARCHAR(41)" : "REAL";
 }
 
+// What a column of the table may carry beyond its type.
+const char* const kClauses[] = {" CHECK (length(EBTposition) < 99)",
+                                " DEFAULT 7",
+                                " COLLATE NOCASE",
+                                " UNIQUE",
+                                " PRIMARY KEY",
+                                " REFERENCES Other (a)"};
+
 std::string TableSql(Recipe& r)
 {
     // 0..3: the program's own make-up; then the variants.
-    const int variant = r.Below(8);
+    const int variant = r.Below(11);
     if (variant == 7)
         return "CREATE TABLE Rows AS SELECT 1 AS x; CREATE VIEW ProjectTable AS SELECT * FROM Rows";
     const int changed = r.Below(kColumnCount);
@@ -91,9 +100,15 @@ std::string TableSql(Recipe& r)
             columns += ", ";
         columns += std::string(kColumns[c]) + ' ' +
                    (variant == 4 && c == changed ? kTypes[r.Below(int(std::size(kTypes)))] : TypeOf(c));
+        if (variant == 8 && c == changed)
+            columns += kClauses[r.Below(int(std::size(kClauses)))];
     }
     if (variant == 5)
         return "CREATE TABLE ProjectTable (" + columns + ", PRIMARY KEY (EBTposition, ArtikelBez)) WITHOUT ROWID";
+    if (variant == 9)  // a generated column, computed on reading or stored
+        columns += r.Below(2) ? ", Extra AS (Posanzahl * 2)" : ", Extra BLOB AS (zeroblob(Posanzahl % 64)) STORED";
+    if (variant == 10)  // a constraint of the table
+        columns += ", CHECK (Posanzahl >= 0)";
     return "CREATE TABLE ProjectTable (" + columns + ")";
 }
 
@@ -167,6 +182,11 @@ void AddExtras(sqlite3* db, Recipe& r)
          "INSERT INTO PositionFileDigests VALUES ('W1', 'e3b0'), ('W2', x'00'), ('W1', '')"),
         "CREATE TABLE PositionFileDigests (EBTposition, Digest, More) WITHOUT ROWID",
         "CREATE INDEX positionfiledigests ON ProjectTable (Rse)",
+        "CREATE INDEX ProjectTablePosition ON ProjectTable (lower(EBTposition))",
+        "CREATE INDEX x ON ProjectTable (hex(ArtikelBez))",
+        ("CREATE TABLE PositionFileDigests (EBTposition VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL "
+         "CHECK (Digest <> ''))"),
+        "ANALYZE",
     };
     for (int n = r.Below(4); n > 0; --n)
         sqlite3_exec(db, extras[r.Below(int(std::size(extras)))], nullptr, nullptr, nullptr);
@@ -188,6 +208,43 @@ void Damage(const QString& path, Recipe& r)
     f.resize(0);
     f.seek(0);
     f.write(bytes);
+}
+
+// The first column of the first row of a query on the file, as text.
+std::string Query(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW &&
+            sqlite3_column_text(st, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// Only the table, its position index and the digest table; no clause in
+// them that the program does not write, no column the file computes. (A
+// query that a damaged page stops tells nothing.)
+bool OnlyOwnMakeUp(const QString& path)
+{
+    const char* const foreign[] = {
+        ("SELECT COUNT(*) FROM sqlite_master WHERE NOT ((type = 'table' AND name IN ('ProjectTable', "
+         "'PositionFileDigests')) OR (type = 'index' AND name = 'ProjectTablePosition'))"),
+        ("SELECT COUNT(*) FROM sqlite_master WHERE sql LIKE '%CHECK%' OR sql LIKE '%DEFAULT%' OR sql LIKE "
+         "'%COLLATE%' OR sql LIKE '% AS %' OR sql LIKE '%(lower%' OR sql LIKE '%UNIQUE%' OR sql LIKE '%PRIMARY%' OR "
+         "sql LIKE '%REFERENCES%'"),
+        "SELECT COUNT(*) FROM pragma_table_xinfo('ProjectTable') WHERE hidden <> 0",
+    };
+    for (const char* sql : foreign) {
+        const std::string count = Query(path, sql);
+        if (!count.empty() && count != "0")
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -215,6 +272,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Damage(path, r);
 
     Expected<ProjectTable> table = ProjectTable::Open(path);
+    // A file that opens holds the program's own make-up and nothing that
+    // runs or is stored at its maker's choice.
+    if (table && !OnlyOwnMakeUp(path))
+        std::abort();
     if (table) {
         (void)table->Rows();
         (void)table->LastRow();

@@ -1,4 +1,5 @@
 #include "base/ini_file.h"
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "design/design_run.h"
 #include "model/design_context.h"
@@ -51,7 +52,13 @@ IniFile Written(DesignState& s)
 
 Expected<PositionFileLoad> Read(DesignState& s, const QString& text, PositionFileControls& controls)
 {
-    return ReadPositionText(s, ShippedContext(), controls, text, QStringLiteral("W1.p01"));
+    // The shipped context switches the composed messages to German when it
+    // is first made; the messages compared here stay in the test's language,
+    // whichever test runs first.
+    const int language = MessageLanguage();
+    const DesignContext& context = ShippedContext();
+    SetMessageLanguage(language);
+    return ReadPositionText(s, context, controls, text, QStringLiteral("W1.p01"));
 }
 
 Expected<PositionFileLoad> Read(DesignState& s, const QString& text)
@@ -200,11 +207,11 @@ TEST(PositionFileReader, MissingOrBadKeysKeepTheirValuesUndivided)
     Set(s, "RectOpeningCount", "1");
     Set(s, "RectOpenings[1].X", "40");
     Set(s, "DesignClasses[0]", "4");
-    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Bges=\r\nDInd=\r\nVors=90000\r\n")).has_value());
+    ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Vors=90000\r\n")).has_value());
     EXPECT_FLOAT_EQ(s.Input.HeightLeft, 123.5f);   // missing: not divided
     EXPECT_FLOAT_EQ(s.Input.PanelLength, 600);     // missing
-    EXPECT_FLOAT_EQ(s.Input.TsThickness, 14);      // empty
-    EXPECT_EQ(Field(s, "DesignClasses[0]"), "4");  // empty
+    EXPECT_FLOAT_EQ(s.Input.TsThickness, 14);      // missing
+    EXPECT_EQ(Field(s, "DesignClasses[0]"), "4");  // missing
     EXPECT_FLOAT_EQ(s.Input.VsThickness, 9);
     EXPECT_EQ(Field(s, "ProjectHeader[0]"), "P-1");
     // The count of the state reads its opening's keys; the missing ones stay.
@@ -343,6 +350,13 @@ TEST(PositionFileReader, CountsOutsideTheirListAndNoNumbersAreRefused)
         {"PS_Aussparungen", "Ausa=2147483648\r\n", "Ausa", "not a whole number"},
         {"PS_Aussparungen", "Ausa=1\r\nAX1=nan\r\n", "AX1", "not a number"},
         {"PS_Aussparungen", "Ausa=1\r\nAX1=inf\r\n", "AX1", "not a number"},
+        // No writer leaves a number empty; it would keep the opening (or the
+        // layer) of the position open before.
+        {"PS_Aussparungen", "Ausa=1\r\nAX1=\r\n", "AX1", "the value is empty"},
+        {"PS_Aussparungen", "Ausa=\r\n", "Ausa", "the value is empty"},
+        {"PS_Tragschichtwerte", "Bges= \r\n", "Bges", "the value is empty"},
+        {"PS_Tragschichtwerte", "DInd=\r\n", "DInd", "the value is empty"},
+        {"PS_Vorsatsschichtwerte", "FuM=\r\n", "FuM", "the value is empty"},
         {"PS_Aussparungen", "AusaP=1\r\nAPE1=21\r\n", "APE1", "outside 0 to 20"},
         {"PS_Tragschichtwerte", "Lges=6000000,5\r\n", "Lges", "not a number"},
         {"PS_Tragschichtwerte", "Lges=abc\r\n", "Lges", "not a number"},
@@ -366,6 +380,46 @@ TEST(PositionFileReader, CountsOutsideTheirListAndNoNumbersAreRefused)
     DesignState s;
     ASSERT_TRUE(Read(s, File("PS_Tragschichtwerte", "Lges=600,5\r\n", 31000)).has_value());
     EXPECT_FLOAT_EQ(s.Input.PanelLength, 600.5f);
+}
+
+// An opening in neither layer would be dropped by the geometry pass after
+// the load without a word: the file is refused, naming the opening's key.
+// One that reaches into the panel is read.
+TEST(PositionFileReader, AnOpeningOutsideThePanelIsRefused)
+{
+    // A panel of 600 x 300 cm (lengths x 10000).
+    const char* panel = "Lges=6000000\r\nHoli=3000000\r\nHoeh=3000000\r\n";
+    struct Case {
+        const char* lines;
+        const char* key;  // null: read
+    };
+    const Case cases[] = {
+        {"Ausa=1\r\nAX1=7000000\r\nAY1=1000000\r\nAL1=1000000\r\nAH1=1000000\r\n", "AX1"},
+        {"Ausa=2\r\nAX1=1000000\r\nAY1=1000000\r\nAL1=1000000\r\nAH1=1000000\r\n"
+         "AX2=1000000\r\nAY2=-3000000\r\nAL2=1000000\r\nAH2=1000000\r\n",
+         "AX2"},
+        {"AusaR=1\r\nARX1=9000000\r\nARY1=1500000\r\nARD1=500000\r\nARA1=0\r\nARE1=3600000\r\n", "ARX1"},
+        {"AusaP=1\r\nAPE1=3\r\nAPVX11=7000000\r\nAPVY11=0\r\nAPVX12=8000000\r\nAPVY12=0\r\n"
+         "APVX13=8000000\r\nAPVY13=1000000\r\n",
+         "APX1"},
+        {"Ausa=1\r\nAX1=5500000\r\nAY1=1000000\r\nAL1=1000000\r\nAH1=1000000\r\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        DesignState s;
+        const QString text = File({{"PS_Tragschichtwerte", panel}, {"PS_Aussparungen", c.lines}});
+        const Expected<PositionFileLoad> r = Read(s, text);
+        if (!c.key) {
+            ASSERT_TRUE(r.has_value()) << Text(r.error().ToString());
+            EXPECT_EQ(s.Input.RectOpeningCount, 1);
+            continue;
+        }
+        ASSERT_FALSE(r.has_value());
+        EXPECT_EQ(Text(r.error().File), "W1.p01");
+        EXPECT_EQ(Text(r.error().Message), "[PS_Aussparungen] " + std::string(c.key) +
+                                               ": the opening lies outside the panel (in no layer it cuts)");
+        EXPECT_FLOAT_EQ(s.Input.PanelLength, DesignState().Input.PanelLength);  // nothing taken over
+    }
 }
 
 TEST(PositionFileReader, BothGridKeyFormsReadBack)

@@ -232,6 +232,51 @@ TEST(ProjectTableFiles, FilesThatWouldRunCodeOrAreNotTheTableAreRefused)
              return "DROP INDEX IF EXISTS ProjectTablePosition; " + replaceTable(p, sql);
          },
          "Posanzahl"},
+        // What runs or is stored on every save at the maker's choice.
+        {"a CHECK that every saved row runs",
+         [&](const Project& p) {
+             std::string sql = p.Sql();
+             sql.replace(sql.find("Posanzahl INTEGER"), 17,
+                         "Posanzahl INTEGER CHECK (length(hex(zeroblob(Posanzahl))) >= 0)");
+             return "DROP INDEX IF EXISTS ProjectTablePosition; " + replaceTable(p, sql);
+         },
+         "ProjectTable is not laid out as this program makes it (from \"Posanzahl INTEGER CHECK (length(hex("},
+        {"a generated column stored with every row",
+         [&](const Project& p) {
+             std::string sql = p.Sql();
+             sql.pop_back();
+             return "DROP INDEX IF EXISTS ProjectTablePosition; " +
+                    replaceTable(p, sql + ", Extra BLOB AS (zeroblob(Posanzahl)) STORED)");
+         },
+         "column Extra of the project table is computed"},
+        {"a virtual generated column",
+         [](const Project&) { return std::string("ALTER TABLE ProjectTable ADD COLUMN Extra AS (Posanzahl * 2);"); },
+         "column Extra"},
+        {"positions that differ in case made one",
+         [&](const Project& p) {
+             std::string sql = p.Sql();
+             sql.replace(sql.find("VARCHAR(30) NOT NULL"), 20, "VARCHAR(30) NOT NULL COLLATE NOCASE");
+             return "DROP INDEX IF EXISTS ProjectTablePosition; " + replaceTable(p, sql);
+         },
+         "(from \"EBTposition VARCHAR(30) NOT NULL COLLATE NOCASE"},
+        {"an index on an expression",
+         [](const Project&) {
+             return std::string("CREATE INDEX Costly ON ProjectTable (length(hex(zeroblob(Posanzahl))));");
+         },
+         "index (Costly)"},
+        {"the position index on another expression",
+         [](const Project&) {
+             return std::string("DROP INDEX ProjectTablePosition; CREATE INDEX ProjectTablePosition ON ProjectTable "
+                                "(lower(EBTposition));");
+         },
+         "index (ProjectTablePosition)"},
+        {"another table", [](const Project&) { return std::string("CREATE TABLE Notes (Text);"); }, "table (Notes)"},
+        {"the digest table with a CHECK",
+         [](const Project&) {
+             return std::string("DROP TABLE PositionFileDigests; CREATE TABLE PositionFileDigests (EBTposition "
+                                "VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL CHECK (length(Digest) < 99));");
+         },
+         "table PositionFileDigests is not laid out"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,6 +300,40 @@ TEST(ProjectTableFiles, FilesThatWouldRunCodeOrAreNotTheTableAreRefused)
               "");
     EXPECT_FALSE(table->ReplacePosition(QStringLiteral("W1"), {Row("W1", 5)}).has_value());
     EXPECT_EQ(QuerySql(p.path, "SELECT COUNT(*) FROM ProjectTable"), "9");
+    // Nor does an index on an expression.
+    ASSERT_EQ(RunSql(p.path, "DROP TRIGGER wipe; CREATE INDEX Costly ON ProjectTable (hex(zeroblob(Posanzahl)));"), "");
+    const auto refused = table->ReplacePosition(QStringLiteral("W1"), {Row("W1", 5)});
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_NE(refused.error().Message.indexOf(QLatin1String("Costly")), -1) << Text(refused.error().Message);
+    EXPECT_EQ(QuerySql(p.path, "SELECT COUNT(*) FROM ProjectTable WHERE Artikelbez = 'ART-5'"), "0");
+}
+
+// Every project file the program made opens and saves: one of the first
+// make-up (the table alone), one of before the digest table (the table and
+// its position index), and one of now, in the words SQLite keeps for them.
+TEST(ProjectTableFiles, FilesOfEveryMakeUpThisProgramWroteOpenAndSave)
+{
+    const std::string table =
+        "CREATE TABLE ProjectTable (EBTposition VARCHAR(30) NOT NULL, Posanzahl INTEGER, ArtikelBez VARCHAR(30), "
+        "Artanzahl INTEGER, Bezeichnung VARCHAR(30), BearbNum VARCHAR(41), Bauvorhaben VARCHAR(41), Bemerkung "
+        "VARCHAR(41), Buro VARCHAR(41), Bearbeiter VARCHAR(41), VerzmitFileName VARCHAR(255), VSFlaeche REAL, "
+        "FugenLGhor REAL, FugenLGver REAL, Vors REAL, Damm REAL, Bges REAL, lamVors REAL, lamDamm REAL, lamBges REAL, "
+        "lamAnk REAL, lamHor REAL, lamVer REAL, FugBrH REAL, FugBrV REAL, Rsi REAL, Rse REAL);";
+    const std::string index = "CREATE INDEX IF NOT EXISTS ProjectTablePosition ON ProjectTable (EBTposition);";
+    const std::string digests =
+        "CREATE TABLE PositionFileDigests (EBTposition VARCHAR(30) NOT NULL, Digest VARCHAR(64) NOT NULL);";
+    for (const std::string& makeUp : {table, table + index, table + index + digests}) {
+        SCOPED_TRACE(makeUp.size());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Alt.prj"));
+        ASSERT_EQ(RunSql(path, makeUp), "");
+        for (int round = 0; round < 2; ++round) {
+            Expected<ProjectTable> opened = ProjectTable::Open(path);
+            ASSERT_TRUE(opened.has_value()) << Text(opened.error().Message);
+            ASSERT_TRUE(opened->ReplacePosition(QStringLiteral("W1"), {Row("W1", round)}, QStringLiteral("d")));
+        }
+        EXPECT_EQ(ProjectTable::Open(path)->Rows()->size(), 1u);
+    }
 }
 
 TEST(ProjectTableFiles, ValuesOfTheWrongTypeAreReportedNotReadAsZero)
@@ -317,7 +396,7 @@ TEST(ProjectTableFiles, AFileWithoutThePositionIndexGetsItAtTheNextSave)
     EXPECT_EQ(*ProjectTable::Open(p.path)->PositionNames(), (QStringList{"W2", "W3", "W1"}));
 }
 
-TEST(ProjectTableFiles, ThePositionFileRecordIsAddedToOlderFilesAndReplacesAnotherMakeUp)
+TEST(ProjectTableFiles, ThePositionFileRecordIsAddedToOlderFilesAndAnotherMakeUpIsRefused)
 {
     using Digests = std::map<QString, QString>;
     Project p;
@@ -335,12 +414,17 @@ TEST(ProjectTableFiles, ThePositionFileRecordIsAddedToOlderFilesAndReplacesAnoth
     ASSERT_TRUE(ProjectTable::Open(p.path)->DeletePosition(QStringLiteral("W2")));
     EXPECT_EQ(digests(), Digests());
 
-    // Another program's table of the name: read as no record, replaced at
-    // the next save; a value that is no text is no record.
+    // Another program's table of the name is refused by name, as is
+    // everything else this program does not make.
     ASSERT_EQ(RunSql(p.path, "DROP TABLE PositionFileDigests; CREATE TABLE PositionFileDigests (EBTposition, Digest, "
                              "Extra); INSERT INTO PositionFileDigests VALUES ('W3', 'c1', 1);"),
               "");
-    EXPECT_EQ(digests(), Digests());
+    const Expected<ProjectTable> other = ProjectTable::Open(p.path);
+    ASSERT_FALSE(other.has_value());
+    EXPECT_NE(other.error().Message.indexOf(QLatin1String("PositionFileDigests")), -1) << Text(other.error().Message);
+    // Without it the next save makes it again; a value that is no text is
+    // no record.
+    ASSERT_EQ(RunSql(p.path, "DROP TABLE PositionFileDigests;"), "");
     ASSERT_TRUE(
         ProjectTable::Open(p.path)->ReplacePosition(QStringLiteral("W3"), {Row("W3", 1)}, QStringLiteral("c2")));
     ASSERT_EQ(RunSql(p.path, "INSERT INTO PositionFileDigests VALUES ('W1', x'00');"), "");

@@ -171,6 +171,19 @@ QString DrawingNotReadText(const QString& reason, int language)
     return Pick(language, "Die Zeichnung wurde nicht übernommen:\n%1", "The drawing was not taken:\n%1").arg(reason);
 }
 
+QString DrawingNotOpenedText(const QString& path, const QString& cause, int language)
+{
+    return Pick(language, "%1 kann nicht gelesen werden (%2).", "%1 cannot be read (%2).").arg(path, cause);
+}
+
+QString DrawingTooLargeText(const QString& path, qint64 megabytes, int language)
+{
+    return Pick(language, "%1 ist größer als %2 MB; so groß ist keine Austauschzeichnung.",
+                "%1 is larger than %2 MB, which no exchange drawing is.")
+        .arg(path)
+        .arg(megabytes);
+}
+
 QString NotANumberText(const QString& typed, int language)
 {
     return Pick(language, "„%1“ ist keine gültige Zahl.", "\"%1\" is not a valid number.").arg(typed);

@@ -58,6 +58,9 @@ RowLabelsForLanguage(const DesignationSlots& held, int pinSlot, const std::array
 // Messages of the companion's own failures.
 QString FilesNotWrittenText(const QStringList& files, int language);
 QString DrawingNotReadText(const QString& reason, int language);
+// The reasons an exchange drawing file is not read, naming the file.
+QString DrawingNotOpenedText(const QString& path, const QString& cause, int language);
+QString DrawingTooLargeText(const QString& path, qint64 megabytes, int language);
 QString NotANumberText(const QString& typed, int language);
 QString ImportModeErrorText(const QString& reason, int language);
 

@@ -1,6 +1,7 @@
 #include "companion/core/exchange_drawing.h"
 
-#include "companion/core/ini_text.h"
+#include "base/text_codec.h"
+#include "companion/core/companion_texts.h"
 
 #include <QFile>
 
@@ -11,9 +12,9 @@ namespace brelt {
 
 namespace {
 
-const QString kAnchors = QStringLiteral("Ankerinformation");
-const QString kPins = QStringLiteral("Nadelinformation");
-const QString kFacingOpenings = QStringLiteral("VSAussparungen");
+constexpr QLatin1StringView kAnchors("Ankerinformation");
+constexpr QLatin1StringView kPins("Nadelinformation");
+constexpr QLatin1StringView kFacingOpenings("VSAussparungen");
 
 // A number of the file, its integer part toward zero. The writer puts the
 // user's decimal separator, so both "." and "," are taken.
@@ -31,44 +32,139 @@ std::optional<int> IntegerPart(const std::optional<QString>& value)
     return int(std::trunc(std::clamp(d, -1e9, 1e9)));
 }
 
-QString DesignationKey(int k, const char* rest)
+// Blanks as QString::trimmed() sees them once Windows-1252 is decoded.
+bool IsBlank(char c)
 {
-    return QStringLiteral("01%1").arg(k, 2, 10, QLatin1Char('0')) + QLatin1String(rest);
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0x20 || (u >= 0x09 && u <= 0x0D) || u == 0xA0;
+}
+
+QByteArrayView Trimmed(QByteArrayView v)
+{
+    while (!v.isEmpty() && IsBlank(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && IsBlank(v.back()))
+        v.chop(1);
+    return v;
+}
+
+// Names compare without regard to case, as the CAD program's profile
+// functions compare them. The names sought are ASCII, and no other
+// character of Windows-1252 folds to an ASCII letter.
+bool SameName(QByteArrayView a, QLatin1StringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (QChar::toCaseFolded(char16_t(static_cast<unsigned char>(a[i]))) !=
+            QChar::toCaseFolded(char16_t(b[i].unicode())))
+            return false;
+    }
+    return true;
+}
+
+enum class Section { Other, FacingOpenings, Anchors, Pins };
+
+Section SectionNamed(QByteArrayView name)
+{
+    if (SameName(name, kFacingOpenings))
+        return Section::FacingOpenings;
+    if (SameName(name, kAnchors))
+        return Section::Anchors;
+    if (SameName(name, kPins))
+        return Section::Pins;
+    return Section::Other;
+}
+
+// The values the companion takes from the file, as texts.
+struct DrawingTexts {
+    std::optional<QString> facingOpeningCount;
+    std::optional<QString> anchorSystem;
+    std::optional<QString> designationCount;
+};
+
+// Where the value of a key of the section goes, or null for a key the
+// companion does not use. Designation keys are "01", the designation's
+// two digits 01 to 09 and the kind ("0103Artikel").
+std::optional<QString>* Target(ExchangeDrawing& d, DrawingTexts& texts, Section section, QByteArrayView key)
+{
+    switch (section) {
+    case Section::Other: return nullptr;
+    case Section::FacingOpenings:
+        return SameName(key, QLatin1StringView("Anzahl")) ? &texts.facingOpeningCount : nullptr;
+    case Section::Pins:
+        if (SameName(key, QLatin1StringView("01NadEBTNummer")))
+            return &d.pinEbtNumber;
+        return SameName(key, QLatin1StringView("01NadArtikel")) ? &d.pinArticle : nullptr;
+    case Section::Anchors: break;
+    }
+    if (SameName(key, QLatin1StringView("01ASYS")))
+        return &texts.anchorSystem;
+    if (SameName(key, QLatin1StringView("01Anzahl")))
+        return &texts.designationCount;
+    if (key.size() < 5 || !key.startsWith("01") || key[2] != '0' || key[3] < '1' || key[3] > '9')
+        return nullptr;
+    const auto k = size_t(key[3] - '0');
+    const QByteArrayView kind = key.sliced(4);
+    if (SameName(kind, QLatin1StringView("Bezeich")))
+        return &d.designations[k];
+    if (SameName(kind, QLatin1StringView("Artikel")))
+        return &d.articles[k];
+    return SameName(kind, QLatin1StringView("EBTNummer")) ? &d.ebtNumbers[k] : nullptr;
 }
 
 }  // namespace
 
+// The file is INI text read as the companion reads its settings (a section
+// named again continues the first, the first entry of a key counts, names
+// compare without regard to case), but only the keys the companion uses are
+// taken out of it, line by line: a file costs one pass over its bytes and
+// no more memory, however many sections and keys it holds.
 ExchangeDrawing ParseExchangeDrawing(QByteArrayView bytes)
 {
-    const IniText ini = IniText::Parse(bytes);
     ExchangeDrawing d;
-    d.hasFacingOpeningSection = ini.HasSection(kFacingOpenings);
-    if (d.hasFacingOpeningSection)
-        d.facingOpeningCount = IntegerPart(ini.Value(kFacingOpenings, QStringLiteral("Anzahl")));
-    d.anchorSystem = IntegerPart(ini.Value(kAnchors, QStringLiteral("01ASYS")));
-    d.designationCount = IntegerPart(ini.Value(kAnchors, QStringLiteral("01Anzahl")));
-    for (int k = 1; k <= kMaxDesignationKeys; ++k) {
-        d.designations[k] = ini.Value(kAnchors, DesignationKey(k, "Bezeich"));
-        d.articles[k] = ini.Value(kAnchors, DesignationKey(k, "Artikel"));
-        d.ebtNumbers[k] = ini.Value(kAnchors, DesignationKey(k, "EBTNummer"));
+    DrawingTexts texts;
+    std::optional<Section> current;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        const QByteArrayView trimmed = Trimmed(line);
+        if (trimmed.isEmpty() || trimmed.front() == ';')
+            continue;
+        if (trimmed.front() == '[') {
+            const qsizetype close = trimmed.indexOf(']');
+            if (close < 0)
+                continue;  // a broken header is no section
+            current = SectionNamed(Trimmed(trimmed.sliced(1, close - 1)));
+            if (current == Section::FacingOpenings)
+                d.hasFacingOpeningSection = true;
+            continue;
+        }
+        const qsizetype eq = trimmed.indexOf('=');
+        if (!current || eq <= 0)
+            continue;
+        std::optional<QString>* target = Target(d, texts, *current, Trimmed(trimmed.first(eq)));
+        if (target && !target->has_value())
+            *target = ::DecodeCp1252(trimmed.sliced(eq + 1).toByteArray()).trimmed();
     }
-    d.pinEbtNumber = ini.Value(kPins, QStringLiteral("01NadEBTNummer"));
-    d.pinArticle = ini.Value(kPins, QStringLiteral("01NadArtikel"));
+    if (d.hasFacingOpeningSection)
+        d.facingOpeningCount = IntegerPart(texts.facingOpeningCount);
+    d.anchorSystem = IntegerPart(texts.anchorSystem);
+    d.designationCount = IntegerPart(texts.designationCount);
     return d;
 }
 
-ExchangeDrawingRead ReadExchangeDrawingFile(const QString& path)
+ExchangeDrawingRead ReadExchangeDrawingFile(const QString& path, int language)
 {
     ExchangeDrawingRead read;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.error = QStringLiteral("%1: cannot be read (%2)").arg(path, file.errorString());
+        read.error = DrawingNotOpenedText(path, file.errorString(), language);
         return read;
     }
-    // An exchange drawing is a few hundred kilobytes at most.
-    constexpr qint64 kLimit = 64 * 1024 * 1024;
-    if (file.size() > kLimit) {
-        read.error = QStringLiteral("%1: too large for an exchange drawing").arg(path);
+    if (file.size() > kMaxDrawingBytes) {
+        read.error = DrawingTooLargeText(path, kMaxDrawingBytes / (1024 * 1024), language);
         return read;
     }
     read.drawing = ParseExchangeDrawing(file.readAll());

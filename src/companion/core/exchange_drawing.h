@@ -37,7 +37,12 @@ struct ExchangeDrawingRead {
     bool ok() const { return error.isEmpty(); }
 };
 
-// A file that cannot be opened is an error.
-ExchangeDrawingRead ReadExchangeDrawingFile(const QString& path);
+// An exchange drawing is a few hundred kilobytes at most; a larger file is
+// refused unread.
+inline constexpr qint64 kMaxDrawingBytes = 64LL * 1024 * 1024;
+
+// A file that cannot be opened, or is larger than kMaxDrawingBytes, is an
+// error naming it in the language given (1 German, 2 English).
+ExchangeDrawingRead ReadExchangeDrawingFile(const QString& path, int language = 2);
 
 }  // namespace brelt

@@ -532,7 +532,7 @@ void CompanionWindow::Import()
           static_cast<QWidget*>(coverUnit_), static_cast<QWidget*>(coverCombo_)})
         w->show();
 
-    ExchangeDrawingRead read = ReadExchangeDrawingFile(path);
+    ExchangeDrawingRead read = ReadExchangeDrawingFile(path, settings_.options.language);
     if (!read.ok())
         environment_.ShowMessage(this, CompanionEnvironment::Icon::Warning, messageCaption_,
                                  DrawingNotReadText(read.error, settings_.options.language));
