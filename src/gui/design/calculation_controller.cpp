@@ -87,7 +87,7 @@ bool CalculationController::Run(UndoStep step, const Command& command, Recording
     undo.TakeSnapshotNow();
     std::optional<UndoRing::Unrecorded> unrecorded;
     if (recording == Recording::None)
-        unrecorded.emplace(undo);
+        unrecorded.emplace(undo, false);
     auto tx = shell_.Document().Begin(StepName(step));
     Steps steps(*this, tx.State());
     const bool result = command(tx.State(), shell_.Context(), shell_.UserPrompts(), steps);
