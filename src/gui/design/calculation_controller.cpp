@@ -146,7 +146,8 @@ void CalculationController::OpenSettingsFromResult()
         return;
     result_.EndEditAndRedraw();
     shell_.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 0; });
-    result_.HideResultPictures();
+    // The result stays in sight behind the dialog: hiding its pictures
+    // would leave the window on the input sketch.
     Run(
         UndoStep::AnchorSettings,
         [](DesignState&, const DesignContext&, Prompts&, CalculationFrame& f) {
