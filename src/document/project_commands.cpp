@@ -36,29 +36,57 @@ Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context
     return TakeUndoSnapshot(state, state.View, context);
 }
 
-Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context)
+namespace {
+
+// The position as a snapshot holds it.
+Expected<QByteArray> SnapshotBytes(const DesignState& state, const DesignContext& context)
 {
     // The save tidies a few values of what it writes; the snapshot must not
     // change the position it records, so it writes a copy.
     DesignState copy = state;
     IniFile ini;
     if (auto written = WritePositionSections(copy, context, ini); !written)
-        return written;
-    const QByteArray bytes = EncodeCp1252(ini.ToText());
+        return Unexpected{written.error()};
+    return EncodeCp1252(ini.ToText());
+}
+
+bool SlotHolds(int slot, const QByteArray& bytes)
+{
+    QFile current(UndoSnapshotFile(slot));
+    return current.open(QIODevice::ReadOnly) && current.readAll() == bytes;
+}
+
+}  // namespace
+
+Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context)
+{
+    const Expected<QByteArray> bytes = SnapshotBytes(state, context);
+    if (!bytes)
+        return Unexpected{bytes.error()};
     // A change that left the position as it was (a view switch passing
     // through the document) takes no step of the ring.
-    if (view.UndoRingIndex >= 1 && view.UndoRingIndex <= kUndoSlots) {
-        QFile current(UndoSnapshotFile(view.UndoRingIndex));
-        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
-            return {};
-    }
+    if (view.UndoRingIndex >= 1 && view.UndoRingIndex <= kUndoSlots && SlotHolds(view.UndoRingIndex, *bytes))
+        return {};
     const int slot = StepUndoIndex(view.UndoRingIndex, false);
     const QString path = UndoSnapshotFile(slot);
-    if (auto written = WriteFileAtomically(path, bytes); !written)
+    if (auto written = WriteFileAtomically(path, *bytes); !written)
         return written;
     view.UndoRingIndex = slot;
     view.UndoSnapshotPath = path;
     return {};
+}
+
+Expected<void> RewriteUndoSnapshot(const DesignState& state, const DesignContext& context)
+{
+    const int slot = state.View.UndoRingIndex;
+    if (slot < 1 || slot > kUndoSlots)
+        return {};
+    const Expected<QByteArray> bytes = SnapshotBytes(state, context);
+    if (!bytes)
+        return Unexpected{bytes.error()};
+    if (SlotHolds(slot, *bytes))
+        return {};
+    return WriteFileAtomically(UndoSnapshotFile(slot), *bytes);
 }
 
 Expected<UndoStepResult> StepUndoRing(DesignState& state, const DesignContext& context, PositionFileControls& controls,

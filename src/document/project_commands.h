@@ -34,6 +34,9 @@ QString UndoSnapshotFile(int index);
 // step.
 Expected<void> TakeUndoSnapshot(const DesignState& state, ViewState& view, const DesignContext& context);
 Expected<void> TakeUndoSnapshot(DesignState& state, const DesignContext& context);
+// Writes the state into the current slot (none before the first step):
+// the step shown takes in what a redraw settled, without a new step.
+Expected<void> RewriteUndoSnapshot(const DesignState& state, const DesignContext& context);
 
 // What a step of the ring did.
 enum class UndoStepResult {

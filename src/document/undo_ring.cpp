@@ -27,6 +27,12 @@ void UndoRing::ChangeCommitted(const QString& name)
         unrecorded_ = true;
         return;
     }
+    if (redrawing_ > 0) {
+        // A redraw right after an edit goes into that edit's snapshot.
+        if (!pending_)
+            redrawn_ = true;
+        return;
+    }
     pendingName_ = name;
     if (pending_)
         return;
@@ -36,9 +42,12 @@ void UndoRing::ChangeCommitted(const QString& name)
 
 void UndoRing::ChangeStarting()
 {
-    if (paused_ > 0 || !unrecorded_)
+    if (paused_ > 0 || redrawing_ > 0)
         return;
-    KeepCurrentState(unrecordedName_);
+    if (unrecorded_)
+        KeepCurrentState(unrecordedName_);
+    else if (redrawn_)
+        RefreshCurrentStep();
 }
 
 void UndoRing::TakeSnapshotNow()
@@ -56,6 +65,7 @@ void UndoRing::TakeSnapshotNow()
     }
     // The snapshot holds whatever changed unrecorded before it.
     unrecorded_ = false;
+    redrawn_ = false;
     if (view.UndoRingIndex != before) {
         // The new step overwrites the one ahead (or, in a full ring, the
         // oldest one).
@@ -77,6 +87,15 @@ void UndoRing::KeepCurrentState(const QString& name)
     TakeSnapshotNow();
 }
 
+void UndoRing::RefreshCurrentStep()
+{
+    redrawn_ = false;
+    if (pending_ || document_.State().View.CadImportState[0] == 1)
+        return;
+    if (const auto written = RewriteUndoSnapshot(document_.State(), context_); !written)
+        ShowErrorBox(prompts_(), context_.Messages, written.error().ToString());
+}
+
 bool UndoRing::Step(bool back)
 {
     // The last change first takes its own step.
@@ -89,8 +108,10 @@ bool UndoRing::Step(bool back)
         ShowErrorBox(prompts_(), context_.Messages, step.error().ToString());
         return false;
     }
-    if (*step == UndoStepResult::Loaded)
+    if (*step == UndoStepResult::Loaded) {
         unrecorded_ = false;
+        redrawn_ = false;
+    }
     if (*step != UndoStepResult::Refused) {
         backSteps_ += back ? -1 : 1;
         forwardSteps_ += back ? 1 : -1;

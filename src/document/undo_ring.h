@@ -16,12 +16,16 @@ struct DesignContext;
 // The undo ring of the position document: every committed change of the position
 // leaves a snapshot, written once the change is on the screen (a large
 // panel takes a few frames to write), so several changes before that make
-// one step; the step keeps the name of its last change. Changes made while
-// an Unrecorded guard lives take no step: a calculation and the redraw of
-// its result are no edits of the user. What they left becomes a step of
-// its own when the next edit begins, so that undoing that edit goes back
-// to what was on the screen (the calculated result), not to before the
-// calculation.
+// one step; the step keeps the name of its last change. Two kinds of
+// change take no step of their own:
+// - a command that is no edit of the user (a calculation, going back to
+//   the input, the lock): what it left becomes a step when the next edit
+//   begins, named after the first such command, so that undoing that edit
+//   goes back to what was on the screen (the calculated result), not to
+//   before the calculation;
+// - a redraw (what a view settles from the state it shows): it belongs to
+//   the step shown, whose snapshot takes it in when the next edit begins,
+//   so that a redraw never takes a place in the ring.
 class UndoRing : public QObject {
     Q_OBJECT
 public:
@@ -31,21 +35,25 @@ public:
 
     class Unrecorded {
     public:
-        explicit Unrecorded(UndoRing& ring) : ring_(&ring) { ++ring_->paused_; }
-        Unrecorded(Unrecorded&& other) noexcept : ring_(other.ring_) { other.ring_ = nullptr; }
+        Unrecorded(UndoRing& ring, bool redraw) : ring_(&ring), redraw_(redraw) { ++ring_->Counter(redraw_); }
+        Unrecorded(Unrecorded&& other) noexcept : ring_(other.ring_), redraw_(other.redraw_) { other.ring_ = nullptr; }
         Unrecorded(const Unrecorded&) = delete;
         Unrecorded& operator=(const Unrecorded&) = delete;
         Unrecorded& operator=(Unrecorded&&) = delete;
         ~Unrecorded()
         {
             if (ring_)
-                --ring_->paused_;
+                --ring_->Counter(redraw_);
         }
 
     private:
         UndoRing* ring_;
+        bool redraw_;
     };
-    [[nodiscard]] Unrecorded Pause() { return Unrecorded(*this); }
+    // Changes of a command that takes no step: the next edit keeps them.
+    [[nodiscard]] Unrecorded Pause() { return Unrecorded(*this, false); }
+    // Changes of a redraw: part of the step shown.
+    [[nodiscard]] Unrecorded Redraw() { return Unrecorded(*this, true); }
 
     // Writes the snapshot of the changes made since the last one.
     void TakeSnapshotNow();
@@ -73,6 +81,10 @@ signals:
 private:
     void ChangeCommitted(const QString& name);
     void ChangeStarting();
+    // Writes the position as it is now into the current step's snapshot,
+    // without a new step: what redraws settled since it was written.
+    void RefreshCurrentStep();
+    int& Counter(bool redraw) { return redraw ? redrawing_ : paused_; }
 
     PositionDocument& document_;
     const DesignContext& context_;
@@ -82,10 +94,13 @@ private:
     QString pendingName_;
     bool pending_ = false;
     int paused_ = 0;
-    // The position changed without a step since the last snapshot; the
-    // name of the first such change.
+    int redrawing_ = 0;
+    // A command changed the position without a step since the last
+    // snapshot; the name of the first such command.
     bool unrecorded_ = false;
     QString unrecordedName_;
+    // A redraw changed the position since the last snapshot.
+    bool redrawn_ = false;
     // Steps kept behind and ahead of the current one: at most the ring's
     // size less one behind, none ahead after a new step.
     int backSteps_ = 0;

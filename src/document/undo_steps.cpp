@@ -36,7 +36,7 @@ constexpr std::array<StepNames, 61> kSteps = {{
     {UndoStep::AnchorsOnOff, "Anchors on or off", "Anker aus oder ein"},
     {UndoStep::Pins, "Pins", "Nadeln"},
     {UndoStep::DeletePinsAtMouse, "Delete pins", "Nadeln löschen"},
-    {UndoStep::AddPinAtMouse, "Add pin", "Nadel zeichnen"},
+    {UndoStep::AddPinAtMouse, "Add pin", "Nadel hinzufügen"},
     {UndoStep::AnchorSettings, "Anchor settings", "Einstellungen der Ankerbemessung"},
     {UndoStep::KrtLength, "KRT length", "KRT-Länge"},
     {UndoStep::AddedAnchor, "Added anchor", "Zusatzanker"},

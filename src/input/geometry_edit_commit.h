@@ -35,8 +35,7 @@ enum class EditRefusal {
 struct EditCommit {
     bool Stored = false;  // the field took the typed number (perhaps bounded)
     EditRefusal Refusal = EditRefusal::None;
-    bool KeepFocus = false;       // the focus goes back into the field
-    bool FocusToParking = false;  // the focus moves to the parking field Edit27
+    bool KeepFocus = false;  // the focus goes back into the field
     // An opening field whose typed number was changed to keep the opening
     // inside the panel: the caller says so, naming `TypedCm` and the value
     // the field now shows.

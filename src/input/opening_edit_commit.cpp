@@ -193,7 +193,6 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, Sk
         RectOpening& o = in.RectOpenings[i];
         if (row->Rule == EditRule::InsidePanel)
             member = BoundRect(o, value, member, ComputePanelExtent(in, sketch));
-        out.FocusToParking = value == OpeningValue::Height;
         break;
     }
     case SketchFieldGroup::RoundOpening: {
@@ -201,14 +200,12 @@ EditCommit CommitOpeningEdit(PositionInput& in, const SketchGeometry& sketch, Sk
         const int what = value == OpeningValue::Y ? 1 : value == OpeningValue::X ? 2 : 3;
         if (row->Rule == EditRule::InsideFacingLayer)
             FitRoundOpeningInPanel(o, GetLayerEdges(in, sketch), what);
-        out.FocusToParking = value == OpeningValue::Diameter;
         break;
     }
     case SketchFieldGroup::PolygonOpening: {
         PolygonOpening& o = in.PolyOpenings[i];
         if (row->Rule == EditRule::InsideFacingLayer)
             FitPolygonOpeningInPanel(o, GetLayerEdges(in, sketch), value == OpeningValue::Y ? 1 : 2);
-        out.FocusToParking = value == OpeningValue::Y;
         break;
     }
     }

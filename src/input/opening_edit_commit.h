@@ -26,9 +26,8 @@ PanelExtent ComputePanelExtent(const PositionInput& input, const SketchGeometry&
 
 // Commits an opening field: the typed number (display unit, stored in cm,
 // signed) or, when none was typed, the old value, kept inside the panel
-// (Moved when that changed the typed number). The field that ends an opening's tab
-// order (rectangular height, round diameter, polygonal y) hands the focus to
-// the parking field. Any other edit number changes nothing.
+// (Moved when that changed the typed number). The focus stays where the
+// user put it. Any other edit number changes nothing.
 EditCommit CommitOpeningEdit(PositionInput& input, const SketchGeometry& sketch, SketchField edit,
                              const ParsedNumber& typed);
 EditCommit CommitOpeningEditText(PositionInput& input, const SketchGeometry& sketch, SketchField edit,

@@ -16,8 +16,8 @@ struct PositionInput;
 //
 // Numbers: 1 .. 26 the panel, 28 .. 67 the rectangular openings (y, x,
 // height, length each), 71 .. 100 the round ones (centre y, centre x,
-// diameter) and 101 .. 120 the polygonal ones (reference y, x). 27 is the
-// parking field; 68 .. 70 hold the additional load and its point.
+// diameter) and 101 .. 120 the polygonal ones (reference y, x). 27 is no
+// field of the sketch; 68 .. 70 hold the additional load and its point.
 
 inline constexpr int kFirstRectOpeningEdit = FieldNumber(SketchField::FirstRectOpening);
 inline constexpr int kFirstRoundOpeningEdit = FieldNumber(SketchField::FirstRoundOpening);

@@ -95,6 +95,25 @@ TEST_F(UndoRingFiles, AnUnchangedPositionTakesNoStep)
     EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(2)));
 }
 
+// What a redraw settled goes into the step shown: the same slot, no step.
+TEST_F(UndoRingFiles, ARewriteKeepsTheStepAndItsSlot)
+{
+    // Before the first step there is no slot to write.
+    ASSERT_TRUE(RewriteUndoSnapshot(state, context).has_value());
+    EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(1)));
+
+    Change(300);
+    Change(310);
+    state.Input.HeightLeft = 315;
+    ASSERT_TRUE(RewriteUndoSnapshot(state, context).has_value());
+    EXPECT_EQ(state.View.UndoRingIndex, 2);
+    EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(3)));
+    EXPECT_EQ(Step(true), UndoStepResult::Loaded);
+    EXPECT_FLOAT_EQ(state.Input.HeightLeft, 300);
+    EXPECT_EQ(Step(false), UndoStepResult::Loaded);
+    EXPECT_FLOAT_EQ(state.Input.HeightLeft, 315);
+}
+
 TEST_F(UndoRingFiles, ViewingAStoredPositionOrAnImportRefusesTheStep)
 {
     Change(300);

@@ -106,18 +106,6 @@ TEST_F(OpeningEditCommit, StarHidesTheFieldOfItsOpening)
     EXPECT_FLOAT_EQ(s.View.RectOpeningMarks[2][3], 1.0f);
 }
 
-TEST_F(OpeningEditCommit, LastFieldOfAnOpeningParksTheFocus)
-{
-    AddRect(s, 100, 50, 80, 60);
-    AddCircle(s, 300, 150, 40);
-    s.Input.PolyOpeningCount = 1;
-    for (int edit : {28, 29, 30, 31, 71, 72, 73, 101, 102}) {
-        SCOPED_TRACE(edit);
-        const bool last = edit == 30 || edit == 73 || edit == 101;
-        EXPECT_EQ(Type(edit, "").FocusToParking, last);
-    }
-}
-
 TEST_F(OpeningEditCommit, ArcIsMovedInsideFullCircleIsLeftToTheCut)
 {
     const int arc = AddCircle(s, 100, 150, 40);

@@ -184,7 +184,10 @@ bool VrkDialog::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && behaviour_.EnterMovesOn) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            focusNextChild();
+            if (QPushButton* button = EnterButton(watched))
+                button->click();
+            else
+                focusNextChild();
             return true;
         }
     }
@@ -195,6 +198,25 @@ bool VrkDialog::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void VrkDialog::SetDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+QPushButton* VrkDialog::EnterButton(QObject* watched) const
+{
+    // A dialog with a default button keeps Windows' rule: Enter presses the
+    // button that has the focus, else the default one. In the others Enter
+    // moves on.
+    if (!defaultButton_)
+        return nullptr;
+    const auto usable = [](const QPushButton* b) { return b->isVisible() && b->isEnabled(); };
+    if (auto* focused = qobject_cast<QPushButton*>(watched); focused && usable(focused))
+        return focused;
+    return usable(defaultButton_) ? defaultButton_.data() : nullptr;
 }
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent), resting_(Qt::black)

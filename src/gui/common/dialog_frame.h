@@ -3,15 +3,18 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 
 #include <initializer_list>
 
 // What the program's dialogs share. Each dialog says which of these it has.
 struct DialogBehaviour {
-    // Enter moves the focus to the next control in tab order (wrapping)
-    // instead of pressing the default button; the dialog sees the key
-    // before any of its controls.
+    // Enter moves the focus to the next control in tab order (wrapping);
+    // the dialog sees the key before any of its controls. In a dialog
+    // with a default button, Enter presses the focused button or else the
+    // default one instead.
     bool EnterMovesOn = true;
     // The dialog stays where it opened (centred on the screen): the window
     // manager is asked to offer no moving, and a move is taken back.
@@ -44,6 +47,10 @@ public:
     // window manager reads follow them when the dialog is shown.
     void SetTitleButtons(DialogButtons buttons);
 
+    // The button Enter presses wherever the focus is not on another
+    // button (a dialog whose documents name a default button).
+    void SetDefaultButton(QPushButton* button);
+
 protected:
     virtual void FillControls() {}
     // Shows `caption` whole in the window manager's title bar: the dialog
@@ -59,6 +66,9 @@ protected:
 
 private:
     void WatchControls();
+    // The button Enter presses when `watched` has the focus; none when
+    // Enter moves on.
+    QPushButton* EnterButton(QObject* watched) const;
     void CentreOnScreen();
     void AskWindowManagerToKeepFrame();
 
@@ -67,6 +77,7 @@ private:
     bool placing_ = false;
     bool placed_ = false;  // the place is final; moves are taken back
     QPoint place_;
+    QPointer<QPushButton> defaultButton_;
 };
 
 // A label that opens a mail address or a web page when clicked. At rest
@@ -98,10 +109,10 @@ private:
 };
 
 class QHBoxLayout;
-class QPushButton;
 
 // A button of a small dialog's button row: bold, at least 96 pixels wide,
-// never pressed by Enter (Enter moves on to the next control).
+// not made the default by the focus (Enter presses a button only in a
+// dialog that has a default one).
 void StyleDialogButton(QPushButton* button);
 // The buttons, styled so, in a row at the right.
 QHBoxLayout* DialogButtonRow(std::initializer_list<QPushButton*> buttons);

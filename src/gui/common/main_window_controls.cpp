@@ -14,7 +14,6 @@ constexpr std::array<const char*, static_cast<size_t>(MainControl::Count)> kCont
     "ToolBar2",     // ResultToolBar
     "Panel1",       // LoadPanel
     "Edit68",       // LoadEdit
-    "Edit27",       // ParkingEdit
     "Label9",       // FrontViewLabel
     "Label12",      // JointLabel
     "Label7",       // MouseXLabel

@@ -17,7 +17,6 @@ enum class MainControl {
     ResultToolBar,          // the tool bar of the result view
     LoadPanel,              // the frame of the additional-load field in the input tool bar
     LoadEdit,               // the additional load, "F=... kN"
-    ParkingEdit,            // takes the focus after an opening's last field, outside the client area
     FrontViewLabel,         // caption of the sketch's front view
     JointLabel,             // caption of the joint picker (never shown)
     MouseXLabel,            // the mouse's x over the panel view
@@ -29,8 +28,7 @@ enum class MainControl {
 
 QString ControlName(MainControl control);
 
-// The sketch's fields in their tab order (panel, openings, load point);
-// the parking field is none of them.
+// The sketch's fields (panel, openings, load point).
 bool IsSketchField(int number);
 // The x field of the first opening of a kind (1 rectangular, 2 round, 3 polygonal).
 SketchField FirstOpeningXField(int kind);

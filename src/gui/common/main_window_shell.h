@@ -41,8 +41,6 @@ public:
     // The menus and tool bar of one view.
     virtual void ShowInputMenus() = 0;
     virtual void ShowResultMenus() = 0;
-    // Neither view's commands, while a dialog stands for both.
-    virtual void HideViewCommands() = 0;
     // Until the welcome dialog brings a project the window offers no
     // commands of the input view.
     virtual void AwaitProject(bool awaiting) = 0;

@@ -112,6 +112,8 @@ AnchorCoordinatesDialog::AnchorCoordinatesDialog(PositionDocument& document, con
     okButton_->setFont(boldButton);
     okButton_->setMinimumWidth(90);
     okButton_->setAutoDefault(false);
+    // OK is the only button: Enter in a field presses it.
+    SetDefaultButton(okButton_);
     buttons->addWidget(okButton_);
     outer->addLayout(buttons);
     setMinimumWidth(340);

@@ -87,7 +87,7 @@ bool CalculationController::Run(UndoStep step, const Command& command, Recording
     undo.TakeSnapshotNow();
     std::optional<UndoRing::Unrecorded> unrecorded;
     if (recording == Recording::None)
-        unrecorded.emplace(undo);
+        unrecorded.emplace(undo, false);
     auto tx = shell_.Document().Begin(StepName(step));
     Steps steps(*this, tx.State());
     const bool result = command(tx.State(), shell_.Context(), shell_.UserPrompts(), steps);
@@ -146,7 +146,8 @@ void CalculationController::OpenSettingsFromResult()
         return;
     result_.EndEditAndRedraw();
     shell_.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 0; });
-    result_.HideResultPictures();
+    // The result stays in sight behind the dialog: hiding its pictures
+    // would leave the window on the input sketch.
     Run(
         UndoStep::AnchorSettings,
         [](DesignState&, const DesignContext&, Prompts&, CalculationFrame& f) {

@@ -243,7 +243,7 @@ void ResultEditor::RedrawPanelView(bool designed)
     // the user, so no undo step.
     std::vector<AnchorMarker> markers;
     {
-        const auto unrecorded = shell_.Undo().Pause();
+        const auto redraw = shell_.Undo().Redraw();
         const DesignContext& context = shell_.Context();
         document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context](DesignState& s) {
             SettleShownPins(s);

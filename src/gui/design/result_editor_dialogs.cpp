@@ -120,8 +120,8 @@ AnchorSettingsDialog* ResultEditor::AnchorSettingsDialogInstance()
 
 int ResultEditor::ShowAnchorSettingsDialog(const std::function<void(DesignState&)>& calculation)
 {
-    // While the dialog is open the window offers none of its commands.
-    shell_.HideViewCommands();
+    // The window keeps the view and the tool bar the dialog was opened
+    // from; the dialog is modal, so none of their commands can run.
     // The dialog edits the position in a transaction of its own; "Berechnung"
     // runs the design in it.
     // The dialog may change the anchor system or the added anchor: the

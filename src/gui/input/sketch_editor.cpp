@@ -41,11 +41,6 @@ SketchEditor::SketchEditor(MainWindowShell& shell, QLineEdit* loadEdit)
       loadEdit_(loadEdit)
 {
     SetFieldSizes();
-    // A field without handlers outside the client area: it only takes the
-    // focus after the last field of an opening, behind all sketch fields.
-    parkingEdit_ = new QLineEdit(shell.Surface());
-    parkingEdit_->setObjectName(ControlName(MainControl::ParkingEdit));
-    parkingEdit_->setGeometry(-200, 0, 40, 17);
 
     // `clicked`, not `toggled`: the state setting the boxes must not act.
     for (SketchCheckBox box :
@@ -292,11 +287,11 @@ void SketchEditor::CommitField(SketchField field)
         ShowEditRefusal(RefusalMessage(shell_.Context().Messages, result.Refusal));
     if (result.Moved)
         ShowOpeningMoved(field, result.TypedCm);
+    // Otherwise the focus stays where the user put it, in sight: after an
+    // opening's last field on the next field, not on one outside the window.
     if (result.KeepFocus) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
-    } else if (result.FocusToParking) {
-        parkingEdit_->setFocus(Qt::OtherFocusReason);
     }
     committingField_ = false;
 }
@@ -328,17 +323,9 @@ void SketchEditor::ShowOpeningMoved(SketchField field, float typedCm)
 
 void SketchEditor::ShowEditRefusal(const QString& text)
 {
-    // The message stands over the bare sketch; the fields come back after it.
-    QList<QWidget*> shown;
-    fields_.ForEachMade([&shown](SketchField, QLineEdit* field) { shown.append(field); });
-    for (int n = 1; n < kSketchCheckBoxSlots; ++n)
-        shown.append(fields_.Box(SketchCheckBox(n)));
-    shown.removeIf([](QWidget* w) { return w->isHidden(); });
-    for (QWidget* w : std::as_const(shown))
-        w->hide();
+    // The message stands over the sketch with its fields in sight: the
+    // user sees the value it speaks of.
     ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, text);
-    for (QWidget* w : std::as_const(shown))
-        w->show();
     PlaceControls();
 }
 

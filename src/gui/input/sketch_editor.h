@@ -182,7 +182,6 @@ private:
     QHash<QString, QString> fieldHints_;  // by objectName, for fields made after the switch
     SketchFields fields_;                 // made after what it reads when it makes a field
     QLineEdit* loadEdit_;
-    QLineEdit* parkingEdit_ = nullptr;
     bool committingField_ = false;
     bool sketchHidden_ = false;
     bool redrawing_ = false;

@@ -1,25 +1,51 @@
 #include "gui/input/sketch_fields.h"
 
 #include "input/geometry_edits.h"
+#include "input/sketch_field_table.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-// The tab order of the fields: the panel, the openings, the load point.
+// Where a field comes within its opening: x, y, then the length and the
+// height or the diameter, as the user reads an opening's size.
+int RankInOpening(const SketchFieldRow& row)
+{
+    switch (row.Value) {
+    case OpeningValue::X: return 0;
+    case OpeningValue::Y: return 1;
+    case OpeningValue::Length: return 2;
+    case OpeningValue::Height: return 3;
+    case OpeningValue::Diameter: return 2;
+    case OpeningValue::None: break;
+    }
+    return 0;
+}
+
+// The tab order of the fields: the panel, then the openings kind by kind
+// and one by one, each in the order above; the load point last.
 const std::vector<int>& TabOrder()
 {
     static const std::vector<int> order = [] {
-        std::vector<int> numbers;
+        std::vector<const SketchFieldRow*> rows;
         for (int n = 1; n <= kLastGeometryEdit; ++n) {
             if (IsGeometryEdit(FieldOfNumber(n)))
-                numbers.push_back(n);
+                rows.push_back(SketchFieldRowOf(FieldOfNumber(n)));
         }
+        const auto key = [](const SketchFieldRow* r) {
+            const bool opening = r->Group != SketchFieldGroup::Panel;
+            return std::tuple(int(r->Group), r->Slot, opening ? RankInOpening(*r) : 0, FieldNumber(r->Edit));
+        };
+        std::sort(rows.begin(), rows.end(), [&key](const auto* a, const auto* b) { return key(a) < key(b); });
+        std::vector<int> numbers;
+        for (const SketchFieldRow* row : rows)
+            numbers.push_back(FieldNumber(row->Edit));
         numbers.push_back(FieldNumber(SketchField::LoadPointX));
         numbers.push_back(FieldNumber(SketchField::LoadPointY));
         return numbers;

@@ -534,17 +534,6 @@ void MainWindow::ShowResultMenus()
     sketch_->DisarmOpeningPopup();
 }
 
-void MainWindow::HideViewCommands()
-{
-    actions_->SetEnabled(Action::NewProject, false);
-    inputToolBar_->hide();
-    resultToolBar_->hide();
-    for (Action item : {Action::CleanPanelView, Action::ToggleAuxiliaryLines, Action::ToggleNormalForces})
-        actions_->SetVisible(item, true);
-    for (Action item : {Action::ToggleFacingContour, Action::ToggleBearingContour, Action::ToggleIntersectionContour})
-        actions_->SetVisible(item, false);
-}
-
 void MainWindow::AwaitProject(bool awaiting)
 {
     awaitingProject_ = awaiting;

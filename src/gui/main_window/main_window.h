@@ -137,7 +137,6 @@ private:
     void ApplyTextsTo(QWidget* form) override;
     void ShowInputMenus() override;
     void ShowResultMenus() override;
-    void HideViewCommands() override;
     void AwaitProject(bool awaiting) override;
     void ShowStepWidthDialog() override;
 

@@ -230,7 +230,7 @@ AboutDialog::AboutDialog(const MakerContact& maker, QString resourceFolder, std:
 
     auto* ok = kNames.Named(new QPushButton(QStringLiteral("OK"), this), AboutControl::OkButton);
     ok->setGeometry(410, 328, 80, 22);
-    ok->setDefault(true);
+    SetDefaultButton(ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -112,6 +112,9 @@ PositionDialog::PositionDialog(PositionDocument& document, const DesignContext& 
     keepButton_ = DialogButton(C::KeepButton, QStringLiteral("Abbruch"), this);
     QHBoxLayout* buttons = DialogButtonRow({okButton_, cancelButton_, overwriteButton_, keepButton_});
     buttons->setSpacing(8);
+    // Enter takes the name; the overwrite question, with OK hidden, is
+    // answered by the button that has the focus ("Abbruch" at first).
+    SetDefaultButton(okButton_);
     outer->addLayout(buttons);
     setMinimumWidth(kMinimumWidth);
 

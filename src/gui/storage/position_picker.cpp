@@ -73,6 +73,13 @@ PositionPicker::PositionPicker(PositionDocument& document, const DesignContext& 
         if (Activated() && isVisible() && row >= 0)
             ChooseEntry(row);
     });
+    // A double click opens (or deletes) the entry as a click and OK do.
+    connect(positionList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (multiple_)
+            return;
+        ChooseEntry(positionList_->row(item));
+        TakeChoice();
+    });
     connect(okButton_, &QPushButton::clicked, this, &PositionPicker::TakeChoice);
     connect(cancelButton_, &QPushButton::clicked, this, &PositionPicker::reject);
 }

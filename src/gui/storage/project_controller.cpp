@@ -336,6 +336,19 @@ void ProjectController::StepUndo(bool back)
 {
     if (!shell_.Undo().Step(back))
         return;
+    // The result view shows the step brought back, drawn anew; a step from
+    // before a calculation (no design of its own) is shown in the input view.
+    if (shell_.InResultView()) {
+        if (shell_.Document().State().Results.DesignPass == 2) {
+            result_.RedrawPanelView();
+            return;
+        }
+        shell_.ShowInputMenus();
+        result_.HideResultPictures();
+        sketch_.ShowPositionValues();
+        sketch_.ShowDimensionEditsAgain();
+        return;
+    }
     sketch_.Clear();
     sketch_.Redraw();
     sketch_.ShowPositionValues();

@@ -187,7 +187,7 @@ WelcomeDialog::WelcomeDialog(PositionDocument& document, WelcomeActions actions,
 
     okButton_ = kNames.Named(new QPushButton(QStringLiteral("OK"), this), C::OkButton);
     okButton_->setGeometry(438, 516, 96, 30);
-    okButton_->setDefault(true);
+    SetDefaultButton(okButton_);
     cancelButton_ = kNames.Named(new QPushButton(QStringLiteral("Abbruch"), this), C::CancelButton);
     cancelButton_->setGeometry(542, 516, 96, 30);
     cancelButton_->setAutoDefault(false);

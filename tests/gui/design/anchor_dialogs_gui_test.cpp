@@ -40,15 +40,21 @@ void DesignedKrtAnchors(MainWindow& window, int unit)
 
 TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
 {
-    std::array<std::array<float, 2>, 2> slot1{}, slot2{};
+    std::array<std::array<float, 2>, 3> slot1{}, slot2{};
     // 250 cm typed as 2500 mm: slot 1 at cx - 50, its linked partner at cx + 50.
     // The dialog first shows slot 1 at 200 cm, in the unit of the position.
+    // OK is pressed with the mouse, or by Return in the x or the y field.
+    enum class Close { OkButton, ReturnInX, ReturnInY };
     const struct {
         int unit;
         const char* x;
         const char* shownX;
-    } cases[] = {{1, "2500", "2000.0"}, {2, "250", "200.00"}};
-    for (int i = 0; i < 2; ++i) {
+        Close close;
+    } cases[] = {{1, "2500", "2000.0", Close::OkButton},
+                 {2, "250", "200.00", Close::ReturnInX},
+                 {2, "250", "200.00", Close::ReturnInY}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         MainWindow window(ShippedResources());
         RecordingPrompts prompts;
         window.UsePrompts(&prompts);
@@ -61,23 +67,32 @@ TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
 
         AnchorCoordinatesDialog* dialog = window.AnchorCoordinatesDialogInstance();
         QString shownX;
-        QTimer::singleShot(0, dialog, [dialog, &shownX, x = cases[i].x] {
+        bool stillOpen = false;
+        QTimer::singleShot(0, dialog, [dialog, &shownX, &stillOpen, c = cases[i]] {
             shownX = dialog->XEdit()->text();
-            dialog->XEdit()->setText(QString::fromLatin1(x));
-            QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+            dialog->XEdit()->setText(QString::fromLatin1(c.x));
+            switch (c.close) {
+            case Close::OkButton: QTest::mouseClick(dialog->OkButton(), Qt::LeftButton); break;
+            case Close::ReturnInX: QTest::keyClick(dialog->XEdit(), Qt::Key_Return); break;
+            case Close::ReturnInY: QTest::keyClick(dialog->YEdit(), Qt::Key_Return); break;
+            }
+            stillOpen = dialog->isVisible();
+            if (stillOpen)
+                dialog->reject();
         });
         coordinates->trigger();
-        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(stillOpen);
         EXPECT_EQ(shownX, AsShown(cases[i].shownX));
         slot1[size_t(i)] = window.State().Results.FlatAnchor1XY;
         slot2[size_t(i)] = window.State().Results.FlatAnchorXY;
         EXPECT_EQ(window.State().Results.FacingLayerCentroid[0], 300.0f);
         EXPECT_EQ(prompts.MessageCount(), 0);
     }
-    EXPECT_EQ(slot1[0], slot1[1]);
-    EXPECT_EQ(slot2[0], slot2[1]);
-    EXPECT_FLOAT_EQ(slot1[1][0], 250.0f);
-    EXPECT_FLOAT_EQ(slot2[1][0], 350.0f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(slot1[size_t(i)][0], 250.0f) << i;
+        EXPECT_FLOAT_EQ(slot2[size_t(i)][0], 350.0f) << i;
+        EXPECT_EQ(slot1[size_t(i)], slot1[0]) << i;
+    }
 }
 
 TEST(AnchorDialogsGui, CancelLeavesThePositionAndOkAddsTheAnchor)

@@ -157,6 +157,49 @@ TEST_F(MainWindowCalculation, TheSettingsDialogDesignsWithTheChosenArrangement)
     EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("Image4"))->isVisible());
 }
 
+// While the settings dialog is open the window keeps the view it was
+// opened from and that view's tool bar; the sketch of the input view does
+// not show through behind a dialog opened from the result view.
+TEST_F(MainWindowCalculation, TheSettingsDialogLeavesTheWindowItsViewAndToolBar)
+{
+    struct Case {
+        int Button;
+        bool FromResult;
+    };
+    for (const Case c : {Case{15, true}, Case{14, false}}) {
+        SCOPED_TRACE(c.Button);
+        if (c.FromResult) {
+            Button(window, 3)->click();
+            ASSERT_TRUE(window.InResultView());
+        } else if (window.InResultView()) {
+            Button(window, 7)->click();
+        }
+        bool shown = false;
+        bool resultView = false;
+        bool inputBar = false;
+        bool resultBar = false;
+        bool fields = true;
+        QTimer::singleShot(0, &window, [&] {
+            AnchorSettingsDialog* dialog = window.AnchorSettingsDialogInstance();
+            shown = dialog->isVisible();
+            resultView = window.InResultView();
+            inputBar = window.findChild<QToolBar*>(QStringLiteral("ToolBar1"))->isVisible();
+            resultBar = window.findChild<QToolBar*>(QStringLiteral("ToolBar2"))->isVisible();
+            fields = window.GeometryEdit(1)->isVisible();
+            static_cast<QAbstractButton*>(dialog->findChild<QWidget*>(QStringLiteral("BitBtn1")))->click();
+        });
+        Button(window, c.Button)->click();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(resultView, c.FromResult);
+        EXPECT_EQ(resultBar, c.FromResult);
+        EXPECT_EQ(inputBar, !c.FromResult);
+        // Behind the dialog opened from the input view the sheet stays empty.
+        EXPECT_FALSE(fields);
+        EXPECT_TRUE(window.InResultView());
+        EXPECT_TRUE(window.findChild<QToolBar*>(QStringLiteral("ToolBar2"))->isVisible());
+    }
+}
+
 // The default panel with a window 120 x 100 at 200, 100; in the settings dialog (opened by
 // `button`) the DLX tab and "Berechnung": no pin anchor carries the panel,
 // the design falls back to BQ-WY, says so, and its result is shown.

@@ -4,6 +4,7 @@
 #include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +13,21 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Records with each message whether the sketch's fields stood in sight
+// while it was shown.
+class WatchingPrompts : public RecordingPrompts {
+public:
+    void Message(const QString& text, const QString& caption, PromptIcon icon) override
+    {
+        if (FieldsShown)
+            ShownWithMessage << FieldsShown();
+        RecordingPrompts::Message(text, caption, icon);
+    }
+
+    std::function<bool()> FieldsShown;
+    QList<bool> ShownWithMessage;
+};
 
 class MainWindowEdits : public ::testing::Test {
 protected:
@@ -38,7 +54,7 @@ protected:
     }
 
     MainWindow window{ShippedResources()};
-    RecordingPrompts prompts;
+    WatchingPrompts prompts;
 };
 
 TEST_F(MainWindowEdits, LeavingAFieldCommitsItRefusedThicknessKeepsFocusAndValue)
@@ -92,12 +108,12 @@ TEST_F(MainWindowEdits, OpeningFieldsAndCheckBoxes)
         st.Input.RectOpenings[1] = RectOpening{100, 50, 80, 60};
     });
     // y below the panel comes up to its bottom; the height field, last of
-    // the opening, parks the focus.
+    // the opening, leaves the focus where the user put it.
     TypeAndLeave(28, "-10", window.GeometryEdit(29));
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].Y, 0);
     TypeAndLeave(30, "70", window.GeometryEdit(31));
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].Height, 70);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit27");
+    EXPECT_EQ(QApplication::focusWidget(), window.GeometryEdit(31));
 
     auto* detail = window.findChild<QCheckBox*>("CheckBox5");
     detail->click();
@@ -142,3 +158,57 @@ TEST_F(MainWindowEdits, AnOpeningKeptInsideThePanelSaysSo)
 }
 
 }  // namespace
+
+// Tab runs through an opening's fields as the user reads its place and
+// size: x, y, width, height (a round one x, y, diameter); after its last
+// field the focus goes on to a field in sight, never to none.
+TEST_F(MainWindowEdits, TabGoesThroughAnOpeningsFieldsAndTheFocusStaysInSight)
+{
+    window.Document().ApplyInput(QString(), [](DesignState& st) {
+        st.Input.RectOpeningCount = 1;
+        st.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
+        st.Input.RoundOpeningCount = 1;
+        st.Input.RoundOpenings[1].X = 450;
+        st.Input.RoundOpenings[1].Y = 150;
+        st.Input.RoundOpenings[1].Diameter = 60;
+        st.Input.RoundOpenings[1].FullCircle = 1;
+    });
+    const std::vector<std::vector<int>> openings = {{29, 28, 31, 30}, {72, 71, 73}};
+    for (const std::vector<int>& fields : openings) {
+        SCOPED_TRACE(fields.front());
+        window.GeometryEdit(fields.front())->setFocus(Qt::MouseFocusReason);
+        for (size_t i = 1; i < fields.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), window.GeometryEdit(fields[i])) << fields[i];
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->isVisible());
+        EXPECT_TRUE(window.rect().contains(QRect(next->mapTo(&window, QPoint(0, 0)), next->size())))
+            << next->objectName().toStdString();
+    }
+    // Tabbing through changed nothing.
+    EXPECT_FLOAT_EQ(window.State().Input.RectOpenings[1].Height, 100);
+    EXPECT_FLOAT_EQ(window.State().Input.RoundOpenings[1].Diameter, 60);
+}
+
+// A message about a field stands over the sketch with its fields in sight:
+// the refused thickness and the opening kept inside the panel.
+TEST_F(MainWindowEdits, TheFieldsStayInSightWhileAMessageIsShown)
+{
+    window.Document().ApplyInput(QString(), [](DesignState& st) {
+        st.Input.RectOpeningCount = 1;
+        st.Input.RectOpenings[1] = RectOpening{200, 100, 120, 100};
+    });
+    prompts.FieldsShown = [this] {
+        for (int field : {1, 4, 5, 28, 29})
+            if (!window.GeometryEdit(field)->isVisible())
+                return false;
+        return true;
+    };
+    TypeAndLeave(4, "6.5", window.GeometryEdit(5));
+    TypeAndLeave(29, "550", window.GeometryEdit(28));
+    ASSERT_EQ(prompts.MessageCount(), 2);
+    EXPECT_EQ(prompts.ShownWithMessage, (QList<bool>{true, true}));
+}

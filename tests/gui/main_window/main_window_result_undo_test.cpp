@@ -1,11 +1,13 @@
 #include "base/ini_file.h"
 #include "base/recording_prompts.h"
+#include "gui/common/panel_picture.h"
 #include "gui/design/anchor_settings_controls.h"
 #include "gui/design/anchor_settings_dialog.h"
 #include "gui/main_window/main_window.h"
 #include "storage/position_file.h"
 #include "support/dialog_driver.h"
 #include "support/shipped_resources.h"
+#include "view/panel_canvas.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -181,4 +183,139 @@ TEST(ResultViewUndo, EachEditRightAfterACalculationUndoesToTheCalculatedResult)
         EXPECT_EQ(ChangedLines(calculated, PositionText(window.State(), window.Context())), std::vector<std::string>{});
         EXPECT_TRUE(window.InResultView());
     }
+}
+
+namespace {
+
+struct UndoHints {
+    int Language;          // 1 German, 2 English
+    Qt::Key NormalForces;  // the letter of "Normalkräfte" in that language
+    const char* AddPin;
+    const char* DeletePins;
+};
+
+const UndoHints kLanguages[] = {
+    {1, Qt::Key_N, "Nadel hinzufügen", "Nadeln löschen"},
+    {2, Qt::Key_A, "Add pin", "Delete pins"},
+};
+
+std::string Hint(const char* base, const char* step)
+{
+    return std::string(base) + ": " + step;
+}
+
+}  // namespace
+
+// The ring keeps the user's edits: the redraws of the result view, a view
+// switch and the end of the pin mode take no step, and each hint names the
+// step a click takes back or brings again, in the session's language.
+TEST(ResultViewUndo, TheHintsNameThePinEditsAndRedrawsTakeNoStep)
+{
+    for (const UndoHints& l : kLanguages) {
+        SCOPED_TRACE(l.Language);
+        RecordingPrompts prompts;
+        prompts.SetFallback(PromptAnswer::No);
+        MainWindow window(ShippedResources());
+        window.UsePrompts(&prompts);
+        window.resize(1280, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Trigger(window, l.Language == 1 ? "deutsch1" : "englisch1");
+        window.Calculate();
+        Settle();
+        ASSERT_TRUE(window.InResultView());
+
+        // The first active pin of the grid.
+        const PinGrid& g = window.State().Results.Pins;
+        size_t pi = 0;
+        size_t pj = 0;
+        for (size_t i = 1; i <= size_t(window.State().Input.PinGridSize[0]) && pi == 0; ++i)
+            for (size_t j = 1; j <= size_t(window.State().Input.PinGridSize[1]) && pi == 0; ++j)
+                if (g.State[i][j] > 0) {
+                    pi = i;
+                    pj = j;
+                }
+        ASSERT_NE(pi, 0u);
+        const int pins = g.State[pi][pj];
+        const float x = g.X[pi][pj];
+        const float y = g.Y[pi][pj];
+        const auto clickAt = [&window](float cx, float cy) {
+            const PanelTransform t = PanelTransform::FromArray(window.State().View.PanelViewTransform);
+            QTest::mouseClick(window.PanelPicture(), Qt::LeftButton, {}, t.Facing(cx, cy));
+            Settle();
+        };
+        const int singles = window.State().Results.Singles.SinglePinCount;
+
+        Trigger(window, "einzelneNadelnlschen1");
+        clickAt(x + 3, y);
+        ASSERT_EQ(window.State().Results.Pins.State[pi][pj], 0);
+        Trigger(window, "ein1");
+        clickAt(x + 12, y);
+        ASSERT_EQ(window.State().Results.Singles.SinglePinCount, singles + 1);
+        const int ring = window.State().View.UndoRingIndex;
+        Key(window, l.NormalForces);
+        Key(window, Qt::Key_Escape);
+        EXPECT_EQ(window.State().View.UndoRingIndex, ring) << "a redraw took a step";
+
+        QToolButton* back = window.findChild<QToolButton*>(QStringLiteral("SpeedButton21"));
+        QToolButton* forward = window.findChild<QToolButton*>(QStringLiteral("SpeedButton22"));
+        EXPECT_EQ(back->toolTip().toStdString(), Hint("Rückwärts", l.AddPin));
+        EXPECT_FALSE(forward->isEnabled());
+
+        // What an undo shows is drawn anew: a redraw (key C) changes nothing.
+        const auto shownAsRedrawn = [&window] {
+            const QImage shown = static_cast<PanelViewPicture*>(window.PanelPicture())->Image();
+            Key(window, Qt::Key_C);
+            return shown == static_cast<PanelViewPicture*>(window.PanelPicture())->Image();
+        };
+        ClickButton(window, "SpeedButton21");
+        EXPECT_TRUE(shownAsRedrawn());
+        EXPECT_EQ(window.State().Results.Singles.SinglePinCount, singles);
+        EXPECT_EQ(window.State().Results.Pins.State[pi][pj], 0);
+        EXPECT_EQ(back->toolTip().toStdString(), Hint("Rückwärts", l.DeletePins));
+        EXPECT_EQ(forward->toolTip().toStdString(), Hint("Vorwärts", l.AddPin));
+
+        ClickButton(window, "SpeedButton21");
+        EXPECT_TRUE(shownAsRedrawn());
+        EXPECT_EQ(window.State().Results.Pins.State[pi][pj], pins);
+        EXPECT_TRUE(window.InResultView());
+        // The calculated result is the oldest step the ring holds.
+        EXPECT_FALSE(back->isEnabled());
+        EXPECT_EQ(back->toolTip().toStdString(), "Rückwärts");
+        EXPECT_EQ(forward->toolTip().toStdString(), Hint("Vorwärts", l.DeletePins));
+
+        ClickButton(window, "SpeedButton22");
+        EXPECT_EQ(window.State().Results.Pins.State[pi][pj], 0);
+        EXPECT_EQ(forward->toolTip().toStdString(), Hint("Vorwärts", l.AddPin));
+        ClickButton(window, "SpeedButton22");
+        EXPECT_EQ(window.State().Results.Singles.SinglePinCount, singles + 1);
+        EXPECT_FALSE(forward->isEnabled());
+    }
+}
+
+// A step from before the calculation has no design to show: undoing back
+// to it returns the window to the input view with that step's values.
+TEST(ResultViewUndo, UndoingPastTheCalculationShowsTheInputView)
+{
+    RecordingPrompts prompts;
+    prompts.SetFallback(PromptAnswer::No);
+    MainWindow window(ShippedResources());
+    window.UsePrompts(&prompts);
+    window.resize(1280, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* height : {"310", "320"}) {
+        window.GeometryEdit(1)->setText(QString::fromLatin1(height));
+        window.CommitSketchField(1);
+        Settle();
+    }
+    window.Calculate();
+    Settle();
+    ASSERT_TRUE(window.InResultView());
+    ClickButton(window, "SpeedButton21");
+    EXPECT_FLOAT_EQ(window.State().Input.HeightLeft, 310);
+    EXPECT_FALSE(window.InResultView());
+    EXPECT_TRUE(window.findChild<QWidget*>(QStringLiteral("ToolBar1"))->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("ToolBar2"))->isVisible());
+    EXPECT_TRUE(window.GeometryEdit(1)->isVisible());
 }

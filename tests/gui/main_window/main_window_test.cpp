@@ -223,10 +223,11 @@ TEST(MainWindow, DialogsAndHiddenFieldsAreMadeWhenFirstNeeded)
     const int colour = window.State().View.OpeningColourTs;
     EXPECT_EQ(y->palette().color(QPalette::Text).rgb() & 0xFFFFFF,
               qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF) & 0xFFFFFF);
-    // Enter steps from the opening's y field to its x field.
-    y->setFocus();
-    QTest::keyClick(y, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QLineEdit*>("Edit29"));
+    // Enter steps from the opening's x field to its y field.
+    QLineEdit* x = window.findChild<QLineEdit*>("Edit29");
+    x->setFocus();
+    QTest::keyClick(x, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), y);
 }
 
 TEST(MainWindow, CloseInTheInputViewWritesTheSettingsAndAsksNothing)

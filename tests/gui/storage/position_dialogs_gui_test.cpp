@@ -265,6 +265,45 @@ TEST(PositionDialogGui, CancelLeavesThePositionAndOkIsOneStep)
     EXPECT_EQ(s.State().Input.PositionQuantity, 4);
 }
 
+// Return takes the name, as OK does, from either field; at the overwrite
+// question it presses the button that has the focus, "Abbruch" at first.
+TEST(PositionDialogGui, ReturnTakesTheNameAndAnswersTheQuestionWithTheFocusedButton)
+{
+    Session s;
+    s.AddRows(QStringLiteral("W1"), 2);
+    std::unique_ptr<PositionDialog> dialog(s.PositionDialogInstance());
+    bool stillOpen = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        TypeName(dialog.get(), QStringLiteral("W9"));
+        dialog->PiecesEdit()->setText(QStringLiteral("4"));
+        QTest::keyClick(dialog->NameEdit(), Qt::Key_Return);
+        stillOpen = dialog->isVisible();
+        if (stillOpen)
+            dialog->CancelButton()->click();
+    });
+    EXPECT_EQ(dialog->Run(1, 1), 1);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(s.State().Input.PositionName[0], QStringLiteral("W9"));
+    EXPECT_EQ(s.State().Input.PositionQuantity, 4);
+
+    bool asked = false;
+    bool keepFocused = false;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        TypeName(dialog.get(), QStringLiteral("W1"));
+        dialog->PiecesEdit()->setFocus();
+        QTest::keyClick(dialog->PiecesEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+        asked = dialog->AskingOverwrite();
+        keepFocused = dialog->KeepButton()->hasFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog->isVisible())
+            (asked ? dialog->KeepButton() : dialog->CancelButton())->click();
+    });
+    EXPECT_EQ(dialog->Run(1, 1), 0);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(keepFocused);
+    EXPECT_EQ(s.State().Input.PositionName[0], QStringLiteral("W9"));
+}
+
 TEST(PositionDialogGui, ANameThatCannotNameAFileIsNeverStored)
 {
     Session s;
@@ -389,6 +428,31 @@ TEST(PositionPickerGui, OpensTheChosenPositionFromItsFileLockedForViewing)
     EXPECT_EQ(s.controls.EdgeCheckBoxes.size(), 5u);
     EXPECT_EQ(s.caption, MainWindowCaption(st.Input, s.Context().Messages));
     EXPECT_EQ(s.prompts.MessageCount(), 0);
+}
+
+TEST(PositionPickerGui, ADoubleClickOpensThePosition)
+{
+    Session s;
+    for (const char* name : {"W1", "W2"})
+        s.AddRows(QString::fromLatin1(name), 4);
+    s.SaveFile(QStringLiteral("W2"), 333);
+    std::unique_ptr<PositionPicker> picker(s.Picker(false));
+    bool stillOpen = true;
+    QTimer::singleShot(0, picker.get(), [&] {
+        QListWidget* list = picker->List();
+        const QPoint at = list->visualItemRect(list->item(1)).center();
+        // A double click comes after the click of its first press.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        stillOpen = picker->isVisible();
+        if (stillOpen)
+            picker->CancelButton()->click();
+    });
+    EXPECT_EQ(picker->RunOpenOrDelete(1, 1), 1);
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(s.State().Input.PositionName[0], QStringLiteral("W2"));
+    EXPECT_EQ(s.State().Input.HeightLeft, 333.f);
+    EXPECT_EQ(s.State().View.InputLocked, 1);
 }
 
 TEST(PositionPickerGui, AMissingFileChangesNothingCurrentAndMarksTheCaption)
