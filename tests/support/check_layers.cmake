@@ -11,6 +11,9 @@
 # nothing of view/: what it writes is drawn from the drawing plan.
 # What one room's controller needs of another's goes through the ports of
 # gui/common (controller_ports.h), wired by the main window.
+# A source file that carries the body of a header of its name (x.cpp and
+# ".../x.h") lies in that header's folder: a body above its declaration
+# would have every user of the header call code of a higher layer.
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
   storage 6 catalogue 6 drawing 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
@@ -44,6 +47,12 @@ foreach(f IN LISTS files)
       continue()  # a file beside it (moc output and the like)
     endif()
     folder_of("${header}" target)
+    get_filename_component(header_name "${header}" NAME_WE)
+    get_filename_component(file_name "${f}" NAME_WE)
+    if(f MATCHES "\\.cpp$" AND header_name STREQUAL file_name AND NOT target STREQUAL folder)
+      list(APPEND bad "${f} carries the body of ${header}: it belongs beside its declaration in ${target}")
+      continue()
+    endif()
     if(folder STREQUAL "companion")
       if(NOT target STREQUAL "companion" AND NOT target STREQUAL "base")
         list(APPEND bad "${f} includes ${header} (the companion program uses only base/ of the main program)")
