@@ -76,11 +76,14 @@ int CountActivePins(DesignState& s)
     return marked.Count;
 }
 
-int SettleShownPins(DesignState& s)
+int SettlePins(DesignState& s)
 {
-    ClassifyPins(s);
     // Lightweight concrete: the pins the anchor pictures placed beside
     // their anchors count with the position's pins.
     CollectExtraPins(s);
-    return CountActivePins(s);
+    const int count = CountActivePins(s);
+    // The classes after the count: the farthest pin is an active one, as
+    // the count has just marked them.
+    ClassifyPins(s);
+    return count;
 }

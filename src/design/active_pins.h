@@ -27,8 +27,12 @@ ActivePinStates MarkActivePins(const DesignState& state);
 // Writes the states and ActivePinCount and returns the count.
 int CountActivePins(DesignState& state);
 
-// What a redraw of the result view settles in the design before the
-// drawing is made: each pin's distance class (ClassifyPins), the extra pins
-// of the anchor pictures (CollectExtraPins) and then the count, so that the
-// result strip shows the pins of this drawing. Returns the count.
-int SettleShownPins(DesignState& state);
+// Settles what the pins of a designed position come to: the extra pins of
+// lightweight concrete (CollectExtraPins), the count with each pin's
+// state, and then each pin's distance class and the farthest active pin
+// (ClassifyPins), which read those states. Every path that ends a design
+// calls it (the design run, the locked calculation, the hand edits of the
+// pins in the result view), so that the result view, the report, the
+// parts list and every file carry one set of pin figures. Settling a
+// settled position changes nothing. Returns the count.
+int SettlePins(DesignState& state);

@@ -4,6 +4,7 @@
 
 #include "base/once_prompts.h"
 #include "base/truncate.h"
+#include "design/active_pins.h"
 #include "design/anchor_clamping.h"
 #include "design/anchor_distance_limit.h"
 #include "design/anchor_heights.h"
@@ -173,8 +174,11 @@ void LargestAnchorPinDistance(DesignState& s)
     }
 }
 
-DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& context, Prompts& prompts,
-                                      const DesignRunOptions& options)
+namespace {
+
+// The run without its last step, the pins settled (RunDesignCalculation).
+DesignRunOutcome RunDesignSteps(DesignState& s, const DesignContext& context, Prompts& prompts,
+                                const DesignRunOptions& options)
 {
     PositionInput& in = s.Input;
     DesignResults& r = s.Results;
@@ -299,6 +303,16 @@ DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& conte
     return outcome;
 }
 
+}  // namespace
+
+DesignRunOutcome RunDesignCalculation(DesignState& s, const DesignContext& context, Prompts& prompts,
+                                      const DesignRunOptions& options)
+{
+    const DesignRunOutcome outcome = RunDesignSteps(s, context, prompts, options);
+    SettlePins(s);
+    return outcome;
+}
+
 void StartFirstDesignRun(DesignState& s)
 {
     const FieldRegistry& registry = FieldRegistry::Instance();
@@ -313,8 +327,11 @@ void StartFirstDesignRun(DesignState& s)
     ApplyKrtStartTypeValues(s);
 }
 
-CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& userPrompts,
-                                     const CalculationOptions& options)
+namespace {
+
+// The calculation without its last step, the pins settled (CalculatePosition).
+CalculationOutcome CalculationSteps(DesignState& s, const DesignContext& context, Prompts& userPrompts,
+                                    const CalculationOptions& options)
 {
     // Steps that meet one problem again (a pin layout, a round of sizing)
     // report it once.
@@ -349,6 +366,11 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     if (locked) {
         r.DesignPass = 2;
         s.View.RecalcStoredPosition = 1;
+        // The file keeps the extra pins of lightweight concrete but not the
+        // rows they come from: placed again beside the stored anchors, as
+        // the run placed them, so that settling the pins keeps them.
+        if (DesignComplete(s))
+            PlaceOverlayPins(s, context.Tables);
         return outcome;
     }
     s.View.RecalcStoredPosition = 0;
@@ -361,7 +383,9 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     // its own settings.
     run.PinsLaidOut = LayOutPins(s, context.Messages, prompts);
     run.ArticlesAfterwards = true;
-    outcome.Run = RunDesignCalculation(s, context, prompts, run);
+    // The pins are settled once, after the height step and the pin length,
+    // as a finished calculation leaves them.
+    outcome.Run = RunDesignSteps(s, context, prompts, run);
     const bool backToInput =
         outcome.Run.BackToInput != 0 || (r.KrtError == 1 && s.Input.AnchorSystem == AnchorSystemCode::Krt);
     // The articles are named once: for a complete run that goes back to the
@@ -382,5 +406,17 @@ CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& contex
     // articles name.
     if (outcome.Run.Complete)
         BuildArticleNumbers(s, options.ComputedPinLength);
+    return outcome;
+}
+
+}  // namespace
+
+CalculationOutcome CalculatePosition(DesignState& s, const DesignContext& context, Prompts& prompts,
+                                     const CalculationOptions& options)
+{
+    // Every way out, the refused and the locked ones too: a position shown
+    // as stored shows the pins of its anchors.
+    const CalculationOutcome outcome = CalculationSteps(s, context, prompts, options);
+    SettlePins(s);
     return outcome;
 }

@@ -57,7 +57,8 @@ struct DesignRunOutcome {
 // the pins and anchors anew and designs every system; a complete run sets
 // DesignPass 2. A run that starts with DesignErrorCount >= 1 only sets the
 // angles and the weight and ends with it at 2: the calculation commands
-// clear the count before they lay out the pins.
+// clear the count before they lay out the pins. Every run ends with the
+// pins settled (SettlePins): their classes, the extra pins and the count.
 DesignRunOutcome RunDesignCalculation(DesignState& state, const DesignContext& context, Prompts& prompts,
                                       const DesignRunOptions& options = {});
 
@@ -87,7 +88,9 @@ struct CalculationOutcome {
 // joints, thickness classes and the arrangement choice, then (unless the
 // position is locked or the last bearing search failed) the pin layout,
 // the design run, the anchor height step, the pin length and, for a
-// complete design, the article numbers of the final heights. The project
-// rows and the U-value follow from the rows (storage).
+// complete design, the article numbers of the final heights. Every way
+// out, the locked and the refused ones too, leaves the pins settled
+// (SettlePins). The project rows and the U-value follow from the rows
+// (storage).
 CalculationOutcome CalculatePosition(DesignState& state, const DesignContext& context, Prompts& prompts,
                                      const CalculationOptions& options = {});

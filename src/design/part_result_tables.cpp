@@ -119,7 +119,5 @@ PartResultTables RefreshedPartResults(const DesignState& state, const DesignCont
 
 void CollectCurrentPartResults(DesignState& state, const DesignContext& context)
 {
-    ClassifyPins(state);
-    CountActivePins(state);
     state.Derived.PartResults = RefreshedPartResults(state, context);
 }

@@ -23,6 +23,6 @@ PartPinResults CollectPartPinResults(const DesignState& state);
 PartResultTables RefreshedPartResults(const DesignState& state, const DesignContext& context);
 
 // Refreshes the current part's row of state.Derived.PartResults from the
-// design (the other rows stay), and classifies and counts the pins in the
-// state as the row takes them.
+// design (the other rows stay); the pins are taken as the design settled
+// them (SettlePins).
 void CollectCurrentPartResults(DesignState& state, const DesignContext& context);

@@ -26,7 +26,7 @@ struct ViewState;
 // pin-anchor symbol, the pen of the anchor pictures, the centre of the
 // auxiliary circles where they are on, and the anchor pictures to show with
 // their drawing positions. The pins' classes and count are the design's
-// (SettleShownPins, design/active_pins.h) and are settled before.
+// (SettlePins, design/active_pins.h), settled by the run that made it.
 struct PanelViewSetup {
     std::array<float, 8> Transform{};
     int DlxSymbolPixels = 0;

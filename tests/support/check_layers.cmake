@@ -15,6 +15,9 @@
 # reads the state and never writes it: it takes `const DesignState&` (or a
 # pointer to const) only, and neither copies a DesignState nor holds one it
 # could change (no `DesignState x = ...`, no `make_shared<DesignState>`).
+# A source file that carries the body of a header of its name (x.cpp and
+# ".../x.h") lies in that header's folder: a body above its declaration
+# would have every user of the header call code of a higher layer.
 set(levels
   base 0 geometry 1 model 2 settings 3 texts 3 input 4 design 5 transport 5
   storage 6 catalogue 6 drawing 6 view 7 cad 7 dxf 7 view3d 7 report 8 document 9)
@@ -48,6 +51,12 @@ foreach(f IN LISTS files)
       continue()  # a file beside it (moc output and the like)
     endif()
     folder_of("${header}" target)
+    get_filename_component(header_name "${header}" NAME_WE)
+    get_filename_component(file_name "${f}" NAME_WE)
+    if(f MATCHES "\\.cpp$" AND header_name STREQUAL file_name AND NOT target STREQUAL folder)
+      list(APPEND bad "${f} carries the body of ${header}: it belongs beside its declaration in ${target}")
+      continue()
+    endif()
     if(folder STREQUAL "companion")
       if(NOT target STREQUAL "companion" AND NOT target STREQUAL "base")
         list(APPEND bad "${f} includes ${header} (the companion program uses only base/ of the main program)")

@@ -1,6 +1,5 @@
 #include "view_dump.h"
 
-#include "design/active_pins.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "view/panel_view.h"
@@ -174,8 +173,7 @@ QString DumpResultView(const DesignState& state, const DesignContext& context)
 {
     auto copy = std::make_unique<DesignState>(state);
     copy->View.DrawArea = {3, 40, 1272, 753, 0, 0};
-    // As the result editor redraws: the pins settled, the setup kept.
-    SettleShownPins(*copy);
+    // As the result editor redraws: the setup kept.
     KeepPanelViewSetup(PreparePanelView(*copy), copy->View);
     RecordingDevice device;
     {

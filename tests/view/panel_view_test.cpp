@@ -146,22 +146,22 @@ TEST(PanelView, PinLabelsStayInsideTheOutlineAndOffTheAxes)
     EXPECT_EQ(first, 1);
 }
 
-TEST(PanelView, PreparingClassifiesAndCountsThePins)
+TEST(PanelView, PreparingKeepsItsSetupAndReadsThePinsAsDesigned)
 {
+    // The design settled the pins; the redraw keeps its setup in the view
+    // and changes no pin figure, not even one that does not match.
     auto s = DesignedPanel();
-    s->Results.ActivePinCount = -1;
-    s->Results.PinLabelValues = {};
-    RedrawPanelView(*s);
     EXPECT_GT(s->Results.ActivePinCount, 0);
     EXPECT_EQ(s->Results.PinLabelValues[0], s->Results.PinMaxSpacing[1][0]);
+    s->Results.ActivePinCount = -1;
+    s->Results.ExtraPinCount = 3;
+    RedrawPanelView(*s);
+    EXPECT_EQ(s->Results.ActivePinCount, -1);
+    EXPECT_EQ(s->Results.ExtraPinCount, 3);
     EXPECT_EQ(s->View.OverlayPenWidth, 3);
     // The anchors' drawing positions follow their design positions.
     EXPECT_EQ(s->View.AnchorSlotXY[1], s->Results.SleeveAnchorXY);
     EXPECT_EQ(s->View.AnchorSlotXY[2], s->Results.FlatAnchorXY);
-    // Without lightweight concrete no extra pins count.
-    s->Results.ExtraPinCount = 3;
-    RedrawPanelView(*s);
-    EXPECT_EQ(s->Results.ExtraPinCount, 0);
 }
 
 TEST(PanelView, ThicknessLabelAboveTwelveCentimetres)

@@ -19,7 +19,7 @@ class QWidget;
 
 // Every command of the main window, every menu that holds commands and
 // every button of its tool bars: one row of the action table each (the
-// rows and the builder in gui/main_window/main_actions.cpp). The controllers
+// rows and the builder in gui/common/main_actions.cpp). The controllers
 // of every room bind and switch them by this enum; a later command adds a
 // row and binds its handler in the controller that owns the job.
 // clang-format off

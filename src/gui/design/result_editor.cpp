@@ -237,16 +237,15 @@ void ResultEditor::RedrawPanelViewByService()
 void ResultEditor::RedrawPanelView(bool designed)
 {
     PositionDocument& document = shell_.Document();
-    // The redraw settles what the drawing shows (distance classes, active
-    // pins) in the results, and the current part's row of the per-part
-    // results (what an export of the element writes for it); no edit of
-    // the user, so no undo step.
+    // The redraw reads the design as its run and the pin edits settled it;
+    // it keeps its own setup in the view's fields and the current part's
+    // row of the per-part results (what an export of the element writes
+    // for it); no edit of the user, so no undo step.
     std::vector<AnchorMarker> markers;
     {
         const auto redraw = shell_.Undo().Redraw();
         const DesignContext& context = shell_.Context();
         document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context](DesignState& s) {
-            SettleShownPins(s);
             PanelViewSetup setup = PreparePanelView(s);
             KeepPanelViewSetup(setup, s.View);
             markers = std::move(setup.Markers);
@@ -639,11 +638,16 @@ void ResultEditor::ChoosePinCommand(int command)
     PositionDocument& document = shell_.Document();
     document.ApplyView([cmd](ViewState& v) { ApplyPinCommand(v, cmd); });
     if (cmd == PinCommand::DeleteAll) {
-        document.ApplyInput(StepName(UndoStep::Pins), [](DesignState& s) { DeleteAllPins(s.Results); });
+        document.ApplyInput(StepName(UndoStep::Pins), [](DesignState& s) {
+            DeleteAllPins(s.Results);
+            SettlePins(s);
+        });
     } else if (cmd == PinCommand::LayOutAll) {
         const MessageCatalogue& messages = shell_.Context().Messages;
-        document.ApplyInput(StepName(UndoStep::Pins),
-                            [this, &messages](DesignState& s) { LayOutPins(s, messages, shell_.UserPrompts()); });
+        document.ApplyInput(StepName(UndoStep::Pins), [this, &messages](DesignState& s) {
+            LayOutPins(s, messages, shell_.UserPrompts());
+            SettlePins(s);
+        });
     }
     if (cmd == PinCommand::DeleteAll || cmd == PinCommand::LayOutAll)
         RedrawPanelViewByService();
@@ -661,8 +665,10 @@ void ResultEditor::EditPinsAtMouse(int click, QPoint position)
         // A click beside every pin changes nothing and leaves no step.
         if (!PinsAtClick(state.Results, state.Input.PinGridSize, at).Any())
             return;
-        document.ApplyInput(StepName(UndoStep::DeletePinsAtMouse),
-                            [&at](DesignState& s) { DeletePinsAtClick(s.Results, s.Input.PinGridSize, at); });
+        document.ApplyInput(StepName(UndoStep::DeletePinsAtMouse), [&at](DesignState& s) {
+            DeletePinsAtClick(s.Results, s.Input.PinGridSize, at);
+            SettlePins(s);
+        });
     } else {
         SinglePins trial = state.Results.Singles;
         const PinAddition added = AddSinglePinAtClick(trial, at);
@@ -672,11 +678,13 @@ void ResultEditor::EditPinsAtMouse(int click, QPoint position)
         }
         if (added != PinAddition::Added)
             return;
-        document.ApplyInput(StepName(UndoStep::AddPinAtMouse),
-                            [&at](DesignState& s) { AddSinglePinAtClick(s.Results.Singles, at); });
+        document.ApplyInput(StepName(UndoStep::AddPinAtMouse), [&at](DesignState& s) {
+            AddSinglePinAtClick(s.Results.Singles, at);
+            SettlePins(s);
+        });
     }
-    // The redraw classifies the pins anew and counts the active ones for
-    // the strip; the project rows count them again when they are written.
+    // The edit classified the pins anew and counted the active ones: the
+    // strip shows them.
     RedrawPanelViewByService();
     ShowPinMenu();
 }

@@ -5,6 +5,7 @@
 
 #include "gui/design/result_editor.h"
 
+#include "design/active_pins.h"
 #include "design/anchor_editing.h"
 #include "document/position_document.h"
 #include "document/undo_steps.h"
@@ -145,8 +146,10 @@ void ResultEditor::ToggleAddedAnchor()
         return;
     }
     if (s.Input.AddedAnchorActive == 1) {
-        shell_.Document().ApplyInput(StepName(UndoStep::AddedAnchor),
-                                     [](DesignState& st) { st.Input.AddedAnchorActive = 0; });
+        shell_.Document().ApplyInput(StepName(UndoStep::AddedAnchor), [](DesignState& st) {
+            st.Input.AddedAnchorActive = 0;
+            SettlePins(st);  // the pins it covered and its extra pin
+        });
         Picture(ResultPicture::AddedAnchor)->hide();
         SyncAddedAnchorButton();
         RedrawPanelViewByService();

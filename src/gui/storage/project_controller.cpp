@@ -1,6 +1,7 @@
 #include "gui/storage/project_controller.h"
 
 #include "catalogue/catalogue_file.h"
+#include "design/active_pins.h"
 #include "design/pin_layout.h"
 #include "document/position_document.h"
 #include "document/project_commands.h"
@@ -479,6 +480,7 @@ void ProjectController::ShowProjectData(bool positionEditsEnabled)
             document.ApplyInput(StepName(UndoStep::ProjectData), [this](DesignState& s) {
                 s.Results.Singles.SinglePinCount = 0;  // pins added by hand go
                 LayOutPins(s, shell_.Context().Messages, shell_.UserPrompts());
+                SettlePins(s);
             });
             if (!calculation_.RecalculateAndSave())
                 result_.RedrawPanelView();

@@ -3,6 +3,7 @@
 #include "gui/common/panel_picture.h"
 #include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
+#include "support/state_fields.h"
 #include "view/panel_canvas.h"
 
 #include <QAction>
@@ -56,6 +57,22 @@ std::pair<size_t, size_t> ActiveGridPin(const DesignState& s)
             if (s.Results.Pins.State[i][j] > 0)
                 return {i, j};
     return {0, 0};
+}
+
+// The redraw of the result view draws the design as its run settled it:
+// it changes no field of the design, not even a pin count that does not
+// match its pins.
+TEST_F(ResultViewEdits, TheRedrawWritesNoPinFigure)
+{
+    const auto designed = Fields(State());
+    window.RedrawPanelView();
+    EXPECT_EQ(Differences(designed, Fields(State())), std::vector<std::string>{});
+
+    const int active = State().Results.ActivePinCount;
+    ASSERT_GT(active, 0);
+    window.Document().ApplyInput(QString(), [](DesignState& s) { s.Results.ActivePinCount += 5; });
+    window.RedrawPanelView();
+    EXPECT_EQ(State().Results.ActivePinCount, active + 5);
 }
 
 TEST_F(ResultViewEdits, DeletingAPinByMouseIsOneStepBack)

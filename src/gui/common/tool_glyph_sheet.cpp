@@ -1,4 +1,4 @@
-#include "gui/main_window/tool_glyph_sheet.h"
+#include "gui/common/tool_glyph_sheet.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,7 +1,7 @@
 #include "gui/common/main_actions.h"
 
 #include "base/paths.h"
-#include "gui/main_window/tool_glyph_sheet.h"
+#include "gui/common/tool_glyph_sheet.h"
 
 #include <QAction>
 #include <QCursor>
