@@ -432,6 +432,63 @@ const std::vector<MessageTextRow> kRows = {
     {MessageText::UpdateCancelled, "UpdateCancelled",
      u"abgebrochen",
      u"cancelled"},
+    // Program update: a transfer that stopped sending
+    {MessageText::UpdateStalled, "UpdateStalled",
+     u"seit %1 s kamen keine Daten mehr",
+     u"no bytes came for %1 s"},
+    // A design that did not finish: what the user is told, what is skipped
+    {MessageText::TorsionPinsNotSized, "TorsionPinsNotSized",
+     u"Die Nadeln als Torsionsanker (DLX) lassen sich für diese Platte nicht bemessen: kein Durchmesser von 4 bis "
+     u"6 mm trägt die Last, oder die nötige Nadellänge ist nicht lieferbar. Die Bemessung ist nicht abgeschlossen "
+     u"und wird nicht gespeichert. Bitte in den \"Einstellungen der Berechnung\" das Feld \"DLX als "
+     u"Torsionsanker\" abwählen: dann nimmt der Torsionsanker des Ankersystems die Torsion auf.",
+     u"The pins as torsion anchor (DLX) cannot be designed for this panel: no diameter from 4 to 6 mm carries the "
+     u"load, or the pin length needed is not available. The design is not finished and is not saved. Please untick "
+     u"\"DLX as Torsion anchor\" in the \"Calculation settings\": the anchor system's own torsion anchor then takes "
+     u"the torsion."},
+    {MessageText::PositionKeptWithoutDesign, "PositionKeptWithoutDesign",
+     u"Bemessung nicht abgeschlossen (Position ohne Bemessung gespeichert)",
+     u"design not finished (position kept without a design)"},
+    {MessageText::LayoutNotSavedAnchorInOpening, "LayoutNotSavedAnchorInOpening",
+     u"Die Neuberechnung speichert diese Lage nicht: den Anker aus der Öffnung auf Beton schieben und neu berechnen",
+     u"The recalculation does not save this layout: move the anchor out of the opening onto concrete and "
+     u"recalculate"},
+    {MessageText::LayoutNotSavedSpacing, "LayoutNotSavedSpacing",
+     u"Die Neuberechnung speichert diese Lage nicht: die Anker näher zusammenschieben und neu berechnen, oder mit "
+     u"\"Geometrieeingaben\" und einer neuen Berechnung neu anordnen lassen",
+     u"The recalculation does not save this layout: move the anchors closer together and recalculate, or let a new "
+     u"calculation from \"Input panel geometry\" place them anew"},
+    // The anchor added by hand, lined up at the end of an edit
+    {MessageText::AddedAnchorOutside, "AddedAnchorOutside",
+     u"Der Anker liegt außerhalb der Vorsatzschale. Bitte eine andere Lage eingeben.",
+     u"The anchor lies outside the facing layer. Please enter another position."},
+    {MessageText::AddedAnchorAlignedInOpening, "AddedAnchorAlignedInOpening",
+     u"Der hinzugefügte Anker wird an Anker %1 ausgerichtet und läge dann bei X = %2, Y = %3 in einer Öffnung, "
+     u"wo kein Beton ist. Diese Lage ist nicht zulässig; bitte eine andere eingeben.",
+     u"The added anchor is lined up with anchor %1 and would then lie at X = %2, Y = %3 in an opening, where "
+     u"there is no concrete. This position is not admissible; please enter another one."},
+    {MessageText::AddedAnchorAlignedOutside, "AddedAnchorAlignedOutside",
+     u"Der hinzugefügte Anker wird an Anker %1 ausgerichtet und läge dann bei X = %2, Y = %3 außerhalb der "
+     u"Vorsatzschale. Diese Lage ist nicht zulässig; bitte eine andere eingeben.",
+     u"The added anchor is lined up with anchor %1 and would then lie at X = %2, Y = %3 outside the facing "
+     u"layer. This position is not admissible; please enter another one."},
+    {MessageText::AddedAnchorLinedUp, "AddedAnchorLinedUp",
+     u"Anker %1 an Anker %2 ausgerichtet: %3 = %4 statt %5",
+     u"Anchor %1 lined up with anchor %2: %3 = %4 in place of %5"},
+    // The result view: an anchor without a size, pins deleted by hand, a turn out of the facing layer
+    {MessageText::AnchorNotSized, "AnchorNotSized",
+     u"Anker %1 (%2): keine zulässige Größe für %3 kN in dieser Lage: nicht zulässig",
+     u"Anchor %1 (%2): no admissible size for %3 kN where it stands: not admissible"},
+    {MessageText::PinCheckAssumesFullGrid, "PinCheckAssumesFullGrid",
+     u"%1 Nadel(n) von Hand gelöscht: der Nadelnachweis geht vom vollen Raster aus, ihre Last ist nicht auf die "
+     u"Nachbarnadeln umgelagert",
+     u"%1 pin(s) deleted by hand: the pin check assumes the full grid, their load is not carried over to the "
+     u"neighbouring pins"},
+    {MessageText::TurnLeavesFacingLayer, "TurnLeavesFacingLayer",
+     u"Der Anker kann nicht gedreht werden: ein gedrehtes Ankerpaar steht übereinander, Anker %1 läge damit "
+     u"außerhalb der Vorsatzschicht. Bitte zuerst den Ankern mit \"Ankerposition eingeben\" eine andere Lage geben.",
+     u"The anchor cannot be turned: a turned pair of anchors stands one above the other, so anchor %1 would lie "
+     u"outside the facing layer. Please first give the anchors another position with \"Adjust anchor position\"."},
 };
 // clang-format on
 

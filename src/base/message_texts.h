@@ -155,6 +155,22 @@ enum class MessageText {
     UpdateLargerThan,  // %1: the bound in bytes
     UpdateNotStored,   // %1: the cause
     UpdateCancelled,
+    // Program update: a transfer that stopped sending
+    UpdateStalled,  // %1: the seconds without a byte
+    // A design that did not finish: what the user is told, what is skipped
+    TorsionPinsNotSized,
+    PositionKeptWithoutDesign,
+    LayoutNotSavedAnchorInOpening,
+    LayoutNotSavedSpacing,
+    // The anchor added by hand, lined up at the end of an edit
+    AddedAnchorOutside,
+    AddedAnchorAlignedInOpening,  // %1: the anchor it lines up with, %2: x, %3: y
+    AddedAnchorAlignedOutside,    // %1: the anchor it lines up with, %2: x, %3: y
+    AddedAnchorLinedUp,           // %1: its number, %2: the anchor, %3: X or Y, %4: taken, %5: replaced
+    // The result view: an anchor without a size, pins deleted by hand, a turn out of the facing layer
+    AnchorNotSized,           // %1: the anchor's number, %2: its kind, %3: its load (kN)
+    PinCheckAssumesFullGrid,  // %1: the number of pins deleted
+    TurnLeavesFacingLayer,    // %1: the anchor's number
 };
 
 struct MessageTextRow {

@@ -3,9 +3,12 @@
 #include "design/anchor_clamping.h"
 #include "design/anchor_slot.h"
 #include "design/anchor_spacing.h"
+#include "design/hand_edit_checks.h"
 #include "design/outline_edges.h"
 #include "design/pin_editing.h"
+#include "input/sketch_moves.h"
 #include "model/design_context.h"
+#include "texts/message_boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -337,6 +340,13 @@ AnchorStepOutcome StepMoveSelectedAnchors(DesignState& s, const DesignContext& c
                 ClampAnchorsToOutline(s, context.Tables, s.Results.KrtType);
             refused = !StepKeptInside(s, slot);
         }
+        // The added anchor is lined up with the anchors at the end of the
+        // edit: a step that puts that place in an opening or outside the
+        // facing layer is refused and says why.
+        if (!refused && AddedAnchorEditRefused(before, s, false)) {
+            ShowErrorBox(prompts, context.Messages, AddedAnchorRefusal(s, CheckAddedAnchorPlace(s)));
+            refused = true;
+        }
         if (!refused)
             refused = CheckAnchorSpacing(s, context.Tables, true, context.Messages, prompts);
         if (refused) {
@@ -347,4 +357,30 @@ AnchorStepOutcome StepMoveSelectedAnchors(DesignState& s, const DesignContext& c
         ++outcome.Moved;
     }
     return outcome;
+}
+
+bool InsideFacingLayer(const DesignState& s, const std::array<float, 2>& xy)
+{
+    return InsideOutline(s.Derived, xy);
+}
+
+bool EndAnchorEditMode(DesignState& s, const DesignTables& tables)
+{
+    s.View.PinEditMode = 0;
+    std::array<std::array<float, 2>, 5> before{};
+    for (int slot = 1; slot <= 4; ++slot)
+        before[size_t(slot)] = *AnchorDesignXY(s, slot);
+    LineUpAnchorsAtEditEnd(s);
+    bool moved = false;
+    for (int slot = 1; slot <= 4; ++slot)
+        moved = moved || *AnchorDesignXY(s, slot) != before[size_t(slot)];
+    const auto& selected = s.View.SlotSelected;
+    const bool anySelected = std::any_of(selected.begin() + 1, selected.end(), [](int f) { return f == 1; });
+    if (!anySelected && !moved)
+        return false;
+    if (s.View.CadImportState[0] == 0)
+        ClampAnchorsToOutline(s, tables, s.Results.KrtType);
+    for (size_t i = 1; i < s.View.SlotSelected.size(); ++i)
+        s.View.SlotSelected[i] = 0;
+    return true;
 }

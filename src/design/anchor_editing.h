@@ -2,10 +2,12 @@
 
 #include "model/design_state.h"
 
+#include <array>
 #include <vector>
 
 class Prompts;
 struct DesignContext;
+struct DesignTables;
 
 // Hand editing of the design in the result view: the anchor overlays
 // (pictures Image2..Image6 over the panel drawing Image1) selected, moved
@@ -139,7 +141,21 @@ struct AnchorStepOutcome {
 // the anchors are kept inside the outline by their edge distances, and the
 // spacing check warns and refuses a step beyond the limit. A step that
 // would leave an anchor outside the facing layer (the added anchor is not
-// clamped, and the clamp is off without the edge check) is refused too. A
+// clamped, and the clamp is off without the edge check) is refused too, as
+// is one that would bring the added anchor, lined up at the end of the
+// edit, into an opening or outside the facing layer (with a message). A
 // refused step leaves the state as it was.
 AnchorStepOutcome StepMoveSelectedAnchors(DesignState& state, const DesignContext& context, Prompts& prompts,
                                           StepDirection direction);
+
+// Whether anchor point `xy` (cm) lies on or inside the facing-layer outline
+// the design works on.
+bool InsideFacingLayer(const DesignState& state, const std::array<float, 2>& xy);
+
+// The end of the anchor edit mode (Escape, and before a recalculation):
+// the single-pin mode ends, the pairs are aligned (a turned pair shares
+// its x) and the added anchor is lined up (LineUpAnchorsAtEditEnd). Where an anchor was selected, or the alignment
+// moved one (a turned flat anchor jumps under its partner), the anchors are kept inside the outline (not on an imported
+// element) and every selection ends, so that the anchors stand where the next design run takes them. Returns whether
+// that happened: the pictures are to be drawn again.
+bool EndAnchorEditMode(DesignState& state, const DesignTables& tables);

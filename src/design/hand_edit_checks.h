@@ -10,7 +10,8 @@ struct DesignState;
 
 // What the result view tells about hand edits: whether the figures on the
 // screen still belong to the anchors and pins shown, anchors that stand in
-// an opening, and an anchor spacing beyond the limit distance.
+// an opening, an anchor spacing beyond the limit distance, and where the
+// added anchor is lined up.
 
 // What the figures of a design run belong to: the anchors' places, turns
 // and switches, the added anchor, the pins, and the figures themselves. A
@@ -48,7 +49,10 @@ bool InsideOpening(const DesignState& state, const std::array<float, 2>& xy);
 // The load-bearing spacing of the anchors where they stand against the
 // limit distance of the design's insulation class: the insulation classes
 // the design steps up for it (0 = within the limit), and whether that step
-// is admissible (within MaxDistanceClass, and a class exists at all).
+// is admissible (within MaxDistanceClass, and a class exists at all). With
+// pins as torsion anchor (TorsionAnchorMode 2, unturned WY-WY layout) the
+// torsion row is measured against the pins' limit (the DLX table), the
+// other rows against the system's; the worse of the two is given.
 struct SpacingVerdict {
     float Distance = 0;  // cm
     float Limit = 0;     // cm, at the design's own insulation class
@@ -57,8 +61,9 @@ struct SpacingVerdict {
 };
 SpacingVerdict CheckSpacingAsPlaced(const DesignState& state, const DesignContext& context);
 
-// The lines the result strip writes beneath itself for these checks, in
-// the session language.
+// The lines the result strip writes beneath itself for these checks, and
+// the coordinate of the added anchor that the end of an edit replaced
+// while the anchor stands where it was lined up, in the session language.
 std::vector<QString> HandEditNotes(const DesignState& state, const DesignContext& context,
                                    const DesignedLayout* designed);
 
@@ -67,5 +72,42 @@ std::vector<QString> HandEditNotes(const DesignState& state, const DesignContext
 // above the other on a common x), put slots 1 and 2 on one point.
 bool TurnPutsAnchorsInOnePoint(const DesignState& state, int activeSlot);
 
+// The anchor (its number in the strip, 0 for none) that turning from
+// overlay picture `activeSlot` would take out of the facing layer: the end
+// of the edit aligns the turned pair and keeps the anchors inside the
+// outline where the edge check is on; an anchor outside before is not the
+// turn's doing.
+int AnchorTurnedOutOfFacingLayer(const DesignState& state, const DesignContext& context, int activeSlot);
+
 // Whether the load-bearing pair (slots 1 and 2) stands on one point.
 bool AnchorsInOnePoint(const DesignState& state);
+
+// ---- The anchor added by hand ---------------------------------------------
+
+// Where the added anchor stands once the end of the edit lines it up with
+// the anchors as they stand now (cm), the slot whose coordinate it takes
+// (0 none), and whether that place can hold it: not in a rectangular or
+// round opening, not outside the facing layer. No fault without an active
+// added anchor, nor on an imported element (not checked).
+enum class AddedAnchorFault { None, InOpening, OutsideFacing };
+struct AddedAnchorPlace {
+    std::array<float, 2> Aligned{};
+    int LineSlot = 0;
+    AddedAnchorFault Fault = AddedAnchorFault::None;
+};
+AddedAnchorPlace CheckAddedAnchorPlace(const DesignState& state);
+
+// The message that refuses `place`, naming where the anchor would stand,
+// in the session language and the display unit.
+QString AddedAnchorRefusal(const DesignState& state, const AddedAnchorPlace& place);
+
+// Whether an edit that turned `before` into `after` is refused for the
+// added anchor: it ends at fault, and the edit brought that about (typed:
+// the place was entered, so a faulty place is refused even where the
+// anchor stood at fault before, unless it stays where it was lined up).
+bool AddedAnchorEditRefused(const DesignState& before, const DesignState& after, bool typed);
+
+// The end of an edit: lines the anchors up (AlignAnchorsAtEditEnd) and,
+// when that replaced a coordinate of the added anchor, notes its place
+// before and after in the view state for the strip.
+void LineUpAnchorsAtEditEnd(DesignState& state);

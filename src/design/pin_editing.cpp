@@ -1,9 +1,14 @@
 #include "design/pin_editing.h"
 
+#include "design/pin_layout.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Two pins closer than this (cm) stand on one place.
+constexpr float kSamePinPlace = 0.01f;
 
 bool Hit(float x, float y, const PanelClick& c)
 {
@@ -84,4 +89,46 @@ bool AnyPin(const PinResults& pins, const std::array<int, 2>& gridSize)
         if (s.State[size_t(k)] != 0)
             return true;
     return false;
+}
+
+int PinsDeletedFromLayout(const DesignState& state)
+{
+    if (state.View.CadImportState[0] != 0)
+        return 0;
+    DesignState laid = state;
+    if (LayOutPanelPins(laid).Refused)
+        return 0;
+    const auto samePlace = [](float x1, float y1, float x2, float y2) {
+        return std::fabs(x1 - x2) < kSamePinPlace && std::fabs(y1 - y2) < kSamePinPlace;
+    };
+    int deleted = 0;
+    const PinGrid& now = state.Results.Pins;
+    const PinGrid& layout = laid.Results.Pins;
+    if (laid.Input.PinGridSize == state.Input.PinGridSize) {
+        const int rows = GridRows(state.Input.PinGridSize);
+        const int columns = GridColumns(state.Input.PinGridSize);
+        for (size_t i = 1; i <= size_t(rows); ++i) {
+            for (size_t j = 1; j <= size_t(columns); ++j) {
+                if (now.State[i][j] == kNoPin && layout.State[i][j] != kNoPin &&
+                    samePlace(now.X[i][j], now.Y[i][j], layout.X[i][j], layout.Y[i][j]))
+                    ++deleted;
+            }
+        }
+    }
+    // A single pin deleted stays in the list with no pin.
+    const SinglePins& singles = state.Results.Singles;
+    const SinglePins& laidSingles = laid.Results.Singles;
+    for (int k = 1; k <= SingleCount(singles); ++k) {
+        if (singles.State[size_t(k)] != kNoPin)
+            continue;
+        for (int l = 1; l <= SingleCount(laidSingles); ++l) {
+            if (laidSingles.State[size_t(l)] != kNoPin &&
+                samePlace(singles.X[size_t(k)], singles.Y[size_t(k)], laidSingles.X[size_t(l)],
+                          laidSingles.Y[size_t(l)])) {
+                ++deleted;
+                break;
+            }
+        }
+    }
+    return deleted;
 }

@@ -47,3 +47,9 @@ PinAddition AddSinglePinAtClick(SinglePins& singles, const PanelClick& click);
 
 // Whether the position has any pin (grid or single) to delete.
 bool AnyPin(const PinResults& pins, const std::array<int, 2>& gridSize);
+
+// The pins the layout places that were deleted by hand since: grid
+// positions and single pins without a pin where a layout of the panel as
+// it stands puts one, compared by place. 0 on an imported element, whose
+// pins are not edited by hand, and where the layout now gives another grid.
+int PinsDeletedFromLayout(const DesignState& state);

@@ -7,10 +7,10 @@
 #include "model/design_state.h"
 #include "report/engine/page_model.h"
 #include "report/output/position_report_output.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/position_file_reader.h"
 #include "storage/project_file.h"
 #include "storage/project_table.h"
-#include "storage/project_u_values.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,14 +50,18 @@ ReadPosition(const BatchPosition& position, const DesignState& current, const De
     const int language = current.View.LanguageFlag;
     if (!IsValidPositionName(position.Name))
         return InvalidNameText(language);
+    // A position kept without design has none to output: its report would
+    // be of a design that no save holds.
+    if (!position.Calculated)
+        return Message(MessageText::PositionKeptWithoutDesign, language);
     auto state = std::make_unique<DesignState>(current);
-    ResetDesignDefaults(*state);
+    StartStoredPosition(*state, false);
     state->Input.PositionName[0] = position.Name;
     state->Input.PositionName[1] = position.Name;
     state->Input.PositionQuantity = position.Quantity;
     state->View.PositionFilePath = PositionFileFor(current, position.Name);
     state->View.SaveToPositionFile = 1;
-    state->View.InputLocked = position.Calculated ? 1 : 0;
+    state->View.InputLocked = 1;
     if (!QFileInfo(state->View.PositionFilePath).isFile())
         return MissingText(state->View.PositionFilePath, language);
     PositionFileControls controls;
@@ -68,8 +72,7 @@ ReadPosition(const BatchPosition& position, const DesignState& current, const De
         return MissingText(state->View.PositionFilePath, language);
     // The header is the project's, as when the position is opened.
     state->Input.ProjectHeader = current.Input.ProjectHeader;
-    if (!position.Calculated)
-        state->Results.DesignPass = 1;
+    TakeStoredPinDiameter(*state);
     return state;
 }
 
@@ -113,15 +116,15 @@ BatchOutcome OutputAllPositions(const std::vector<BatchPosition>& positions, con
         }
         DesignState& state = *std::get<std::unique_ptr<DesignState>>(read);
         const int language = current.View.LanguageFlag;
-        const CalculationOutcome calculated = CalculatePosition(state, context, prompts);
-        // A design that stopped or found no admissible anchor has no
-        // figures to print: the position is named with the reason instead.
+        // Shown as stored, as the position opened for viewing.
+        CalculatePosition(state, context, prompts);
+        // A stored design that stopped or found no admissible anchor (a
+        // file of an older save) has no figures to print: the position is
+        // named with the reason instead.
         if (!DesignFinished(state)) {
             outcome.Skipped.push_back({position.Name, DesignNotFinishedText(language)});
             continue;
         }
-        if (calculated.Ran && calculated.Run.Complete)
-            ComputePositionThermalValues(state, BuildPositionParts(state));
         BuildReportForOutput(report, state, context, maker, today);
         const Expected<void> written = steps.Output(report, position);
         report.Clear();

@@ -24,7 +24,9 @@ struct ProjectRow;
 // current position is never touched, so its name and its design can never
 // come apart and a cancel leaves it as it was. A position whose file is
 // missing or damaged is skipped and named afterwards: its report is never
-// built from another position's state.
+// built from another position's state. So is a position kept without
+// design (its one row says so) or whose stored design did not finish: the
+// output holds exactly the positions whose design finished.
 
 // One position of the walk: a run of adjacent rows of the project table.
 struct BatchPosition {
@@ -68,13 +70,14 @@ public:
 };
 
 // Walks `positions` in order. Each is read into a copy of `current` put
-// back to a new position's values (so the session's settings, language
-// and report switches stay), with its own name and pieces, from the file
-// its name gives in the project folder (PositionFileFor; the path the
-// table stores is not followed, as it may name any file). A calculated
-// position is shown as stored, one kept without design is designed; its
+// back to a new position's values (StartStoredPosition; the session's
+// settings, language and report switches stay), with its own name and
+// pieces, from the file its name gives in the project folder
+// (PositionFileFor; the path the table stores is not followed, as it may
+// name any file). A calculated position is shown as stored, and its
 // report is built in the form of current's ReportForm into `report` and
-// output. Messages of a design go to `prompts`.
+// output; one kept without design is skipped ("design not finished").
+// Messages go to `prompts`.
 BatchOutcome OutputAllPositions(const std::vector<BatchPosition>& positions, const DesignState& current,
                                 const DesignContext& context, const MakerContact& maker, const QDate& today,
                                 Prompts& prompts, ReportDocument& report, BatchSteps& steps);

@@ -2,11 +2,13 @@
 
 #include "design/hand_edit_checks.h"
 
+#include "base/message_texts.h"
 #include "base/once_prompts.h"
 #include "base/prompts.h"
 #include "design/article_numbers.h"
 #include "design/design_run.h"
 #include "design/imported_weight.h"
+#include "design/layout_admissibility.h"
 #include "design/pin_layout.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -47,10 +49,19 @@ void ResetChosenKrtHeights(DesignState& s)
         ComputeKrtStartHeights(s.Input.InsulationThickness, s.Input.KrtEmbedmentVs, s.Input.KrtEmbedmentTs).Chosen;
 }
 
-void ReplaceProjectRows(DesignState& s, const DesignContext& context, Prompts& prompts)
+// Pins that serve as the torsion anchor of KRT or BQ-WY and found no
+// size: the design has no torsion anchor.
+bool TorsionPinsNotSized(const DesignState& s)
 {
-    if (ProjectOpen(s))
-        ReplacePositionRows(s, context.Messages, prompts);
+    return s.Input.AnchorSystem != AnchorSystemCode::Dlx && s.Input.TorsionAnchorMode == 2 &&
+           s.Results.DlxDesignFailed != 0;
+}
+
+// Says why such a design stopped and what to choose instead.
+void TellTorsionPinsNotSized(const DesignState& s, const MessageCatalogue& m, Prompts& prompts)
+{
+    if (TorsionPinsNotSized(s))
+        ShowErrorBox(prompts, m, Message(MessageText::TorsionPinsNotSized, s.View.LanguageFlag));
 }
 
 // The end of every path of the calculation: an incomplete design, or pins
@@ -186,6 +197,13 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& use
             FinalCheck(s, context, prompts, frame);
             return;
         }
+        // The settings dialog is where the torsion anchor is chosen: it
+        // opens all the same.
+        if (!settings && TorsionPinsNotSized(s)) {
+            TellTorsionPinsNotSized(s, m, prompts);
+            FinalCheck(s, context, prompts, frame);
+            return;
+        }
     }
 
     if (settings) {
@@ -210,10 +228,14 @@ void CalculateCommand(DesignState& s, const DesignContext& context, Prompts& use
 void BackToInputCommand(DesignState& s, const DesignContext& context, Prompts& prompts, CalculationFrame& frame)
 {
     // Going back resets what the result view set (turned and hidden
-    // anchors, the pin grid); a position as saved stays as saved.
+    // anchors, the pin grid); a position as saved stays as saved. Its rows
+    // in the project table are left as they are: they describe its
+    // position file, and only a save writes the two together (a design that
+    // failed, or a hand edit not recalculated, is in neither).
+    (void)context;
+    (void)prompts;
     const bool saved = s.View.InputLocked == 0 && !DiffersFromSavedPosition(s);
     if (s.View.InputLocked == 0) {
-        ReplaceProjectRows(s, context, prompts);
         DesignResults& r = s.Results;
         r.BearingSearchResult = 0;
         if (s.View.StockRecalcActive == 1) {
@@ -249,6 +271,12 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& u
     const MessageCatalogue& m = context.Messages;
     if (s.View.InputLocked == 1)
         return false;
+    // An added anchor whose lined-up place has no concrete under it is
+    // neither designed nor saved; the edit stays open for it to be moved.
+    if (const AddedAnchorPlace added = CheckAddedAnchorPlace(s); added.Fault != AddedAnchorFault::None) {
+        ShowErrorBox(prompts, m, AddedAnchorRefusal(s, added));
+        return false;
+    }
     frame.EndEditAndRedraw();
     s.View.ActiveSlot = 0;
     if (s.Input.AnchorArrangement == ArrangementCode::Bq &&
@@ -273,6 +301,14 @@ bool RecalculateAndSave(DesignState& s, const DesignContext& context, Prompts& u
         return false;
     }
     frame.RedrawPanelView();
+    // A design without a size for its torsion pins is not saved: it stays
+    // shown, to be moved back or chosen otherwise. Nor is a layout as it
+    // stands that the result strip calls not admissible (an anchor moved
+    // into an opening, a spacing no admitted class covers): the strip says
+    // what to change.
+    TellTorsionPinsNotSized(s, m, prompts);
+    if (!LayoutAdmissible(s, context))
+        return false;
     return frame.SavePosition();
 }
 
@@ -304,9 +340,10 @@ bool SaveCalculatedPosition(DesignState& s, const DesignContext& context, Prompt
     const PositionRowsPlan plan = PreparePositionRows(s, m, prompts);
     if (!PositionFileUsable(plan.Result))
         return false;
-    // A design that found no admissible anchor is not written over the
-    // stored position.
-    if (!DesignComplete(s))
+    // Only a design that finished is saved: one that found no admissible
+    // anchor, stopped at the pin check or found no room for its anchors is
+    // neither written over the stored position nor given rows.
+    if (!DesignFinished(s))
         return false;
     // The U-values from the rows the save writes for the position.
     if (!Imported(s))
@@ -347,13 +384,14 @@ void SettingsCalculateCommand(DesignState& s, const DesignContext& context, Prom
         if (r.BackToInput == 1)
             ShowErrorBox(prompts, m, TsTooLowText(m, r.MinDimensionRequired));
         BackToInputCommand(s, context, prompts, frame);
-    } else {
-        if (s.Input.PinDiameter == 0)
-            BuildArticleNumbers(s, s.Input.PinLengthComputed == 1);
-        WarnIfPinKindReplaced(s, m, prompts);
-        if (AnchorWarningDue(s))
-            frame.ShowAnchorWarningBox();
+        return;
     }
+    if (s.Input.PinDiameter == 0)
+        BuildArticleNumbers(s, s.Input.PinLengthComputed == 1);
+    WarnIfPinKindReplaced(s, m, prompts);
+    TellTorsionPinsNotSized(s, m, prompts);
+    if (AnchorWarningDue(s))
+        frame.ShowAnchorWarningBox();
     frame.SavePosition();
 }
 

@@ -65,7 +65,8 @@ void BackToInputCommand(DesignState& state, const DesignContext& context, Prompt
 
 // Recalculates the result view's position after a change there, redraws
 // and saves it. Stops without saving when the design sends the user back
-// to the input or fails; returns whether the position was saved.
+// to the input or fails, and saves no layout as it stands that is not
+// admissible (LayoutAdmissible); returns whether the position was saved.
 bool RecalculateAndSave(DesignState& state, const DesignContext& context, Prompts& prompts, CalculationFrame& frame);
 
 // The recalculation button, and the recalculation against the stocked
@@ -74,8 +75,8 @@ bool RecalculateCommand(DesignState& state, const DesignContext& context, Prompt
 bool StockRecalculateCommand(DesignState& state, const DesignContext& context, Prompts& prompts,
                              CalculationFrame& frame);
 
-// Saves what a complete design left: the U-values, the position file and
-// then the project rows (SavePositionAndRows). A design that is not
-// complete is not saved over the stored one. No project open: nothing is
-// saved.
+// Saves what a finished design left: the U-values, the position file and
+// then the project rows (SavePositionAndRows). A design that did not
+// finish (DesignFinished) is not saved over the stored one and writes no
+// rows. No project open: nothing is saved.
 bool SaveCalculatedPosition(DesignState& state, const DesignContext& context, Prompts& prompts);

@@ -8,6 +8,7 @@
 #include "model/design_context.h"
 #include "model/design_state.h"
 #include "settings/concrete_kind.h"
+#include "storage/forms/position_dialogs.h"
 #include "storage/outdated_positions.h"
 #include "storage/position_file.h"
 #include "storage/position_file_reader.h"
@@ -135,12 +136,20 @@ ProjectOpening OpenProject(DesignState& state, const DesignContext& context, Pos
         const Expected<std::vector<ProjectRow>> rows = table->PositionRows(state.Input.PositionName[0]);
         opening.Uncalculated = !opening.ReadOnly && rows && MarksUncalculatedPosition(*rows);
     }
-    state.View.SaveToPositionFile = 1;
-    const Expected<PositionFileLoad> load = LoadPositionFile(state, context, controls);
+    // Read over what a stored position starts from, not over what the
+    // position before left (the name, pieces and header the table gave are
+    // kept by it); a file that cannot be read leaves the state as it was.
+    DesignState loaded = state;
+    StartStoredPosition(loaded, true);
+    loaded.View.SaveToPositionFile = 1;
+    const Expected<PositionFileLoad> load = LoadPositionFile(loaded, context, controls);
     if (!load) {
+        state.View.SaveToPositionFile = 1;
         ShowErrorBox(prompts, messages, load.error().ToString());
         return opening;
     }
+    TakeStoredPinDiameter(loaded);
+    state = std::move(loaded);
     opening.PositionFileFound = load->Read;
     return opening;
 }

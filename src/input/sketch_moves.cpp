@@ -283,14 +283,59 @@ void EndOpeningMoveMode(UiState& ui, PenSettings& pens)
     }
 }
 
+AddedAnchorLine AddedAnchorLineOf(const AnchorInput& a)
+{
+    const bool angle0 = a.AddedAnchorAngle == 0;
+    const bool angle90 = a.AddedAnchorAngle == 90;
+    if (a.AnchorArrangement == ArrangementCode::Bq || a.AnchorArrangement == ArrangementCode::BqWy) {
+        if (a.AddedAnchorActive != 1 || !(angle0 || angle90))
+            return {};
+        return {angle0 ? 1 : 0, 1};
+    }
+    if (a.AnchorArrangement != ArrangementCode::WyWy)
+        return {};
+    // A turned slot makes the pair a vertical one: it shares its x.
+    const bool vertical = a.SlotRotated[1] == 1 || a.SlotRotated[2] == 1;
+    const int shared = vertical ? 0 : 1;
+    if ((vertical && angle90) || (!vertical && angle0))
+        return {shared, 1};
+    if ((vertical && angle0) || (!vertical && angle90))
+        return {1 - shared, 3};
+    return {};
+}
+
+std::array<float, 2> AlignedAddedAnchorXY(const AnchorInput& a, const DesignResults& r)
+{
+    std::array<float, 2> added = a.AddedAnchorXY;
+    const AddedAnchorLine line = AddedAnchorLineOf(a);
+    if (line.Axis < 0)
+        return added;
+    const auto axis = size_t(line.Axis);
+    if (a.AnchorArrangement != ArrangementCode::WyWy) {
+        added[axis] = r.SleeveAnchorXY[axis];
+    } else if (line.Slot == 3) {
+        added[axis] = r.FlatAnchor2XY[axis];
+    } else {
+        // The pair's common coordinate, as the pair's own alignment sets it:
+        // the anchor farther along takes the other one's.
+        const bool vertical = a.SlotRotated[1] == 1 || a.SlotRotated[2] == 1;
+        const size_t along = vertical ? 1 : 0;
+        const auto& slot1 = r.FlatAnchor1XY;
+        const auto& slot2 = r.FlatAnchorXY;
+        added[axis] = (slot1[along] >= slot2[along] ? slot2 : slot1)[axis];
+    }
+    return added;
+}
+
 void AlignAnchorsAtEditEnd(AnchorInput& a, DesignResults& r, ScreenLayout& screen)
 {
-    // The anchor added by hand keeps the place typed for it: lined up with
-    // the pair it could land in an opening, where there is no concrete.
     auto& slot2 = r.FlatAnchorXY;
     auto& slot3 = r.FlatAnchor2XY;
     auto& slot4 = r.FlatAnchor3XY;
-    auto& added = a.AddedAnchorXY;
+    // The added flat anchor stays on a line through the fixed point: a free
+    // place would restrain the facing layer in a way the design does not
+    // check.
+    a.AddedAnchorXY = AlignedAddedAnchorXY(a, r);
     if (a.AnchorArrangement == ArrangementCode::Bq || a.AnchorArrangement == ArrangementCode::BqWy) {
         const auto& slot1 = r.SleeveAnchorXY;
         if (a.SlotRotated[2] == 1)
@@ -314,7 +359,7 @@ void AlignAnchorsAtEditEnd(AnchorInput& a, DesignResults& r, ScreenLayout& scree
     }
     screen.AnchorSlotXY[2] = slot2;
     screen.AnchorSlotXY[3] = slot3;
-    screen.AnchorSlotXY[4] = added;
+    screen.AnchorSlotXY[4] = a.AddedAnchorXY;
     screen.AnchorSlotXY[5] = slot4;
 }
 

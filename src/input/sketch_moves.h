@@ -10,6 +10,7 @@
 
 #include <Qt>
 
+#include <array>
 #include <vector>
 
 // Editing of the input sketch with mouse and keyboard: the arrow-key steps
@@ -79,10 +80,26 @@ TransportAnchorPositions StepTransportAnchor(TransportAnchorPositions anchors, i
 // Ends the opening move mode: flag 0, pen colours back, no selection.
 void EndOpeningMoveMode(UiState& ui, PenSettings& pens);
 
+// The line the added flat anchor is kept on at the end of the anchor move
+// mode: the coordinate it takes (0 x, 1 y; -1 none) and the slot that
+// gives it. With sleeve anchors (arrangements 1, 2) slot 1 gives its y at
+// 0 degrees and its x at 90; in the flat pair the pair's common coordinate
+// when the anchor lies along the pair, else slot 3's other coordinate.
+struct AddedAnchorLine {
+    int Axis = -1;
+    int Slot = 0;
+};
+AddedAnchorLine AddedAnchorLineOf(const AnchorInput& anchors);
+
+// The added anchor's place once lined up with the anchors as they stand
+// (the pair as its own alignment leaves it), cm; its place as it is when
+// no line applies.
+std::array<float, 2> AlignedAddedAnchorXY(const AnchorInput& anchors, const DesignResults& results);
+
 // Lines the anchors up as the end of the anchor move mode does (by
-// arrangement, turned slots and the fourth anchor; the added anchor keeps
-// its typed place) and copies the design positions of slot 2, slot 3, the
-// added anchor and slot 4 into their drawing positions.
+// arrangement, turned slots, the added and the fourth anchor) and copies
+// the design positions of slot 2, slot 3, the added anchor and slot 4 into
+// their drawing positions.
 void AlignAnchorsAtEditEnd(AnchorInput& anchors, DesignResults& results, ScreenLayout& screen);
 
 // "Functions off" of a kind's popup: move flag 0, the kind's selected

@@ -90,6 +90,8 @@ void DeclareUi(GroupFields<V>& v)
     v.Array("ViewToggles[]", &V::ViewToggles, kNew, 0);
     v.Value("ResultTextFlag", &V::ResultTextFlag, kKeep, 0);
     v.Value("PinEditMode", &V::PinEditMode, kNew, 0);
+    v.Array("AddedAnchorProposedXY[]", &V::AddedAnchorProposedXY, kNew, 0.0f);
+    v.Array("AddedAnchorAlignedXY[]", &V::AddedAnchorAlignedXY, kNew, 0.0f);
     v.Value("TransportAnchorMode", &V::TransportAnchorMode, kKeep, 0);
     v.Value("TransportAnchorSelected", &V::TransportAnchorSelected, kNew, 0);
     v.Value("TransportAnchorPenColour", &V::TransportAnchorPenColour, kNew, 0);

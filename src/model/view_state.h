@@ -134,6 +134,11 @@ struct UiState {
     std::array<int, 3> ViewToggles{};
     int ResultTextFlag = 0;  // 1 = result values as texts in the panel view
     int PinEditMode = 0;
+    // The anchor added by hand where the last end of an edit found it and
+    // where that end lined it up (cm): while it stands there, the strip says
+    // which coordinate was replaced. Equal when nothing was replaced.
+    std::array<float, 2> AddedAnchorProposedXY{};
+    std::array<float, 2> AddedAnchorAlignedXY{};
     int TransportAnchorMode = 0;
     int TransportAnchorSelected = 0;   // 1 left, 2 right, 0 none
     int TransportAnchorPenColour = 0;  // 0x008000 while an anchor is selected

@@ -254,10 +254,71 @@ void ReportToolkit::AddPageFooter()
 
 bool ReportToolkit::CheckPageBreak(int keepWithNext)
 {
-    if (CursorY + std::max(0, keepWithNext) < kPageBreakY)
+    if (!breakNext_ && CursorY + std::max(0, keepWithNext) < kPageBreakY)
         return false;
+    breakNext_ = false;
     NewReportPage();
     return true;
+}
+
+void ReportToolkit::KeepTogether(const std::function<void()>& write)
+{
+    if (keeping_) {
+        write();
+        return;
+    }
+    struct Keeping {
+        bool& flag;
+        explicit Keeping(bool& f) : flag(f) { flag = true; }
+        ~Keeping() { flag = false; }
+    } keeping(keeping_);
+
+    // Everything the block's writing may change, to go back to.
+    struct Place {
+        int CursorY, BaseFontSize, ExtraPageCount, LogoCount, ClosingPage;
+        ReportPage* CurrentPage;
+        QString CurrentPageName;
+        BandRef CellBand, PageHeaderBand, PageFooterBand;
+    };
+    const auto here = [this] {
+        return Place{CursorY,     BaseFontSize,    ExtraPageCount, LogoCount,      ClosingPage,
+                     CurrentPage, CurrentPageName, CellBand,       PageHeaderBand, PageFooterBand};
+    };
+    const auto back = [this](const Place& p) {
+        CursorY = p.CursorY;
+        BaseFontSize = p.BaseFontSize;
+        ExtraPageCount = p.ExtraPageCount;
+        LogoCount = p.LogoCount;
+        ClosingPage = p.ClosingPage;
+        CurrentPage = p.CurrentPage;
+        CurrentPageName = p.CurrentPageName;
+        CellBand = p.CellBand;
+        PageHeaderBand = p.PageHeaderBand;
+        PageFooterBand = p.PageFooterBand;
+    };
+    const Place start = here();
+    const ReportMark mark = report_.Mark();
+    const int pages = report_.PageCount();
+
+    write();
+    if (report_.PageCount() == pages)
+        return;
+
+    // Split: from the top of a new page, as a page break before the
+    // block's first line would have put it.
+    report_.RollBack(mark);
+    back(start);
+    breakNext_ = true;
+    write();
+    breakNext_ = false;
+    if (report_.PageCount() <= pages + 1)
+        return;
+
+    // Taller than a page: it is split wherever it starts, so it starts
+    // where it stood.
+    report_.RollBack(mark);
+    back(start);
+    write();
 }
 
 BandRef ReportToolkit::AddCellBand(ReportPage& page)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TextMeasure;
@@ -145,6 +146,14 @@ public:
     // with that line.
     bool CheckPageBreak(int keepWithNext = 0);
 
+    // Writes a block that belongs on one page - a check with its heading,
+    // anchor, loads, formulas and result: `write` runs as usual; when it
+    // began a page, what it wrote is taken back and written again from the
+    // top of a new page. A block taller than a page is written as it falls.
+    // Blocks within a block are part of it. `write` builds through this
+    // toolkit only, and builds the same each time.
+    void KeepTogether(const std::function<void()>& write);
+
     // Adds the next page "Page<n>" with its head, the column band that takes
     // the cells and its footer, and makes it current; CursorY starts at 18.
     void NewReportPage();
@@ -159,4 +168,8 @@ private:
 
     ReportDocument& report_;
     PageHeadTexts head_;
+    // A block being kept together is written; its blocks are part of it.
+    bool keeping_ = false;
+    // The next page-break test begins a page, wherever the cursor stands.
+    bool breakNext_ = false;
 };

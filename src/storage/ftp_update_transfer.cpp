@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 #define CURL_DISABLE_TYPECHECK
@@ -56,6 +57,16 @@ struct Sink {
     QString WriteError;  // why the device took no more (a full disk)
     std::function<bool()> Cancelled;
     const UpdateTransfer::Progress* Progress = nullptr;
+    // The stall watch: once the file's transfer has begun, a wait of
+    // StallSeconds without a byte ends it, however long a steady transfer
+    // takes as a whole.
+    const Curl* Library = nullptr;
+    CURL* Handle = nullptr;
+    long StallSeconds = 0;
+    bool Stalled = false;
+    bool Watching = false;
+    qint64 LastDone = 0;
+    std::chrono::steady_clock::time_point LastByte;
 };
 
 size_t Write(char* data, size_t size, size_t count, void* user)
@@ -81,6 +92,24 @@ int Progress(void* user, curl_off_t total, curl_off_t done, curl_off_t, curl_off
     auto* sink = static_cast<Sink*>(user);
     if (sink->Cancelled())
         return 1;  // ends the transfer as aborted
+    // The answers before the file's bytes have time-outs of their own; the
+    // watch starts when the transfer of the file itself begins.
+    const auto now = std::chrono::steady_clock::now();
+    if (!sink->Watching) {
+        curl_off_t begun = 0;
+        sink->Library->GetInfo(sink->Handle, CURLINFO_PRETRANSFER_TIME_T, &begun);
+        if (begun > 0 || done > 0) {
+            sink->Watching = true;
+            sink->LastDone = qint64(done);
+            sink->LastByte = now;
+        }
+    } else if (qint64(done) != sink->LastDone) {
+        sink->LastDone = qint64(done);
+        sink->LastByte = now;
+    } else if (now - sink->LastByte >= std::chrono::seconds(sink->StallSeconds)) {
+        sink->Stalled = true;
+        return 1;
+    }
     if (*sink->Progress)
         (*sink->Progress)(qint64(done), qint64(total));
     return 0;
@@ -125,7 +154,14 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     const QByteArray password = settings_.Password.toUtf8();
     const long timeout = settings_.TimeoutSeconds;
     char error[CURL_ERROR_SIZE] = {};
-    Sink state{&sink, maxBytes, 0, false, QString(), [this] { return Cancelled(); }, &progress};
+    Sink state;
+    state.Device = &sink;
+    state.MaxBytes = maxBytes;
+    state.Cancelled = [this] { return Cancelled(); };
+    state.Progress = &progress;
+    state.Library = &curl;
+    state.Handle = handle;
+    state.StallSeconds = timeout;
 
     curl.SetOpt(handle, CURLOPT_URL, address.constData());
     curl.SetOpt(handle, CURLOPT_USERNAME, user.constData());
@@ -135,12 +171,11 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     curl.SetOpt(handle, CURLOPT_NOSIGNAL, 1L);      // may run on a thread of its own
     curl.SetOpt(handle, CURLOPT_CONNECTTIMEOUT, timeout);
     curl.SetOpt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
-    // A transfer slower than the floor for three time-outs has stalled.
+    // A transfer slower than the floor for three time-outs trickles. No
+    // bound on the whole time: a large file on a slow line takes as long as
+    // it takes, bounded by its size, the floor and the stall watch.
     curl.SetOpt(handle, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedFloorBytes);
     curl.SetOpt(handle, CURLOPT_LOW_SPEED_TIME, 3 * timeout);
-    // A small file has no reason to take longer than a few answers.
-    if (maxBytes > 0)
-        curl.SetOpt(handle, CURLOPT_TIMEOUT, 3 * timeout);
     curl.SetOpt(handle, CURLOPT_ERRORBUFFER, error);
     curl.SetOpt(handle, CURLOPT_WRITEFUNCTION, &Write);
     curl.SetOpt(handle, CURLOPT_WRITEDATA, &state);
@@ -156,6 +191,7 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
     TransferOutcome outcome;
     outcome.Failure = state.TooLarge                      ? TransferFailure::TooLarge
                       : !state.WriteError.isEmpty()       ? TransferFailure::CannotWrite
+                      : state.Stalled                     ? TransferFailure::TimedOut
                       : code == CURLE_ABORTED_BY_CALLBACK ? TransferFailure::Cancelled
                                                           : FailureOf(code);
     // Fewer bytes than the server announced is no whole file, whatever the
@@ -171,6 +207,8 @@ TransferOutcome FtpUpdateTransfer::Fetch(const QString& name, QIODevice& sink, q
             detail = Message(MessageText::UpdateLargerThan).arg(maxBytes);
         else if (outcome.Failure == TransferFailure::CannotWrite)
             detail = Message(MessageText::UpdateNotStored).arg(state.WriteError);
+        else if (state.Stalled)
+            detail = Message(MessageText::UpdateStalled).arg(timeout);
         else if (outcome.Failure == TransferFailure::Cancelled)
             detail = Message(MessageText::UpdateCancelled);
         if (!settings_.Password.isEmpty())

@@ -344,7 +344,7 @@ PositionRowsPlan PreparePositionRows(DesignState& state, const MessageCatalogue&
         return plan;
     }
     state.View.PositionFilePath = path;
-    if (!DesignComplete(state)) {
+    if (!DesignFinished(state)) {
         plan.Result = PositionRowsResult::DesignFailed;
         return plan;
     }

@@ -47,7 +47,7 @@ ProjectOpenResult OpenProjectTable(DesignState& state, const MessageCatalogue& m
 
 enum class PositionRowsResult {
     RowsReplaced,  // the position's rows are the current design's
-    DesignFailed,  // the design is incomplete: the rows stay as they were
+    DesignFailed,  // the design did not finish: the rows stay as they were
     PathTooLong,   // the position file path is longer than 255 characters
     InvalidName,   // the name cannot name a file
     Failed,        // the table could not be written
@@ -61,8 +61,8 @@ inline bool PositionFileUsable(PositionRowsResult r)
 
 // What a save of the current position writes into the project table,
 // made before anything is written: PositionFilePath is set for a usable
-// name, and the rows are built when the design is complete (Result
-// RowsReplaced: they are to replace the position's rows).
+// name, and the rows are built when the design finished (DesignFinished;
+// Result RowsReplaced: they are to replace the position's rows).
 struct PositionRowsPlan {
     PositionRowsResult Result = PositionRowsResult::Failed;
     QString Name;  // trimmed
@@ -79,7 +79,7 @@ bool WritePositionRows(const DesignState& state, const PositionRowsPlan& plan, c
                        Prompts& prompts);
 
 // Sets PositionFilePath for the current position and, when its design
-// succeeded, replaces the position's rows with the current ones in one
+// finished, replaces the position's rows with the current ones in one
 // transaction (PreparePositionRows, then WritePositionRows). A refused name
 // or path leaves PositionFilePath and the table unchanged.
 PositionRowsResult ReplacePositionRows(DesignState& state, const MessageCatalogue& messages, Prompts& prompts);

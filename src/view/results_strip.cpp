@@ -1,7 +1,12 @@
 #include "view/results_strip.h"
 
+#include "base/message_texts.h"
 #include "base/number_format.h"
 #include "base/truncate.h"
+#include "design/anchor_slot.h"
+#include "design/design_run.h"
+#include "design/layout_admissibility.h"
+#include "design/pin_editing.h"
 #include "input/sketch_pens.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -46,6 +51,28 @@ float PinUtilisation(const DesignResults& r, const ConcreteTableSet& set)
     const float tension = ratio(r.PinDesignForce[1], capacity(steps[0]));
     const float compression = ratio(r.PinDesignForce[0], capacity(steps[1]));
     return std::max(tension, compression);
+}
+
+// A sleeve or flat anchor for which the sizing found no admissible size
+// (the pins that may stand in for the torsion anchor have a design of
+// their own).
+bool AnchorNotSized(const DesignState& s, int slot)
+{
+    const PositionInput& in = s.Input;
+    if (in.AnchorSystem != AnchorSystemCode::BqWy || slot < 1 || slot > 4)
+        return false;
+    const bool wyWy = in.AnchorArrangement == ArrangementCode::WyWy;
+    if (in.TorsionAnchorMode == 2 && ((slot == 2 && !wyWy) || (slot == 3 && wyWy)))
+        return false;
+    return GetAnchorSlot(s, slot).DesignFailed == 1;
+}
+
+// The kind an anchor without a size is named by: the designation keeps
+// the size of an earlier design.
+QString AnchorKind(const DesignState& s, int slot)
+{
+    const bool sleeve = slot == 1 && s.Input.AnchorArrangement != ArrangementCode::WyWy;
+    return sleeve ? QStringLiteral("BQ") : QStringLiteral("WY");
 }
 
 int TextWidth(const QString& text, int height)
@@ -144,20 +171,34 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
     const int language = state.View.LanguageFlag;
     ResultsStripTexts out;
     out.Notes = HandEditNotes(state, context, designed);
+    // A layout that is not admissible is not saved: say what to change.
+    for (QString& line : InadmissibleLayoutAdvice(state, context))
+        out.Notes.push_back(std::move(line));
     // Figures of another layout than the one shown are not written: the
     // note above says why.
     const bool outOfDate = FiguresOutOfDate(state, context, designed);
     const QString unknown = QStringLiteral("\u2013");
+
+    // An anchor without a size has no utilisation to show; in a design that
+    // did not finish, neither has one that was not sized at all (0).
+    const bool finished = DesignComplete(state);
+    std::vector<QString> notSized;
 
     // The anchors of one slot (a group of two, a double point) share a column.
     const auto& entries = anchors.Entries;
     for (size_t k = 0; k < entries.size();) {
         const AnchorEntry& e = entries[k];
         StripAnchorColumn column;
-        column.Texts.Line1 = e.Designation;
+        const bool failed = AnchorNotSized(state, e.Slot);
+        const bool unsized = failed || (!finished && e.Utilisation == 0.0f);
+        column.Texts.Line1 = failed ? AnchorKind(state, e.Slot) : e.Designation;
         column.Texts.Line2 = e.Utilisation == -1.0f ? texts.AddedAnchorLabel
-                             : outOfDate            ? texts.UtilisationLabel + unknown
+                             : outOfDate || unsized ? texts.UtilisationLabel + unknown
                                                     : texts.UtilisationLabel + Percent(e.Utilisation);
+        if (failed && !outOfDate)
+            notSized.push_back(Message(MessageText::AnchorNotSized, language)
+                                   .arg(int(out.Anchors.size()) + 1)
+                                   .arg(AnchorKind(state, e.Slot), FormatFixed(e.LoadShare, 15, 1)));
         column.SmallDesignation = anchors.System == AnchorSystemCode::BqWy &&
                                   e.Designation.startsWith(QStringLiteral("BQ")) && language == kEnglish;
         column.Slot = e.Slot;
@@ -168,6 +209,14 @@ ResultsStripTexts BuildResultsStripTexts(const DesignState& state, const DesignC
         ++k;
         while (k < entries.size() && entries[k].Slot == e.Slot)
             ++k;
+    }
+
+    out.Notes.insert(out.Notes.end(), notSized.begin(), notSized.end());
+    // The pin check gives each pin the wind on its own grid cell: a pin
+    // deleted by hand leaves its share to no one.
+    if (!outOfDate) {
+        if (const int deleted = PinsDeletedFromLayout(state))
+            out.Notes.push_back(Message(MessageText::PinCheckAssumesFullGrid, language).arg(deleted));
     }
 
     out.HasPins = r.ActivePinCount != 0;

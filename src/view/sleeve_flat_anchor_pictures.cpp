@@ -88,6 +88,9 @@ SleeveScales SleeveScale(const AnchorPictureCall& call)
 AnchorPictureSize SleeveSize(const AnchorPictureCall& call)
 {
     const DesignResults& r = call.State->Results;
+    // No admissible size: no sleeve to draw, the stand-in marks its place.
+    if (r.AnchorDesignFailed[0] == 1)
+        return {};
     const SleeveScales sc = SleeveScale(call);
     const double a0 = r.AnchorInclination[0];
     const float L0 = r.RebarLength[0];

@@ -350,6 +350,36 @@ TEST(AnchorSteps, ARefusedStepLeavesTheStateAsItWas)
     EXPECT_EQ(s->Results.KrtMaxDistanceClass, resultsBefore.KrtMaxDistanceClass);
 }
 
+// The added anchor at 0 degrees stands on the pair's height. A step of
+// slot 1 up from 150 to 160 takes slot 2 with it, and so the added
+// anchor's lined-up place (80, 160) onto the lower edge of an opening of
+// 50..110 x 160..200: the step is refused with a message. The step down,
+// away from the opening, is kept.
+TEST(AnchorSteps, AStepThatLinesTheAddedAnchorUpIntoAnOpeningIsRefused)
+{
+    RecordingPrompts prompts;
+    auto s = Panel(kKrt, kFlatFlat, 0);
+    s->Input.RectOpeningCount = 1;
+    s->Input.RectOpenings[1].X = 50;
+    s->Input.RectOpenings[1].Y = 160;
+    s->Input.RectOpenings[1].Length = 60;
+    s->Input.RectOpenings[1].Height = 40;
+    RebuildDerivedGeometry(*s);
+    s->Input.AddedAnchorActive = 1;
+    s->Input.AddedAnchorXY = {80, 250};
+    s->View.SlotSelected[OverlayIndex(1)] = 1;
+    AnchorStepOutcome out = StepMoveSelectedAnchors(*s, ShippedContext(), prompts, StepDirection::Up);
+    EXPECT_EQ(out.Refused, 1);
+    ExpectAt(s->Results.FlatAnchor1XY, {200, 150}, "slot 1");
+    ExpectAt(s->Results.FlatAnchorXY, {440, 150}, "slot 2");
+    ASSERT_EQ(prompts.MessageCount(), 1);
+    EXPECT_TRUE(prompts.LastText().contains(QStringLiteral("in einer Öffnung")));
+    out = StepMoveSelectedAnchors(*s, ShippedContext(), prompts, StepDirection::Down);
+    EXPECT_EQ(out.Moved, 1);
+    ExpectAt(s->Results.FlatAnchor1XY, {200, 140}, "slot 1");
+    EXPECT_EQ(prompts.MessageCount(), 1);
+}
+
 // ---- Pin popup --------------------------------------------------------------
 
 TEST(PinPopup, CommandsSwitchTheClickModeOfThePanelDrawing)

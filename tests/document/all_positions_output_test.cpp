@@ -136,7 +136,7 @@ TEST(AllPositionsOutput, ThePositionsAreTheRunsOfAdjacentRows)
     EXPECT_EQ(positions[0], (BatchPosition{QStringLiteral("A"), 2, true}));
     EXPECT_EQ(positions[1].Name, QStringLiteral("a"));  // names compared exactly
     EXPECT_EQ(positions[2].Name, QStringLiteral("B"));
-    EXPECT_FALSE(positions[2].Calculated);              // kept without design: designed for its report
+    EXPECT_FALSE(positions[2].Calculated);              // kept without design: skipped as not finished
     EXPECT_EQ(positions[3].Name, QStringLiteral("A"));  // a second run is output again
     EXPECT_TRUE(PositionsOfRows({}).empty());
 }
@@ -267,23 +267,27 @@ TEST(AllPositionsOutput, ADamagedFileIsNamedInTheSessionsLanguage)
     SetMessageLanguage(before);
 }
 
-TEST(AllPositionsOutput, APositionWhoseDesignDoesNotFinishIsSkippedWithTheReason)
+TEST(AllPositionsOutput, APositionKeptWithoutDesignIsSkippedAsNotFinished)
 {
-    // W2 kept without design, at 2 cm of insulation: no pin table starts
-    // below 3 cm, so the pin check stops its design before any anchor is
-    // sized. Its report would print anchor blocks of nothing.
-    ThreePositionProject project;
-    project.Save("W2", 10, 2);
-    RecordingSteps steps;
-    ReportDocument report(DesignReportPages());
-    const BatchOutcome outcome = OutputAllPositions(
-        {BatchPosition{QStringLiteral("W1"), 1, true}, BatchPosition{QStringLiteral("W2"), 1, false}}, *project.current,
-        ShippedContext(), project.maker, QDate(2024, 5, 2), project.prompts, report, steps);
-    ASSERT_EQ(steps.Outputs.size(), 1u);
-    EXPECT_EQ(steps.Outputs[0].Name, QStringLiteral("W1"));
-    ASSERT_EQ(outcome.Skipped.size(), 1u);
-    EXPECT_EQ(outcome.Skipped[0].Name, QStringLiteral("W2"));
-    EXPECT_EQ(outcome.Skipped[0].Reason,
-              QStringLiteral("Bemessung nicht abgeschlossen (Ankerberechnung ist fehlerhaft)"));
-    EXPECT_TRUE(SkippedPositionsText(outcome.Skipped, 1).contains(QStringLiteral("W2: Bemessung nicht")));
+    // W2 kept without design (its file there, at 10 cm of facing layer):
+    // it has no design a save holds, so it is not designed for the output
+    // and is named with the reason in the session's language.
+    for (const int language : {1, 2}) {
+        ThreePositionProject project;
+        project.current->View.LanguageFlag = language;
+        project.Save("W2", 10);
+        RecordingSteps steps;
+        ReportDocument report(DesignReportPages());
+        const BatchOutcome outcome = OutputAllPositions(
+            {BatchPosition{QStringLiteral("W1"), 1, true}, BatchPosition{QStringLiteral("W2"), 1, false}},
+            *project.current, ShippedContext(), project.maker, QDate(2024, 5, 2), project.prompts, report, steps);
+        ASSERT_EQ(steps.Outputs.size(), 1u);
+        EXPECT_EQ(steps.Outputs[0].Name, QStringLiteral("W1"));
+        ASSERT_EQ(outcome.Skipped.size(), 1u);
+        EXPECT_EQ(outcome.Skipped[0].Name, QStringLiteral("W2"));
+        EXPECT_EQ(outcome.Skipped[0].Reason,
+                  language == 1 ? QStringLiteral("Bemessung nicht abgeschlossen (Position ohne Bemessung gespeichert)")
+                                : QStringLiteral("design not finished (position kept without a design)"));
+        EXPECT_EQ(project.prompts.MessageCount(), 0);
+    }
 }

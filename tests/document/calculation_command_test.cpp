@@ -1,5 +1,6 @@
 #include "document/calculation_command.h"
 
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "cad/imported_element_pick.h"
 #include "design/anchor_slot.h"
@@ -306,6 +307,32 @@ TEST(CalculationCommand, OneCalculationShowsEachProblemOnceAndOnlyTrueOnes)
     EXPECT_EQ(texts[1], Messages().PinGridLimitMessage);
     EXPECT_EQ(texts[2], PinCapacityExceededText(Messages(), 6));
     EXPECT_EQ(frame.calls.back(), "input view");
+}
+
+TEST(CalculationCommand, TorsionPinsWithoutASizeEndTheDesignAndSayWhatToChooseInstead)
+{
+    // KRT, 600 x 240 cm at 4 cm of insulation, with pins as torsion anchor:
+    // no pin diameter carries the torsion anchor's share. The design is
+    // not finished: the message names the torsion pins and the box to
+    // untick, the input view comes back and nothing is saved.
+    auto s = StartedState();
+    s->Input.AnchorSystem = AnchorSystemCode::Krt;
+    s->Input.TorsionAnchorMode = 2;
+    s->Input.HeightLeft = 240;
+    s->Input.HeightRight = 240;
+    s->Input.InsulationThickness = 4;
+    RebuildDerivedGeometry(*s);
+    RecordingPrompts prompts;
+    FakeFrame frame;
+    CalculateCommand(*s, ShippedContext(), prompts, frame, {});
+    ASSERT_EQ(s->Results.KrtError, 0);
+    EXPECT_FALSE(frame.Called("save"));
+    EXPECT_EQ(frame.calls.back(), "input view");
+    ASSERT_GE(prompts.MessageCount(), 1);
+    EXPECT_EQ(prompts.LastText(), Message(MessageText::TorsionPinsNotSized, s->View.LanguageFlag));
+    EXPECT_EQ(prompts.Entries().back().icon, PromptIcon::Error);
+    EXPECT_TRUE(Message(MessageText::TorsionPinsNotSized, 1).contains(QStringLiteral("\"DLX als Torsionsanker\"")));
+    EXPECT_TRUE(Message(MessageText::TorsionPinsNotSized, 2).contains(QStringLiteral("\"DLX as Torsion anchor\"")));
 }
 
 TEST(CalculationCommand, TheReplacedPinKindIsNamed)

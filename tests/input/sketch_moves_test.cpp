@@ -244,12 +244,13 @@ TEST(SketchMoves, AnchorsLineUpAtTheEndOfTheMoveMode)
     AlignAnchorsAtEditEnd(a, r, s.View);
     EXPECT_FLOAT_EQ(r.FlatAnchor1XY[1], 100);
     EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[1][1], 100);
-    EXPECT_FLOAT_EQ(r.FlatAnchor3XY[0], 300);  // slot 4 under slot 3
-    // The added anchor keeps the place typed for it, and is drawn there.
-    EXPECT_FLOAT_EQ(a.AddedAnchorXY[0], 50);
-    EXPECT_FLOAT_EQ(a.AddedAnchorXY[1], 60);
-    EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[4][0], 50);
+    EXPECT_FLOAT_EQ(r.FlatAnchor3XY[0], 300);         // slot 4 under slot 3
     EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[5][0], 300);  // slot 4 drawn where designed
+    // The turned added anchor takes slot 3's x, and is drawn there.
+    EXPECT_FLOAT_EQ(a.AddedAnchorXY[0], 300);
+    EXPECT_FLOAT_EQ(a.AddedAnchorXY[1], 60);
+    EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[4][0], 300);
+    EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[4][1], 60);
 
     // BQ: slot 2 not turned takes slot 1's y.
     a.AnchorArrangement = ArrangementCode::Bq;
@@ -257,6 +258,61 @@ TEST(SketchMoves, AnchorsLineUpAtTheEndOfTheMoveMode)
     AlignAnchorsAtEditEnd(a, r, s.View);
     EXPECT_FLOAT_EQ(r.FlatAnchorXY[1], 120);
     EXPECT_FLOAT_EQ(s.View.AnchorSlotXY[2][1], 120);
+}
+
+// The added flat anchor is kept on a line through the fixed point: one of
+// its coordinates is replaced by that of slot 1 (the pair's) or slot 3.
+TEST(SketchMoves, TheAddedAnchorLinesUpByArrangementAndAngle)
+{
+    using Xy = std::array<float, 2>;
+    constexpr ArrangementCode kBq = ArrangementCode::Bq, kBqWy = ArrangementCode::BqWy, kWyWy = ArrangementCode::WyWy;
+    struct Case {
+        const char* what;
+        ArrangementCode arrangement;
+        int active;
+        float angle;
+        int turnedSlot1;
+        Xy added;
+        int axis, slot;  // the line
+    };
+    // Sleeve anchor at (400, 120); pair: slot 1 (400, 110) and slot 2
+    // (200, 100), or turned slot 1 (200, 250) above slot 2 (210, 50); slot 3
+    // at (320, 40). The added anchor is proposed at (300, 250).
+    // clang-format off
+    const Case cases[] = {
+        {"sleeve, 0 deg: slot 1's y",          kBqWy, 1, 0,  0, {300, 120}, 1, 1},
+        {"sleeve, 90 deg: slot 1's x",         kBq,   1, 90, 0, {400, 250}, 0, 1},
+        {"sleeve, no added anchor",            kBqWy, 0, 0,  0, {300, 250}, -1, 0},
+        {"sleeve, angle neither 0 nor 90",     kBqWy, 1, 45, 0, {300, 250}, -1, 0},
+        {"flat pair side by side, 0 deg",      kWyWy, 1, 0,  0, {300, 100}, 1, 1},
+        {"flat pair side by side, 90 deg",     kWyWy, 1, 90, 0, {320, 250}, 0, 3},
+        {"flat pair one above the other, 90",  kWyWy, 1, 90, 1, {210, 250}, 0, 1},
+        {"flat pair one above the other, 0",   kWyWy, 1, 0,  1, {300, 40},  1, 3},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignState s = NewPanel();
+        AnchorInput& a = s.Input;
+        DesignResults& r = s.Results;
+        a.AnchorArrangement = c.arrangement;
+        a.AddedAnchorActive = c.active;
+        a.AddedAnchorAngle = c.angle;
+        a.AddedAnchorXY = {300, 250};
+        a.SlotRotated[1] = c.turnedSlot1;
+        r.SleeveAnchorXY = {400, 120};
+        r.FlatAnchor1XY = c.turnedSlot1 == 1 ? Xy{200, 250} : Xy{400, 110};
+        r.FlatAnchorXY = c.turnedSlot1 == 1 ? Xy{210, 50} : Xy{200, 100};
+        r.FlatAnchor2XY = {320, 40};
+        const AddedAnchorLine line = AddedAnchorLineOf(a);
+        EXPECT_EQ(line.Axis, c.axis);
+        EXPECT_EQ(line.Slot, c.slot);
+        const Xy foreseen = AlignedAddedAnchorXY(a, r);
+        AlignAnchorsAtEditEnd(a, r, s.View);
+        EXPECT_EQ(a.AddedAnchorXY, c.added);
+        EXPECT_EQ(foreseen, c.added);
+        EXPECT_EQ(s.View.AnchorSlotXY[4], c.added);  // drawn where designed
+    }
 }
 
 TEST(SketchMoves, DeleteShiftsTheLaterOpeningsDown)

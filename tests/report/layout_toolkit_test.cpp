@@ -361,3 +361,65 @@ TEST(LayoutToolkit, ResetLeavesNoStalePages)
     }
     EXPECT_EQ(DumpReport(b.report, FixedTextMeasure()), first);
 }
+
+// A block goes on one page: one that would run past the break begins the
+// next page, just as a break before its first line would have put it (the
+// same model, names included); one taller than a page starts where it
+// stood. Lines are 19 units apart and test for the break before their cell.
+TEST(LayoutToolkit, KeepTogetherBeginsTheNextPageWithABlockThatWouldBeSplit)
+{
+    const auto lines = [](ReportToolkit& t, int count) {
+        for (int i = 0; i < count; ++i) {
+            t.CursorY += 19;
+            t.CheckPageBreak();
+            ReportCell cell;
+            cell.Band = t.CellBand;
+            cell.Left = 13;
+            cell.Top = t.CursorY;
+            cell.Width = 300;
+            cell.Height = 18;
+            cell.Text = QStringLiteral("line %1").arg(i + 1);
+            t.WriteCell(cell);
+        }
+    };
+    const auto placeOf = [](const ReportDocument& report, const QString& text) {
+        for (int p = 0; p < report.PageCount(); ++p)
+            if (const ReportObject* o = FindText(report.Page(p), text))
+                return std::make_pair(p, int(o->Bounds.top()));
+        return std::make_pair(-1, 0);
+    };
+    // clang-format off
+    const struct {
+        int start, count;
+        int firstPage, firstTop;  // page index and top of line 1
+        int lastPage;             // page index of the last line
+    } cases[] = {
+        {800,  4, 1, 819, 1},  // 819 ... 876: fits
+        {800,  6, 2,  18, 2},  // 819 ... 914 would cross the break at 899
+        {880,  2, 2,  18, 2},  // line 1 itself begins the page, as always
+        {800, 60, 1, 819, 3},  // 1140 units: split wherever it starts
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        Build b;
+        b.toolkit.CursorY = c.start;
+        b.toolkit.KeepTogether([&] { lines(b.toolkit, c.count); });
+        EXPECT_EQ(placeOf(b.report, QStringLiteral("line 1")), std::make_pair(c.firstPage, c.firstTop)) << c.start;
+        EXPECT_EQ(placeOf(b.report, QStringLiteral("line %1").arg(c.count)).first, c.lastPage) << c.count;
+        EXPECT_EQ(b.report.PageCount(), c.lastPage + 1) << c.count;
+    }
+
+    // Moved, the block stands as if the break had come before its first line.
+    Build kept;
+    kept.toolkit.CursorY = 800;
+    kept.toolkit.KeepTogether([&] { lines(kept.toolkit, 6); });
+    kept.toolkit.CursorY += 19;
+    kept.toolkit.CheckPageBreak();
+    Build broken;
+    broken.toolkit.CursorY = ReportToolkit::kPageBreakY - 19;
+    lines(broken.toolkit, 6);
+    broken.toolkit.CursorY += 19;
+    broken.toolkit.CheckPageBreak();
+    EXPECT_EQ(kept.toolkit.CursorY, broken.toolkit.CursorY);
+    EXPECT_EQ(DumpReport(kept.report, FixedTextMeasure()), DumpReport(broken.report, FixedTextMeasure()));
+}

@@ -169,6 +169,48 @@ TEST_F(FtpUpdate, OverSizeFullDiskAndCancelEndAsThemselves)
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("setup_VRK_de.exe.part"))));
 }
 
+// A slow line that sends steadily brings the whole installer, however far
+// its time runs past the time-outs; a server that stops sending ends the
+// transfer as stalled, named so, within a time-out or two. Time-out 1 s:
+// the line of about 80 KB/s takes some 4 s for the 300 KB installer.
+TEST(FtpUpdatePace, ASteadySlowLineFinishesAndAStalledOneEndsAsStalled)
+{
+    if (!LocalFtpServer::Available())
+        GTEST_SKIP() << "python3-pyftpdlib is not installed";
+    QTemporaryDir root;
+    QTemporaryDir local;
+    const QByteArray installer = local_ftp::FillUpdateServer(root.path());
+    const QString folder = QDir(local.path()).filePath(QStringLiteral("Update"));
+
+    LocalFtpServer slow(root.path(), {local_ftp::ServerPace::Steady, 8192, 0.1});
+    ASSERT_GT(slow.Port(), 0);
+    UpdateSettings settings = Local(slow.Port());
+    settings.TimeoutSeconds = 1;
+    FtpUpdateTransfer transfer(settings);
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult done = DownloadInstaller(transfer, settings, 1, folder, {});
+    ASSERT_EQ(done.State, DownloadState::Verified) << done.Detail.toStdString();
+    EXPECT_GT(clock.elapsed(), 3 * 1000) << "the line was not slower than three time-outs";
+    QFile file(done.InstallerPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), installer);
+
+    LocalFtpServer stalling(root.path(), {local_ftp::ServerPace::Stalling, 65536, 0});
+    ASSERT_GT(stalling.Port(), 0);
+    settings = Local(stalling.Port());
+    settings.TimeoutSeconds = 1;
+    FtpUpdateTransfer stalled(settings);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    clock.restart();
+    const TransferOutcome got = stalled.Fetch(QStringLiteral("setup_VRK_de.exe"), sink, 0, {});
+    EXPECT_EQ(got.Failure, TransferFailure::TimedOut) << got.Detail.toStdString();
+    EXPECT_TRUE(got.Detail.contains(QStringLiteral("no bytes came for 1 s"))) << got.Detail.toStdString();
+    EXPECT_EQ(sink.data().size(), 65536);
+    EXPECT_LT(clock.elapsed(), 10 * 1000);
+}
+
 TEST(FtpUpdateServerAway, EndsTheCheckWithinItsTimeOut)
 {
     // A server that takes the connection and never answers, and a port

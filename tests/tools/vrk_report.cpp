@@ -15,6 +15,7 @@
 //   vrk-report --u-values PROJECT [--positions A,B] [--form short|long] ...
 //   vrk-report --parts-list PROJECT.prj [--positions A,B]
 //              [--filter MODE[:ARG]] [--language ...] [--pdf ...] ...
+//   vrk-report --calculate-into PROJECT.prj --name NAME [--language ...] FILE
 //
 // The short form gives page 1 of the design report; the long and full
 // forms add the verification pages behind it. --date fixes
@@ -31,7 +32,10 @@
 // prints the conductivities, the long form the detailed calculation; the
 // layer build-up printed is the position's read as above.
 // --parts-list writes the parts list of a project instead (of the positions
-// named, or filtered: see vrk_report_parts_list.h).
+// named, or filtered: see vrk_report_parts_list.h). --calculate-into runs
+// the calculation command on FILE's lines as position NAME of the project
+// and prints "finished" or "not finished: REASON" (see
+// vrk_report_calculate.h).
 // --import-3d takes the element of the CAD program's 3D exchange XML as the
 // 3D import mode does and designs its parts one after another (those of
 // --parts only, numbered from 1, when given); what is written is of the
@@ -85,6 +89,7 @@
 #include "transport/transport_anchor_step.h"
 #include "view3d/panel_scene.h"
 #include "view_dump.h"
+#include "vrk_report_calculate.h"
 #include "vrk_report_parts_list.h"
 
 #include <vector>
@@ -143,6 +148,8 @@ struct Options {
     QString resultsXml;
     std::vector<int> parts;  // 0-based
     QString uValues;
+    QString calculateInto;
+    QString name;
     QStringList positions;
     PartsListOptions partsList;
 };
@@ -202,6 +209,10 @@ bool ParseOptions(const QStringList& args, Options& o)
             o.xlsx = value();
         } else if (a == QStringLiteral("--jpeg") && hasValue) {
             o.jpegDir = value();
+        } else if (a == QStringLiteral("--calculate-into") && hasValue) {
+            o.calculateInto = value();
+        } else if (a == QStringLiteral("--name") && hasValue) {
+            o.name = value();
         } else if (a == QStringLiteral("--u-values") && hasValue) {
             o.uValues = value();
         } else if (a == QStringLiteral("--positions") && hasValue) {
@@ -246,6 +257,11 @@ bool ParseOptions(const QStringList& args, Options& o)
     }
     if (!o.import3d.isEmpty() && !o.positionFile.isEmpty()) {
         Complain(QStringLiteral("--import-3d takes field lines, not a position file"));
+        return false;
+    }
+    if (o.calculateInto.isEmpty() != o.name.isEmpty() ||
+        (!o.calculateInto.isEmpty() && (o.linesFile.isEmpty() || !o.positionFile.isEmpty()))) {
+        Complain(QStringLiteral("--calculate-into PROJECT.prj takes --name NAME and a file of field lines"));
         return false;
     }
     if ((!o.parts.empty() || !o.resultsXml.isEmpty()) && o.import3d.isEmpty()) {
@@ -419,6 +435,8 @@ int main(int argc, char** argv)
     Options options;
     if (!ParseOptions(app.arguments(), options))
         return 2;
+    if (!options.calculateInto.isEmpty())
+        return CalculateIntoProject({options.calculateInto, options.name, options.linesFile, options.language});
     if (!options.partsList.Project.isEmpty()) {
         PartsListOptions& p = options.partsList;
         p.Language = options.language;

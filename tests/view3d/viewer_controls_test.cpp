@@ -20,7 +20,7 @@ TEST(ViewerControls, ZoomStaysInsideItsRange)
 {
     const struct {
         float from;
-        bool wheelDown;
+        bool in;
         float to;
     } cases[] = {
         {1.0f, true, 1.1f},    {1.0f, false, 0.9f},   {4.95f, true, 4.95f},  // 5.05 is taken back
@@ -28,8 +28,8 @@ TEST(ViewerControls, ZoomStaysInsideItsRange)
         {0.31f, false, 0.21f},
     };
     for (const auto& c : cases) {
-        const float to = c.wheelDown ? ZoomWheelDown(c.from) : ZoomWheelUp(c.from);
-        EXPECT_NEAR(to, c.to, 1e-5f) << c.from << (c.wheelDown ? " down" : " up");
+        const float to = c.in ? ZoomInStep(c.from) : ZoomOutStep(c.from);
+        EXPECT_NEAR(to, c.to, 1e-5f) << c.from << (c.in ? " in" : " out");
     }
 }
 

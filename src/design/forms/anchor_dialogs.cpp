@@ -6,6 +6,7 @@
 #include "design/anchor_leg_angles.h"
 #include "design/anchor_slot.h"
 #include "design/anchor_spacing.h"
+#include "design/hand_edit_checks.h"
 #include "design/outline_edges.h"
 #include "model/design_context.h"
 #include "model/length_units.h"
@@ -206,6 +207,14 @@ AnchorCoordinatesOutcome ApplyAnchorCoordinates(DesignState& s, const DesignCont
     // Neither the anchor nor its mirror may end up outside the facing layer.
     if (!imported && (!InsideFacingOutline(s.Derived, moved) ||
                       (partner != 0 && !InsideFacingOutline(s.Derived, PartnerDesignXY(s, partner))))) {
+        s = before;
+        outcome.Pictures.clear();
+        return outcome;
+    }
+    // Nor may the added anchor, lined up at the end of the edit with the
+    // anchors as they stand now, come to lie in an opening or outside it.
+    if (AddedAnchorEditRefused(before, s, true)) {
+        outcome.AddedAnchorRefusal = AddedAnchorRefusal(s, CheckAddedAnchorPlace(s));
         s = before;
         outcome.Pictures.clear();
         return outcome;

@@ -101,11 +101,16 @@ struct AnchorCoordinatesOutcome {
     bool SpacingWarning = false;
     // Overlay pictures to draw afresh, in order.
     std::vector<int> Pictures;
+    // Not applied because the added anchor, lined up, would lie in an
+    // opening or outside the facing layer: the message that says so.
+    QString AddedAnchorRefusal;
 };
 
 // The coordinates dialog's OK for the anchor of picture `activeSlot`: the
 // anchor and its overlay take `xy`, slots 1 to 4 are kept inside the
 // outline (not on an imported panel), the linked partner is mirrored about
 // the facing layer's centroid, and the spacing check runs with warnings.
+// Refused when the added anchor, lined up with the anchors as they then
+// stand, would lie in an opening or outside the facing layer.
 AnchorCoordinatesOutcome ApplyAnchorCoordinates(DesignState& state, const DesignContext& context, Prompts& prompts,
                                                 int activeSlot, std::array<float, 2> xy);

@@ -347,7 +347,8 @@ void ReportPreview::Print(bool withDialog)
 {
     if (report_ == nullptr || PageCount() == 0 || printing_ == nullptr)
         return;
-    if (withDialog && !printing_->Setup(this))
+    // This set-up prints at once when confirmed: its button says "Print".
+    if (withDialog && !printing_->Setup(this, ReportPrinting::SetupUse::ChooseThenPrint))
         return;
     printing_->Print(*report_, measure_, pdfProposal_, this);
     WholePage();

@@ -91,7 +91,7 @@ void ReportPrinting::UsePdfFile(const QString& path)
     settings_.PdfFile = WithPdfEnding(path);
 }
 
-bool ReportPrinting::Setup(QWidget* parent)
+bool ReportPrinting::Setup(QWidget* parent, SetupUse use)
 {
     QPrinter printer(QPrinter::HighResolution);
     Settings shown = settings_;
@@ -105,10 +105,13 @@ bool ReportPrinting::Setup(QWidget* parent)
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    // The set-up chooses; it prints nothing, so its button is no "Print".
+    // The button says what pressing it does: a set-up alone chooses and
+    // prints nothing, so its button is no "Print"; before a print it is.
+    const QString button = use == SetupUse::Choose ? QCoreApplication::translate("QPlatformTheme", "OK")
+                                                   : QCoreApplication::translate("QPrintDialog", "&Print");
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-            ok->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
+            ok->setText(button);
     }
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -46,10 +46,15 @@ public:
     // The file the set-up proposes for printing into a PDF file.
     void SetPdfProposal(std::function<QString()> proposal) { pdfProposal_ = std::move(proposal); }
 
+    // What the set-up's dialog is opened for: to choose the printer alone
+    // (its button says "OK"), or to choose it for a print that follows at
+    // once (its button says "Print").
+    enum class SetupUse { Choose, ChooseThenPrint };
+
     // The printer set-up: the system's print dialog on the present choice;
-    // its OK keeps what it shows as the session's printer and prints
-    // nothing. True when it was confirmed.
-    bool Setup(QWidget* parent);
+    // its button keeps what it shows as the session's printer and prints
+    // nothing itself. True when it was confirmed.
+    bool Setup(QWidget* parent, SetupUse use = SetupUse::Choose);
     // The choice without the dialog.
     void UsePrinter(const QString& name);
     void UsePdfFile(const QString& path);

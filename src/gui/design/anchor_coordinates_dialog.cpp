@@ -7,6 +7,7 @@
 #include "input/entry/number_input.h"
 #include "model/design_context.h"
 #include "model/length_units.h"
+#include "texts/message_boxes.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -160,8 +161,11 @@ void AnchorCoordinatesDialog::Accept()
     DesignState copy = document_.State();
     const AnchorCoordinatesOutcome outcome = ApplyAnchorCoordinates(copy, context_, prompts_(), activeSlot_, xy_);
     if (!outcome.Applied) {
-        // The anchor or its mirror would leave the facing layer: nothing is
+        // The anchor or its mirror would leave the facing layer, or the
+        // added anchor would stand where nothing holds it: nothing is
         // stored, the fields show where the anchor is.
+        if (!outcome.AddedAnchorRefusal.isEmpty())
+            ShowErrorBox(prompts_(), context_.Messages, outcome.AddedAnchorRefusal);
         xy_ = AnchorPositionOfPicture(document_.State(), activeSlot_);
         ShowEdits();
     } else {

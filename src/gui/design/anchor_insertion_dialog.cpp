@@ -1,6 +1,5 @@
 #include "gui/design/anchor_insertion_dialog.h"
 
-#include "base/message_texts.h"
 #include "base/prompts.h"
 #include "design/forms/anchor_dialogs.h"
 #include "design/hand_edit_checks.h"
@@ -242,21 +241,18 @@ void AnchorInsertionDialog::Accept()
     TakeEdit(0);
     TakeEdit(1);
     DesignState& s = State();
-    // An anchor outside the facing layer (beside a sloped edge) is not
-    // added: the position is typed again.
-    if (s.View.CadImportState[0] != 1 && !InsideFacingOutline(s.Derived, s.Input.AddedAnchorXY)) {
-        coordinateEdits_[1]->setFocus();
-        coordinateEdits_[1]->selectAll();
-        return;
-    }
-    // Nor is one in an opening: there is no concrete to hold it.
-    if (s.View.CadImportState[0] == 0 && InsideOpening(s, s.Input.AddedAnchorXY)) {
-        ShowErrorBox(prompts_(), context_.Messages, Message(MessageText::AddedAnchorInOpening, s.View.LanguageFlag));
-        coordinateEdits_[1]->setFocus();
-        coordinateEdits_[1]->selectAll();
-        return;
-    }
+    // The place typed is a proposal: the recalculation that follows lines
+    // the anchor up with the anchors, and that place must hold it, neither
+    // in an opening (no concrete) nor outside the facing layer (beside a
+    // sloped edge). Otherwise the position is typed again.
     s.Input.AddedAnchorActive = 1;
+    if (const AddedAnchorPlace place = CheckAddedAnchorPlace(s); place.Fault != AddedAnchorFault::None) {
+        s.Input.AddedAnchorActive = 0;
+        ShowErrorBox(prompts_(), context_.Messages, AddedAnchorRefusal(s, place));
+        coordinateEdits_[1]->setFocus();
+        coordinateEdits_[1]->selectAll();
+        return;
+    }
     FinishAddedAnchor(s, context_.Tables);
     transaction_->Commit();
     transaction_.reset();

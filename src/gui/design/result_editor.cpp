@@ -7,7 +7,6 @@
 #include "base/message_texts.h"
 #include "base/truncate.h"
 #include "design/active_pins.h"
-#include "design/anchor_clamping.h"
 #include "design/anchor_editing.h"
 #include "design/anchor_linking.h"
 #include "design/hand_edit_checks.h"
@@ -537,6 +536,12 @@ void ResultEditor::TurnAnchorsBy90()
                      Message(MessageText::TurnPutsAnchorsInOnePoint, document.State().View.LanguageFlag));
         return;
     }
+    // Nor may the jump under its partner take an anchor out of the concrete.
+    if (const int outside = AnchorTurnedOutOfFacingLayer(document.State(), shell_.Context(), active)) {
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages,
+                     Message(MessageText::TurnLeavesFacingLayer, document.State().View.LanguageFlag).arg(outside));
+        return;
+    }
     std::vector<int> turned;
     document.ApplyInput(StepName(UndoStep::TurnAnchors),
                         [&turned, active](DesignState& s) { turned = TurnAnchors(s.Input, active); });
@@ -549,22 +554,34 @@ void ResultEditor::TurnAnchorsBy90()
 
 void ResultEditor::EndEditAndRedraw()
 {
-    bool anySelected = false;
+    PositionDocument& document = shell_.Document();
+    // An added anchor that, lined up, would stand in an opening or outside
+    // the facing layer is not lined up there: the edit stays open for it to
+    // be moved, and the recalculation refuses it as well.
+    if (const AddedAnchorPlace added = CheckAddedAnchorPlace(document.State()); added.Fault != AddedAnchorFault::None) {
+        document.ApplyView([](ViewState& v) { v.PinEditMode = 0; });
+        ShowPinMenu();
+        ShowErrorBox(shell_.UserPrompts(), shell_.Context().Messages, AddedAnchorRefusal(document.State(), added));
+        return;
+    }
+    bool taken = false;
+    bool addedLinedUp = false;
     const DesignTables& tables = shell_.Context().Tables;
-    shell_.Document().ApplyInput(StepName(UndoStep::MoveAnchors), [&anySelected, &tables](DesignState& s) {
-        s.View.PinEditMode = 0;
-        AlignAnchorsAtEditEnd(s.Input, s.Results, s.View);
-        anySelected = AnySlotSelected(s.View);
-        if (!anySelected)
-            return;
-        if (s.View.CadImportState[0] == 0)
-            ClampAnchorsToOutline(s, tables, s.Results.KrtType);
-        for (size_t i = 1; i < s.View.SlotSelected.size(); ++i)
-            s.View.SlotSelected[i] = 0;
+    document.ApplyInput(StepName(UndoStep::MoveAnchors), [&taken, &addedLinedUp, &tables](DesignState& s) {
+        const std::array<float, 2> added = s.Input.AddedAnchorXY;
+        taken = EndAnchorEditMode(s, tables);
+        addedLinedUp = s.Input.AddedAnchorActive == 1 && s.Input.AddedAnchorXY != added;
     });
     ShowPinMenu();
-    if (!anySelected)
+    if (!taken) {
+        // The added anchor, moved and let go before, is drawn where it was
+        // lined up, and the strip says what was replaced.
+        if (addedLinedUp) {
+            RedrawAnchorOverlay(int(ResultPicture::AddedAnchor));
+            RepaintPanelImage(chains_);
+        }
         return;
+    }
     for (int picture = int(ResultPicture::Slot1Anchor); picture < kResultPictureSlots; ++picture)
         RedrawAnchorOverlay(picture);
     if (shell_.Document().State().Results.DesignErrorCount == 0) {

@@ -81,6 +81,11 @@ const Text kCheckFailed{"Die Suche nach einer neuen Version ist fehlgeschlagen:\
 const Text kBadVersionFile{"Die Versionsdatei des Update-Servers ist unlesbar:\n%1",
                            "The version file of the update server cannot be read:\n%1"};
 const Text kVerified{"Download vollständig, Prüfsumme korrekt.", "Download complete, checksum correct."};
+// A download of this run that a later check finds newest still; %1 the version.
+const Text kKept{"Die Version %1 ist bereits heruntergeladen und geprüft.",
+                 "Version %1 has already been downloaded and verified."};
+// The install button names what it starts; %1 the version.
+const Text kInstallVersion{"Version %1 installieren", "Install version %1"};
 const Text kDownloadFailed{"Der Download ist fehlgeschlagen; es wird nichts installiert:\n%1",
                            "The download failed; nothing will be installed:\n%1"};
 const Text kMismatch{"Die heruntergeladene Datei ist beschädigt (Prüfsumme falsch); sie wird nicht installiert.",
@@ -316,8 +321,9 @@ void ProgramUpdateDialog::FillControls()
     Control(UpdateControl::Wait)->hide();
     progress_->hide();
     download_->hide();
-    // Only a download verified in this window may be installed.
-    install_->setVisible(!verified_.InstallerPath.isEmpty());
+    // Nothing is offered to install before the check has said which version
+    // is the newest: a download of an earlier opening may be out of date.
+    install_->hide();
     close_->show();
     if (background_->Busy())
         return;  // a download of an earlier opening still runs
@@ -341,10 +347,20 @@ void ProgramUpdateDialog::CheckFinished(const UpdateCheckResult& result)
     const bool german = German();
     static_cast<QLabel*>(Control(UpdateControl::NewVersion))->setText(result.Server.Text);
     announcedBytes_ = result.Server.InstallerBytes;
+    install_->hide();
+    offered_ = {};
     switch (result.State) {
     case UpdateCheckState::NewerAvailable:
+        offered_ = result.Server;
         ShowMessage(Pick(kNewer, german), false);
         download_->show();
+        // A download of this run is offered again only when it is the
+        // version the server now names newest.
+        if (!verified_.InstallerPath.isEmpty() && verifiedVersion_.Number == result.Server.Number &&
+            verifiedVersion_.Text == result.Server.Text) {
+            ShowMessage(Pick(kKept, german).arg(verifiedVersion_.Text), false);
+            OfferInstall();
+        }
         break;
     case UpdateCheckState::UpToDate: ShowMessage(Pick(kUpToDate, german), false); break;
     case UpdateCheckState::NoServer: ShowMessage(Pick(kNoServer, german), true); break;
@@ -363,6 +379,7 @@ void ProgramUpdateDialog::StartDownload()
         return;
     downloading_ = true;
     verified_ = {};
+    verifiedVersion_ = offered_;
     install_->hide();
     download_->setEnabled(false);
     progress_->setRange(0, 0);  // busy until the size is known
@@ -392,7 +409,7 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
         verified_ = result;
         progress_->setValue(progress_->maximum());
         ShowMessage(Pick(kVerified, german), false);
-        install_->show();
+        OfferInstall();
         return;
     case DownloadState::Mismatch: ShowMessage(Pick(kMismatch, german), true); break;
     case DownloadState::NoChecksum: ShowMessage(Pick(kNoChecksum, german), true); break;
@@ -406,6 +423,14 @@ void ProgramUpdateDialog::DownloadFinished(const DownloadResult& result)
     }
     progress_->hide();
     install_->hide();
+}
+
+void ProgramUpdateDialog::OfferInstall()
+{
+    const QString version =
+        verifiedVersion_.Text.isEmpty() ? QString::number(verifiedVersion_.Number) : verifiedVersion_.Text;
+    install_->setText(Pick(kInstallVersion, German()).arg(version));
+    install_->show();
 }
 
 void ProgramUpdateDialog::Install()

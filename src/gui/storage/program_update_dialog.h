@@ -32,7 +32,9 @@ enum class UpdateControl {
 // the installer of the language with its published checksum and starts it
 // only when both agree; then the program ends. The check and the download
 // run in the background, so the window keeps answering; a failure is said
-// in the dialog and leaves nothing to install.
+// in the dialog and leaves nothing to install. A verified download is kept
+// while the program runs and offered again, its version named, only when
+// a later check finds that same version newest on the server.
 // Document form TFormUpdate.
 class ProgramUpdateDialog : public VrkDialog {
     Q_OBJECT
@@ -76,6 +78,8 @@ private:
     void DownloadProgress(qint64 done, qint64 total);
     void DownloadFinished(const DownloadResult& result);
     void Install();
+    // Offers the verified download for installing, its version named.
+    void OfferInstall();
     bool German() const { return language_() == 1; }
 
     QString versionText_;
@@ -88,8 +92,10 @@ private:
     UpdateSettings settings_;
     QString updateFolder_;
     BackgroundUpdate* background_ = nullptr;
-    DownloadResult verified_;    // the last download that passed its checksum
-    qint64 announcedBytes_ = 0;  // the installer's size from the version file
+    DownloadResult verified_;        // the last download that passed its checksum
+    ServerVersion verifiedVersion_;  // the version the server named for it
+    ServerVersion offered_;          // the newer version of the last check that found one
+    qint64 announcedBytes_ = 0;      // the installer's size from the version file
     bool downloading_ = false;
 
     QWidget* controls_[int(UpdateControl::CheckAtStart) + 1] = {};

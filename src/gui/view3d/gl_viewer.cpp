@@ -173,7 +173,7 @@ void GlViewer::closeEvent(QCloseEvent* event)
 void GlViewer::wheelEvent(QWheelEvent* event)
 {
     if (event->angleDelta().y() != 0)
-        Zoom(event->angleDelta().y() < 0);
+        Zoom(event->angleDelta().y() > 0);
     event->accept();
 }
 
@@ -195,12 +195,14 @@ void GlViewer::Fit()
                                          s.Derived.TotalHeight));
 }
 
-void GlViewer::Zoom(bool towardsUser)
+void GlViewer::Zoom(bool forward)
 {
     if (!viewer_)
         return;
+    // The wheel turned forward brings the panel nearer, as in every 3D
+    // viewer; turned back it moves the panel away.
     const float scale = viewer_->SceneScale();
-    viewer_->SetSceneScale(towardsUser ? ZoomWheelDown(scale) : ZoomWheelUp(scale));
+    viewer_->SetSceneScale(forward ? ZoomInStep(scale) : ZoomOutStep(scale));
 }
 
 void GlViewer::ToggleBearingLayer()

@@ -76,7 +76,8 @@ protected:
 private:
     void BuildScene();
     void Fit();
-    void Zoom(bool towardsUser);
+    // One wheel step: forward zooms in, back zooms out.
+    void Zoom(bool forward);
     void ShowNoOpenGl();
     void RefreshTexts();
 

@@ -283,6 +283,6 @@ void SceneGlWidget::wheelEvent(QWheelEvent* event)
 {
     const int dy = event->angleDelta().y();
     if (dy != 0)
-        emit wheelTurned(dy < 0);
+        emit wheelTurned(dy > 0);
     event->accept();
 }

@@ -43,7 +43,8 @@ public:
 
 signals:
     void failed();
-    void wheelTurned(bool towardsUser);
+    // A wheel step: forward (away from the user) or back.
+    void wheelTurned(bool forward);
 
 protected:
     void initializeGL() override;

@@ -96,6 +96,35 @@ void ReportDocument::Clear()
         AddPage(name);
 }
 
+ReportMark ReportDocument::Mark() const
+{
+    ReportMark mark;
+    mark.Pages.reserve(pages_.size());
+    for (const auto& page : pages_)
+        mark.Pages.push_back({page->Bands.size(), page->Objects.size()});
+    mark.Counters = counters_;
+    return mark;
+}
+
+void ReportDocument::RollBack(const ReportMark& mark)
+{
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        ReportPage& page = *pages_[p];
+        const ReportMark::PageFill fill = p < mark.Pages.size() ? mark.Pages[p] : ReportMark::PageFill{};
+        for (std::size_t b = fill.Bands; b < page.Bands.size(); ++b)
+            usedNames_.remove(page.Bands[b].Name);
+        for (std::size_t o = fill.Objects; o < page.Objects.size(); ++o)
+            usedNames_.remove(page.Objects[o].Name);
+        if (fill.Bands < page.Bands.size())
+            page.Bands.resize(fill.Bands);
+        if (fill.Objects < page.Objects.size())
+            page.Objects.erase(page.Objects.begin() + std::ptrdiff_t(fill.Objects), page.Objects.end());
+    }
+    if (mark.Pages.size() < pages_.size())
+        pages_.resize(mark.Pages.size());
+    counters_ = mark.Counters;
+}
+
 std::vector<const ReportPage*> ReportDocument::PrintedPages() const
 {
     std::vector<const ReportPage*> printed;

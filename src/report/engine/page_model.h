@@ -102,6 +102,17 @@ struct ReportPage {
     QRectF PlacedBounds(const ReportObject& object) const;
 };
 
+// A point of a report's building to go back to: how many pages there were,
+// how many bands and objects each held, and the name counters.
+struct ReportMark {
+    struct PageFill {
+        std::size_t Bands = 0;
+        std::size_t Objects = 0;
+    };
+    std::vector<PageFill> Pages;
+    std::map<QString, int> Counters;
+};
+
 // A report: its pages in print order. The pages it is made with are its
 // design pages; they stay when it is cleared, empty. Pages added later
 // are removed by Clear().
@@ -131,6 +142,13 @@ public:
     // Back to the design pages, empty and visible, with the name counters
     // from the start: building the same report again gives the same model.
     void Clear();
+
+    // The report as it stands, and back to it: the pages added since are
+    // removed, the bands and objects added to the others since go, and
+    // their names are free again, so that what is built after the rollback
+    // is named as if the dropped part had never been built.
+    ReportMark Mark() const;
+    void RollBack(const ReportMark& mark);
 
     // The pages that print (the visible ones), in order.
     std::vector<const ReportPage*> PrintedPages() const;

@@ -213,18 +213,10 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
     const bool kind1 = r.KrtKind == 1;
     const int g = (t == 1 && kind1 && in.FourthAnchorActive == 1) ? 8 : 10;
     const int n = KrtBearingAnchorCount(in, r, int(t));
-    WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Words(VerificationText::BearingAnchor),
-                 n == 1 ? lines.Words(VerificationText::OnePiece) : lines.Words(VerificationText::PieceCount).arg(n));
-    if (WriteFailure(lines, state, 9 + g))
-        return;
-    WriteAnchorAndEmbedment(lines, state, 9 + g, false);
-    WriteKrtDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
-    // With the first bearing point's label and its first line.
-    lines.Advance(9 + g, 2 * (9 + g));
-    lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
 
-    const int points = in.TurnPanel == 1 ? (in.FourthAnchorActive == 1 ? 4 : 3) : 2;
-    for (int i = 1; i <= points; ++i) {
+    // Bearing point i: its label, loads, capacities and interaction, one
+    // check on one page.
+    const auto writePoint = [&](int i) {
         const auto slot = std::size_t(i);
         const std::size_t image = kImage[slot];
         lines.Advance(i == 1 ? 9 + g : 9 + 2 * g, 9 + g);
@@ -261,7 +253,29 @@ void WriteBearingAnchorVerification(ReportToolkit& toolkit, const DesignState& s
                        QStringLiteral(" = ") + Kn(shear) + QStringLiteral(" / ( ") + QString::number(count) +
                            QStringLiteral(" * ") + Kn(least) + QStringLiteral(" )"),
                        QStringLiteral(" = ") + (computed ? Kn(r.KrtInteraction[slot]) : QStringLiteral("—")));
-    }
+    };
+
+    // The heading goes with the first bearing point's check.
+    bool failed = false;
+    toolkit.KeepTogether([&] {
+        WriteHeading(lines, toolkit, 10 + 2 * g, 9 + g, lines.Words(VerificationText::BearingAnchor),
+                     n == 1 ? lines.Words(VerificationText::OnePiece)
+                            : lines.Words(VerificationText::PieceCount).arg(n));
+        failed = WriteFailure(lines, state, 9 + g);
+        if (failed)
+            return;
+        WriteAnchorAndEmbedment(lines, state, 9 + g, false);
+        WriteKrtDistanceLine(lines, state, context, 9 + g, r.KrtCapacityIndex.Bearing[t], r.AnchorMaxDistanceBearing);
+        // With the first bearing point's label and its first line.
+        lines.Advance(9 + g, 2 * (9 + g));
+        lines.Bold(13, lines.Words(VerificationText::AdmissibleValues));
+        writePoint(1);
+    });
+    if (failed)
+        return;
+    const int points = in.TurnPanel == 1 ? (in.FourthAnchorActive == 1 ? 4 : 3) : 2;
+    for (int i = 2; i <= points; ++i)
+        toolkit.KeepTogether([&] { writePoint(i); });
 }
 
 void WriteTorsionAnchorVerification(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)

@@ -61,6 +61,22 @@ void WriteSection(ReportToolkit& toolkit, const DesignState& state, const Design
     }
 }
 
+// A header section belongs on the page of the check that follows it.
+bool IsHeader(VerificationSectionKind kind)
+{
+    using K = VerificationSectionKind;
+    return kind == K::AnchorGroupHeader || kind == K::BearingPointHeader || kind == K::DlxHeader ||
+           kind == K::DlxPointHeader;
+}
+
+// Sections that hold several checks keep each of them on one page
+// themselves; the closing content begins pages of its own.
+bool KeepsItsOwnChecks(VerificationSectionKind kind)
+{
+    using K = VerificationSectionKind;
+    return kind == K::KrtBearingAnchor || kind == K::ReinforcementPictures || kind == K::ClosingPages;
+}
+
 }  // namespace
 
 void BuildVerificationPages(ReportToolkit& toolkit, const DesignState& state, const DesignContext& context)
@@ -82,6 +98,21 @@ void BuildVerificationPages(ReportToolkit& toolkit, const DesignState& state, co
         return;
     }
 
-    for (const VerificationSection& section : PlanVerificationSections(VerificationPlanInputFrom(state)))
-        WriteSection(toolkit, state, context, section);
+    // Each check goes on one page with the headers before it: a run of
+    // headers and the section after them are one block.
+    const std::vector<VerificationSection> sections = PlanVerificationSections(VerificationPlanInputFrom(state));
+    for (std::size_t i = 0; i < sections.size();) {
+        if (KeepsItsOwnChecks(sections[i].Kind)) {
+            WriteSection(toolkit, state, context, sections[i++]);
+            continue;
+        }
+        std::size_t end = i;
+        while (end + 1 < sections.size() && IsHeader(sections[end].Kind) && !KeepsItsOwnChecks(sections[end + 1].Kind))
+            ++end;
+        toolkit.KeepTogether([&] {
+            for (std::size_t k = i; k <= end; ++k)
+                WriteSection(toolkit, state, context, sections[k]);
+        });
+        i = end + 1;
+    }
 }

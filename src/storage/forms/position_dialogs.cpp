@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 int TakePositionPieces(const QString& text, int pieces, Prompts& prompts, const InputTexts& texts)
 {
@@ -57,9 +58,10 @@ void TakePositionEntry(DesignState& state, const QString& name, int pieces)
 bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts)
 {
     // Only a path set for the new name may be written: otherwise the save
-    // would go over the old position's file.
+    // would go over the old position's file. A design that did not finish
+    // is saved under no name: the copy's file and rows would hold none.
     const PositionRowsPlan plan = PreparePositionRows(state, context.Messages, prompts);
-    if (!PositionFileUsable(plan.Result))
+    if (plan.Result != PositionRowsResult::RowsReplaced)
         return false;
     state.View.SaveToPositionFile = 1;
     return SavePositionAndRows(state, context, plan, prompts);
@@ -116,6 +118,30 @@ Expected<std::optional<ChosenPosition>> ChoosePosition(const DesignState& state,
     return std::optional<ChosenPosition>(chosen);
 }
 
+void StartStoredPosition(DesignState& state, bool keepView)
+{
+    std::optional<ViewState> view;
+    if (keepView)
+        view = state.View;
+    ResetDesignDefaults(state);
+    if (view)
+        state.View = std::move(*view);
+    // Flags a new position keeps from the last run, which only a run or
+    // going back to the input clear; a position file holds KrtError only.
+    DesignResults& r = state.Results;
+    r.AnchorDesignFailed = {};
+    r.BearingSearchResult = 0;
+    r.KrtError = 0;
+}
+
+void TakeStoredPinDiameter(DesignState& state)
+{
+    // Classes 0, 1 and 2 are the pins of 4, 5 and 6 mm.
+    const int diameterClass = state.Results.PinDiameterClass;
+    if (diameterClass >= 0 && diameterClass <= 2)
+        state.Input.PinDiameter = float(4 + diameterClass);
+}
+
 void TakeChosenPosition(DesignState& state, const ChosenPosition& chosen)
 {
     state.Input.PositionName[0] = chosen.Name;
@@ -127,6 +153,7 @@ Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignCo
                                               PositionFileControls& controls, const ChosenPosition& chosen)
 {
     DesignState loaded = state;
+    StartStoredPosition(loaded, true);
     TakeChosenPosition(loaded, chosen);
     // There is no stored design to view: the position is to be calculated.
     loaded.View.InputLocked = chosen.Calculated ? 1 : 0;
@@ -136,6 +163,7 @@ Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignCo
     // The header is the project's: a file saved before it changed does not
     // take it back.
     loaded.Input.ProjectHeader = state.Input.ProjectHeader;
+    TakeStoredPinDiameter(loaded);
     if (!chosen.Calculated) {
         loaded.View.RecalcStoredPosition = 0;
         loaded.Results.DesignPass = 1;

@@ -46,7 +46,8 @@ void TakePositionEntry(DesignState& state, const QString& name, int pieces);
 // The copy of the current position under its new name, made in the result
 // view: its own position file is saved and then its rows are written to the
 // project table (the rows of the old name stay; SavePositionAndRows). False
-// after an error box; a name or path the table refuses saves no file.
+// after an error box; a name or path the table refuses saves no file, nor
+// does a design that did not finish.
 bool SavePositionCopy(DesignState& state, const DesignContext& context, Prompts& prompts);
 
 // A new position: automatic bearing choice, first design run, no fourth
@@ -81,12 +82,25 @@ struct ChosenPosition {
 Expected<std::optional<ChosenPosition>> ChoosePosition(const DesignState& state, const ProjectTable& table,
                                                        const QString& entry);
 
+// What a stored position is read over, so that nothing the design of
+// another position left is taken for its own (a failed run's flags, its pin
+// diameter): the position's input, results and derived data those of a new
+// position (ResetDesignDefaults), and no failure of a design run (anchor
+// sizes not found, a failed bearing search, KRT error). With `keepView` the
+// session's view state (settings, colours, stock mode, the project) stays.
+void StartStoredPosition(DesignState& state, bool keepView);
+
+// After a stored position is read: the pin diameter of the diameter class
+// its file keeps (the file holds the class, not the diameter).
+void TakeStoredPinDiameter(DesignState& state);
+
 // Name, pieces and position file of the chosen position become current.
 void TakeChosenPosition(DesignState& state, const ChosenPosition& chosen);
 
 // Opens the chosen position for viewing: its name, pieces and file path,
 // locked for editing, the position file (not an undo snapshot) read into
-// `state`; the project header stays the project's. A position kept without
+// `state` over StartStoredPosition; the project header and the session's
+// view state stay. A position kept without
 // design opens for editing instead, its next calculation a first run. On
 // an error `state` is as it was.
 Expected<PositionFileLoad> OpenChosenPosition(DesignState& state, const DesignContext& context,

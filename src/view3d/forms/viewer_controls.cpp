@@ -8,7 +8,7 @@ float FitSceneScale(int width, int height, const std::array<int, 4>& margins, fl
     return sy < sx ? sy : sx;
 }
 
-float ZoomWheelDown(float scale)
+float ZoomInStep(float scale)
 {
     scale += 0.1f;
     if (scale >= 5.0f)
@@ -16,7 +16,7 @@ float ZoomWheelDown(float scale)
     return scale;
 }
 
-float ZoomWheelUp(float scale)
+float ZoomOutStep(float scale)
 {
     scale -= 0.1f;
     if (scale <= 0.2f)

@@ -9,11 +9,10 @@
 // smaller of the two directions. Computed in 32-bit floats.
 float FitSceneScale(int width, int height, const std::array<int, 4>& margins, float totalLength, float totalHeight);
 
-// One wheel step: towards the user (wheel down) zooms in by 0.1, away
-// zooms out by 0.1. A step that would reach 5 or fall to 0.2 or below
-// changes nothing.
-float ZoomWheelDown(float scale);
-float ZoomWheelUp(float scale);
+// One zoom step of the wheel: in adds 0.1 to the scale, out takes 0.1
+// away. A step that would reach 5 or fall to 0.2 or below changes nothing.
+float ZoomInStep(float scale);
+float ZoomOutStep(float scale);
 
 // The next step of the see-through cycle 1, 0.75, 0.5, 0.25, 1.
 float NextOpacity(float opacity);

@@ -1,7 +1,9 @@
 #include "design/forms/anchor_dialogs.h"
 
+#include "base/message_texts.h"
 #include "base/recording_prompts.h"
 #include "design/geometry_pass.h"
+#include "model/field_values.h"
 #include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +191,47 @@ TEST(AnchorCoordinatesDialog, AMirrorOutsideThePanelIsRefusedAndNothingIsStored)
     EXPECT_EQ(s->Results.FlatAnchorXY, (std::array<float, 2>{440, 150}));
     // No anchor picture named: nothing happens.
     EXPECT_FALSE(ApplyAnchorCoordinates(*s, ShippedContext(), prompts, 1, {270, 150}).Applied);
+}
+
+// The added anchor at 0 degrees is lined up with the pair side by side
+// (slot 2 takes slot 1's y). Typed at (80, 250) above an opening of
+// 50..110 x 120..180 it would stand at (80, 150) in it: refused, nothing
+// stored. Typed at (150, 250) it is taken as typed; the end of the edit
+// lines it up. On a panel whose top falls from 300 at x = 0 to 150 at
+// x = 600 (175 at x = 500) a pair at y = 200 would put it, typed at
+// (500, 100), at (500, 200), above the facing layer: refused as well.
+TEST(AnchorCoordinatesDialog, AnAddedAnchorLinedUpWhereNothingHoldsItIsRefused)
+{
+    RecordingPrompts prompts;
+    auto s = Panel(AnchorSystemCode::Krt, 0);
+    s->Input.AddedAnchorActive = 1;
+    s->Input.RectOpeningCount = 1;
+    s->Input.RectOpenings[1].X = 50;
+    s->Input.RectOpenings[1].Y = 120;
+    s->Input.RectOpenings[1].Length = 60;
+    s->Input.RectOpenings[1].Height = 60;
+    RebuildDerivedGeometry(*s);
+    AnchorCoordinatesOutcome out = ApplyAnchorCoordinates(*s, ShippedContext(), prompts, 5, {80, 250});
+    EXPECT_FALSE(out.Applied);
+    EXPECT_TRUE(
+        out.AddedAnchorRefusal.startsWith(QStringLiteral("Der hinzugefügte Anker wird an Anker 1 ausgerichtet")));
+    EXPECT_TRUE(out.AddedAnchorRefusal.contains(QStringLiteral("in einer Öffnung")));
+    EXPECT_EQ(s->Input.AddedAnchorXY, (std::array<float, 2>{100, 100}));
+    out = ApplyAnchorCoordinates(*s, ShippedContext(), prompts, 5, {150, 250});
+    EXPECT_TRUE(out.Applied);
+    EXPECT_TRUE(out.AddedAnchorRefusal.isEmpty());
+    EXPECT_EQ(s->Input.AddedAnchorXY, (std::array<float, 2>{150, 250}));
+
+    auto sloped = Panel(AnchorSystemCode::Krt, 0);
+    ASSERT_TRUE(ReadFieldLines(*sloped, QStringLiteral("HeightRight=150\n"), QStringLiteral("test")).has_value());
+    RebuildDerivedGeometry(*sloped);
+    sloped->Input.AddedAnchorActive = 1;
+    sloped->Results.FlatAnchor1XY = {200, 200};
+    sloped->Results.FlatAnchorXY = {400, 200};
+    out = ApplyAnchorCoordinates(*sloped, ShippedContext(), prompts, 5, {500, 100});
+    EXPECT_FALSE(out.Applied);
+    EXPECT_TRUE(out.AddedAnchorRefusal.contains(QStringLiteral("außerhalb der Vorsatzschale")));
+    out = ApplyAnchorCoordinates(*sloped, ShippedContext(), prompts, 5, {300, 100});
+    EXPECT_TRUE(out.Applied);  // (300, 200) lies under the top there, 225
+    EXPECT_EQ(prompts.MessageCount(), 0);
 }

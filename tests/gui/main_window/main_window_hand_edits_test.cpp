@@ -13,6 +13,7 @@
 #include "gui/design/result_editor.h"
 #include "gui/main_window/main_window.h"
 #include "model/design_context.h"
+#include "model/length_units.h"
 #include "support/shipped_resources.h"
 #include "tools/view_shot_edits.h"
 #include "view/panel_view.h"
@@ -36,6 +37,8 @@ void Settle()
 
 class HandEdits : public ::testing::Test {
 protected:
+    virtual bool WithWindow() const { return true; }
+
     void SetUp() override
     {
         prompts.SetFallback(PromptAnswer::No);
@@ -51,8 +54,11 @@ protected:
                 static_cast<QDialog*>(modal)->reject();
         });
         closer.start(20);
-        window.Document().ApplyInput(QStringLiteral("Eingabe"), [](DesignState& s) {
+        const bool withWindow = WithWindow();
+        window.Document().ApplyInput(QStringLiteral("Eingabe"), [withWindow](DesignState& s) {
             s.Input.AnchorSystem = AnchorSystemCode::BqWy;
+            if (!withWindow)
+                return;
             s.Input.RectOpeningCount = 1;
             s.Input.RectOpenings[1].X = 200;
             s.Input.RectOpenings[1].Y = 100;
@@ -95,10 +101,38 @@ protected:
         return false;
     }
     std::array<float, 2> Place(int slot) const { return GetAnchorSlot(window.State(), slot).DesignXY; }
+    bool HasNoteWith(const QString& start, const QString& part) const
+    {
+        for (const QString& note : Strip().Notes) {
+            if (note.startsWith(start) && note.contains(part))
+                return true;
+        }
+        return false;
+    }
+    // The refusal of an added anchor lined up with anchor 1 into an opening.
+    bool RefusedIntoOpening(const QString& text) const
+    {
+        const QString start = Text(MessageText::AddedAnchorAlignedInOpening);
+        return text.startsWith(start.left(start.indexOf(QStringLiteral("%1")))) &&
+               text.contains(QStringLiteral("Anker 1 ausgerichtet")) && text.contains(QStringLiteral("Öffnung"));
+    }
+    int RefusalsIntoOpening() const
+    {
+        int n = 0;
+        for (const RecordingPrompts::Entry& e : prompts.Entries())
+            n += RefusedIntoOpening(e.text) ? 1 : 0;
+        return n;
+    }
 
     RecordingPrompts prompts;
     QTimer closer;
     MainWindow window{ShippedResources()};
+};
+
+// The same panel without the window.
+class HandEditsOnAPlainPanel : public HandEdits {
+protected:
+    bool WithWindow() const override { return false; }
 };
 
 }  // namespace
@@ -124,10 +158,12 @@ TEST_F(HandEdits, ATurnThatPutsThePairOnOnePointIsRefused)
     EXPECT_FALSE(Told(Messages().AnchorsInOnePointMessage));
     EXPECT_TRUE(window.InResultView());
     // Figures of the pair where it stands (450 cm is 277 cm from the flat
-    // anchor: the strip names the spacing step).
+    // anchor: the strip names the spacing step), and of the grid less the
+    // pin deleted.
     EXPECT_FALSE(HasNote(Text(MessageText::FiguresOutOfDate)));
-    ASSERT_EQ(Strip().Notes.size(), 1u);
+    ASSERT_EQ(Strip().Notes.size(), 2u);
     EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("277")));
+    EXPECT_EQ(Strip().Notes[1], Text(MessageText::PinCheckAssumesFullGrid).arg(1));
     for (const StripAnchorColumn& a : Strip().Anchors)
         EXPECT_TRUE(a.Note.isEmpty()) << a.Note.toStdString();
 }
@@ -161,20 +197,94 @@ TEST_F(HandEdits, ASpacingBeyondTheLimitIsNamedAfterTheRecalculation)
     EXPECT_TRUE(Strip().Notes[0].contains(QStringLiteral("274")));
 }
 
-// The added anchor stays where it was typed, through the recalculation; in
-// the window, where there is no concrete, it is refused.
-TEST_F(HandEdits, TheAddedAnchorKeepsItsTypedPlaceAndStaysOutOfOpenings)
+// Typed at (300, 250), the added flat anchor is lined up at the end of the
+// edit, the recalculation that its insertion runs: at 0 degrees it takes
+// the sleeve anchor's height, and it is designed and drawn there. The
+// strip says which coordinate was replaced, also after a recalculation.
+TEST_F(HandEditsOnAPlainPanel, TheAddedAnchorEndsAtTheSleeveAnchorsHeight)
 {
     Edit("insert wy 300 250");
-    EXPECT_EQ(window.State().Input.AddedAnchorActive, 1);
-    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[0], 300);
-    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[1], 250);
+    ASSERT_EQ(window.State().Input.AddedAnchorActive, 1);
+    const float sleeveY = Place(1)[1];
+    ASSERT_NE(sleeveY, 250.0f);
+    const std::array<float, 2> lined{300, sleeveY};
+    EXPECT_EQ(Place(kAddedAnchorSlot), lined);
+    EXPECT_EQ(window.State().View.AnchorSlotXY[4], lined);
+    EXPECT_FALSE(HasNote(Text(MessageText::FiguresOutOfDate)));
+    EXPECT_TRUE(Strip().Anchors[0].Texts.Line2.endsWith(QStringLiteral("%")));
+    const QString note = QStringLiteral("Anker 3 an Anker 1 ausgerichtet: Y = ");
+    EXPECT_TRUE(HasNoteWith(note, QStringLiteral("statt 250"))) << Strip().Notes.size();
     Edit("recalc");
-    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[1], 250);
+    EXPECT_EQ(Place(kAddedAnchorSlot), lined);
+    EXPECT_TRUE(HasNoteWith(note, QStringLiteral("statt 250")));
+    // The sleeve anchor stepped 10 cm up: off its line, the added anchor
+    // has no such note until the end of the edit lines it up again.
+    Edit("nudge 1 0 10");
+    EXPECT_FALSE(HasNoteWith(note, QString()));
+    Edit("escape");
+    EXPECT_FLOAT_EQ(Place(1)[1], sleeveY + 10);
+    EXPECT_EQ(Place(kAddedAnchorSlot), (std::array<float, 2>{300, sleeveY + 10}));
+    EXPECT_TRUE(HasNoteWith(note, QStringLiteral("statt ") + FormatLength(window.State().Input, sleeveY)));
+    EXPECT_EQ(prompts.MessageCount(), 0);
+}
 
-    Edit("insert wy 260 150");
-    EXPECT_EQ(prompts.LastText(), Text(MessageText::AddedAnchorInOpening));
+// On the window panel the sleeve anchor stands at the window's height: an
+// anchor typed above the window at x = 300 would, lined up, lie in it and
+// is refused; typed at x = 450 it is lined up clear of the window. Moved
+// over the window afterwards (typed into it, typed above it and lined up
+// into it, stepped to its edge) it is refused with the message and stays.
+TEST_F(HandEdits, AnAddedAnchorLinedUpIntoTheWindowIsRefused)
+{
+    const float sleeveY = Place(1)[1];
+    ASSERT_GT(sleeveY, 100);
+    ASSERT_LT(sleeveY, 200);
+    Edit("insert wy 300 250");
     EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
+    EXPECT_TRUE(RefusedIntoOpening(prompts.LastText())) << prompts.LastText().toStdString();
+    Edit("insert wy 260 150");
+    EXPECT_EQ(window.State().Input.AddedAnchorActive, 0);
+    EXPECT_EQ(RefusalsIntoOpening(), 2);
+
+    Edit("insert wy 450 250");
+    ASSERT_EQ(window.State().Input.AddedAnchorActive, 1);
+    const std::array<float, 2> lined{450, sleeveY};
+    ASSERT_EQ(Place(kAddedAnchorSlot), lined);
+    prompts.Clear();
+    Edit("move 5 250 150");
+    EXPECT_EQ(RefusalsIntoOpening(), 1);
+    EXPECT_EQ(Place(kAddedAnchorSlot), lined);
+    Edit("move 5 250 280");
+    EXPECT_EQ(RefusalsIntoOpening(), 2);
+    EXPECT_EQ(Place(kAddedAnchorSlot), lined);
+
+    // Steps of 10 cm to the left: at 320 it would stand on the window's
+    // right edge; the steps from 330 on are refused.
+    prompts.Clear();
+    Edit("nudge 5 -200 0; escape");
+    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[0], 330);
+    EXPECT_FLOAT_EQ(Place(kAddedAnchorSlot)[1], sleeveY);
+    EXPECT_EQ(RefusalsIntoOpening(), 8);
+    EXPECT_EQ(prompts.MessageCount(), 8);
+}
+
+// A place that, lined up, lies in the window, brought by other means than
+// the result view's edits (here straight into the position, as a file
+// brings it): the end of the edit refuses to line it up there, and the
+// recalculation refuses to design it.
+TEST_F(HandEdits, TheEndOfTheEditAndTheRecalculationRefuseAnAddedAnchorInTheWindow)
+{
+    Edit("insert wy 450 250; recalc");
+    window.Document().ApplyInput(QStringLiteral("Eingabe"), [](DesignState& s) { s.Input.AddedAnchorXY = {250, 280}; });
+    Settle();
+    prompts.Clear();
+    Edit("escape");
+    EXPECT_EQ(RefusalsIntoOpening(), 1);
+    EXPECT_EQ(Place(kAddedAnchorSlot), (std::array<float, 2>{250, 280}));
+    Edit("recalc");
+    EXPECT_EQ(RefusalsIntoOpening(), 2);
+    EXPECT_TRUE(window.InResultView());
+    EXPECT_EQ(Place(kAddedAnchorSlot), (std::array<float, 2>{250, 280}));
+    EXPECT_TRUE(HasNote(Text(MessageText::FiguresOutOfDate)));
 }
 
 // The sleeve anchor clicked (selected, green), the popup of the flat anchor

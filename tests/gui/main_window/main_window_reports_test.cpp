@@ -410,6 +410,40 @@ TEST_F(MainWindowReports, ThePrinterOfTheSetUpServesEveryPrintCommandAndAFailure
     EXPECT_TRUE(said.contains(messages.PrinterMissingReason)) << said.toStdString();
 }
 
+// The page view's printer set-up prints once it is confirmed, so its
+// button says "Drucken" / "Print", in either language; the tool bar's
+// set-up, which prints nothing, keeps "OK" (above).
+TEST_F(MainWindowReports, ThePageViewsSetUpPrintsAndItsButtonSaysSo)
+{
+    window.Printing().SetPrinterNames([] { return QStringList(); });
+    const QString chosen = Folder().filePath(QStringLiteral("vorschau.pdf"));
+    ShowResultView();
+    window.Reports().SetPreviewShower(
+        [](ReportPreview& preview) { preview.findChild<QToolButton*>(QStringLiteral("SpeedButton2"))->click(); });
+    for (const int language : {1, 2}) {
+        window.Document().ApplyView([language](ViewState& v) { v.LanguageFlag = language; });
+        window.SetLanguage();
+        // The switch reaches the widgets as posted events: delivered now,
+        // not inside the dialog.
+        QCoreApplication::processEvents();
+        QString button;
+        DialogDriver driver({{QStringLiteral("PrintDialog1"), [&](QWidget* w) {
+                                  auto* file = w->findChild<QLineEdit*>(QStringLiteral("filename"));
+                                  ASSERT_TRUE(file);
+                                  file->setText(chosen);
+                                  for (auto* box : w->findChildren<QDialogButtonBox*>())
+                                      if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+                                          button = ok->text().remove(QLatin1Char('&'));
+                                  static_cast<QDialog*>(w)->accept();
+                              }}});
+        Item("Action_Kurzform")->trigger();
+        ASSERT_TRUE(driver.WaitUntilDone()) << language;
+        EXPECT_EQ(button, language == 1 ? QStringLiteral("Drucken") : QStringLiteral("Print"));
+        EXPECT_TRUE(IsPdf(chosen)) << language;  // confirmed, it printed
+        QFile::remove(chosen);
+    }
+}
+
 // The PDF buttons propose the position's name in the project's PDF folder.
 TEST_F(MainWindowReports, ThePdfButtonsProposeThePositionsNameInThePdfFolder)
 {

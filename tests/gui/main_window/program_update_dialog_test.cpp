@@ -270,3 +270,79 @@ TEST_F(UpdateDialogGui, TheOfferOfTheCheckAtStartWaitsForTheWelcomeDialog)
     EXPECT_TRUE(WaitFor([&] { return offer != nullptr; }));
     EXPECT_FALSE(offerOverWelcome);
 }
+
+// After a check that fails nothing is offered to install, not even what a
+// download of an earlier opening verified; a later check that finds that
+// same version newest offers it again with its version named, and one that
+// finds another version does not.
+TEST_F(UpdateDialogGui, AFailedCheckOffersNothingToInstall)
+{
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        // Both installers whole this time.
+        const QByteArray installer = local_ftp::FillUpdateServer(root_.path());
+        QFile english(QDir(root_.path()).filePath(QStringLiteral("NORVICK/setup_VRK_en.exe")));
+        ASSERT_TRUE(english.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        english.write(installer);
+        english.close();
+        QStringList started;
+        int ended = 0;
+        ProgramUpdateDialog::Hooks hooks;
+        hooks.StartInstaller = [&](const QString& path) {
+            started.append(path);
+            return true;
+        };
+        hooks.EndProgram = [&] { ++ended; };
+        ProgramUpdateDialog dialog(
+            QStringLiteral("3.31.06"), 33106, [language] { return language; }, [] { return true; }, hooks, nullptr);
+        dialog.UseSettings(settings_);
+        dialog.UseUpdateFolder(QDir(local_.path()).filePath(QStringLiteral("Update")));
+        auto* download = static_cast<QPushButton*>(dialog.Control(UpdateControl::Download));
+        auto* install = static_cast<QPushButton*>(dialog.Control(UpdateControl::Install));
+        const QString installVersion =
+            language == 1 ? QStringLiteral("Version 3.31.07 installieren") : QStringLiteral("Install version 3.31.07");
+
+        dialog.show();
+        ASSERT_TRUE(WaitFor([&] { return download->isVisible(); })) << dialog.MessageText().toStdString();
+        QTest::mouseClick(download, Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return download->isEnabled() && install->isVisible(); }))
+            << dialog.MessageText().toStdString();
+        EXPECT_EQ(install->text(), installVersion);
+        dialog.reject();
+
+        // The server refuses: the check fails and offers nothing.
+        UpdateSettings refused = settings_;
+        refused.Port = ClosedPort();
+        refused.TimeoutSeconds = 3;
+        dialog.UseSettings(refused);
+        dialog.show();
+        MessageCatalogue messages;
+        FillMessageCatalogue(messages, language);
+        ASSERT_TRUE(WaitFor([&] { return dialog.MessageText().contains(messages.UpdateServerUnreachableMessage); }))
+            << dialog.MessageText().toStdString();
+        EXPECT_FALSE(install->isVisible());
+        EXPECT_FALSE(download->isVisible());
+        dialog.reject();
+
+        // The server names that version newest again: the download is offered.
+        dialog.UseSettings(settings_);
+        dialog.show();
+        ASSERT_TRUE(WaitFor([&] { return download->isVisible(); })) << dialog.MessageText().toStdString();
+        EXPECT_TRUE(install->isVisible());
+        EXPECT_EQ(install->text(), installVersion);
+        EXPECT_TRUE(dialog.MessageText().contains(QStringLiteral("3.31.07"))) << dialog.MessageText().toStdString();
+        dialog.reject();
+
+        // A newer one than the download: the download is no longer it.
+        QFile version(QDir(root_.path()).filePath(QStringLiteral("NORVICK/setup.ID")));
+        ASSERT_TRUE(version.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        version.write("3.31.08\r\nNORVICK VRK\r\n33108\r\n");
+        version.close();
+        dialog.show();
+        ASSERT_TRUE(WaitFor([&] { return download->isVisible(); })) << dialog.MessageText().toStdString();
+        EXPECT_FALSE(install->isVisible());
+        dialog.reject();
+        EXPECT_TRUE(started.isEmpty());
+        EXPECT_EQ(ended, 0);
+    }
+}

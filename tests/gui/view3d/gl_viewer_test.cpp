@@ -6,9 +6,11 @@
 #include "support/shipped_resources.h"
 #include "view3d/scene_triangles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,29 @@ TEST(GlViewer, WithoutOpenGlShowsAMessageAndTheSwitchesStillWork)
     viewer.ToggleBearingLayer();
     EXPECT_EQ(v.View3DShowBearingLayer, 1 - bearing);
     viewer.close();
+}
+
+// The wheel turned forward (away from the user) zooms in by a step of 0.1,
+// turned back it zooms out, over the scene and over the window's tool bar.
+TEST(GlViewer, WheelForwardZoomsInAndBackZoomsOut)
+{
+    MainWindow window(ShippedResources());
+    GlViewer viewer(window.Document(), window.Context(), {}, &window, [] { return true; });
+    SceneGlWidget* scene = viewer.Viewer();
+    ASSERT_NE(scene, nullptr);
+    const auto turn = [](QWidget* target, int delta) {
+        QWheelEvent wheel(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    };
+    for (QWidget* target : {static_cast<QWidget*>(scene), static_cast<QWidget*>(&viewer)}) {
+        scene->SetSceneScale(1.0f);
+        turn(target, 120);
+        EXPECT_NEAR(scene->SceneScale(), 1.1f, 1e-5f) << target->objectName().toStdString();
+        turn(target, -120);
+        turn(target, -120);
+        EXPECT_NEAR(scene->SceneScale(), 0.9f, 1e-5f) << target->objectName().toStdString();
+    }
 }
 
 TEST(GlViewer, HintsFollowTheSwitches)
