@@ -324,12 +324,14 @@ void ComputeAnchorShares(DesignState& state, float lowestTop)
     AnchorLoads(state).Run(lowestTop);
 }
 
-void ComputeAnchorLoads(DesignState& state, const DesignTables& tables, const MessageCatalogue& messages,
-                        Prompts& prompts)
+std::optional<PlacementLimits> ComputeAnchorLoads(DesignState& state, const DesignTables& tables,
+                                                  const MessageCatalogue& messages, Prompts& prompts)
 {
     const float ht = LowestTopHeight(state);
     LookUpAnchorDistanceLimit(state, tables);
+    std::optional<PlacementLimits> placed;
     if (state.Results.DesignPass == 1 && state.View.RecalcStoredPosition == 0)
-        PlaceAnchorsOnGrid(state, tables, ht, messages, prompts);
+        placed = PlaceAnchorsOnGrid(state, tables, ht, messages, prompts);
     ComputeAnchorShares(state, ht);
+    return placed;
 }

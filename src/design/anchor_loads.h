@@ -1,6 +1,9 @@
 #pragma once
 
+#include "design/anchor_placement.h"
 #include "model/design_tables.h"
+
+#include <optional>
 
 class Prompts;
 struct DesignState;
@@ -19,8 +22,9 @@ struct MessageCatalogue;
 // Distances the loads divide by are at least 1 cm, so a degenerate layout
 // gives a very large load that no anchor carries rather than a division by
 // zero; two anchors of a pair at one point carry G' each.
-void ComputeAnchorLoads(DesignState& state, const DesignTables& tables, const MessageCatalogue& messages,
-                        Prompts& prompts);
+// Returns what the limit distances decided when it placed the anchors.
+std::optional<PlacementLimits> ComputeAnchorLoads(DesignState& state, const DesignTables& tables,
+                                                  const MessageCatalogue& messages, Prompts& prompts);
 
 // The shares alone, from the anchor positions as they stand (no limit
 // lookup, no placement); `lowestTop` is LowestTopHeight.

@@ -343,25 +343,24 @@ float ColumnGapSum(const PinGrid& grid, int count)
 
 }  // namespace
 
+float ColumnSpreadThreshold(int columns, float spacingX)
+{
+    if (spacingX <= 0)
+        return 0;
+    if (columns % 2 == 0)
+        return columns >= 6 ? 1.5f * spacingX : 0;
+    return columns >= 7 ? 2 * spacingX : 0;
+}
+
 AnchorGridColumns ChooseAnchorGridColumns(int columns, float spacingX, float limit)
 {
     const int n = columns;
-    int a = 0;
-    int b = 0;
-    if (n % 2 == 0) {
-        a = n / 2;
-        b = a + 1;
-        if (n >= 6 && spacingX > 0 && 1.5f * spacingX < limit) {
-            --a;
-            ++b;
-        }
-    } else {
-        a = (n - 1) / 2;
-        b = a + 2;
-        if (n >= 7 && spacingX > 0 && 2 * spacingX < limit) {
-            --a;
-            ++b;
-        }
+    int a = n % 2 == 0 ? n / 2 : (n - 1) / 2;
+    int b = n % 2 == 0 ? a + 1 : a + 2;
+    const float spread = ColumnSpreadThreshold(n, spacingX);
+    if (spread > 0 && spread < limit) {
+        --a;
+        ++b;
     }
     // Counted from the first column; a grid of one or two columns would
     // otherwise put an anchor off the grid.
@@ -400,8 +399,16 @@ OpeningEscape MoveAnchorsOutOfOpenings(DesignState& state, const DesignTables& t
     return search.Result();
 }
 
-void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lowestTop,
-                        const MessageCatalogue& messages, Prompts& prompts)
+bool LimitBoundedSpacing(const PlacementLimits& placed, std::size_t i, float limit)
+{
+    if (i >= placed.Read.size() || !(placed.Read[i] > limit))
+        return false;
+    const bool spreadBeyond = i == 0 && placed.SpreadSpacing > 0 && !(placed.SpreadSpacing < limit);
+    return placed.Cut[i] || spreadBeyond;
+}
+
+PlacementLimits PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lowestTop,
+                                   const MessageCatalogue& messages, Prompts& prompts)
 {
     PositionInput& in = state.Input;
     DesignResults& res = state.Results;
@@ -456,6 +463,17 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
     const float bottom0 = std::max(in.VsOffsetBottomLeft, 0.0f);
     const float bearingLimit = res.AnchorDistanceLimit[0];
     const float torsionLimit = pinTorsion ? res.AnchorDistanceLimit[1] : bearingLimit;
+    // The torsion spacing is bounded by the pin anchors' own limit when they
+    // serve as torsion anchor, else by the load-bearing one.
+    const std::size_t torsionIndex = pinTorsion ? 1 : 0;
+    PlacementLimits limits;
+    limits.Read = {bearingLimit, torsionLimit};
+    const auto cut = [&limits](std::size_t i) { limits.Cut[i] = true; };
+    const auto spreadColumns = [&] {
+        const float spread = ColumnSpreadThreshold(columns, spacingX);
+        if (spread > 0 && spread < bearingLimit)
+            limits.SpreadSpacing = spread;
+    };
     // Distance of the flat anchor (or of the pin anchor serving as torsion
     // anchor) from the panel end.
     const float endOffset = pinTorsion ? in.DlxLayoutDistances[0] : rows.FlatAnchorEdgeDistanceAcross[kEndOffsetSize];
@@ -484,11 +502,15 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
         }
         S[1] = W[1] = W1[1] = bottom0 + edgeV + float(row) * spacingY;
         W2[1] = lowestTop - edgeTorsion;
-        if (std::fabs(W2[1] - W1[1]) > torsionLimit)
+        if (std::fabs(W2[1] - W1[1]) > torsionLimit) {
             W2[1] = W1[1] + torsionLimit;
+            cut(torsionIndex);
+        }
         W3[1] = bottom0 + edgeTorsion;
-        if (std::fabs(W3[1] - W1[1]) > bearingLimit)
+        if (std::fabs(W3[1] - W1[1]) > bearingLimit) {
             W3[1] = W1[1] - bearingLimit;
+            cut(0);
+        }
     }
 
     // The openings of an imported element are its own, not the hand-entered
@@ -525,14 +547,17 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
         // nothing.
         if (hasOpenings)
             movePair(S, W, true);
-        if (std::fabs(S[0] - W[0]) > torsionLimit)
+        if (std::fabs(S[0] - W[0]) > torsionLimit) {
             W[0] = S[0] - torsionLimit;
+            cut(torsionIndex);
+        }
         W1[0] = 2 * cx - W[0];
         break;
     case ArrangementCode::BqWy: {
         const AnchorGridColumns c = ChooseAnchorGridColumns(columns, spacingX, bearingLimit);
         S[0] = ends.Left + edgeH + float(c.First) * spacingX;
         W[0] = ends.Left + edgeH + float(c.Second) * spacingX;
+        spreadColumns();
         if (columns <= 3) {
             S[0] = ends.Left + (ends.Right - ends.Left) / 3;
             W[0] = ends.Right - endOffset;
@@ -544,6 +569,7 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
         if (std::fabs(S[0] - W[0]) > bearingLimit) {
             S[0] = cx - kPairHalfSpread * bearingLimit;
             W[0] = cx + kPairHalfSpread * bearingLimit;
+            cut(0);
         }
         W1[0] = 2 * cx - S[0];
         break;
@@ -551,6 +577,7 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
     case ArrangementCode::WyWy:
         if (columns >= 4) {
             const AnchorGridColumns c = ChooseAnchorGridColumns(columns, spacingX, bearingLimit);
+            spreadColumns();
             if (in.PinGridSpacingMode == 1) {
                 W1[0] = ends.Left + edgeH + float(c.First) * spacingX;
                 W[0] = 2 * cx - W1[0];
@@ -565,10 +592,14 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
         W2[0] = W3[0] = cx;
         if (hasOpenings)
             movePair(W1, W, false);
-        if (std::fabs(W2[0] - W1[0]) > bearingLimit)
+        if (std::fabs(W2[0] - W1[0]) > bearingLimit) {
             W1[0] = W2[0] - bearingLimit;
-        if (std::fabs(W[0] - W2[0]) > bearingLimit)
+            cut(0);
+        }
+        if (std::fabs(W[0] - W2[0]) > bearingLimit) {
             W[0] = W2[0] + bearingLimit;
+            cut(0);
+        }
         break;
     }
 
@@ -612,4 +643,5 @@ void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lo
             W3[1] = cy;
         }
     }
+    return limits;
 }

@@ -5,6 +5,7 @@
 #include "model/position_input.h"
 
 #include <array>
+#include <cstddef>
 
 class Prompts;
 struct DesignState;
@@ -31,6 +32,11 @@ struct AnchorGridColumns {
 // offsets never leave the grid (a grid of one column gives 0 and 0), and a
 // spacing of 0 or less, where all columns coincide, is never spread.
 AnchorGridColumns ChooseAnchorGridColumns(int columns, float spacingX, float limit);
+
+// The column spacings the load-bearing limit must exceed for the pair to
+// be set one column further out (1.5 spacings on an even grid of 6 or more
+// columns, 2 on an odd grid of 7 or more); 0 where the grid never spreads.
+float ColumnSpreadThreshold(int columns, float spacingX);
 
 // Whether (x, y) lies within `margin` of the bounding box of an opening in
 // use: the box of a rectangular opening's facing-layer outline (x from
@@ -64,12 +70,32 @@ struct OpeningEscape {
 OpeningEscape MoveAnchorsOutOfOpenings(DesignState& state, const DesignTables& tables, AnchorSide side, float x,
                                        float y, float margin);
 
+// What the limit distances decided in one placement on the grid: the
+// limits it read ([0] load-bearing, [1] the torsion anchor's) and where a
+// limit bounded a spacing.
+struct PlacementLimits {
+    std::array<float, 2> Read{};
+    // A spacing was cut back to the limit (or the sleeve anchor and its flat
+    // anchor spread about the centre of gravity within it).
+    std::array<bool, 2> Cut{};
+    // The load-bearing pair stands one column further out on each side
+    // because these column spacings lay below the load-bearing limit; 0 when
+    // it does not.
+    float SpreadSpacing = 0;
+};
+
+// Whether the limit of index `i` that `placed` read bounded a spacing that
+// the smaller limit `limit` would bound otherwise: it is larger than
+// `limit` and cut a spacing, or let the pair spread where `limit` would not.
+bool LimitBoundedSpacing(const PlacementLimits& placed, std::size_t i, float limit);
+
 // Places every anchor slot of the current arrangement on the pin grid.
 // `lowestTop` is the lowest of the top corners of the facing layer (cm).
 // Writes the positions of slots 1 to 4 and whether slot 2 is turned; may
 // change arrangement 1 (one sleeve anchor) into 2 (sleeve anchor and flat
 // anchor) and then tells the user so: with a warning when the sleeve anchor
 // had to be moved sideways out of an opening, with a note when it ended
-// off the centre of gravity otherwise.
-void PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lowestTop,
-                        const MessageCatalogue& messages, Prompts& prompts);
+// off the centre of gravity otherwise. Returns what the limit distances
+// decided.
+PlacementLimits PlaceAnchorsOnGrid(DesignState& state, const DesignTables& tables, float lowestTop,
+                                   const MessageCatalogue& messages, Prompts& prompts);

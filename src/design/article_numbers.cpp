@@ -17,6 +17,10 @@ namespace {
 
 constexpr QChar kDiameterSign(0x00D8);  // "Ø"
 
+// The bar the sleeve anchor's article names (cm): one fixed length for
+// every sleeve.
+constexpr float kSleeveBarArticleLength = 70.0f;
+
 // A whole number with at least `width` characters, zeros in front (after
 // the sign of a negative number), as QString::arg with the fill '0' writes
 // it; without its formatting machinery, as every calculation names a few
@@ -83,10 +87,11 @@ void BuildSleeveAnchorArticles(DesignState& s)
     const QString diameter = Digits(Millimetres(r.SleeveAnchorDiameter), 3);
     r.ArticleNumbers[1] = s.View.ArticlePrefix % QStringLiteral("BQ15") % height % diameter;
     r.ArticleNumbers[13] = QStringLiteral("BQ-1,5-") % height % QStringLiteral("-") % kDiameterSign % diameter;
-    // The bars the sizing gave the sleeve anchor (their length follows its
-    // diameter), as the page and the parts list print them; 6 mm as the
-    // flat anchors' bars.
-    r.ArticleNumbers[7] = BarArticle(s.View.BarArticlePrefix, 6, r.RebarLength[0]);
+    // The sleeve anchor's bars are ordered as the one 6 mm bar of 700 mm,
+    // whatever length the page prints for them (the sizing's RebarLength,
+    // 50 cm for the small sleeves): that article is what the plant orders
+    // and what stored rows and exchange files carry.
+    r.ArticleNumbers[7] = BarArticle(s.View.BarArticlePrefix, 6, kSleeveBarArticleLength);
 }
 
 void BuildFlatAnchorArticles(DesignState& s)

@@ -294,7 +294,8 @@ void DesignSizers::RecheckLayout(DesignState& state, bool moveTorsionAnchor)
 
 void DesignSizers::ComputeAnchorLoads(DesignState& state)
 {
-    ::ComputeAnchorLoads(state, tables_, messages_, prompts_);
+    if (auto placed = ::ComputeAnchorLoads(state, tables_, messages_, prompts_))
+        lastPlacement_ = placed;
 }
 
 void IterateBearingSystems(DesignState& state, const DesignTables& tables, BearingSizers& sizers,

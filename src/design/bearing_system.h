@@ -1,6 +1,9 @@
 #pragma once
 
+#include "design/anchor_placement.h"
 #include "model/design_tables.h"
+
+#include <optional>
 
 class Prompts;
 struct DesignState;
@@ -49,10 +52,15 @@ public:
     void RecheckLayout(DesignState& state, bool moveTorsionAnchor) override;
     void ComputeAnchorLoads(DesignState& state) override;
 
+    // What the limit distances decided in the last placement on the grid
+    // the search made; empty while it made none.
+    const std::optional<PlacementLimits>& LastPlacement() const { return lastPlacement_; }
+
 private:
     const DesignTables& tables_;
     const MessageCatalogue& messages_;
     Prompts& prompts_;
+    std::optional<PlacementLimits> lastPlacement_;
 };
 
 // On the first run of a position: tries the arrangement chosen and falls

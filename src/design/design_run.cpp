@@ -10,6 +10,7 @@
 #include "design/anchor_heights.h"
 #include "design/anchor_leg_angles.h"
 #include "design/anchor_loads.h"
+#include "design/anchor_placement.h"
 #include "design/anchor_spacing.h"
 #include "design/article_numbers.h"
 #include "design/bearing_system.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -197,11 +199,13 @@ DesignRunOutcome RunDesignSteps(DesignState& s, const DesignContext& context, Pr
     if (!imported)
         UpdateFacingLayerWeight(s, false);
 
-    // The limit distances the first run placed the anchors with.
-    std::array<float, 2> placedWith{};
+    // What the limit distances decided in this round's last placement of
+    // the anchors on the grid.
+    std::optional<PlacementLimits> placed;
     // A round after the first lays the pins out anew, as its own first run.
     bool repeated = false;
     const auto design = [&] {
+        placed.reset();
         if (r.DesignErrorCount >= 1)
             return;
         if (firstRun && options.PinsLaidOut && !repeated) {
@@ -210,9 +214,7 @@ DesignRunOutcome RunDesignSteps(DesignState& s, const DesignContext& context, Pr
             r.Singles.SinglePinCount = 0;
             LayOutPins(s, messages, prompts);
         }
-        ComputeAnchorLoads(s, tables, messages, prompts);
-        if (firstRun)
-            placedWith = r.AnchorDistanceLimit;
+        placed = ComputeAnchorLoads(s, tables, messages, prompts);
         LargestAnchorPinDistance(s);
         CheckAnchorSpacing(s, tables, false, messages, prompts);
         BuildPinGridCoefficients(s.Input, r.Pins, s.Derived);
@@ -232,6 +234,9 @@ DesignRunOutcome RunDesignSteps(DesignState& s, const DesignContext& context, Pr
         }
         DesignSizers sizers(tables, messages, prompts);
         IterateBearingSystems(s, tables, sizers, messages, prompts);
+        // The search may place the anchors anew for another arrangement.
+        if (sizers.LastPlacement())
+            placed = sizers.LastPlacement();
         if (r.BackToInput == 1)
             return;
 
@@ -257,26 +262,30 @@ DesignRunOutcome RunDesignSteps(DesignState& s, const DesignContext& context, Pr
     };
     // Placing the anchors reads the limit distance of the sizes the last
     // design chose, and the sizes follow from the places: a design whose
-    // final sizes no longer admit its spacing, or whose placement read the
-    // limit of sizes it did not choose (the pin anchor's diameter is chosen
-    // after the placement), is laid out and sized again with them, until
-    // the sizes stop asking for more.
+    // final sizes no longer admit its spacing is laid out and sized again
+    // with them, until the sizes stop asking for more. So is a first run
+    // whose placement bounded a spacing with a larger limit than the sizes
+    // it chose allow (the sheet and the pin anchor's diameter are chosen
+    // after the placement); where no limit bounded a spacing the placement
+    // stands as made, and only the limit kept is the final sizes'.
     for (int round = 1;; ++round) {
         design();
         if (!outcome.Complete)
             break;
         const bool covered = SizesCoverSpacing(s, tables);
-        const std::array<float, 2> next = firstRun ? PlacementLimit(s, tables, passAtStart) : placedWith;
         // What the position keeps, prints and draws is the limit of the
         // sizes it ends with.
         const std::array<float, 2> chosen = LookUpAnchorDistanceLimit(s, tables);
-        // Placed anew where the placement read another limit than the sizes
-        // chosen give and a new placement would read theirs (a KRT
-        // placement reads the size class of the loads, not the type chosen).
-        // A run that a later pin check sends back to the input ends here.
+        // Placed anew only where a new placement would read the limit
+        // chosen (a KRT placement reads the size class of the loads, not
+        // the type chosen). A run that a later pin check sends back to the
+        // input ends here.
         bool placeAgain = false;
-        for (std::size_t i = 0; i < chosen.size() && r.DesignErrorCount == 0; ++i)
-            placeAgain = placeAgain || (firstRun && next[i] == chosen[i] && placedWith[i] != chosen[i]);
+        if (firstRun && placed && r.DesignErrorCount == 0) {
+            const std::array<float, 2> next = PlacementLimit(s, tables, passAtStart);
+            for (std::size_t i = 0; i < chosen.size(); ++i)
+                placeAgain = placeAgain || (next[i] == chosen[i] && LimitBoundedSpacing(*placed, i, chosen[i]));
+        }
         if (covered && !placeAgain)
             break;
         if (round == kSizingRounds) {

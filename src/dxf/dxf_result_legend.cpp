@@ -325,27 +325,16 @@ std::vector<LegendLine> ResultLegendLines(const DesignState& state, int activePi
 
 std::vector<QByteArray> SplitLegendText(const QByteArray& text)
 {
-    // How many bytes from `from` on stay within the limit once the writer
-    // has escaped those above ASCII (seven bytes each).
-    const auto fitting = [&text](qsizetype from) {
-        qsizetype n = 0;
-        for (int size = 0; from + n < text.size(); ++n) {
-            size += static_cast<unsigned char>(text[from + n]) < 0x80 ? 1 : 7;
-            if (size > kMaxLegendLineBytes)
-                break;
-        }
-        return n;
-    };
     std::vector<QByteArray> pieces;
     qsizetype from = 0;
-    for (qsizetype fit = fitting(from); from + fit < text.size(); fit = fitting(from)) {
-        const qsizetype blank = text.lastIndexOf(' ', from + fit);
+    while (text.size() - from > kMaxLegendLineBytes) {
+        const qsizetype blank = text.lastIndexOf(' ', from + kMaxLegendLineBytes);
         if (blank > from) {
             pieces.push_back(text.mid(from, blank - from));
             from = blank + 1;
         } else {
-            pieces.push_back(text.mid(from, fit));
-            from += fit;
+            pieces.push_back(text.mid(from, kMaxLegendLineBytes));
+            from += kMaxLegendLineBytes;
         }
     }
     pieces.push_back(text.mid(from));

@@ -37,10 +37,8 @@ std::vector<LegendLine> ResultLegendLines(const DesignState& state, int activePi
 inline constexpr int kMaxLegendLineBytes = 255;
 
 // The pieces a legend line is written in: the Windows-1252 bytes split
-// after the last blank that keeps a piece within kMaxLegendLineBytes as
-// the file holds it, a character above ASCII counted as its seven-byte
-// escape (at the limit where a piece has no blank); the blank at a split
-// is dropped.
+// after the last blank that keeps a piece within kMaxLegendLineBytes (at
+// the limit where a piece has no blank); the blank at a split is dropped.
 std::vector<QByteArray> SplitLegendText(const QByteArray& text);
 
 // Writes the lines, the first at `y` (the title takes no step), and returns

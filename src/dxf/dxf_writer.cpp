@@ -1,7 +1,5 @@
 #include "dxf/dxf_writer.h"
 
-#include "base/text_codec.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -276,24 +274,6 @@ void DxfWriter::Arc(int colour, QPointF centre, double radius, double startDegre
     bytes_ += "0\r\n";
 }
 
-QByteArray EscapeDxfText(const QByteArray& windows1252)
-{
-    QByteArray out;
-    out.reserve(windows1252.size());
-    for (const char c : windows1252) {
-        if (static_cast<unsigned char>(c) < 0x80) {
-            out += c;
-            continue;
-        }
-        const QString character = DecodeCp1252(QByteArray(1, c));
-        out += "\\U+";
-        out += QByteArray::number(character.isEmpty() ? 0x3F : character.at(0).unicode(), 16)
-                   .toUpper()
-                   .rightJustified(4, '0');
-    }
-    return out;
-}
-
 void DxfWriter::Text(const DxfText& text)
 {
     Begin("TEXT");
@@ -308,7 +288,7 @@ void DxfWriter::Text(const DxfText& text)
     // rest of the text into records of its own.
     QByteArray value = text.Text;
     value.replace('\r', ' ').replace('\n', ' ');
-    Record(1, EscapeDxfText(value));
+    Record(1, value);
     AddTextExtents(text.At, text.Height, int(value.size()), text.Rotation.value_or(0));
     if (text.Rotation)
         Record(50, *text.Rotation);

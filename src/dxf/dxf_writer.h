@@ -6,11 +6,11 @@
 #include <optional>
 
 // The text DXF drawing, built in memory: records of a group-code line and a
-// value line, every line ended by CR LF, texts in Windows-1252 with the
-// characters above ASCII as "\U+00FC" escapes (see EscapeDxfText). Every
-// entity is on layer 0 and carries the next handle (1, 2, 3, ... without
-// gaps in file order). An item ends with the line "0" that introduces the
-// next one, so a drawing is complete only after Finish().
+// value line, every line ended by CR LF, texts in Windows-1252 bytes as
+// they are (the header names that code page). Every entity is on layer 0
+// and carries the next handle (1, 2, 3, ... without gaps in file order).
+// An item ends with the line "0" that introduces the next one, so a drawing
+// is complete only after Finish().
 //
 // Around the entities a drawing carries what readers need to take it as
 // drawn: a header with the format version (R12, whose entities need no
@@ -23,14 +23,6 @@
 // general notation of printf's "%g" ("148.839", "210", "1.23457e+06",
 // "1e-05"), always with "." and never "-0".
 QByteArray FormatDxfReal(double value);
-
-// A text value as the file holds it: the Windows-1252 bytes above 0x7F as
-// the "\U+XXXX" escapes of their characters ("f\xFCr" -> "f\U+00FCr"), the
-// rest as it is. The header still names Windows-1252, but readers that
-// ignore the code page of an R12 file take those bytes in the desktop's
-// DOS code page ("fⁿr" in LibreOffice Draw); the escapes are read alike by
-// AutoCAD, ezdxf and LibreOffice.
-QByteArray EscapeDxfText(const QByteArray& windows1252);
 
 // ACI colours of the drawing.
 namespace dxf_colour {

@@ -257,6 +257,47 @@ TEST(PlaceAnchorsOnGrid, SleeveAnchorPairKeptWithinTheLimit)
     }
 }
 
+TEST(PlaceAnchorsOnGrid, SaysWhereALimitBoundedASpacing)
+{
+    // The 600 x 300 panel of the cases above, 6 columns 114 apart, rows at
+    // 105. WY-WY: slot 3 at 300 - 17 = 283 (flat anchor j = 2), 178 above
+    // the pair; spread as 1.5 x 114 = 171 lies below a limit of 250, not
+    // below 150, where slot 3 is cut to 105 + 150 instead. BQ-WY: S and W 342 apart, cut at a
+    // limit of 250. Pins as torsion anchor: slot 3 at 300 - 20 = 280 (the
+    // pin anchor's edge distance), 175 above, cut by their own limit of 150
+    // while the load-bearing 250 cuts nothing.
+    struct Case {
+        const char* name;
+        std::string lines;
+        std::array<float, 2> limit;
+        std::array<bool, 2> cut;
+        float spread;
+        // Whether the limit read bounded a spacing that a smaller one, [0]
+        // load-bearing and [1] torsion, bounds otherwise.
+        std::array<float, 2> smaller;
+        std::array<bool, 2> bounded;
+    };
+    const Case cases[] = {
+        {"WY-WY, spread within 250", "", {250, 250}, {false, false}, 171, {172, 200}, {false, false}},
+        {"WY-WY, spread beyond 171", "", {250, 250}, {false, false}, 171, {171, 171}, {true, false}},
+        {"WY-WY, slot 3 cut at 150", "", {150, 150}, {true, false}, 0, {149, 149}, {true, false}},
+        {"WY-WY, the same limit", "", {150, 150}, {true, false}, 0, {150, 150}, {false, false}},
+        {"BQ-WY, the pair cut", "AnchorArrangement=2\n", {250, 250}, {true, false}, 171, {249, 249}, {true, false}},
+        {"pins as torsion anchor", "TorsionAnchorMode=2\n", {250, 150}, {false, true}, 171, {200, 140}, {false, true}},
+    };
+    for (const Case& c : cases) {
+        auto s = Panel(k600x300 + "AnchorSystem=2\nAnchorArrangement=3\n" + c.lines, 300, 150, 0);
+        s->Results.AnchorDistanceLimit = c.limit;
+        RecordingPrompts prompts;
+        const PlacementLimits got = PlaceAnchorsOnGrid(*s, ShippedTables(), 300, ShippedContext().Messages, prompts);
+        EXPECT_EQ(got.Read, c.limit) << c.name;
+        EXPECT_EQ(got.Cut, c.cut) << c.name;
+        EXPECT_FLOAT_EQ(got.SpreadSpacing, c.spread) << c.name;
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(LimitBoundedSpacing(got, i, c.smaller[i]), c.bounded[i]) << c.name << " [" << i << "]";
+    }
+}
+
 TEST(PlaceAnchorsOnGrid, TallPanelTurnsTheFlatAnchorAtTheCentre)
 {
     // 100 x 300 (1.9 x 100 < 300), grid 4 x 2: S at cx = 50, row 4 / 2 - 1 =

@@ -61,11 +61,15 @@ TEST(ArticleNumbers, SleeveAnchorWritesItsDiameterInThreeDigits)
     const DesignResults& r = s->Results;
     EXPECT_EQ(r.ArticleNumbers[1], "VRBQ15200076");
     EXPECT_EQ(r.ArticleNumbers[13], QStringLiteral(u"BQ-1,5-200-\u00D8076"));
-    // Its bars are the 50 cm the sizing gave it, as printed and ordered.
-    EXPECT_EQ(r.ArticleNumbers[7], "VRBST060500");
-    s->Results.RebarLength[0] = 70;  // the larger sleeves take 70 cm bars
-    BuildArticleNumbers(*s, true);
-    EXPECT_EQ(s->Results.ArticleNumbers[7], "VRBST060700");
+    // Its bars are ordered as the fixed 6 mm bar of 700 mm, whatever length
+    // the sizing gave them (50 cm here, as the small sleeves take) and the
+    // page prints.
+    EXPECT_EQ(r.ArticleNumbers[7], "VRBST060700");
+    for (const float length : {50.0f, 70.0f, 0.0f}) {
+        s->Results.RebarLength[0] = length;
+        BuildArticleNumbers(*s, true);
+        EXPECT_EQ(s->Results.ArticleNumbers[7], "VRBST060700") << length;
+    }
 }
 
 TEST(ArticleNumbers, FlatAnchorsByPlace)

@@ -15,8 +15,10 @@
 namespace {
 
 // A KRT panel 220 x 400 cm at 3 cm of insulation with pins as torsion
-// anchor, designed: the load-bearing pair 46 cm from the fixed point, the
-// torsion anchor (WY2) 272.5 cm above the pair, 6 mm pins.
+// anchor, designed: the load-bearing pair 46 cm from the fixed point, 6 mm
+// pins; the torsion anchor (WY2) 258 cm above the pair, where the placement
+// put it with the limit of the 4 mm pins it starts with (258 cm at class
+// 3), which the 6 mm pins' 273 cm admit, so that place stands.
 std::unique_ptr<DesignState> KrtWithTorsionPins()
 {
     auto s = StartedState();
@@ -47,16 +49,17 @@ TEST(HandEditSpacing, TheTorsionRowOfPinsIsMeasuredAgainstThePinsLimit)
     ASSERT_EQ(s->Results.KrtType, 1);
     ASSERT_EQ(s->Input.DlxDiameterIndex, 3);
     ASSERT_FLOAT_EQ(s->Results.AnchorMaxDistanceBearing, 46);
-    ASSERT_FLOAT_EQ(s->Results.AnchorMaxDistanceTorsion, 272.5f);
+    ASSERT_FLOAT_EQ(s->Results.AnchorMaxDistanceTorsion, 258);
     SpacingVerdict v = CheckSpacingAsPlaced(*s, ShippedContext());
     EXPECT_EQ(v.Step, 0);
     EXPECT_TRUE(v.Admissible);
     EXPECT_TRUE(HandEditNotes(*s, ShippedContext(), nullptr).empty());
     EXPECT_TRUE(LayoutAdmissible(*s, ShippedContext()));
 
-    // WY2 moved 10 cm up: 282.5 cm is past the 273 cm of class 3 and within
-    // the 436 cm of class 4: one class higher, named with the pins' limit.
-    s->Results.FlatAnchor2XY[1] += 10;
+    // WY2 moved 24.5 cm up: 282.5 cm is past the 273 cm of class 3 and
+    // within the 436 cm of class 4: one class higher, named with the pins'
+    // limit.
+    s->Results.FlatAnchor2XY[1] += 24.5f;
     v = CheckSpacingAsPlaced(*s, ShippedContext());
     EXPECT_EQ(v.Step, 1);
     EXPECT_TRUE(v.Admissible);

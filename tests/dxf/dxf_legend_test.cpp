@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -344,14 +343,14 @@ TEST(DxfResultLegend, LongLinesGoOnOverFurtherLinesAtABlank)
         {"no blank: cut at the limit", c + "dd", {c, "dd"}},
         {"a blank right after the limit", c + " e", {c, "e"}},
         {"three pieces", a + " " + a + " " + a, {a, a, a}},
-        // Written as escapes, 36 umlauts fill 252 bytes of the file.
-        {"umlauts counted as their escapes", QByteArray(40, '\xFC'), {QByteArray(36, '\xFC'), QByteArray(4, '\xFC')}},
+        // Written as the Windows-1252 bytes, an umlaut is one byte of the file.
+        {"umlauts one byte each", QByteArray(255, '\xFC') + "d", {QByteArray(255, '\xFC'), "d"}},
     };
     for (const auto& k : cases) {
         const std::vector<QByteArray> pieces = SplitLegendText(k.Text);
         EXPECT_EQ(pieces, k.Pieces) << k.Name;
         for (const QByteArray& p : pieces)
-            EXPECT_LE(EscapeDxfText(p).size(), kMaxLegendLineBytes) << k.Name;
+            EXPECT_LE(p.size(), kMaxLegendLineBytes) << k.Name;
     }
 
     // A designation of 600 characters makes its heading five TEXTs, each
@@ -373,10 +372,10 @@ TEST(DxfResultLegend, LongLinesGoOnOverFurtherLinesAtABlank)
     }
 }
 
-TEST(DxfResultLegend, TextsAreAsciiWithTheWindows1252CharactersEscaped)
+TEST(DxfResultLegend, TextsAreWindows1252Bytes)
 {
-    // German: the diameter sign and the umlauts as "\U+" escapes of their
-    // characters; no byte above ASCII anywhere.
+    // German: the diameter sign is byte 216, the umlauts single bytes too;
+    // no UTF-8 lead byte and no escape anywhere.
     DesignState s = LegendState();
     s.Input.AnchorSystem = AnchorSystemCode::BqWy;
     s.Input.AnchorArrangement = ArrangementCode::BqWy;
@@ -385,12 +384,19 @@ TEST(DxfResultLegend, TextsAreAsciiWithTheWindows1252CharactersEscaped)
     DxfWriter w = DxfWriter::Fragment(0);
     WriteResultLegend(w, ResultLegendLines(s, s.Results.ActivePinCount), 0, 10);
     const QByteArray& bytes = w.Bytes();
-    for (const QByteArray& piece : {QByteArray("\r\n1\r\nBewehrung: 2x2\\U+00D810 L=1200 mm\r\n"),
-                                    QByteArray("\r\n1\r\n1. BQ-1,5-20-\\U+00D816 (Tragpunkt) - P-BQ:\r\n"),
-                                    QByteArray("Zulagebewehrung: 4\\U+00D88 L=700mm"), QByteArray("f\\U+00FCr Vorsatz"),
-                                    QByteArray("Verbundb\\U+00FCgel"), QByteArray("x 17 St\\U+00FCck\r\n")})
+    for (const QByteArray& piece : {QByteArray("\r\n1\r\nBewehrung: 2x2\xD8"
+                                               "10 L=1200 mm\r\n"),
+                                    QByteArray("\r\n1\r\n1. BQ-1,5-20-\xD8"
+                                               "16 (Tragpunkt) - P-BQ:\r\n"),
+                                    QByteArray("Zulagebewehrung: 4\xD8"
+                                               "8 L=700mm"),
+                                    QByteArray("f\xFCr Vorsatz"), QByteArray("Verbundb\xFCgel"),
+                                    QByteArray("x 17 St\xFC"
+                                               "ck\r\n")})
         EXPECT_TRUE(bytes.contains(piece)) << piece.toStdString();
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_FALSE(bytes.contains('\xC3'));
+    EXPECT_FALSE(bytes.contains('\xC2'));
+    EXPECT_FALSE(bytes.contains("\\U+"));
 }
 
 TEST(DxfWriter, ALineBreakInATextStaysInsideItsRecord)

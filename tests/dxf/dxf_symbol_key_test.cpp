@@ -123,8 +123,8 @@ TEST(DxfSymbolKey, KrtSampleDrawnByTheSymbolWriterThenTheNoteInEachLanguage)
             EXPECT_EQ(items[1].Value(7), "ROMAND");
             EXPECT_EQ(items[1].Value(50), "0");
             EXPECT_EQ(items[1].Value(1), language == 1
-                                             ? QByteArray("D\\U+00E4mmschicht im mit Rechteck gekennzeichneten "
-                                                          "Bereichen um 1cm erh\\U+00F6hen!:")
+                                             ? QByteArray("D\xE4mmschicht im mit Rechteck gekennzeichneten Bereichen "
+                                                          "um 1cm erh\xF6hen!:")
                                              : QByteArray("Increase the insulating layer by 1 cm in the area marked "
                                                           "with a square!:"));
             EXPECT_EQ(items[7].Value(1), items[1].Value(1));

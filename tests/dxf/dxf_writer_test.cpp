@@ -110,7 +110,7 @@ TEST(DxfWriter, TableHandlesFollowTheEntitiesAndTheExtentsHoldTheTexts)
     // Turned by 90 degrees the text runs up from -20 to -14 and stands left of x = -3.
     EXPECT_TRUE(b.contains("9\r\n$EXTMIN\r\n10\r\n-5\r\n20\r\n-20\r\n30\r\n0\r\n"));
     EXPECT_TRUE(b.contains("9\r\n$EXTMAX\r\n10\r\n17\r\n20\r\n5\r\n30\r\n0\r\n"));
-    EXPECT_TRUE(b.contains("1\r\nf\\U+00FCr\r\n"));
+    EXPECT_TRUE(b.contains("1\r\nf\xfcr\r\n"));
 }
 
 // A line whose ends read the same in the file (the closing point of a round
@@ -151,7 +151,7 @@ TEST(DxfWriter, EntityLayoutsAndHandlesRunOnAcrossASplicedFragment)
                          "ARC\r\n5\r\n3\r\n8\r\n0\r\n62\r\n4\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n40\r\n7.25\r\n"
                          "50\r\n90\r\n51\r\n180\r\n0\r\n"
                          "TEXT\r\n8\r\n0\r\n5\r\n4\r\n62\r\n1\r\n10\r\n5\r\n20\r\n6\r\n30\r\n0\r\n40\r\n12.5\r\n"
-                         "1\r\nR\\U+00D6HRE \\U+00D8 12\r\n50\r\n90\r\n7\r\nROMAND\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+                         "1\r\nR\xd6HRE \xd8 12\r\n50\r\n90\r\n7\r\nROMAND\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
     EXPECT_EQ(w.LastHandle(), 4);
 }
 

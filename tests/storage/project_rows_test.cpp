@@ -1,8 +1,16 @@
+#include "base/recording_prompts.h"
+#include "design/design_run.h"
 #include "model/design_state.h"
+#include "model/field_values.h"
+#include "settings/article_prefixes.h"
 #include "storage/project_file.h"
+#include "support/shipped_data.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +278,33 @@ TEST(ProjectRows, EveryRowCarriesThePositionAndItsThermalValues)
     EXPECT_EQ(r.Rse, 0.04);
     EXPECT_FLOAT_EQ(s.Input.JointConductivity[3], 0.285f);
     EXPECT_FLOAT_EQ(s.Input.JointConductivity[4], 0.535f);
+}
+
+// The BQ-WY positions of the probe fixtures that hang on a sleeve anchor,
+// calculated: the row after the sleeve anchor orders its bars as the one
+// 700 mm bar of 6 mm (VRBST + 06 + 0700), whatever length the sizing gave
+// them for the page (50 cm for the 10.2 cm sleeve of the default panel).
+TEST(ProjectRows, TheSleeveAnchorsBarsOfTheProbePositionsAreTheFixedBar)
+{
+    for (const char* name : {"bqwy_default_panel", "bqwy_default_window", "bqwy_pin_torsion_limit"}) {
+        auto s = StartedState();
+        ApplyArticlePrefixes(s->View, {QStringLiteral("VR"), QStringLiteral("VRBST")});
+        s->View.LanguageFlag = 1;
+        QFile f(QStringLiteral(VRK_TEST_FIXTURES "/probe/%1.txt").arg(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        ASSERT_TRUE(ReadFieldLines(*s, QString::fromUtf8(f.readAll()), QLatin1String(name)).has_value()) << name;
+        RecordingPrompts prompts;
+        ASSERT_TRUE(CalculatePosition(*s, ShippedContext(), prompts).Run.Complete) << name;
+        ASSERT_EQ(s->Input.AnchorSystem, AnchorSystemCode::BqWy) << name;
+        ASSERT_NE(s->Input.AnchorArrangement, ArrangementCode::WyWy) << name;
+        const std::vector<Part> parts = Parts(*s);
+        const auto sleeve =
+            std::find_if(parts.begin(), parts.end(), [](const Part& p) { return p.designation == "Manschettenanker"; });
+        ASSERT_NE(sleeve, parts.end()) << name;
+        ASSERT_NE(sleeve + 1, parts.end()) << name;
+        EXPECT_EQ(sleeve[1].article, "VRBST060700") << name;
+        EXPECT_GT(sleeve[1].count, 0) << name;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 """Writes the DXF drawing of each position with vrk-report and reads it back
 with ezdxf's strict reader: the audit must find no error and fix nothing,
 the header must give the version and the Windows-1252 code page, the
-texts only ASCII (what lies above as "\\U+XXXX" escapes that ezdxf decodes), the
+texts, as ezdxf takes them in that code page, must hold their umlauts and
+diameter signs as such ("für", "Stück", "BQ-1,5-200-Ø102": no escape left
+undecoded, no UTF-8 pair read as two characters), the
 handles must run 1..n, no line may have length 0, and the drawing must hold
 lines (outlines) and, for a complete design, circles (dimension markers).
 With --units each position is also drawn in mm, m and inch. With --png DIR
@@ -13,9 +15,16 @@ each drawing is also rendered to a PNG by ezdxf's drawing add-on, to look at.
 Exits 77 (skipped) when ezdxf is not installed.
 """
 import os
+import re
 import subprocess
 import sys
 
+# The characters above ASCII the drawing's texts hold: umlauts, sharp s,
+# the diameter and degree signs.
+WRITTEN = set("äöüÄÖÜßØ°")
+ESCAPE = re.compile(r"\\[Uu]\+[0-9A-Fa-f]{4}|\\M\+")
+DIAMETER = re.compile(r"\dØ\d")
+SLEEVE = re.compile(r"BQ-1,5-\d{3}-Ø\d{3}")
 
 
 def render(doc, png):
@@ -93,8 +102,8 @@ def main(argv):
         with open(out, "rb") as f:
             raw = f.read()
         tail = raw.split(b"\r\n")[-4:]
-        # Characters above ASCII are "\U+XXXX" escapes, which ezdxf decodes.
-        texts = [ezdxf.decode_dxf_unicode(e.dxf.text) for e in entities if e.dxftype() == "TEXT"]
+        # The texts as the reader took them, nothing decoded afterwards.
+        texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
         if "CIRCLE" in kinds:
             # A complete design ends with the legend: its title and the pins.
             titles = ("Ergebnisse der Bemessung nach Tragsystem: ", "Sizing results based on supporting system: ")
@@ -108,10 +117,21 @@ def main(argv):
             if not any(t.startswith(notes) for t in texts):
                 print(f"{name}: no note line, or its umlaut misread")
                 failures += 1
-        # Texts hold only ASCII: no UTF-8 and no raw Windows-1252 byte.
-        if any(b >= 0x80 for b in raw):
-            print(f"{name}: a byte above ASCII in the file")
+        # Every character above ASCII is one the program writes, read as
+        # itself: no escape, no UTF-8 pair taken as two characters.
+        odd = sorted({c for t in texts for c in t if ord(c) > 0x7F and c not in WRITTEN})
+        escaped = [t for t in texts if ESCAPE.search(t)]
+        if odd or escaped:
+            print(f"{name}: texts misread: {odd} {escaped[:3]}")
             failures += 1
+        if "CIRCLE" in kinds:
+            bars = [t for t in texts if t.startswith(("Bewehrung: ", "Reinforcement: "))]
+            if not all(DIAMETER.search(t) for t in bars):
+                print(f"{name}: a bar line without its diameter sign: {bars}")
+                failures += 1
+            if any("BQ-1,5-" in t for t in texts) and not any(SLEEVE.search(t) for t in texts):
+                print(f"{name}: no sleeve-anchor designation with its diameter sign")
+                failures += 1
         if problems:
             print(f"{name}: audit errors and fixes: {problems}")
             failures += 1

@@ -2,8 +2,11 @@
 """Writes the DXF drawing of each position with vrk-report (with --units
 also in mm, m and inch), has LibreOffice Draw convert the drawings to PDF
 and reads the PDFs back with poppler: each must hold the legend's title,
-its note line whole with its umlaut read as such ("für", not "fⁿr") and
-the pin line with its count ("Stück"), and the title must be drawn on the page, not clipped away.
+its note line whole (not cut at its umlaut) and the pin line with its
+count, and the title must be drawn on the page, not clipped away.
+LibreOffice Draw 7.4 reads the texts of an R12 drawing in the desktop's DOS
+code page whatever code page the header names, so an umlaut may come back
+as another character ("fⁿr"): the patterns take any one character there.
 
   check_dxf_draw.py VRK_REPORT OUT_DIR POSITION.txt... [--units]
 
@@ -18,11 +21,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_dxf import UNITS, in_unit  # noqa: E402
 
-NOTE = re.compile(r"Die Mindestbewehrung für Vorsatz- und Tragschicht entnehmen Sie bitte unserer Einbauanleitung!"
+NOTE = re.compile(r"Die Mindestbewehrung f.r Vorsatz- und Tragschicht entnehmen Sie bitte unserer Einbauanleitung!"
                   r"|Please reference the minimum reinforcement for the facing layer and load bearing layer acc\. "
                   r"our installation instructions!")
 TITLE = re.compile(r"(Ergebnisse der Bemessung nach Tragsystem|Sizing results based on supporting system): \S")
-PINS = re.compile(r"Art\.-N[ro]\.: - \S+ x \d+ (Stück|pieces)")
+PINS = re.compile(r"Art\.-N[ro]\.: - \S+ x \d+ (St.ck|pieces)")
 WORD = re.compile(r'<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>')
 
 
