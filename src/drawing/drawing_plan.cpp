@@ -14,34 +14,30 @@ PlannedAnchor At(const AnchorPlaces& places, int slot)
     return {slot, xy[0], xy[1], false};
 }
 
-// Whether slot 1 or 2 counts as a double point along the main chain. The
-// report pairs flat anchors only in the WY-WY arrangement (and takes the
-// group size there whatever the system); the view and the DXF pair every
-// double point of the system in use.
-bool MainPair(const DesignState& s, int slot, DrawingOutput output)
+// Whether slot 1 or 2 counts as a double point along the main chain.
+bool MainPair(const DesignState& s, int slot, const DrawingPlanOptions& o)
 {
     const PositionInput& in = s.Input;
-    if (output != DrawingOutput::Report || in.AnchorSystem == AnchorSystemCode::Krt)
+    if (!o.PairFlatAnchorsByGroupSize || in.AnchorSystem == AnchorSystemCode::Krt)
         return DoublePoint(s, slot);
     return in.AnchorArrangement == ArrangementCode::WyWy && s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
 }
 
-void PlanMainChain(const DesignState& s, const AnchorPlaces& places, DrawingOutput output, AnchorChainPlan& plan)
+void PlanMainChain(const DesignState& s, const AnchorPlaces& places, const DrawingPlanOptions& o, AnchorChainPlan& plan)
 {
     const PositionInput& in = s.Input;
     PlannedAnchor a1 = At(places, 1);
     PlannedAnchor a2 = At(places, 2);
-    a1.Pair = MainPair(s, 1, output);
-    a2.Pair = MainPair(s, 2, output);
+    a1.Pair = MainPair(s, 1, o);
+    a2.Pair = MainPair(s, 2, o);
     const bool slot2Left = a1.X > a2.X;  // equal x: slot 1 is the left one
     plan.MainLeft = slot2Left ? a2 : a1;
     plan.MainRight = slot2Left ? a1 : a2;
 
-    // The report leaves a slot switched off by the user out of the chain
-    // of a sleeve arrangement and out of the heights.
-    const bool report = output == DrawingOutput::Report;
-    const bool hiddenLeave =
-        report && in.AnchorSystem != AnchorSystemCode::Krt && in.AnchorArrangement != ArrangementCode::WyWy;
+    // A slot switched off by the user may leave the chain of a sleeve
+    // arrangement and the heights.
+    const bool hiddenLeave = o.HiddenSlotsLeaveChains && in.AnchorSystem != AnchorSystemCode::Krt &&
+                             in.AnchorArrangement != ArrangementCode::WyWy;
     plan.MainLeftStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainLeft.Slot)] != 0);
     plan.MainRightStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainRight.Slot)] != 0);
 
@@ -51,7 +47,7 @@ void PlanMainChain(const DesignState& s, const AnchorPlaces& places, DrawingOutp
         PlannedHeight& h = plan.MainHeights[size_t(slot - 1)];
         h.Anchor = At(places, slot);
         h.Right = slot == 1 ? a1.X > a2.X : a2.X >= a1.X;
-        h.Shown = !(report && in.SlotHidden[size_t(slot)] != 0);
+        h.Shown = !(o.HiddenSlotsLeaveChains && in.SlotHidden[size_t(slot)] != 0);
     }
 }
 
@@ -73,12 +69,10 @@ std::vector<int> FurtherSlots(const PositionInput& in)
 // The half spacing of a vertical pair (a double point of slot 3 or 4 on a
 // turned panel) belongs to the anchor whose height the chain measures: the
 // chain ends at the pair's lower anchor and the spacing stands above it,
-// whichever side the anchor lies on. The added anchor is never a pair. The
-// view and the DXF measure pairs only beside the fourth anchor (slots 3
-// and 4); the report wherever slot 3 or 4 is measured.
-void PlanFurtherHalves(const DesignState& s, DrawingOutput output, bool slots3And4, AnchorChainPlan& plan)
+// whichever side the anchor lies on. The added anchor is never a pair.
+void PlanFurtherHalves(const DesignState& s, const DrawingPlanOptions& o, bool slots3And4, AnchorChainPlan& plan)
 {
-    if (output != DrawingOutput::Report && !slots3And4)
+    if (!o.PairSpacingAtEveryFurtherHeight && !slots3And4)
         return;
     for (PlannedHeight* h : {&plan.FurtherLeft, &plan.FurtherRight}) {
         if (!h->Shown || h->Anchor.Slot == kAddedAnchorSlot)
@@ -88,13 +82,13 @@ void PlanFurtherHalves(const DesignState& s, DrawingOutput output, bool slots3An
     }
 }
 
-void PlanFurtherChains(const DesignState& s, const AnchorPlaces& places, DrawingOutput output, AnchorChainPlan& plan)
+void PlanFurtherChains(const DesignState& s, const AnchorPlaces& places, const DrawingPlanOptions& o,
+                       AnchorChainPlan& plan)
 {
     const PositionInput& in = s.Input;
     if (in.AnchorArrangement != ArrangementCode::WyWy && in.AddedAnchorActive != 1)
         return;
-    // The report leaves the group out while slot 3 is switched off.
-    if (output == DrawingOutput::Report && in.SlotHidden[3] != 0)
+    if (o.HiddenSlotsLeaveChains && in.SlotHidden[3] != 0)
         return;
     plan.Further = true;
     const std::vector<int> members = FurtherSlots(in);
@@ -118,18 +112,41 @@ void PlanFurtherChains(const DesignState& s, const AnchorPlaces& places, Drawing
         if (plan.FurtherRight.Anchor.X != plan.FurtherLeft.Anchor.X)
             plan.FurtherStops.push_back(plan.FurtherRight.Anchor.X);
     }
-    PlanFurtherHalves(s, output, members.size() == 2 && members[1] == 4, plan);
+    PlanFurtherHalves(s, o, members.size() == 2 && members[1] == 4, plan);
 }
 
 }  // namespace
 
-PinGridChainPlan PlanPinGridChains(const DesignState& s, DrawingOutput output)
+DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
+{
+    DrawingPlanOptions o;
+    switch (output) {
+    case DrawingOutput::View:
+        // The view draws an imported element's own contours, no chains.
+        break;
+    case DrawingOutput::Report:
+        o.PairFlatAnchorsByGroupSize = true;
+        o.HiddenSlotsLeaveChains = true;
+        o.PairSpacingAtEveryFurtherHeight = true;
+        o.ImportedOutlineChains = ImportedOutline::CurrentPart;
+        break;
+    case DrawingOutput::Dxf:
+        o.PinGridFirstSpacingOnly = true;
+        o.RidgePanelBottomSteps = false;
+        // Not offered for an imported element: the panel as entered.
+        o.ImportedOutlineChains = ImportedOutline::AsEntered;
+        break;
+    }
+    return o;
+}
+
+PinGridChainPlan PlanPinGridChains(const DesignState& s, const DrawingPlanOptions& o)
 {
     PinGridChainPlan plan;
     const PinGrid& grid = s.Results.Pins;
     int rows = std::min(s.Input.PinGridSize[0], kMaxPinRows);
     int columns = std::min(s.Input.PinGridSize[1], kMaxPinColumns);
-    if (output == DrawingOutput::Dxf) {
+    if (o.PinGridFirstSpacingOnly) {
         rows = std::min(rows, 2);
         columns = std::min(columns, 2);
     } else {
@@ -144,24 +161,25 @@ PinGridChainPlan PlanPinGridChains(const DesignState& s, DrawingOutput output)
     return plan;
 }
 
-AnchorChainPlan PlanAnchorChains(const DesignState& s, const AnchorPlaces& places, DrawingOutput output)
+AnchorChainPlan PlanAnchorChains(const DesignState& s, const AnchorPlaces& places, const DrawingPlanOptions& o)
 {
     AnchorChainPlan plan;
     plan.PairSpacing = DoublePointSpacing(s.Input);
-    PlanMainChain(s, places, output, plan);
-    PlanFurtherChains(s, places, output, plan);
+    PlanMainChain(s, places, o, plan);
+    PlanFurtherChains(s, places, o, plan);
     return plan;
 }
 
 DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
 {
     DrawingPlan plan;
-    plan.Output = output;
+    plan.Options = PlanOptionsFor(output);
+    const DrawingPlanOptions& o = plan.Options;
     plan.DesignFinished = DesignFinished(s);
     plan.Anchors = DrawnAnchorPlaces(s);
     plan.Pins = MarkActivePins(s);
-    plan.AnchorChains = PlanAnchorChains(s, plan.Anchors, output);
-    plan.PinGridChains = PlanPinGridChains(s, output);
-    plan.OutlineChains = PlanOutlineChains(s, output);
+    plan.AnchorChains = PlanAnchorChains(s, plan.Anchors, o);
+    plan.PinGridChains = PlanPinGridChains(s, o);
+    plan.OutlineChains = PlanOutlineChains(s, o);
     return plan;
 }

@@ -13,11 +13,41 @@ struct DesignState;
 // result view, the report page and the DXF drawing: the anchors at their
 // drawing places, the pins an anchor covers, whether the design finished,
 // and the plans of the anchor, pin-grid and outline dimension chains.
-// Where the outputs measure differently, the difference is a rule chosen
-// by the output below, so that each output only lays out and draws what
-// the plan holds.
+// Where the outputs measure differently, the difference is a named option
+// of the plan (DrawingPlanOptions), filled once per output, so that each
+// output only lays out and draws what the plan holds.
 
 enum class DrawingOutput { View, Report, Dxf };
+
+// How an imported element's outline is measured: not at all (its own
+// contours are drawn), by the extent of its current part, or as the panel
+// was entered (an output not offered for imported elements).
+enum class ImportedOutline { None, CurrentPart, AsEntered };
+
+// What the outputs measure differently.
+struct DrawingPlanOptions {
+    // Flat anchors of slots 1 and 2 count as a double point only in the
+    // WY-WY arrangement, by their group size whatever the system (else
+    // every double point of the system in use is one).
+    bool PairFlatAnchorsByGroupSize = false;
+    // A slot switched off by the user leaves the anchor chains: the main
+    // chain of a sleeve arrangement, the heights of slots 1 and 2, and the
+    // further group while slot 3 is off.
+    bool HiddenSlotsLeaveChains = false;
+    // The spacing of a vertical pair stands with every measured height of
+    // slot 3 or 4 (else only beside the fourth anchor).
+    bool PairSpacingAtEveryFurtherHeight = false;
+    // The pin-grid chains measure only the edge distance and the first
+    // spacing (else the whole first row and column, on to the far edges).
+    bool PinGridFirstSpacingOnly = false;
+    // A ridge panel's bottom steps are measured (else its bottom is
+    // measured by the heights alone).
+    bool RidgePanelBottomSteps = true;
+    ImportedOutline ImportedOutlineChains = ImportedOutline::None;
+};
+
+// The options of each output.
+DrawingPlanOptions PlanOptionsFor(DrawingOutput output);
 
 // One anchor point as measured: its slot (1..4, 5 the added anchor), its
 // drawing place in cm and whether it is a double point whose two anchors
@@ -64,9 +94,9 @@ struct AnchorChainPlan {
 // The spacings of the pin grid: the pins of the first row along x (below
 // the panel) and of the first column along y (beside it), in order, cm,
 // and whether the chains run on from the last pin to the panel's far edge.
-// The view and the report measure the whole row and column to the edges;
-// the DXF only the edge distance and the first spacing (from 0 to the first
-// pin and on to the second).
+// The whole row and column to the edges, or (PinGridFirstSpacingOnly) the
+// edge distance and the first spacing (from 0 to the first pin and on to
+// the second).
 struct PinGridChainPlan {
     std::vector<float> Across;
     std::vector<float> Up;
@@ -74,7 +104,7 @@ struct PinGridChainPlan {
 };
 
 struct DrawingPlan {
-    DrawingOutput Output = DrawingOutput::View;
+    DrawingPlanOptions Options;
     bool DesignFinished = false;
     AnchorPlaces Anchors{};  // by overlay entry (OverlayIndex)
     ActivePinStates Pins;    // covered pins negative
@@ -86,10 +116,11 @@ struct DrawingPlan {
 DrawingPlan BuildDrawingPlan(const DesignState& state, DrawingOutput output);
 
 // The pin-grid chains alone.
-PinGridChainPlan PlanPinGridChains(const DesignState& state, DrawingOutput output);
+PinGridChainPlan PlanPinGridChains(const DesignState& state, const DrawingPlanOptions& options);
 
 // The outline chains alone.
-OutlineChainPlan PlanOutlineChains(const DesignState& state, DrawingOutput output);
+OutlineChainPlan PlanOutlineChains(const DesignState& state, const DrawingPlanOptions& options);
 
 // The anchor chains alone, from the anchors' drawing places.
-AnchorChainPlan PlanAnchorChains(const DesignState& state, const AnchorPlaces& places, DrawingOutput output);
+AnchorChainPlan PlanAnchorChains(const DesignState& state, const AnchorPlaces& places,
+                                 const DrawingPlanOptions& options);

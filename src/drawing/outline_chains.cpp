@@ -38,16 +38,14 @@ OutlineChainPlan PlanImported(const DesignState& s)
 
 }  // namespace
 
-OutlineChainPlan PlanOutlineChains(const DesignState& s, DrawingOutput output)
+OutlineChainPlan PlanOutlineChains(const DesignState& s, const DrawingPlanOptions& o)
 {
-    // The result view draws an imported element's own contours and no
-    // chains; the page measures its current part; the DXF is not offered
-    // for an imported element and measures the panel as entered.
     if (s.View.CadImportState[0] != 0) {
-        if (output == DrawingOutput::View)
-            return {};
-        if (output == DrawingOutput::Report)
-            return PlanImported(s);
+        switch (o.ImportedOutlineChains) {
+        case ImportedOutline::None: return {};
+        case ImportedOutline::CurrentPart: return PlanImported(s);
+        case ImportedOutline::AsEntered: break;
+        }
     }
 
     const PositionInput& in = s.Input;
@@ -86,9 +84,9 @@ OutlineChainPlan PlanOutlineChains(const DesignState& s, DrawingOutput output)
     }
 
     // A bottom step on the side whose bottom corner stands higher, its
-    // chain carried down to the other corner's level. The DXF measures the
-    // bottom of a ridge panel by its heights alone.
-    if (ridge && output == DrawingOutput::Dxf)
+    // chain carried down to the other corner's level; a ridge panel's bottom
+    // may be measured by its heights alone.
+    if (ridge && !o.RidgePanelBottomSteps)
         return plan;
     if (P[0] > P[4])
         dims.push_back(Continuation(M::DropLeft, S::Left, 0, rightBottom, P[0] - P[4], true));

@@ -16,7 +16,7 @@ constexpr double kOutsideGap = 3;
 
 void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, const DxfDimensionFrame& frame)
 {
-    const PinGridChainPlan plan = PlanPinGridChains(state, DrawingOutput::Dxf);
+    const PinGridChainPlan plan = PlanPinGridChains(state, PlanOptionsFor(DrawingOutput::Dxf));
     const double tick = pen.TickLength();
     auto length = [&](float cm) { return double(DxfLength(state.Input, cm)); };
 

@@ -236,7 +236,7 @@ AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const Ancho
 
 AnchorChainPlan ViewAnchorChainPlan(const DesignState& s)
 {
-    return PlanAnchorChains(s, s.View.AnchorSlotXY, DrawingOutput::View);
+    return PlanAnchorChains(s, s.View.AnchorSlotXY, PlanOptionsFor(DrawingOutput::View));
 }
 
 AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const PanelTransform& t,

@@ -173,7 +173,7 @@ QFont SmallerDimensionFont(const QFont& font)
 void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
                               const DimensionStyle& style)
 {
-    const OutlineChainPlan plan = PlanOutlineChains(state, DrawingOutput::View);
+    const OutlineChainPlan plan = PlanOutlineChains(state, PlanOptionsFor(DrawingOutput::View));
     const PositionInput& in = state.Input;
     const PanelTransform& t = transform;
     const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
@@ -210,7 +210,7 @@ void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const
 void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,
                            const DimensionStyle& style)
 {
-    const PinGridChainPlan plan = PlanPinGridChains(state, DrawingOutput::View);
+    const PinGridChainPlan plan = PlanPinGridChains(state, PlanOptionsFor(DrawingOutput::View));
     if (plan.Across.empty() || plan.Up.empty())
         return;
     const PositionInput& in = state.Input;

@@ -84,7 +84,8 @@ TEST_F(Plan, MainChainRunsLeftToRightWithItsPairs)
     }
 }
 
-// Where the outputs measure differently today, the plan says so by output.
+// Where the outputs measure differently, the plan says so by the options
+// each output is given.
 TEST_F(Plan, TheReportKeepsItsOwnRulesForSleeveArrangementsAndHiddenSlots)
 {
     s->Input.AnchorArrangement = ArrangementCode::BqWy;

@@ -41,7 +41,7 @@ protected:
     std::vector<M> Measures(DrawingOutput output) const
     {
         std::vector<M> measures;
-        for (const OutlineDimension& d : PlanOutlineChains(*s, output).Dimensions)
+        for (const OutlineDimension& d : PlanOutlineChains(*s, PlanOptionsFor(output)).Dimensions)
             measures.push_back(d.Measure);
         return measures;
     }
@@ -86,13 +86,14 @@ TEST_F(OutlinePlan, StopsOfASlopedPanelWithAWindowByHand)
     s->Input.RectOpenings[1].Height = 120;
     for (const DrawingOutput output : kOutputs) {
         SCOPED_TRACE(int(output));
-        ExpectDimensions(PlanOutlineChains(*s, output), {
-                                                            {M::Length, S::Below, 0, 640, 640, false, false},
-                                                            {M::LeftHeight, S::Left, 0, 310, 310, false, false},
-                                                            {M::RightHeight, S::Right, 10, 260, 250, false, false},
-                                                            {M::RiseRight, S::Right, 260, 310, 50, true, false},
-                                                            {M::DropRight, S::Right, 10, 0, 10, true, true},
-                                                        });
+        ExpectDimensions(PlanOutlineChains(*s, PlanOptionsFor(output)),
+                         {
+                             {M::Length, S::Below, 0, 640, 640, false, false},
+                             {M::LeftHeight, S::Left, 0, 310, 310, false, false},
+                             {M::RightHeight, S::Right, 10, 260, 250, false, false},
+                             {M::RiseRight, S::Right, 260, 310, 50, true, false},
+                             {M::DropRight, S::Right, 10, 0, 10, true, true},
+                         });
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(OutlinePlan, RidgePanelWithASlopingBottom)
         };
         if (output != DrawingOutput::Dxf)
             expected.push_back({M::DropLeft, S::Left, 0, -10, 10, true, true});
-        const OutlineChainPlan plan = PlanOutlineChains(*s, output);
+        const OutlineChainPlan plan = PlanOutlineChains(*s, PlanOptionsFor(output));
         ExpectDimensions(plan, expected);
         EXPECT_EQ(plan.TopLevel, 360);
         const OutlineDimension& drop = plan.Dimensions.back();
@@ -128,7 +129,7 @@ TEST_F(OutlinePlan, RidgePanelWithASlopingBottom)
     // A ridge 20 below the left corner: no piece on the left, 280 - 260 on
     // the right, and the ridge position measured at the corner's level.
     Outline(300, 260, 0, -20, 40);
-    const OutlineChainPlan low = PlanOutlineChains(*s, DrawingOutput::Report);
+    const OutlineChainPlan low = PlanOutlineChains(*s, PlanOptionsFor(DrawingOutput::Report));
     EXPECT_EQ(Measures(DrawingOutput::Report),
               (std::vector<M>{M::Length, M::LeftHeight, M::RightHeight, M::ApexRight, M::RidgePosition}));
     EXPECT_EQ(low.Dimensions[3].Value, 20);
@@ -175,8 +176,8 @@ TEST_F(OutlinePlan, ImportedElementMeasuredByItsCurrentPart)
     part.MaxX = 400;
     part.MinY = 50;
     part.MaxY = 250;
-    EXPECT_TRUE(PlanOutlineChains(*s, DrawingOutput::View).Dimensions.empty());
-    ExpectDimensions(PlanOutlineChains(*s, DrawingOutput::Report),
+    EXPECT_TRUE(PlanOutlineChains(*s, PlanOptionsFor(DrawingOutput::View)).Dimensions.empty());
+    ExpectDimensions(PlanOutlineChains(*s, PlanOptionsFor(DrawingOutput::Report)),
                      {
                          {M::Length, S::Below, 0, 300, 300, false, false},
                          {M::LeftHeight, S::Left, 0, 200, 200, false, false},

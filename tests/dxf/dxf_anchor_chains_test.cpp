@@ -47,7 +47,10 @@ protected:
     }
 
     // The DXF's plan of the chains, the anchors where the test put them.
-    AnchorChainPlan Plan() const { return PlanAnchorChains(*s, s->View.AnchorSlotXY, DrawingOutput::Dxf); }
+    AnchorChainPlan Plan() const
+    {
+        return PlanAnchorChains(*s, s->View.AnchorSlotXY, PlanOptionsFor(DrawingOutput::Dxf));
+    }
 
     template <typename Write>
     QStringList Entities(Write write)

@@ -47,7 +47,7 @@ protected:
     {
         DxfWriter writer = DxfWriter::Fragment(0);
         DxfDimensionPen pen(writer, metrics, DimensionStyleOf(*s));
-        WriteOutlineChains(pen, *s, PlanOutlineChains(*s, DrawingOutput::Dxf), frame, offsets);
+        WriteOutlineChains(pen, *s, PlanOutlineChains(*s, PlanOptionsFor(DrawingOutput::Dxf)), frame, offsets);
         return ChainEntities(writer.Bytes());
     }
 

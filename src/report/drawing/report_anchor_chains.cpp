@@ -27,7 +27,7 @@ class AnchorChains {
 public:
     explicit AnchorChains(ReportDrawing& drawing)
         : d_(drawing), s_(drawing.State()), t_(drawing.Transform),
-          plan_(PlanAnchorChains(s_, DrawnAnchorPlaces(s_), DrawingOutput::Report))
+          plan_(PlanAnchorChains(s_, DrawnAnchorPlaces(s_), PlanOptionsFor(DrawingOutput::Report)))
     {
         scale_ = t_.DrawScaleX;
         colour_ = ColourFromValue(drawing.Colour ? s_.View.AnchorColour : kBlack);
