@@ -5,6 +5,7 @@
 // returns the area it covers, which its number stands beside.
 
 #include "design/anchor_symbols.h"
+#include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/drawing/report_drawing.h"
 #include "report/drawing/report_drawing_layers.h"
