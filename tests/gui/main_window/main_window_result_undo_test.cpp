@@ -88,6 +88,17 @@ void Answer(QWidget* dialog, const char* button)
     dialog->findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
 }
 
+// The window on screen, every question answered "No" unless a test says
+// otherwise; whether it was shown.
+bool ShowWindow(MainWindow& window, RecordingPrompts& prompts)
+{
+    prompts.SetFallback(PromptAnswer::No);
+    window.UsePrompts(&prompts);
+    window.resize(1280, 800);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 const ResultEdit kEdits[] = {
     {"arrow key moves the selected anchor", false,
      [](MainWindow& w) {
@@ -154,12 +165,8 @@ TEST(ResultViewUndo, EachEditRightAfterACalculationUndoesToTheCalculatedResult)
     for (const ResultEdit& e : kEdits) {
         SCOPED_TRACE(e.Name);
         RecordingPrompts prompts;
-        prompts.SetFallback(PromptAnswer::No);
         MainWindow window(ShippedResources());
-        window.UsePrompts(&prompts);
-        window.resize(1280, 800);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ShowWindow(window, prompts));
         window.Document().ApplyInput(QStringLiteral("Eingabe"), [&e](DesignState& s) {
             s.Input.AnchorSystem = AnchorSystemCode::BqWy;
             s.Input.AddedAnchorActive = e.AddedAnchor ? 1 : 0;
@@ -214,12 +221,8 @@ TEST(ResultViewUndo, TheHintsNameThePinEditsAndRedrawsTakeNoStep)
     for (const UndoHints& l : kLanguages) {
         SCOPED_TRACE(l.Language);
         RecordingPrompts prompts;
-        prompts.SetFallback(PromptAnswer::No);
         MainWindow window(ShippedResources());
-        window.UsePrompts(&prompts);
-        window.resize(1280, 800);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ShowWindow(window, prompts));
         Trigger(window, l.Language == 1 ? "deutsch1" : "englisch1");
         window.Calculate();
         Settle();
@@ -298,12 +301,8 @@ TEST(ResultViewUndo, TheHintsNameThePinEditsAndRedrawsTakeNoStep)
 TEST(ResultViewUndo, UndoingPastTheCalculationShowsTheInputView)
 {
     RecordingPrompts prompts;
-    prompts.SetFallback(PromptAnswer::No);
     MainWindow window(ShippedResources());
-    window.UsePrompts(&prompts);
-    window.resize(1280, 800);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ShowWindow(window, prompts));
     for (const char* height : {"310", "320"}) {
         window.GeometryEdit(1)->setText(QString::fromLatin1(height));
         window.CommitSketchField(1);
