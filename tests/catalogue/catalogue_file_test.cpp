@@ -34,6 +34,16 @@ void Write(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A catalogue read from a file's bytes, as the program starts one.
+std::unique_ptr<CatalogueState> Read(const QByteArray& bytes)
+{
+    auto c = std::make_unique<CatalogueState>();
+    c->CatalogueCount = kDefaultCatalogueRows;
+    c->ArticlePrefix = QStringLiteral("VR");
+    ReadStockText(*c, bytes, 8);
+    return c;
+}
+
 TEST(CatalogueFile, RoundTripKeepsRowsStockAndNamesWithBlanks)
 {
     QTemporaryDir dir;
@@ -75,17 +85,10 @@ TEST(CatalogueFile, WrittenWhatWasReadReadsBackTheSameStock)
 {
     const QByteArray file = "[Einbauteile]\r\njVRBQ15150051=N1.1\r\n4 BQ15150051=mm\r\n"
                             "VREQ40160=Pin 4 mm\r\njVRBQ15150051=N1.2\r\n";
-    const auto read = [](const QByteArray& bytes) {
-        auto c = std::make_unique<CatalogueState>();
-        c->CatalogueCount = kDefaultCatalogueRows;
-        c->ArticlePrefix = QStringLiteral("VR");
-        ReadStockText(*c, bytes, 8);
-        return c;
-    };
-    const auto first = read(file);
+    const auto first = Read(file);
     ASSERT_EQ(first->BqStock[1][1], 1);
     const QByteArray once = CatalogueFileBytes(*first);
-    const auto second = read(once);
+    const auto second = Read(once);
     EXPECT_EQ(second->BqStock, first->BqStock);
     EXPECT_EQ(CatalogueFileBytes(*second), once);
     EXPECT_EQ(once, "[Einbauteile]\r\n4 BQ15150051=mm\r\nVREQ40160=Pin 4 mm\r\njVRBQ15150051=N1.2\r\n");
@@ -100,19 +103,12 @@ TEST(CatalogueFile, KeysAndNamesBeyondWindows1252SurviveAWriteAndARead)
     const QByteArray file =
         QByteArray("\xEF\xBB\xBF[Einbauteile]\r\n") +
         QStringLiteral("jVRBQ15150051=N1.1\r\nVRX1\u03A9=Ohm\r\nVRX1\u03A3=Summe\r\nVRX2=\u2265 8\r\n").toUtf8();
-    const auto read = [](const QByteArray& bytes) {
-        auto c = std::make_unique<CatalogueState>();
-        c->CatalogueCount = kDefaultCatalogueRows;
-        c->ArticlePrefix = QStringLiteral("VR");
-        ReadStockText(*c, bytes, 8);
-        return c;
-    };
-    const auto first = read(file);
+    const auto first = Read(file);
     ASSERT_EQ(first->CatalogueArticleNo[2], QStringLiteral("VRX1\u03A9"));
     ASSERT_EQ(first->CatalogueArticleNo[3], QStringLiteral("VRX1\u03A3"));
     const QByteArray once = CatalogueFileBytes(*first);
     EXPECT_TRUE(once.startsWith("\xEF\xBB\xBF[Einbauteile]\r\njVRBQ15150051=N1.1\r\n"));
-    const auto second = read(once);
+    const auto second = Read(once);
     for (int r = 1; r <= 4; ++r) {
         EXPECT_EQ(second->CatalogueArticleNo[size_t(r)], first->CatalogueArticleNo[size_t(r)]) << r;
         EXPECT_EQ(second->CatalogueEbtName[size_t(r)], first->CatalogueEbtName[size_t(r)]) << r;
@@ -122,7 +118,7 @@ TEST(CatalogueFile, KeysAndNamesBeyondWindows1252SurviveAWriteAndARead)
     EXPECT_EQ(CatalogueFileBytes(*second), once);
 
     // The same rows without them: Windows-1252, no byte-order mark.
-    auto plain = read(file);
+    auto plain = Read(file);
     plain->CatalogueArticleNo[2] = QStringLiteral("VRX1\u00C4");
     plain->CatalogueArticleNo[3].clear();
     plain->CatalogueEbtName[4] = QStringLiteral("\u00B1 8");
