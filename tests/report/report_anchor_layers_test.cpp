@@ -673,9 +673,11 @@ TEST(ReportAnchors, KrtStepSquaresGrowOutwardsInBlack)
     ASSERT_EQ(halves.size(), 2u);
     EXPECT_NEAR(halves[0], 2 * hw + 1 + 1.5, 1e-6);
     EXPECT_NEAR(halves[1], 2 * hw + 1 + 3, 1e-6);
-    for (const ReportObject* m : f.OfKind(ReportObjectKind::Memo))
-        if (m->Text == QStringLiteral("3"))
+    for (const ReportObject* m : f.OfKind(ReportObjectKind::Memo)) {
+        if (m->Text == QStringLiteral("3")) {
             EXPECT_FALSE(m->Bounds.intersects(squares));
+        }
+    }
 }
 
 namespace {

@@ -26,8 +26,7 @@ constexpr double kTick = 20;      // the ticks of a height chain
 class AnchorChains {
 public:
     explicit AnchorChains(ReportDrawing& drawing)
-        : d_(drawing), s_(drawing.State()), t_(drawing.Transform),
-          plan_(PlanAnchorChains(s_, DrawnAnchorPlaces(s_), PlanOptionsFor(DrawingOutput::Report)))
+        : d_(drawing), s_(drawing.State()), t_(drawing.Transform), plan_(drawing.Plan().AnchorChains)
     {
         scale_ = t_.DrawScaleX;
         colour_ = ColourFromValue(drawing.Colour ? s_.View.AnchorColour : kBlack);
@@ -195,7 +194,7 @@ private:
     ReportDrawing& d_;
     const DesignState& s_;
     const ReportDrawTransform t_;
-    const AnchorChainPlan plan_;
+    const AnchorChainPlan& plan_;
     float scale_ = 0;
     QColor colour_;
     bool imported_ = false;

@@ -42,6 +42,13 @@ ReportDrawing::ReportDrawing(ReportDocument& report, ReportPage& page, const Des
     : report_(report), page_(page), state_(state), context_(context)
 {}
 
+const DrawingPlan& ReportDrawing::Plan() const
+{
+    if (!plan_)
+        plan_ = BuildDrawingPlan(state_, DrawingOutput::Report);
+    return *plan_;
+}
+
 ReportObject& ReportDrawing::Dot(QPointF centre, const QColor& colour)
 {
     const double r = state_.View.MarkerRadius;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/drawing_plan.h"
 #include "drawing/number_places.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class ReportDocument;
@@ -70,6 +72,9 @@ public:
     ReportPage& Page() { return page_; }
     const DesignState& State() const { return state_; }
     const DesignContext& Context() const { return context_; }
+    // The drawing plan of the page, built from the state when a layer
+    // first asks for it and then kept for every later layer.
+    const DrawingPlan& Plan() const;
     ReportDrawTransform Transform;
     bool Colour = true;  // false: black and white
     // The metrics texts are placed by; nullptr: the fonts of this machine.
@@ -140,6 +145,7 @@ private:
     ReportPage& page_;
     const DesignState& state_;
     const DesignContext& context_;
+    mutable std::optional<DrawingPlan> plan_;
 };
 
 // The whole drawing into the area from `top` with `height` (report units)

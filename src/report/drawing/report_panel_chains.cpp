@@ -109,7 +109,7 @@ void VerticalSegment(ReportDrawing& drawing, int tickSide, const QColor& colour,
 void AddReportPanelDimensionChains(ReportDrawing& drawing)
 {
     const DesignState& state = drawing.State();
-    const OutlineChainPlan plan = PlanOutlineChains(state, PlanOptionsFor(DrawingOutput::Report));
+    const OutlineChainPlan& plan = drawing.Plan().OutlineChains;
     const ChainFrame f = FrameOf(drawing);
     const QColor c = drawing.LayerColour(state.View.VsColour);
     const int digits = state.Input.DisplayDigits;
@@ -147,7 +147,7 @@ void AddReportPanelDimensionChains(ReportDrawing& drawing)
 
 void AddReportPinGridDimensionChain(ReportDrawing& drawing)
 {
-    const PinGridChainPlan plan = PlanPinGridChains(drawing.State(), PlanOptionsFor(DrawingOutput::Report));
+    const PinGridChainPlan& plan = drawing.Plan().PinGridChains;
     if (plan.Across.empty() || plan.Up.empty())
         return;
     const std::vector<float>& across = plan.Across;
