@@ -122,19 +122,27 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
     DrawingPlanOptions o;
     switch (output) {
     case DrawingOutput::View:
-        // The view draws an imported element's own contours, no chains.
+        // The view draws an imported element's own contours, no chains,
+        // and every anchor the user may select, switch on again and move.
         break;
     case DrawingOutput::Report:
         o.PairFlatAnchorsByGroupSize = true;
         o.HiddenSlotsLeaveChains = true;
         o.PairSpacingAtEveryFurtherHeight = true;
         o.ImportedOutlineChains = ImportedOutline::CurrentPart;
+        o.SwitchedOff = SwitchedOffSlots::Leave;
+        o.EveryAddedAnchorDrawn = false;
+        o.AddedAnchorAtAnyAngle = false;
+        o.FlatSystemTorsionPinsNumbered = false;
         break;
     case DrawingOutput::Dxf:
         o.PinGridFirstSpacingOnly = true;
         o.RidgePanelBottomSteps = false;
         // Not offered for an imported element: the panel as entered.
         o.ImportedOutlineChains = ImportedOutline::AsEntered;
+        o.SwitchedOff = SwitchedOffSlots::SleeveAndSlot2Leave;
+        o.EveryAddedAnchorDrawn = false;
+        o.FlatPairBothNumbered = true;
         break;
     }
     return o;
@@ -181,5 +189,6 @@ DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
     plan.AnchorChains = PlanAnchorChains(s, plan.Anchors, o);
     plan.PinGridChains = PlanPinGridChains(s, o);
     plan.OutlineChains = PlanOutlineChains(s, o);
+    plan.DrawnAnchors = PlanDrawnAnchors(s, o);
     return plan;
 }

@@ -44,6 +44,20 @@ struct DrawingPlanOptions {
     // measured by the heights alone).
     bool RidgePanelBottomSteps = true;
     ImportedOutline ImportedOutlineChains = ImportedOutline::None;
+
+    // The anchors drawn. Which switched-off slots leave the drawing.
+    SwitchedOffSlots SwitchedOff = SwitchedOffSlots::Marked;
+    // The anchor added by hand is drawn whatever its kind and the system
+    // (else only where the design takes it), and at any angle (else only
+    // at 0 or 90 degrees).
+    bool EveryAddedAnchorDrawn = true;
+    bool AddedAnchorAtAnyAngle = true;
+    // Pins that stand in for a torsion anchor of the sleeve/flat-anchor
+    // system carry their number.
+    bool FlatSystemTorsionPinsNumbered = true;
+    // Both anchors of a flat-anchor pair carry the number (else the pair
+    // carries it once).
+    bool FlatPairBothNumbered = false;
 };
 
 // The options of each output.
@@ -111,6 +125,7 @@ struct DrawingPlan {
     AnchorChainPlan AnchorChains;
     PinGridChainPlan PinGridChains;
     OutlineChainPlan OutlineChains;
+    std::vector<AnchorMarker> DrawnAnchors;  // in drawing order
 };
 
 DrawingPlan BuildDrawingPlan(const DesignState& state, DrawingOutput output);

@@ -1,8 +1,12 @@
 #include "drawing/drawn_anchors.h"
 
+#include "design/anchor_slot.h"
+#include "drawing/drawing_plan.h"
 #include "model/design_state.h"
 
 namespace {
+
+using Kind = AnchorSymbolKind;
 
 std::array<float, 2> DesignPosition(const DesignState& s, int slot)
 {
@@ -20,42 +24,112 @@ std::array<float, 2> DesignPosition(const DesignState& s, int slot)
     }
 }
 
+// The anchors the design places, numbered in order, with the anchor added
+// by hand whatever its kind.
+std::vector<AnchorMarker> Layout(const DesignState& s)
+{
+    const PositionInput& in = s.Input;
+    const bool wyWy = in.AnchorArrangement == ArrangementCode::WyWy;
+    const bool pinTorsion = in.TorsionAnchorMode == 2;
+    std::vector<AnchorMarker> layout;
+    const auto add = [&](int slot, Kind symbol) {
+        AnchorMarker m;
+        m.Slot = slot;
+        m.Overlay = OverlayIndex(slot);
+        m.Picture = m.Overlay + 1;
+        m.Number = int(layout.size()) + 1;
+        m.Hidden = slot <= 4 && in.SlotHidden[size_t(slot)] == 1;
+        m.Selected = s.View.SlotSelected[size_t(m.Overlay)] == 1;
+        m.XY = DesignPosition(s, slot);
+        m.Symbol = symbol;
+        layout.push_back(m);
+    };
+    switch (in.AnchorSystem) {
+    case AnchorSystemCode::BqWy:
+        // Pins may take the torsion: at slot 2 beside a single sleeve
+        // anchor, at slot 3 among flat anchors.
+        add(1, wyWy ? Kind::Flat : Kind::Sleeve);
+        add(2, pinTorsion && in.AnchorArrangement == ArrangementCode::Bq ? Kind::Pins : Kind::Flat);
+        if (wyWy) {
+            add(3, pinTorsion ? Kind::Pins : Kind::Flat);
+            if (in.FourthAnchorActive == 1)
+                add(4, Kind::Flat);
+        }
+        break;
+    case AnchorSystemCode::Krt:
+        add(1, Kind::Sandwich);
+        add(2, Kind::Sandwich);
+        // Slot 3 of a panel not turned holds the torsion anchor, or the
+        // pins designed in its place.
+        if (pinTorsion && in.TurnPanel == 0) {
+            add(3, Kind::Pins);
+            layout.back().Colour = AnchorColourRole::StandInPins;
+        } else {
+            add(3, Kind::Sandwich);
+        }
+        if (in.FourthAnchorActive == 1)
+            add(4, Kind::Sandwich);
+        break;
+    case AnchorSystemCode::Dlx:
+        for (int slot = 1; slot <= (in.FourthAnchorActive == 1 ? 4 : 3); ++slot)
+            add(slot, Kind::Pins);
+        break;
+    }
+    if (in.AddedAnchorActive == 1)
+        add(kAddedAnchorSlot, in.AddedAnchorKind == 1 || in.AddedAnchorKind == 2 ? Kind::Sandwich : Kind::Flat);
+    return layout;
+}
+
+// Whether the design takes the anchor added by hand: a flat anchor beside
+// sleeve and flat anchors, a sandwich anchor among sandwich anchors.
+bool AddedAnchorDesigned(const PositionInput& in)
+{
+    switch (in.AnchorSystem) {
+    case AnchorSystemCode::BqWy: return in.AddedAnchorKind == 0;
+    case AnchorSystemCode::Krt: return in.AddedAnchorKind == 1 || in.AddedAnchorKind == 2;
+    case AnchorSystemCode::Dlx: break;
+    }
+    return false;
+}
+
+bool Drawn(const DesignState& s, const AnchorMarker& m, const DrawingPlanOptions& o)
+{
+    const PositionInput& in = s.Input;
+    if (m.Slot == kAddedAnchorSlot) {
+        if (!o.EveryAddedAnchorDrawn && !AddedAnchorDesigned(in))
+            return false;
+        return o.AddedAnchorAtAnyAngle || in.AddedAnchorAngle == 0 || in.AddedAnchorAngle == 90;
+    }
+    if (!m.Hidden || in.AnchorSystem != AnchorSystemCode::BqWy)
+        return true;
+    switch (o.SwitchedOff) {
+    case SwitchedOffSlots::Marked: return true;
+    case SwitchedOffSlots::Leave: return m.Slot == 2 && m.Symbol == Kind::Pins;
+    case SwitchedOffSlots::SleeveAndSlot2Leave: return m.Symbol != Kind::Sleeve && m.Slot != 2;
+    }
+    return true;
+}
+
 }  // namespace
 
-std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& s)
+std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& s, const DrawingPlanOptions& o)
 {
-    struct Entry {
-        int slot, picture, overlay;
-    };
-    std::vector<Entry> shown = {{1, 2, 1}, {2, 3, 2}};
-    if (s.Input.AnchorArrangement == ArrangementCode::WyWy) {
-        shown.push_back({3, 4, 3});
-        if (s.Input.FourthAnchorActive == 1)
-            shown.push_back({4, 6, 5});
+    std::vector<AnchorMarker> drawn;
+    for (AnchorMarker m : Layout(s)) {
+        if (!Drawn(s, m, o))
+            continue;
+        if (m.Symbol == Kind::Pins && s.Input.AnchorSystem == AnchorSystemCode::BqWy &&
+            !o.FlatSystemTorsionPinsNumbered)
+            m.Number = 0;
+        drawn.push_back(m);
     }
-    if (s.Input.AddedAnchorActive == 1)
-        shown.push_back({5, 5, 4});
-
-    std::vector<AnchorMarker> markers;
-    int number = 0;
-    for (const Entry& e : shown) {
-        AnchorMarker m;
-        m.Slot = e.slot;
-        m.Picture = e.picture;
-        m.Overlay = e.overlay;
-        m.Number = ++number;
-        m.Hidden = e.slot <= 4 && s.Input.SlotHidden[size_t(e.slot)] == 1;
-        m.Selected = s.View.SlotSelected[size_t(e.overlay)] == 1;
-        m.XY = DesignPosition(s, e.slot);
-        markers.push_back(m);
-    }
-    return markers;
+    return drawn;
 }
 
 AnchorPlaces DrawnAnchorPlaces(const DesignState& s)
 {
     AnchorPlaces places = s.View.AnchorSlotXY;
-    for (const AnchorMarker& m : ShownAnchorMarkers(s))
+    for (const AnchorMarker& m : Layout(s))
         places[size_t(m.Overlay)] = m.XY;
     return places;
 }

@@ -4,26 +4,52 @@
 #include <vector>
 
 struct DesignState;
+struct DrawingPlanOptions;
 
 // The anchors of the panel as every drawing shows them: which slots are
-// shown, their pictures in the result view and their drawing positions.
+// drawn, with which number and symbol, at which drawing position.
+
+// The symbol an anchor is drawn with; its sizes are the design's
+// (design/anchor_symbols.h).
+enum class AnchorSymbolKind {
+    Sleeve,    // the sleeve anchor (slot 1 beside flat anchors)
+    Flat,      // a flat anchor or its group of two
+    Pins,      // pin anchors, also standing in for a torsion anchor
+    Sandwich,  // a sandwich anchor or its double point
+};
+
+// The colour an output gives an anchor: its anchor colour, or the colour
+// of the pins that stand in for the torsion anchor among sandwich anchors.
+enum class AnchorColourRole { Anchor, StandInPins };
+
+// Which switched-off slots of the sleeve/flat-anchor system leave a
+// drawing (the switch means nothing to the other systems).
+enum class SwitchedOffSlots {
+    Marked,               // none: every slot stays, marked as switched off
+    Leave,                // all but the pins that stand in for the torsion anchor beside a sleeve anchor
+    SleeveAndSlot2Leave,  // only the sleeve anchor and slot 2; the flat anchors of slots 1, 3 and 4 stay
+};
 
 struct AnchorMarker {
     int Picture = 0;            // 2..6: Image2 slot 1, Image3 slot 2, Image4 slot 3, Image5 added anchor, Image6 slot 4
     int Overlay = 0;            // 1..5: entry of AnchorSlotXY and SlotSelected
     int Slot = 0;               // 1..4, 5 the anchor added by hand
-    int Number = 0;             // running number in the overlay sequence
+    int Number = 0;             // running number in the layout; 0: none written
     bool Hidden = false;        // switched off by the user
     bool Selected = false;      // drawn in the selection colour
     std::array<float, 2> XY{};  // drawing position, cm
+    AnchorSymbolKind Symbol = AnchorSymbolKind::Flat;
+    AnchorColourRole Colour = AnchorColourRole::Anchor;
 };
 
-// The pictures the overlay sequence shows, in its order (slot 1, slot 2,
-// slot 3 and slot 4 in the WY-WY arrangement, the added anchor), numbered
-// from 1, each at its anchor's design position.
-std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& state);
+// The anchors a drawing shows, in the order of the layout (slot 1, slot 2,
+// slot 3, slot 4, the added anchor), each with its number in the layout,
+// its symbol as the design places it and its design position. `options`
+// name what the drawings show differently (drawing/drawing_plan.h).
+std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& state, const DrawingPlanOptions& options);
 
 // The drawing position of every overlay entry (1..5; 0 unused): the design
-// position of a shown anchor, the state's AnchorSlotXY for one not shown.
+// position of an anchor of the layout, the state's AnchorSlotXY for any
+// other.
 using AnchorPlaces = std::array<std::array<float, 2>, 6>;
 AnchorPlaces DrawnAnchorPlaces(const DesignState& state);

@@ -1,6 +1,8 @@
 #include "dxf/dxf_anchor_symbols.h"
 
+#include "design/anchor_slot.h"
 #include "design/anchor_symbols.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/dxf_symbol_writers.h"
 #include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
@@ -39,15 +41,16 @@ public:
         p.Scale = DxfUnitsPerCm(s_.Input);
         return p;
     }
-    int Next() { return ++result_.LastNumber; }
+    void Number(int number) { result_.LastNumber = number; }
     void Framed(bool drew, int kind)
     {
         if (drew)
             result_.FramesKind = kind;
     }
 
-    // A WY group of one or two anchors side by side, both with the number.
-    void FlatGroup(int slot, const std::array<float, 2>& xy)
+    // A WY group of one or two anchors side by side, the first with the
+    // number, the second too where `bothNumbered`.
+    void FlatGroup(int slot, const std::array<float, 2>& xy, bool bothNumbered)
     {
         const FlatAnchorSymbol f = DescribeFlatAnchor(s_, slot);
         const double angle = SlotAngle(f.AlongX);
@@ -56,7 +59,7 @@ public:
         for (int i = 1; i <= f.Group; ++i) {
             const double g = DxfLength(s_.Input, i == 1 ? -f.HalfPairSpacing : f.HalfPairSpacing);
             const QPointF at = centre + (f.AlongX ? QPointF(0, g) : QPointF(g, 0));
-            Framed(WriteFlatAnchorSymbol(w_, Place(at, angle, true), size), kFramesWy);
+            Framed(WriteFlatAnchorSymbol(w_, Place(at, angle, i == 1 || bothNumbered), size), kFramesWy);
         }
     }
 
@@ -130,86 +133,32 @@ private:
     DxfAnchorSymbols result_;
 };
 
-void Sandwich(SymbolPlacer& p, const DesignState& s, const DesignTables& tables)
-{
-    const PositionInput& in = s.Input;
-    const DesignResults& r = s.Results;
-    const bool flatOnly = in.AnchorArrangement == ArrangementCode::WyWy;
-    p.Next();
-    p.Sandwich(tables, 1, r.FlatAnchor1XY);
-    // Slots 2 and 3 keep their numbers in a layout without them.
-    p.Next();
-    if (flatOnly)
-        p.Sandwich(tables, 2, r.FlatAnchorXY);
-    p.Next();
-    if (flatOnly)
-        p.Sandwich(tables, 3, r.FlatAnchor2XY);
-    if (in.FourthAnchorActive == 1) {
-        p.Next();
-        p.Sandwich(tables, 4, r.FlatAnchor3XY);
-    }
-    if (in.AddedAnchorActive == 1) {
-        p.Next();
-        p.AddedSandwich(tables);
-    }
-}
-
-void SleeveFlat(SymbolPlacer& p, const DesignState& s)
-{
-    const PositionInput& in = s.Input;
-    const DesignResults& r = s.Results;
-    const bool flatOnly = in.AnchorArrangement == ArrangementCode::WyWy;
-    const bool pinTorsion = in.TorsionAnchorMode == 2;
-    p.Next();
-    if (flatOnly)
-        p.FlatGroup(1, r.FlatAnchor1XY);
-    else if (in.SlotHidden[1] != 1)
-        p.Sleeve();
-    p.Next();
-    if (in.SlotHidden[2] != 1) {
-        if (pinTorsion && in.AnchorArrangement == ArrangementCode::Bq)
-            p.Pin(2, r.FlatAnchorXY);
-        else
-            p.FlatGroup(2, r.FlatAnchorXY);
-    }
-    if (flatOnly) {
-        p.Next();
-        if (pinTorsion)
-            p.Pin(3, r.FlatAnchor2XY);
-        else
-            p.FlatGroup(3, r.FlatAnchor2XY);
-        if (in.FourthAnchorActive == 1) {
-            p.Next();
-            p.FlatGroup(4, r.FlatAnchor3XY);
-        }
-    }
-    if (in.AddedAnchorActive == 1 && in.AddedAnchorKind == 0) {
-        p.Next();
-        p.AddedFlat();
-    }
-}
-
-void PinAnchors(SymbolPlacer& p, const DesignState& s)
-{
-    const DesignResults& r = s.Results;
-    const std::array<float, 2>* xy[] = {nullptr, &r.FlatAnchor1XY, &r.FlatAnchorXY, &r.FlatAnchor2XY, &r.FlatAnchor3XY};
-    const int last = s.Input.FourthAnchorActive == 1 ? 4 : 3;
-    for (int slot = 1; slot <= last; ++slot) {
-        p.Next();
-        p.Pin(slot, *xy[slot]);
-    }
-}
-
 }  // namespace
 
-DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& w, const DesignState& s, const DesignTables& tables)
+DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& w, const DesignState& s, const DesignTables& tables,
+                                       const DrawingPlan& plan)
 {
     DxfWriter fragment = DxfWriter::Fragment(w.LastHandle());
     SymbolPlacer placer(fragment, s);
-    switch (s.Input.AnchorSystem) {
-    case AnchorSystemCode::Krt: Sandwich(placer, s, tables); break;
-    case AnchorSystemCode::BqWy: SleeveFlat(placer, s); break;
-    case AnchorSystemCode::Dlx: PinAnchors(placer, s); break;
+    for (const AnchorMarker& a : plan.DrawnAnchors) {
+        placer.Number(a.Number);
+        const bool added = a.Slot == kAddedAnchorSlot;
+        switch (a.Symbol) {
+        case AnchorSymbolKind::Sleeve: placer.Sleeve(); break;
+        case AnchorSymbolKind::Flat:
+            if (added)
+                placer.AddedFlat();
+            else
+                placer.FlatGroup(a.Slot, a.XY, plan.Options.FlatPairBothNumbered);
+            break;
+        case AnchorSymbolKind::Pins: placer.Pin(a.Slot, a.XY); break;
+        case AnchorSymbolKind::Sandwich:
+            if (added)
+                placer.AddedSandwich(tables);
+            else
+                placer.Sandwich(tables, a.Slot, a.XY);
+            break;
+        }
     }
     w.Splice(fragment);
     return placer.Result();

@@ -83,7 +83,7 @@ QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& contex
     } else {
         DxfSymbolKeyInput key;
         key.MarkedPinArea = WriteDxfPins(w, state, plan.Pins);
-        const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables);
+        const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables, plan);
         key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
         key.KrtSample = KrtKeySample(state, context.Tables);
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);

@@ -1,6 +1,12 @@
 #include "view/anchor_markers.h"
 
+#include "drawing/drawing_plan.h"
 #include "model/design_state.h"
+
+std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& s)
+{
+    return PlanDrawnAnchors(s, PlanOptionsFor(DrawingOutput::View));
+}
 
 std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& s, ViewState& view)
 {

@@ -9,9 +9,12 @@ struct ViewState;
 
 // The anchors of the result view as pictures of their own over the panel
 // drawing, so that each can be selected, moved and turned without a full
-// redraw (the drawings: anchor_picture.h; the table of the slots shown:
+// redraw (the drawings: anchor_picture.h; the anchors drawn:
 // drawing/drawn_anchors.h).
 
-// The shown pictures (ShownAnchorMarkers); their drawing positions go into
-// `view`, the view state the result view moves them in.
+// The anchors the view's drawing plan shows.
+std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& state);
+
+// The shown pictures; their drawing positions go into `view`, the view
+// state the result view moves them in.
 std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& state, ViewState& view);

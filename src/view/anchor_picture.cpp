@@ -26,16 +26,6 @@ constexpr int kBlack = 0x000000;
 // Larger than any screen: a size beyond it is a broken value, not a picture.
 constexpr float kLargestPicture = 20000;
 
-AnchorPictureMember Sandwich(int slot)
-{
-    return SandwichAnchorMember(slot);
-}
-
-AnchorPictureMember PinAnchor(int slot)
-{
-    return PinAnchorMember(slot);
-}
-
 bool Drawable(const AnchorPictureSize& size)
 {
     return std::isfinite(size.W) && std::isfinite(size.H) && size.W > 0 && size.H > 0 && size.W < kLargestPicture &&
@@ -283,27 +273,17 @@ AnchorPictureMember AnchorMarkerMember()
     return {&MarkerSize, &MarkerSymbol};
 }
 
-AnchorPictureMember AnchorPictureMemberFor(const DesignState& s, int slot)
+AnchorPictureMember AnchorPictureMemberFor(const AnchorMarker& m)
 {
-    if (slot == 5)
+    if (m.Slot == 5)
         return AddedAnchorMember();
-    if (slot < 1 || slot > 4)
+    if (m.Slot < 1 || m.Slot > 4)
         return AnchorMarkerMember();
-    const PositionInput& in = s.Input;
-    const bool pinTorsion = in.TorsionAnchorMode == 2;
-    switch (in.AnchorSystem) {
-    case AnchorSystemCode::BqWy:
-        // A pin anchor may stand in for the torsion anchor.
-        if (slot == 2 && pinTorsion && in.AnchorArrangement == ArrangementCode::Bq)
-            return PinAnchor(2);
-        if (slot == 3 && pinTorsion)
-            return PinAnchor(3);
-        return SleeveFlatAnchorMember(slot);
-    case AnchorSystemCode::Krt:
-        if (slot == 3 && pinTorsion)
-            return PinAnchor(3);
-        return Sandwich(slot);
-    case AnchorSystemCode::Dlx: return PinAnchor(slot);
+    switch (m.Symbol) {
+    case AnchorSymbolKind::Sleeve:
+    case AnchorSymbolKind::Flat: return SleeveFlatAnchorMember(m.Slot);
+    case AnchorSymbolKind::Pins: return PinAnchorMember(m.Slot);
+    case AnchorSymbolKind::Sandwich: return SandwichAnchorMember(m.Slot);
     }
     return AnchorMarkerMember();
 }
@@ -444,7 +424,7 @@ std::vector<int> SlotsWithoutPicture(const DesignState& s, const DesignTables& t
     std::vector<int> found;
     for (const AnchorMarker& m : ShownAnchorMarkers(s)) {
         bool empty = false;
-        SizeAnchorPicture(AnchorPictureMemberFor(s, m.Slot), ResultViewPictureCall(s, tables, m), &empty);
+        SizeAnchorPicture(AnchorPictureMemberFor(m), ResultViewPictureCall(s, tables, m), &empty);
         if (empty)
             found.push_back(m.Slot);
     }

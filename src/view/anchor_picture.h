@@ -102,9 +102,9 @@ void PaintAnchorResultPair(QPainter& painter, const AnchorPictureCall& call, con
 
 // ---- The frame ----------------------------------------------------------------
 
-// The member that draws a slot (1..4, 5 = the anchor added by hand) in the
-// state's anchor system and arrangement.
-AnchorPictureMember AnchorPictureMemberFor(const DesignState& state, int slot);
+// The member that draws an anchor: the added anchor's own, else that of
+// the anchor's symbol for its slot.
+AnchorPictureMember AnchorPictureMemberFor(const AnchorMarker& marker);
 
 // The size a member gives, or that of the stand-in marker when the member
 // gives no drawable size (an anchor not sized, a zero scale): a picture

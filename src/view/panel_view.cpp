@@ -5,6 +5,7 @@
 #include "design/active_pins.h"
 #include "design/overlay_pins.h"
 #include "design/part_anchor_results.h"
+#include "drawing/drawing_plan.h"
 #include "input/outline_drawing.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
@@ -73,8 +74,9 @@ PanelViewSetup PreparePanelView(const DesignState& s)
                                        : ComputePanelViewTransform(s.Input, s.Derived, s.View);
     setup.Transform = layout.Transform.ToArray();
     setup.DlxSymbolPixels = layout.DlxSymbolPixels;
-    setup.Markers = ShownAnchorMarkers(s);
-    setup.AnchorSlotXY = DrawnAnchorPlaces(s);
+    DrawingPlan plan = BuildDrawingPlan(s, DrawingOutput::View);
+    setup.Markers = std::move(plan.DrawnAnchors);
+    setup.AnchorSlotXY = plan.Anchors;
     // The auxiliary circles are drawn round the reference anchor.
     if (s.View.ViewToggles[0] == 1) {
         const Point2F centre = PinReferencePoint(s);

@@ -1,4 +1,5 @@
 #include "design/anchor_symbols.h"
+#include "drawing/drawing_plan.h"
 #include "dxf/dxf_anchor_symbols.h"
 #include "dxf/dxf_symbol_writers.h"
 #include "dxf/dxf_writer.h"
@@ -276,7 +277,7 @@ std::vector<DxfItem> Symbols(const DesignState& s, DxfAnchorSymbols* result = nu
 {
     const DesignTables tables;
     DxfWriter w = DxfWriter::Fragment(kLastHandle);
-    const DxfAnchorSymbols r = WriteDxfAnchorSymbols(w, s, tables);
+    const DxfAnchorSymbols r = WriteDxfAnchorSymbols(w, s, tables, BuildDrawingPlan(s, DrawingOutput::Dxf));
     if (result)
         *result = r;
     const auto items = Entities(w);
@@ -370,13 +371,14 @@ TEST(DxfAnchorSymbols, SandwichDoublePointsNumbersAndTorsionSlot)
     s.Results.KrtCountInImage[2][1] = 2;  // slot 1 a double point
     s.Results.KrtCountInImage[4][1] = 2;  // slot 3: the torsion anchor stays single
     s.Input.AddedAnchorActive = 1;
+    s.Input.AddedAnchorKind = 1;
     s.Input.AddedAnchorXY = {50, 50};
     s.Input.AddedAnchorAngle = 90;
 
     DesignTables tables;
     tables.KrtTypeDimensions.N[1] = 6;
     DxfWriter w = DxfWriter::Fragment(kLastHandle);
-    WriteDxfAnchorSymbols(w, s, tables);
+    WriteDxfAnchorSymbols(w, s, tables, BuildDrawingPlan(s, DrawingOutput::Dxf));
     const auto items = Entities(w);
     // Only the first of the pair is labelled; without slot 4 the added anchor is 4.
     EXPECT_EQ(Labels(items), std::vector<std::string>({"1", "2", "3", "4"}));
@@ -413,4 +415,41 @@ TEST(DxfAnchorSymbols, PinAnchorsNumberedAndFramesKind)
     EXPECT_EQ(items.size(), 3u * 7 + 8);
     s.Input.FourthAnchorActive = 1;
     EXPECT_EQ(Labels(Symbols(s)), std::vector<std::string>({"1", "2", "3", "4"}));
+}
+
+// The KRT slots as the design places them: pins designed in place of the
+// torsion anchor are drawn as pins at slot 3 (no round outline, six cyan
+// lines), and an added anchor of the flat kind, which no KRT design takes,
+// is not drawn.
+TEST(DxfAnchorSymbols, KrtSlotsAsTheDesignPlacesThem)
+{
+    DesignState s;
+    s.Input.AnchorSystem = AnchorSystemCode::Krt;
+    s.Input.AnchorArrangement = ArrangementCode::WyWy;
+    s.Input.AnchorStripWidth = 8;
+    s.Input.TurnPanel = 0;
+    s.Input.TorsionAnchorMode = 2;
+    s.Results.KrtType = 1;
+    s.Results.KrtLength = 20;
+    s.Results.KrtKind = 1;
+    s.Results.KrtTorsionKind = 2;
+    s.Results.DlxLength = 100;
+    s.Results.FlatAnchor1XY = {100, 100};
+    s.Results.FlatAnchorXY = {200, 100};
+    s.Results.FlatAnchor2XY = {300, 100};
+    s.Input.AddedAnchorActive = 1;
+    s.Input.AddedAnchorKind = 0;
+    s.Input.AddedAnchorXY = {50, 50};
+    const auto items = Symbols(s);
+    EXPECT_EQ(Labels(items), std::vector<std::string>({"1", "2", "3"}));
+    int round = 0, cyanLines = 0;
+    for (const DxfItem& e : items) {
+        const Point at = First(e);
+        if (std::abs(at.X - 300) > 40 || std::abs(at.Y - 100) > 40)
+            continue;
+        round += e.Name == "ARC" || e.Name == "CIRCLE";
+        cyanLines += e.Name == "LINE" && e.Value(62) == "4";
+    }
+    EXPECT_EQ(round, 0);
+    EXPECT_EQ(cyanLines, 6);
 }

@@ -97,6 +97,16 @@ std::vector<DrawnPrimitive> OfKind(const std::vector<DrawnPrimitive>& drawn, Dra
     return out;
 }
 
+// The member the result view takes for a slot its drawing plan shows.
+AnchorPictureMember MemberFor(const DesignState& s, int slot)
+{
+    for (const AnchorMarker& m : ShownAnchorMarkers(s))
+        if (m.Slot == slot)
+            return AnchorPictureMemberFor(m);
+    ADD_FAILURE() << "slot " << slot << " not shown";
+    return {};
+}
+
 TEST(AnchorPictureFrame, PlacesTheFloatCentreOnTheAnchorAndStaysInTheDrawingArea)
 {
     FlatPanel f;
@@ -128,11 +138,12 @@ TEST(AnchorPictureFrame, DispatchesEachSlotToItsSystemsDrawing)
     const auto same = [](const AnchorPictureMember& a, const AnchorPictureMember& b) {
         return a.Size == b.Size && a.Symbol == b.Symbol;
     };
+    s.Input.AddedAnchorActive = 1;
     const auto member = [&s](AnchorSystemCode system, ArrangementCode arrangement, int torsion, int slot) {
         s.Input.AnchorSystem = system;
         s.Input.AnchorArrangement = arrangement;
         s.Input.TorsionAnchorMode = torsion;
-        return AnchorPictureMemberFor(s, slot);
+        return MemberFor(s, slot);
     };
     using A = ArrangementCode;
     using S = AnchorSystemCode;
@@ -344,7 +355,7 @@ TEST(FlatAnchorPicture, SlotTurnedSelectedSwitchedOffTable)
                     f.call.PenColour = selected ? kGreen : kAnchorColour;
                     const std::string where = "slot " + std::to_string(slot) + " turned " + std::to_string(turned) +
                                               " selected " + std::to_string(selected) + " off " + std::to_string(off);
-                    const AnchorPictureMember m = AnchorPictureMemberFor(*f.s, slot);
+                    const AnchorPictureMember m = MemberFor(*f.s, slot);
                     const AnchorPictureSize size = m.Size(f.call);
                     const bool alongX = slot <= 2 ? turned == 1 : turned == 0;
                     EXPECT_EQ(alongX, size.W > size.H) << where;
@@ -409,7 +420,7 @@ TEST(SleeveAnchorPicture, FortyFiveDegreesKeepsSquareAndTheZoneCutsIt)
     ASSERT_EQ(ShippedTables().BqWyLayoutTables.SleeveAnchorEdgeDistance[1], 21);
     f.call.Transform.ScaleY = 3;
     f.call.Marker.Slot = 1;
-    const AnchorPictureMember m = AnchorPictureMemberFor(s, 1);
+    const AnchorPictureMember m = MemberFor(s, 1);
     AnchorPictureSize size = m.Size(f.call);
     EXPECT_NEAR(size.W, 84.853f, 1e-3);
     EXPECT_NEAR(size.H, 84.853f, 1e-3);
@@ -636,7 +647,7 @@ TEST(AnchorPictureFrame, TheNumberStandsClearOfTheSymbolInsideThePicture)
         s.Results.KrtCountInImage[2][1] = c.pair ? 2 : 1;
         f.call.Marker.Slot = c.slot;
         f.call.Marker.Number = c.slot;
-        const AnchorPictureMember member = AnchorPictureMemberFor(s, c.slot);
+        const AnchorPictureMember member = MemberFor(s, c.slot);
         const AnchorPictureSize size = SizeAnchorPicture(member, f.call);
         const auto drawn = f.Paint(member);
         const DrawnPrimitive* number = nullptr;

@@ -151,7 +151,7 @@ void ResultEditor::ShowAnchorPicture(const AnchorMarker& m, bool redraw)
 {
     const DesignState& state = shell_.Document().State();
     const AnchorPictureCall call = ResultViewPictureCall(state, shell_.Context().Tables, m);
-    const AnchorPictureMember member = AnchorPictureMemberFor(state, m.Slot);
+    const AnchorPictureMember member = AnchorPictureMemberFor(m);
     auto* anchor = static_cast<AnchorPicture*>(pictures_[size_t(m.Picture)]);
     if (redraw)
         anchor->SetPicture(call, member);

@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-// The anchors on the report's panel drawing: which anchors the page shows
-// and their symbols, drawn stroke by stroke at the drawing's scale, and
-// their bearing-point numbers, written last, clear of every symbol, chain
-// and of the centre-of-gravity cross.
+// The anchors on the report's panel drawing: the symbols of the anchors
+// the page's drawing plan holds, drawn stroke by stroke at the drawing's
+// scale, and their bearing-point numbers, written last, clear of every
+// symbol, chain and of the centre-of-gravity cross.
 
 namespace {
 
@@ -31,15 +31,11 @@ struct ReportAnchor {
     int Slot = 0;    // 1..4, 5 the anchor added by hand
     int Number = 0;  // the bearing point written beside it; 0: none
     std::array<float, 2> XY{};
+    AnchorSymbolKind Symbol = AnchorSymbolKind::Flat;
+    bool StandInPins = false;  // pins standing in for a KRT torsion anchor
     int Colour = kBlack;
     bool AlongX = false;  // lies along page x (a DLX symbol: turned)
 };
-
-// The anchors' colour, black in a black-and-white drawing.
-int AnchorColour(const DesignState& s, bool colour)
-{
-    return colour ? s.View.AnchorColour : kBlack;
-}
 
 bool SlotAlongX(const DesignState& s, int slot)
 {
@@ -49,60 +45,17 @@ bool SlotAlongX(const DesignState& s, int slot)
     return slot <= 2 ? rotated : !rotated;
 }
 
-bool Hidden(const PositionInput& in, int slot)
+// The anchors of the page's plan with their colour: the anchor colour,
+// black in a black-and-white drawing; pins standing in for a KRT torsion
+// anchor red in both colour modes.
+std::vector<ReportAnchor> ShownAnchors(const ReportDrawing& drawing)
 {
-    return in.SlotHidden[size_t(slot)] == 1;
-}
-
-// Which anchors the page shows, in drawing order.
-std::vector<ReportAnchor> ShownAnchors(const DesignState& s, bool inColour)
-{
-    const PositionInput& in = s.Input;
-    const DesignResults& r = s.Results;
-    const int colour = AnchorColour(s, inColour);
-    const bool pinTorsion = in.TorsionAnchorMode == 2;
-    const bool wywy = in.AnchorArrangement == ArrangementCode::WyWy;
+    const DesignState& s = drawing.State();
+    const int colour = drawing.Colour ? s.View.AnchorColour : kBlack;
     std::vector<ReportAnchor> shown;
-    const auto add = [&](int slot, int number, std::array<float, 2> xy, int pen) {
-        shown.push_back({slot, number, xy, pen, SlotAlongX(s, slot)});
-    };
-    const bool addedAngleDrawn = in.AddedAnchorAngle == 0 || in.AddedAnchorAngle == 90;
-
-    switch (in.AnchorSystem) {
-    case AnchorSystemCode::BqWy:
-        if (!Hidden(in, 1))
-            add(1, 1, wywy ? r.FlatAnchor1XY : r.SleeveAnchorXY, colour);
-        // Pins standing in for the torsion anchor are shown even where the
-        // slot is switched off; they carry no number.
-        if (pinTorsion && in.AnchorArrangement == ArrangementCode::Bq)
-            add(2, 0, r.FlatAnchorXY, colour);
-        else if (!Hidden(in, 2))
-            add(2, 2, r.FlatAnchorXY, colour);
-        if (wywy && !Hidden(in, 3))
-            add(3, pinTorsion ? 0 : 3, r.FlatAnchor2XY, colour);
-        if (wywy && in.FourthAnchorActive == 1 && !Hidden(in, 4))
-            add(4, 4, r.FlatAnchor3XY, colour);
-        if (in.AddedAnchorActive == 1 && in.AddedAnchorKind == 0 && addedAngleDrawn)
-            add(5, AddedAnchorNumber(in), in.AddedAnchorXY, colour);
-        break;
-    case AnchorSystemCode::Krt:
-        // Every anchor of the layout, switched off or not; pins standing in
-        // for the torsion anchor are red in both colour modes.
-        add(1, 1, r.FlatAnchor1XY, colour);
-        add(2, 2, r.FlatAnchorXY, colour);
-        add(3, 3, r.FlatAnchor2XY, pinTorsion ? kRed : colour);
-        if (in.FourthAnchorActive == 1)
-            add(4, 4, r.FlatAnchor3XY, colour);
-        if (in.AddedAnchorActive == 1 && addedAngleDrawn)
-            add(5, AddedAnchorNumber(in), in.AddedAnchorXY, colour);
-        break;
-    case AnchorSystemCode::Dlx:
-        add(1, 1, r.FlatAnchor1XY, colour);
-        add(2, 2, r.FlatAnchorXY, colour);
-        add(3, 3, r.FlatAnchor2XY, colour);
-        if (in.FourthAnchorActive == 1)
-            add(4, 4, r.FlatAnchor3XY, colour);
-        break;
+    for (const AnchorMarker& a : drawing.Plan().DrawnAnchors) {
+        const bool standIn = a.Colour == AnchorColourRole::StandInPins;
+        shown.push_back({a.Slot, a.Number, a.XY, a.Symbol, standIn, standIn ? kRed : colour, SlotAlongX(s, a.Slot)});
     }
     return shown;
 }
@@ -197,24 +150,19 @@ QRectF DrawSymbol(ReportDrawing& drawing, const ReportAnchor& a)
     const ReportDrawTransform& t = drawing.Transform;
     const QColor colour = ColourFromValue(a.Colour);
     const QPointF c = t.Facing(a.XY[0], a.XY[1]);
-    const bool pinTorsion = in.TorsionAnchorMode == 2;
 
-    switch (in.AnchorSystem) {
-    case AnchorSystemCode::BqWy: {
-        if (a.Slot == 1 && in.AnchorArrangement != ArrangementCode::WyWy)
-            return DrawReportSleeveAnchor(drawing, c, colour);
-        // Pins standing in for the torsion anchor.
-        if ((a.Slot == 2 && pinTorsion && in.AnchorArrangement == ArrangementCode::Bq) || (a.Slot == 3 && pinTorsion))
-            return DrawReportPinAnchor(drawing, a.Slot, c, colour, in.DlxSymbolWidth);
+    switch (a.Symbol) {
+    case AnchorSymbolKind::Sleeve: return DrawReportSleeveAnchor(drawing, c, colour);
+    case AnchorSymbolKind::Pins:
+        return DrawReportPinAnchor(drawing, a.Slot, c, colour, a.StandInPins ? kKrtTorsionPinWidth : in.DlxSymbolWidth);
+    case AnchorSymbolKind::Flat: {
         // Slots 2 and 3 mark the point once (and not while pins take the
         // torsion), slots 1 and 4 each anchor; the added anchor never.
-        const bool once = (a.Slot == 2 || a.Slot == 3) && !pinTorsion;
+        const bool once = (a.Slot == 2 || a.Slot == 3) && in.TorsionAnchorMode != 2;
         const bool each = a.Slot == 1 || a.Slot == 4;
         return DrawReportFlatAnchor(drawing, a.Slot, c, colour, once, each);
     }
-    case AnchorSystemCode::Krt: {
-        if (a.Slot == 3 && pinTorsion)
-            return DrawReportPinAnchor(drawing, 3, c, colour, kKrtTorsionPinWidth);
+    case AnchorSymbolKind::Sandwich: {
         if (a.Slot == 5) {
             const int kind = in.AddedAnchorKind == 2 ? 2 : 1;
             return DrawReportSandwichAnchor(drawing, c, in.AddedAnchorAngle == 90, kind, 0, colour);
@@ -230,7 +178,6 @@ QRectF DrawSymbol(ReportDrawing& drawing, const ReportAnchor& a)
             area |= DrawReportSandwichAnchor(drawing, c - step, k.AlongX, k.Kind, k.Frames, colour);
         return area;
     }
-    case AnchorSystemCode::Dlx: return DrawReportPinAnchor(drawing, a.Slot, c, colour, in.DlxSymbolWidth);
     }
     return {};
 }
@@ -277,13 +224,12 @@ bool Touches(const ReportObject& o, const QRectF& box)
 
 void DrawReportAnchors(ReportDrawing& drawing)
 {
-    const DesignState& s = drawing.State();
     const ReportDrawTransform& t = drawing.Transform;
     const float scale = t.DrawScaleX;
     if (!(scale > 0) || !std::isfinite(scale))
         return;  // a panel without extent has no anchors to place
     const size_t first = drawing.ObjectCount();
-    for (const ReportAnchor& a : ShownAnchors(s, drawing.Colour)) {
+    for (const ReportAnchor& a : ShownAnchors(drawing)) {
         const QRectF area = DrawSymbol(drawing, a);
         if (a.Number <= 0)
             continue;

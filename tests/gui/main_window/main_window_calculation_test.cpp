@@ -78,7 +78,7 @@ TEST_F(MainWindowCalculation, CalculatingShowsTheDesignAndBackReturnsToInput)
         // The anchor's own drawing at its size, not the stand-in marker.
         bool empty = true;
         const AnchorPictureSize size =
-            SizeAnchorPicture(AnchorPictureMemberFor(s, anchor->Marker().Slot), anchor->Call(), &empty);
+            SizeAnchorPicture(AnchorPictureMemberFor(anchor->Marker()), anchor->Call(), &empty);
         EXPECT_FALSE(empty) << image;
         EXPECT_EQ(anchor->size(), size.Outer()) << image;
     }
