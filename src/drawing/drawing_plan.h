@@ -48,8 +48,8 @@ struct DrawingPlanOptions {
     // The anchors drawn. Which switched-off slots leave the drawing.
     SwitchedOffSlots SwitchedOff = SwitchedOffSlots::Marked;
     // The anchor added by hand is drawn whatever its kind and the system
-    // (else only where the design takes it), and at any angle (else only
-    // at 0 or 90 degrees).
+    // (else only where it belongs to the system's anchors), and at any
+    // angle (else only at 0 or 90 degrees).
     bool EveryAddedAnchorDrawn = true;
     bool AddedAnchorAtAnyAngle = true;
     // Pins that stand in for a torsion anchor of the sleeve/flat-anchor

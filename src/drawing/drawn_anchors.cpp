@@ -25,7 +25,7 @@ std::array<float, 2> DesignPosition(const DesignState& s, int slot)
 }
 
 // The anchors the design places, numbered in order, with the anchor added
-// by hand whatever its kind.
+// by hand whatever its kind, drawn as the kind it is.
 std::vector<AnchorMarker> Layout(const DesignState& s)
 {
     const PositionInput& in = s.Input;
@@ -80,13 +80,14 @@ std::vector<AnchorMarker> Layout(const DesignState& s)
     return layout;
 }
 
-// Whether the design takes the anchor added by hand: a flat anchor beside
-// sleeve and flat anchors, a sandwich anchor among sandwich anchors.
-bool AddedAnchorDesigned(const PositionInput& in)
+// Whether the anchor added by hand belongs to the system's anchors: beside
+// sleeve and flat anchors one of the flat kind, among sandwich anchors
+// one of any kind, none among pin anchors.
+bool AddedAnchorOfTheSystem(const PositionInput& in)
 {
     switch (in.AnchorSystem) {
     case AnchorSystemCode::BqWy: return in.AddedAnchorKind == 0;
-    case AnchorSystemCode::Krt: return in.AddedAnchorKind == 1 || in.AddedAnchorKind == 2;
+    case AnchorSystemCode::Krt: return true;
     case AnchorSystemCode::Dlx: break;
     }
     return false;
@@ -96,7 +97,7 @@ bool Drawn(const DesignState& s, const AnchorMarker& m, const DrawingPlanOptions
 {
     const PositionInput& in = s.Input;
     if (m.Slot == kAddedAnchorSlot) {
-        if (!o.EveryAddedAnchorDrawn && !AddedAnchorDesigned(in))
+        if (!o.EveryAddedAnchorDrawn && !AddedAnchorOfTheSystem(in))
             return false;
         return o.AddedAnchorAtAnyAngle || in.AddedAnchorAngle == 0 || in.AddedAnchorAngle == 90;
     }

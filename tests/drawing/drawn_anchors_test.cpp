@@ -32,8 +32,8 @@ std::string Drawn(const DesignState& s, DrawingOutput output)
 // slots and the number of pins in the torsion beside flat anchors, and an
 // added anchor at an angle other than 0 or 90; the DXF leaves only a
 // switched-off sleeve anchor and slot 2. Every output draws the pins that
-// the design puts in place of a KRT torsion anchor, and none but the view
-// an added anchor no design takes.
+// the design puts in place of a KRT torsion anchor, and the added anchor
+// as the kind it is.
 TEST(DrawnAnchors, WhatEachOutputDrawsTable)
 {
     struct Case {
@@ -54,7 +54,7 @@ TEST(DrawnAnchors, WhatEachOutputDrawsTable)
         {"BQ, pins in slot 2, both slots off", AnchorSystemCode::BqWy, ArrangementCode::Bq, {0, 1, 1, 0, 0, 0}, 90,
          "1:1S* 2:2P* 5:3F", "2:0P* 5:3F", "5:3F"},
         {"KRT, pins in slot 3, slot 2 off, an added flat anchor", AnchorSystemCode::Krt, ArrangementCode::WyWy,
-         {0, 0, 1, 0, 0, 0}, 0, "1:1K 2:2K* 3:3Pr 4:4K 5:5F", "1:1K 2:2K* 3:3Pr 4:4K", "1:1K 2:2K* 3:3Pr 4:4K"},
+         {0, 0, 1, 0, 0, 0}, 0, "1:1K 2:2K* 3:3Pr 4:4K 5:5F", "1:1K 2:2K* 3:3Pr 4:4K 5:5F", "1:1K 2:2K* 3:3Pr 4:4K 5:5F"},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -419,8 +419,8 @@ TEST(DxfAnchorSymbols, PinAnchorsNumberedAndFramesKind)
 
 // The KRT slots as the design places them: pins designed in place of the
 // torsion anchor are drawn as pins at slot 3 (no round outline, six cyan
-// lines), and an added anchor of the flat kind, which no KRT design takes,
-// is not drawn.
+// lines), and an added anchor of the flat kind as a flat anchor (no round
+// outline, its cyan anchor line).
 TEST(DxfAnchorSymbols, KrtSlotsAsTheDesignPlacesThem)
 {
     DesignState s;
@@ -439,17 +439,22 @@ TEST(DxfAnchorSymbols, KrtSlotsAsTheDesignPlacesThem)
     s.Results.FlatAnchor2XY = {300, 100};
     s.Input.AddedAnchorActive = 1;
     s.Input.AddedAnchorKind = 0;
+    s.Input.AddedAnchorLength = 20;
     s.Input.AddedAnchorXY = {50, 50};
     const auto items = Symbols(s);
-    EXPECT_EQ(Labels(items), std::vector<std::string>({"1", "2", "3"}));
-    int round = 0, cyanLines = 0;
-    for (const DxfItem& e : items) {
-        const Point at = First(e);
-        if (std::abs(at.X - 300) > 40 || std::abs(at.Y - 100) > 40)
-            continue;
-        round += e.Name == "ARC" || e.Name == "CIRCLE";
-        cyanLines += e.Name == "LINE" && e.Value(62) == "4";
-    }
-    EXPECT_EQ(round, 0);
-    EXPECT_EQ(cyanLines, 6);
+    EXPECT_EQ(Labels(items), std::vector<std::string>({"1", "2", "3", "4"}));
+    const auto near = [&items](Point centre, const char* what) {
+        int round = 0, cyanLines = 0;
+        for (const DxfItem& e : items) {
+            const Point at = First(e);
+            if (std::abs(at.X - centre.X) > 40 || std::abs(at.Y - centre.Y) > 40)
+                continue;
+            round += e.Name == "ARC" || e.Name == "CIRCLE";
+            cyanLines += e.Name == "LINE" && e.Value(62) == "4";
+        }
+        EXPECT_EQ(round, 0) << what;
+        return cyanLines;
+    };
+    EXPECT_EQ(near({300, 100}, "slot 3"), 6);
+    EXPECT_EQ(near({50, 50}, "added anchor"), 1);
 }

@@ -144,8 +144,8 @@ TEST(ReportAnchors, AnchorsAndNumbersPerSystemTable)
          {}, "1 sleeve 1 plate 0 pins 0 body", "1|2"},
         {"KRT: every slot whatever is switched off", AnchorSystemCode::Krt, ArrangementCode::WyWy, 1, 1, 1, 1, 0,
          {0, 1, 1, 1, 1, 0}, "0 sleeve 0 plate 0 pins 5 body", "1|2|3|4|5"},
-        {"KRT: an added flat anchor is not a KRT anchor", AnchorSystemCode::Krt, ArrangementCode::WyWy, 1, 0, 1, 0,
-         0, {}, "0 sleeve 0 plate 0 pins 3 body", "1|2|3"},
+        {"KRT: an added flat anchor drawn as one", AnchorSystemCode::Krt, ArrangementCode::WyWy, 1, 0, 1, 0, 0, {},
+         "0 sleeve 1 plate 0 pins 3 body", "1|2|3|4"},
         {"DLX: bearing points 1 to 3", AnchorSystemCode::Dlx, ArrangementCode::BqWy, 1, 0, 1, 0, 0, {},
          "0 sleeve 0 plate 3 pins 0 body", "1|2|3"},
     };
