@@ -27,35 +27,24 @@ constexpr double kStrokeRoom = 1;
 // The width of the pins standing in for a KRT torsion anchor, cm.
 constexpr float kKrtTorsionPinWidth = 8;
 
-struct ReportAnchor {
-    int Slot = 0;    // 1..4, 5 the anchor added by hand
-    int Number = 0;  // the bearing point written beside it; 0: none
-    std::array<float, 2> XY{};
-    AnchorSymbolKind Symbol = AnchorSymbolKind::Flat;
-    bool StandInPins = false;  // pins standing in for a KRT torsion anchor
-    int Colour = kBlack;
+// An anchor of the page's plan with its pen: the anchor colour, black in a
+// black-and-white drawing; pins standing in for a KRT torsion anchor red
+// in both colour modes.
+struct ReportAnchor : AnchorMarker {
+    int Pen = kBlack;
     bool AlongX = false;  // lies along page x (a DLX symbol: turned)
 };
 
-bool SlotAlongX(const DesignState& s, int slot)
-{
-    if (slot == 5)
-        return s.Input.AddedAnchorAngle == 90;
-    const bool rotated = s.Input.SlotRotated[size_t(slot)] == 1;
-    return slot <= 2 ? rotated : !rotated;
-}
-
-// The anchors of the page's plan with their colour: the anchor colour,
-// black in a black-and-white drawing; pins standing in for a KRT torsion
-// anchor red in both colour modes.
 std::vector<ReportAnchor> ShownAnchors(const ReportDrawing& drawing)
 {
     const DesignState& s = drawing.State();
-    const int colour = drawing.Colour ? s.View.AnchorColour : kBlack;
     std::vector<ReportAnchor> shown;
     for (const AnchorMarker& a : drawing.Plan().DrawnAnchors) {
-        const bool standIn = a.Colour == AnchorColourRole::StandInPins;
-        shown.push_back({a.Slot, a.Number, a.XY, a.Symbol, standIn, standIn ? kRed : colour, SlotAlongX(s, a.Slot)});
+        ReportAnchor r{a};
+        r.Pen = a.Colour == AnchorColourRole::StandInPins ? kRed : drawing.Colour ? s.View.AnchorColour : kBlack;
+        const bool rotated = a.Slot <= 4 && s.Input.SlotRotated[size_t(a.Slot)] == 1;
+        r.AlongX = a.Slot == 5 ? s.Input.AddedAnchorAngle == 90 : a.Slot <= 2 ? rotated : !rotated;
+        shown.push_back(r);
     }
     return shown;
 }
@@ -148,13 +137,14 @@ QRectF DrawSymbol(ReportDrawing& drawing, const ReportAnchor& a)
     const DesignState& s = drawing.State();
     const PositionInput& in = s.Input;
     const ReportDrawTransform& t = drawing.Transform;
-    const QColor colour = ColourFromValue(a.Colour);
+    const QColor colour = ColourFromValue(a.Pen);
     const QPointF c = t.Facing(a.XY[0], a.XY[1]);
 
     switch (a.Symbol) {
     case AnchorSymbolKind::Sleeve: return DrawReportSleeveAnchor(drawing, c, colour);
     case AnchorSymbolKind::Pins:
-        return DrawReportPinAnchor(drawing, a.Slot, c, colour, a.StandInPins ? kKrtTorsionPinWidth : in.DlxSymbolWidth);
+        return DrawReportPinAnchor(drawing, a.Slot, c, colour,
+                                   a.Colour == AnchorColourRole::StandInPins ? kKrtTorsionPinWidth : in.DlxSymbolWidth);
     case AnchorSymbolKind::Flat: {
         // Slots 2 and 3 mark the point once (and not while pins take the
         // torsion), slots 1 and 4 each anchor; the added anchor never.
@@ -235,7 +225,7 @@ void DrawReportAnchors(ReportDrawing& drawing)
             continue;
         ReportAnchorNumber n;
         n.Text = QString::number(a.Number);
-        n.Colour = ColourFromValue(a.Colour);
+        n.Colour = ColourFromValue(a.Pen);
         const QSizeF size = drawing.TextSize(n.Text, kReportChainFontSize);
         const NumberPlace own = OwnNumberPlace(drawing, a, size.width(), size.height());
         if (own.Corner)
