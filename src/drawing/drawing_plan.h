@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/active_pins.h"
+#include "drawing/anchor_chain_plan.h"
 #include "drawing/drawn_anchors.h"
 #include "drawing/outline_chains.h"
 
@@ -43,53 +44,15 @@ struct DrawingPlanOptions {
     // A ridge panel's bottom steps are measured (else its bottom is
     // measured by the heights alone).
     bool RidgePanelBottomSteps = true;
+    // The anchor chains measure the places the result view keeps in its
+    // state (AnchorSlotXY), which follow a hand edit in progress (else the
+    // anchors' drawing places).
+    bool AnchorChainsAtViewPlaces = false;
     ImportedOutline ImportedOutlineChains = ImportedOutline::None;
 };
 
 // The options of each output.
 DrawingPlanOptions PlanOptionsFor(DrawingOutput output);
-
-// One anchor point as measured: its slot (1..4, 5 the added anchor), its
-// drawing place in cm and whether it is a double point whose two anchors
-// lie along the chain (x).
-struct PlannedAnchor {
-    int Slot = 0;
-    float X = 0;
-    float Y = 0;
-    bool Pair = false;
-};
-
-// The height of an anchor beside the panel: from the lower edge (on the
-// right from the facing layer's lower right corner) up to Y - Half, and
-// where PairShown, the spacing 2 Half of a vertical pair above it.
-struct PlannedHeight {
-    bool Shown = false;
-    PlannedAnchor Anchor;
-    bool Right = false;
-    float Half = 0;
-    bool PairShown = false;
-};
-
-struct AnchorChainPlan {
-    float PairSpacing = 0;  // of the two anchors of a double point, cm
-
-    // Slots 1 and 2 along x, the left one first (at equal x slot 1); a
-    // stop that is not shown leaves the chain (its segment runs on).
-    PlannedAnchor MainLeft;
-    PlannedAnchor MainRight;
-    bool MainLeftStop = true;
-    bool MainRightStop = true;
-    // The heights of slot 1 and of slot 2, in that order.
-    std::array<PlannedHeight, 2> MainHeights;
-
-    // The further anchors (slot 3, slot 4, the added anchor): their x
-    // stops, ascending (one where they stand at one x or alone), and
-    // their heights on the left and on the right.
-    bool Further = false;
-    std::vector<float> FurtherStops;
-    PlannedHeight FurtherLeft;
-    PlannedHeight FurtherRight;
-};
 
 // The spacings of the pin grid: the pins of the first row along x (below
 // the panel) and of the first column along y (beside it), in order, cm,

@@ -170,10 +170,9 @@ QFont SmallerDimensionFont(const QFont& font)
     return smaller;
 }
 
-void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                              const DimensionStyle& style)
+void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const OutlineChainPlan& plan,
+                              const PanelTransform& transform, const DimensionStyle& style)
 {
-    const OutlineChainPlan plan = PlanOutlineChains(state, PlanOptionsFor(DrawingOutput::View));
     const PositionInput& in = state.Input;
     const PanelTransform& t = transform;
     const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
@@ -207,10 +206,9 @@ void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const
     }
 }
 
-void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                           const DimensionStyle& style)
+void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PinGridChainPlan& plan,
+                           const PanelTransform& transform, const DimensionStyle& style)
 {
-    const PinGridChainPlan plan = PlanPinGridChains(state, PlanOptionsFor(DrawingOutput::View));
     if (plan.Across.empty() || plan.Up.empty())
         return;
     const PositionInput& in = state.Input;
