@@ -181,6 +181,20 @@ void PlanFurtherChains(const DesignState& s, const AnchorPlaces& places, const D
     MeasureHeight(plan.FurtherRight, rightBase);
 }
 
+// The spacings from 0 over `at` and, where `toEnd`, on to `end`.
+std::vector<float> Spacings(const std::vector<float>& at, bool toEnd, float end)
+{
+    std::vector<float> values;
+    float before = 0;
+    for (const float x : at) {
+        values.push_back(x - before);
+        before = x;
+    }
+    if (toEnd && !at.empty())
+        values.push_back(end - before);
+    return values;
+}
+
 }  // namespace
 
 DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
@@ -220,11 +234,25 @@ PinGridChainPlan PlanPinGridChains(const DesignState& s, const DrawingPlanOption
         if (rows < 1 || columns < 1)
             return plan;
         plan.ToFarEdge = true;
+        // The far edges: the facing layer's length and left height; of an
+        // imported element the height of its current part, and its length
+        // where it is measured by that part.
+        const PositionInput& in = s.Input;
+        plan.AcrossEnd = s.Derived.TotalLength;
+        plan.UpEnd = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
+        if (s.View.CadImportState[0] != 0) {
+            const auto [length, height] = CurrentImportPartSize(s);
+            plan.UpEnd = height;
+            if (o.ImportedOutlineChains == ImportedOutline::CurrentPart)
+                plan.AcrossEnd = length;
+        }
     }
     for (int j = 1; j <= columns; ++j)
         plan.Across.push_back(grid.X[1][size_t(j)]);
     for (int i = 1; i <= rows; ++i)
         plan.Up.push_back(grid.Y[size_t(i)][1]);
+    plan.AcrossValues = Spacings(plan.Across, plan.ToFarEdge, plan.AcrossEnd);
+    plan.UpValues = Spacings(plan.Up, plan.ToFarEdge, plan.UpEnd);
     return plan;
 }
 

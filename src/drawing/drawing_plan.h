@@ -56,14 +56,19 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output);
 
 // The spacings of the pin grid: the pins of the first row along x (below
 // the panel) and of the first column along y (beside it), in order, cm,
-// and whether the chains run on from the last pin to the panel's far edge.
-// The whole row and column to the edges, or (PinGridFirstSpacingOnly) the
-// edge distance and the first spacing (from 0 to the first pin and on to
-// the second).
+// and whether the chains run on from the last pin to the panel's far edge
+// (AcrossEnd, UpEnd). The whole row and column to the edges, or
+// (PinGridFirstSpacingOnly) the edge distance and the first spacing (from
+// 0 to the first pin and on to the second). The values of the segments
+// from 0 over the pins (and on to the edge), in order.
 struct PinGridChainPlan {
     std::vector<float> Across;
     std::vector<float> Up;
     bool ToFarEdge = false;
+    float AcrossEnd = 0;
+    float UpEnd = 0;
+    std::vector<float> AcrossValues;
+    std::vector<float> UpValues;
 };
 
 struct DrawingPlan {

@@ -219,6 +219,7 @@ TEST_F(Plan, OneFurtherStopWhereTheAnchorsShareTheirX)
 // edges; the DXF the edge distance and the first spacing only.
 TEST_F(Plan, PinGridChainsByOutput)
 {
+    s->Input.HeightLeft = 300;
     s->Results.Pins.X[1] = {0, 15, 129, 243};
     s->Results.Pins.Y[1][1] = 20;
     s->Results.Pins.Y[2][1] = 80;
@@ -227,13 +228,15 @@ TEST_F(Plan, PinGridChainsByOutput)
         DrawingOutput Output;
         std::vector<float> Across, Up;
         bool ToFarEdge;
+        // The spacings from 0 over the pins, on to 600 and 300.
+        std::vector<float> AcrossValues, UpValues;
     };
     const Case cases[] = {
-        {2, DrawingOutput::View, {15, 129, 243}, {20, 80}, true},
-        {2, DrawingOutput::Report, {15, 129, 243}, {20, 80}, true},
-        {2, DrawingOutput::Dxf, {15, 129}, {20, 80}, false},
-        {0, DrawingOutput::View, {}, {}, false},
-        {0, DrawingOutput::Dxf, {15, 129}, {}, false},  // each direction on its own
+        {2, DrawingOutput::View, {15, 129, 243}, {20, 80}, true, {15, 114, 114, 357}, {20, 60, 220}},
+        {2, DrawingOutput::Report, {15, 129, 243}, {20, 80}, true, {15, 114, 114, 357}, {20, 60, 220}},
+        {2, DrawingOutput::Dxf, {15, 129}, {20, 80}, false, {15, 114}, {20, 60}},
+        {0, DrawingOutput::View, {}, {}, false, {}, {}},
+        {0, DrawingOutput::Dxf, {15, 129}, {}, false, {15, 114}, {}},  // each direction on its own
     };
     for (const Case& c : cases) {
         s->Input.PinGridSize = {c.Rows, 3};
@@ -241,6 +244,21 @@ TEST_F(Plan, PinGridChainsByOutput)
         EXPECT_EQ(p.Across, c.Across) << c.Rows << " " << int(c.Output);
         EXPECT_EQ(p.Up, c.Up) << c.Rows << " " << int(c.Output);
         EXPECT_EQ(p.ToFarEdge, c.ToFarEdge) << c.Rows << " " << int(c.Output);
+        EXPECT_EQ(p.AcrossValues, c.AcrossValues) << c.Rows << " " << int(c.Output);
+        EXPECT_EQ(p.UpValues, c.UpValues) << c.Rows << " " << int(c.Output);
+    }
+
+    // An imported element's column runs to its current part's top; the
+    // report, which measures that part, runs the row to the part's end.
+    s->Input.PinGridSize = {2, 3};
+    s->View.CadImportState = {1, 1, 0, 0, 0};
+    s->Derived.Import.Parts.resize(2);
+    s->Derived.Import.Parts[1].MaxX = 250;
+    s->Derived.Import.Parts[1].MaxY = 280;
+    for (const DrawingOutput output : {DrawingOutput::View, DrawingOutput::Report}) {
+        const PinGridChainPlan p = BuildDrawingPlan(*s, output).PinGridChains;
+        EXPECT_EQ(p.AcrossValues.back(), output == DrawingOutput::Report ? 7 : 357);
+        EXPECT_EQ(p.UpValues.back(), 200);
     }
 }
 

@@ -334,7 +334,8 @@ TEST(DxfDrawing, PinGridDimensionsFitTestAndChainOffsets)
         s.Results.Pins.Y[2] = {0, 75, 75};
         DxfWriter w = DxfWriter::Fragment(0);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(s));
-        WriteDxfPinGridDimensions(pen, s, ComputeDimensionFrame(s));
+        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, DrawingOutput::Dxf).PinGridChains,
+                                  ComputeDimensionFrame(s));
         const auto items = Entities(w);
         ASSERT_EQ(items.size(), 20u);
         const char* kinds = "LLLCCTLLCTLLLCCTLLCT";
@@ -371,7 +372,8 @@ TEST(DxfDrawing, GridOfOneColumnAndOneRowHasNoSpacingDimensions)
         s.Input.PinGridSize = {rows, columns};
         DxfWriter w = DxfWriter::Fragment(0);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(s));
-        WriteDxfPinGridDimensions(pen, s, ComputeDimensionFrame(s));
+        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, DrawingOutput::Dxf).PinGridChains,
+                                  ComputeDimensionFrame(s));
         EXPECT_EQ(int(Entities(w).size()), count) << rows << " x " << columns;
     }
 }
