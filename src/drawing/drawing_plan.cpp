@@ -204,6 +204,9 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
     case DrawingOutput::View:
         // The view draws an imported element's own contours, no chains.
         o.AnchorChainsAtViewPlaces = true;
+        // The anchor pictures hold the extra pins.
+        o.CoveredPinsMarked = true;
+        o.ExtraPinsMarked = false;
         break;
     case DrawingOutput::Report:
         o.PairFlatAnchorsByGroupSize = true;
@@ -214,6 +217,7 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
     case DrawingOutput::Dxf:
         o.PinGridFirstSpacingOnly = true;
         o.RidgePanelBottomSteps = false;
+        o.DoubledPinRightOfItsPlace = true;
         // Not offered for an imported element: the panel as entered.
         o.ImportedOutlineChains = ImportedOutline::AsEntered;
         break;
@@ -256,6 +260,43 @@ PinGridChainPlan PlanPinGridChains(const DesignState& s, const DrawingPlanOption
     return plan;
 }
 
+std::vector<PinMark> PlanPinMarks(const DesignState& s, const ActivePinStates& pins, const DrawingPlanOptions& o)
+{
+    std::vector<PinMark> marks;
+    const DesignResults& r = s.Results;
+    // A doubled pin's two marks stand the pin draw size apart.
+    const float half = s.View.PinDrawSize / 2;
+    const auto add = [&](PinMark m, int state) {
+        if (state == kNoPin || (state < 0 && !o.CoveredPinsMarked))
+            return;
+        m.Covered = state < 0;
+        // A single pin has one mark whatever its state.
+        m.Two = m.Kind == PinMarkKind::Grid && (state == kTwoPins || state == -kTwoPins);
+        m.Half = m.Two ? half : 0.0f;
+        m.Left = o.DoubledPinRightOfItsPlace ? m.X : m.X - m.Half;
+        marks.push_back(m);
+    };
+    const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
+    const int columns = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            add({PinMarkKind::Grid, i, j, r.Pins.X[size_t(i)][size_t(j)], r.Pins.Y[size_t(i)][size_t(j)], false, 0, 0,
+                 r.Pins.StiffnessSteps[size_t(i)][size_t(j)], false},
+                pins.Grid[size_t(i)][size_t(j)]);
+    const SinglePins& singles = r.Singles;
+    for (int k = 1; k <= std::clamp(singles.SinglePinCount, 0, kMaxSinglePins); ++k)
+        add({PinMarkKind::Single, 0, k, singles.X[size_t(k)], singles.Y[size_t(k)], false, 0, 0,
+             singles.StiffnessSteps[size_t(k)], false},
+            pins.Singles[size_t(k)]);
+    if (!o.ExtraPinsMarked)
+        return marks;
+    const int extra = std::clamp(r.ExtraPinCount, 0, int(r.ExtraPinX.size()) - 1);
+    for (int k = 1; k <= extra; ++k)
+        marks.push_back({PinMarkKind::Extra, 0, k, r.ExtraPinX[size_t(k)], r.ExtraPinY[size_t(k)], false, 0,
+                         r.ExtraPinX[size_t(k)], 0, false});
+    return marks;
+}
+
 AnchorChainPlan PlanAnchorChains(const DesignState& s, const AnchorPlaces& places, const DrawingPlanOptions& o)
 {
     AnchorChainPlan plan;
@@ -272,6 +313,7 @@ DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
     plan.DesignFinished = DesignFinished(s);
     plan.Anchors = DrawnAnchorPlaces(s);
     plan.Pins = MarkActivePins(s);
+    plan.PinMarks = PlanPinMarks(s, plan.Pins, o);
     plan.AnchorChains = PlanAnchorChains(s, o.AnchorChainsAtViewPlaces ? s.View.AnchorSlotXY : plan.Anchors, o);
     plan.PinGridChains = PlanPinGridChains(s, o);
     plan.OutlineChains = PlanOutlineChains(s, o);

@@ -4,6 +4,7 @@
 #include "drawing/anchor_chain_plan.h"
 #include "drawing/drawn_anchors.h"
 #include "drawing/outline_chains.h"
+#include "drawing/pin_mark_plan.h"
 
 #include <array>
 #include <vector>
@@ -48,6 +49,13 @@ struct DrawingPlanOptions {
     // state (AnchorSlotXY), which follow a hand edit in progress (else the
     // anchors' drawing places).
     bool AnchorChainsAtViewPlaces = false;
+    // The pins an anchor covers keep their marks (under its picture).
+    bool CoveredPinsMarked = false;
+    // The extra pins of lightweight concrete are marked with the others.
+    bool ExtraPinsMarked = true;
+    // A doubled pin's second mark stands the pins' spacing right of its
+    // place (else the two stand half of it either side).
+    bool DoubledPinRightOfItsPlace = false;
     ImportedOutline ImportedOutlineChains = ImportedOutline::None;
 };
 
@@ -76,6 +84,7 @@ struct DrawingPlan {
     bool DesignFinished = false;
     AnchorPlaces Anchors{};  // by overlay entry (OverlayIndex)
     ActivePinStates Pins;    // covered pins negative
+    std::vector<PinMark> PinMarks;
     AnchorChainPlan AnchorChains;
     PinGridChainPlan PinGridChains;
     OutlineChainPlan OutlineChains;
@@ -85,6 +94,11 @@ DrawingPlan BuildDrawingPlan(const DesignState& state, DrawingOutput output);
 
 // The pin-grid chains alone.
 PinGridChainPlan PlanPinGridChains(const DesignState& state, const DrawingPlanOptions& options);
+
+// The marks of the pins in the order they are drawn: the grid row by row,
+// the single pins, the extra pins; `pins` their states (covered negative).
+std::vector<PinMark> PlanPinMarks(const DesignState& state, const ActivePinStates& pins,
+                                  const DrawingPlanOptions& options);
 
 // The outline chains alone.
 OutlineChainPlan PlanOutlineChains(const DesignState& state, const DrawingPlanOptions& options);

@@ -82,7 +82,7 @@ QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& contex
         WriteErrorText(w, state, metrics);
     } else {
         DxfSymbolKeyInput key;
-        key.MarkedPinArea = WriteDxfPins(w, state, plan.Pins);
+        key.MarkedPinArea = WriteDxfPins(w, state, plan.PinMarks);
         const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables);
         key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
         key.KrtSample = KrtKeySample(state, context.Tables);

@@ -453,7 +453,7 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
 
     // The pin labels take the picture's font as the strip leaves it.
     p.setFont(PanelFont(16));
-    DrawPins(p, s, t, kBlack);
+    DrawPins(p, s, plan.PinMarks, t, kBlack);
     if (chains != PanelChains::Wiped)
         DrawPinGridDimensions(p, s, plan.PinGridChains, t,
                               chainStyle(chains == PanelChains::Shown ? kBlack : s.View.VsColour));
