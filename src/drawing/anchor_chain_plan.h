@@ -31,13 +31,12 @@ struct AnchorChain {
 
 // The height of an anchor beside the panel: from Base (0 on the left, on
 // the right the level of the facing layer's lower right corner) up to the
-// anchor, whose place is X, Y; the value Value. Where PairShown, a
+// anchor at the level Y; the value Value. Where PairShown, a
 // vertical pair stands Half below and above Y, the height ends at its
 // lower anchor and the pair's spacing PairValue stands above it.
 struct AnchorHeight {
     bool Shown = false;
     int Slot = 0;
-    float X = 0;
     float Y = 0;
     bool Right = false;
     float Base = 0;

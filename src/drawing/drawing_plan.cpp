@@ -16,11 +16,9 @@ ChainStop At(const AnchorPlaces& places, int slot)
 
 AnchorHeight HeightOf(const AnchorPlaces& places, int slot, bool right)
 {
-    const auto& xy = places[size_t(OverlayIndex(slot))];
     AnchorHeight h;
     h.Slot = slot;
-    h.X = xy[0];
-    h.Y = xy[1];
+    h.Y = places[size_t(OverlayIndex(slot))][1];
     h.Right = right;
     return h;
 }
@@ -34,27 +32,21 @@ bool MainPair(const DesignState& s, int slot, const DrawingPlanOptions& o)
     return in.AnchorArrangement == ArrangementCode::WyWy && s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
 }
 
-// The values of a chain's segments: from 0 (a point without width) over
-// each point, a double point adding its spacing, to the end.
-std::vector<float> SegmentValues(const std::vector<ChainStop>& points, float end)
-{
-    std::vector<float> values;
-    ChainStop before;  // the chain's start
-    for (const ChainStop& p : points) {
-        values.push_back(p.At - before.At - (before.Half + p.Half));
-        if (p.Pair)
-            values.push_back(2 * p.Half);
-        before = p;
-    }
-    values.push_back(end - before.At - before.Half);
-    return values;
-}
-
+// A chain over `points` to the facing layer's end, with the values of its
+// segments: from 0 (a point without width) over each point, a double point
+// adding its spacing, to the end.
 AnchorChain ChainOf(const DesignState& s, std::vector<ChainStop> points)
 {
     AnchorChain chain;
     chain.End = s.Derived.TotalLength;
-    chain.Values = SegmentValues(points, chain.End);
+    ChainStop before;  // the chain's start
+    for (const ChainStop& p : points) {
+        chain.Values.push_back(p.At - before.At - (before.Half + p.Half));
+        if (p.Pair)
+            chain.Values.push_back(2 * p.Half);
+        before = p;
+    }
+    chain.Values.push_back(chain.End - before.At - before.Half);
     chain.Points = std::move(points);
     return chain;
 }

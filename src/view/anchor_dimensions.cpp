@@ -217,7 +217,8 @@ AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const Ancho
     ChainLayout chains(s, t, style, out);
     chains.OuterChain(plan.Main);
     for (const AnchorHeight& h : plan.MainHeights)
-        chains.HeightChain(h, 45, Tight::Above);
+        if (h.Shown)
+            chains.HeightChain(h, 45, Tight::Above);
     if (!plan.Further || plan.FurtherChain.Points.empty())
         return out;
     chains.InnerChain(plan.FurtherChain);

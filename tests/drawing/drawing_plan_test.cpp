@@ -99,13 +99,14 @@ TEST_F(Plan, MainChainRunsLeftToRightWithItsPairs)
 TEST_F(Plan, TheViewMeasuresTheAnchorsWhereAMoveHasThem)
 {
     s->View.AnchorSlotXY = DrawnAnchorPlaces(*s);
-    s->View.AnchorSlotXY[2] = {180, 200};
+    s->View.AnchorSlotXY[2] = {180, 210};
     for (const DrawingOutput output : kOutputs) {
         const AnchorChainPlan c = BuildDrawingPlan(*s, output).AnchorChains;
-        const float moved = output == DrawingOutput::View ? 180 : 150;
+        const bool view = output == DrawingOutput::View;
+        const float moved = view ? 180 : 150;
         EXPECT_EQ(c.Main.Points[0].At, moved);
         EXPECT_EQ(c.Main.Values, (std::vector<float>{moved, 450 - moved, 150}));
-        EXPECT_EQ(c.MainHeights[1].X, moved);
+        EXPECT_EQ(c.MainHeights[1].Value, view ? 210 : 200);
     }
 }
 
