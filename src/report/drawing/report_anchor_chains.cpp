@@ -100,42 +100,18 @@ private:
         return (low + high) / 2 - Width(text) / 2 - 2;
     }
 
-    // The height chain of a load-bearing anchor, on the left or the right.
-    void SlotHeight(const AnchorHeight& h)
+    // The height chain of an anchor, its line at `v` and its ticks from
+    // `tick`; then the spacing of a vertical pair above its lower member.
+    // A tight text stands above the anchor, of a further anchor on the
+    // right below the edge.
+    void Height(const AnchorHeight& h, double v, double tick, bool further)
     {
-        const double high = PageY(h.Y);
-        const double v = h.Right ? right_ + 45 : left_ - 45;
-        const double tick = h.Right ? right_ + 30 : left_ - 50;
-        const double low = PageY(h.Base);
-        HeightChain(v, tick, low, high);
-        const QString text = d_.ChainLabel(h.Value, digits_ - 1);
-        const double width = Width(text);
-        const double top = width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 4;
-        d_.VerticalChainLabel(v, top, text, colour_);
-    }
-
-    void LowerGroup()
-    {
-        d_.Transform.DimChainOffset -= kChainStep;
-        HorizontalChain(plan_.Main, t_.DrawBottomY + d_.Transform.DimChainOffset);
-        for (const AnchorHeight& h : plan_.MainHeights)
-            if (h.Shown)
-                SlotHeight(h);
-    }
-
-    // A height of a further anchor, its text centred or, where tight, above
-    // the anchor on the left and below the edge on the right; then the
-    // spacing of a vertical pair above its lower member.
-    void FurtherHeight(const AnchorHeight& h)
-    {
-        const double v = h.Right ? right_ + 20 : left_ - 20;
-        const double tick = h.Right ? right_ + 5 : left_ - 25;
         const double low = PageY(h.Base);
         const double high = PageY(h.Y - h.Half);
         HeightChain(v, tick, low, high);
         const QString text = d_.ChainLabel(h.Value, digits_ - 1);
         const double width = Width(text);
-        const double tight = h.Right ? low + 2 : high - width - 6;
+        const double tight = !further ? high - width - 4 : h.Right ? low + 2 : high - width - 6;
         d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : tight, text, colour_);
         if (!h.PairShown)
             return;
@@ -147,6 +123,15 @@ private:
         d_.VerticalChainLabel(v, PageY(h.Y) - Width(spacing) / 2 - 4, spacing, colour_);
     }
 
+    void LowerGroup()
+    {
+        d_.Transform.DimChainOffset -= kChainStep;
+        HorizontalChain(plan_.Main, t_.DrawBottomY + d_.Transform.DimChainOffset);
+        for (const AnchorHeight& h : plan_.MainHeights)
+            if (h.Shown)
+                Height(h, h.Right ? right_ + 45 : left_ - 45, h.Right ? right_ + 30 : left_ - 50, false);
+    }
+
     void UpperGroup()
     {
         if (!plan_.Further)
@@ -155,7 +140,7 @@ private:
         HorizontalChain(plan_.FurtherChain, t_.DrawBottomY + d_.Transform.DimChainOffset);
         for (const AnchorHeight* h : {&plan_.FurtherLeft, &plan_.FurtherRight})
             if (h->Shown)
-                FurtherHeight(*h);
+                Height(*h, h->Right ? right_ + 20 : left_ - 20, h->Right ? right_ + 5 : left_ - 25, true);
     }
 
     ReportDrawing& d_;
