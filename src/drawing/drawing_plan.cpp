@@ -8,10 +8,19 @@
 
 namespace {
 
-PlannedAnchor At(const AnchorPlaces& places, int slot)
+ChainStop At(const AnchorPlaces& places, int slot)
 {
     const auto& xy = places[size_t(OverlayIndex(slot))];
-    return {slot, xy[0], xy[1], false};
+    return {slot, xy[0], 0, false};
+}
+
+AnchorHeight HeightOf(const AnchorPlaces& places, int slot, bool right)
+{
+    AnchorHeight h;
+    h.Slot = slot;
+    h.Y = places[size_t(OverlayIndex(slot))][1];
+    h.Right = right;
+    return h;
 }
 
 // Whether slot 1 or 2 counts as a double point along the main chain.
@@ -23,31 +32,73 @@ bool MainPair(const DesignState& s, int slot, const DrawingPlanOptions& o)
     return in.AnchorArrangement == ArrangementCode::WyWy && s.Results.AnchorGroupSize[size_t(slot)] == 2.0f;
 }
 
+// A chain over `points` to the facing layer's end, with the values of its
+// segments: from 0 (a point without width) over each point, a double point
+// adding its spacing, to the end.
+AnchorChain ChainOf(const DesignState& s, std::vector<ChainStop> points)
+{
+    AnchorChain chain;
+    chain.End = s.Derived.TotalLength;
+    ChainStop before;  // the chain's start
+    for (const ChainStop& p : points) {
+        chain.Values.push_back(p.At - before.At - (before.Half + p.Half));
+        if (p.Pair)
+            chain.Values.push_back(2 * p.Half);
+        before = p;
+    }
+    chain.Values.push_back(chain.End - before.At - before.Half);
+    chain.Points = std::move(points);
+    return chain;
+}
+
+// The level a height on the right starts from: the facing layer's lower
+// right corner; an imported element measured by its current part stands
+// on a level bottom.
+float RightBase(const DesignState& s, const DrawingPlanOptions& o)
+{
+    const bool imported = s.View.CadImportState[0] != 0;
+    const auto& y = s.Derived.PanelPointY;
+    return imported && o.ImportedOutlineChains == ImportedOutline::CurrentPart ? 0.0f : y[4] - y[0];
+}
+
+// Fills in a height's values once its anchor, side and pair are settled.
+void MeasureHeight(AnchorHeight& h, float rightBase)
+{
+    h.Base = h.Right ? rightBase : 0.0f;
+    h.Value = h.Y - h.Base - h.Half;
+    h.PairValue = 2 * h.Half;
+}
+
 void PlanMainChain(const DesignState& s, const AnchorPlaces& places, const DrawingPlanOptions& o, AnchorChainPlan& plan)
 {
     const PositionInput& in = s.Input;
-    PlannedAnchor a1 = At(places, 1);
-    PlannedAnchor a2 = At(places, 2);
-    a1.Pair = MainPair(s, 1, o);
-    a2.Pair = MainPair(s, 2, o);
-    const bool slot2Left = a1.X > a2.X;  // equal x: slot 1 is the left one
-    plan.MainLeft = slot2Left ? a2 : a1;
-    plan.MainRight = slot2Left ? a1 : a2;
+    const float half = DoublePointSpacing(in) / 2;
+    ChainStop a1 = At(places, 1);
+    ChainStop a2 = At(places, 2);
+    for (ChainStop* a : {&a1, &a2}) {
+        a->Pair = MainPair(s, a->Slot, o);
+        a->Half = a->Pair ? half : 0.0f;
+    }
+    const bool slot2Left = a1.At > a2.At;  // equal x: slot 1 is the left one
 
     // A slot switched off by the user may leave the chain of a sleeve
     // arrangement and the heights.
     const bool hiddenLeave = o.HiddenSlotsLeaveChains && in.AnchorSystem != AnchorSystemCode::Krt &&
                              in.AnchorArrangement != ArrangementCode::WyWy;
-    plan.MainLeftStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainLeft.Slot)] != 0);
-    plan.MainRightStop = !(hiddenLeave && in.SlotHidden[size_t(plan.MainRight.Slot)] != 0);
+    std::vector<ChainStop> points;
+    for (const ChainStop& a : {slot2Left ? a2 : a1, slot2Left ? a1 : a2})
+        if (!(hiddenLeave && in.SlotHidden[size_t(a.Slot)] != 0))
+            points.push_back(a);
+    plan.Main = ChainOf(s, std::move(points));
 
     // Heights are of single points; slot 1 is measured on the right where it
     // lies right of slot 2, slot 2 on the right from equal x on.
+    const float rightBase = RightBase(s, o);
     for (int slot = 1; slot <= 2; ++slot) {
-        PlannedHeight& h = plan.MainHeights[size_t(slot - 1)];
-        h.Anchor = At(places, slot);
-        h.Right = slot == 1 ? a1.X > a2.X : a2.X >= a1.X;
+        AnchorHeight& h = plan.MainHeights[size_t(slot - 1)];
+        h = HeightOf(places, slot, slot == 1 ? a1.At > a2.At : a2.At >= a1.At);
         h.Shown = !(o.HiddenSlotsLeaveChains && in.SlotHidden[size_t(slot)] != 0);
+        MeasureHeight(h, rightBase);
     }
 }
 
@@ -74,10 +125,10 @@ void PlanFurtherHalves(const DesignState& s, const DrawingPlanOptions& o, bool s
 {
     if (!o.PairSpacingAtEveryFurtherHeight && !slots3And4)
         return;
-    for (PlannedHeight* h : {&plan.FurtherLeft, &plan.FurtherRight}) {
-        if (!h->Shown || h->Anchor.Slot == kAddedAnchorSlot)
+    for (AnchorHeight* h : {&plan.FurtherLeft, &plan.FurtherRight}) {
+        if (!h->Shown || h->Slot == kAddedAnchorSlot)
             continue;
-        h->Half = VerticalPairHalfSpacing(s, h->Anchor.Slot);
+        h->Half = VerticalPairHalfSpacing(s, h->Slot);
         h->PairShown = h->Half > 0;
     }
 }
@@ -92,27 +143,48 @@ void PlanFurtherChains(const DesignState& s, const AnchorPlaces& places, const D
         return;
     plan.Further = true;
     const std::vector<int> members = FurtherSlots(in);
+    std::vector<ChainStop> points;
     if (members.size() == 1) {
         // One anchor: measured on the side of the facing layer's centroid.
-        const PlannedAnchor a = At(places, members[0]);
-        plan.FurtherStops = {a.X};
-        const bool right = a.X > s.Results.FacingLayerCentroid[0];
-        PlannedHeight& h = right ? plan.FurtherRight : plan.FurtherLeft;
+        const ChainStop a = At(places, members[0]);
+        points = {a};
+        const bool right = a.At > s.Results.FacingLayerCentroid[0];
+        AnchorHeight& h = right ? plan.FurtherRight : plan.FurtherLeft;
+        h = HeightOf(places, members[0], right);
         h.Shown = true;
-        h.Anchor = a;
-        h.Right = right;
     } else {
         // Two: the one further left on the left; equal x puts slot 3 there.
-        const PlannedAnchor a3 = At(places, members[0]);
-        const PlannedAnchor b = At(places, members[1]);
-        const bool swap = a3.X > b.X;
-        plan.FurtherLeft = {true, swap ? b : a3, false, 0, false};
-        plan.FurtherRight = {true, swap ? a3 : b, true, 0, false};
-        plan.FurtherStops = {plan.FurtherLeft.Anchor.X};
-        if (plan.FurtherRight.Anchor.X != plan.FurtherLeft.Anchor.X)
-            plan.FurtherStops.push_back(plan.FurtherRight.Anchor.X);
+        const ChainStop a3 = At(places, members[0]);
+        const ChainStop b = At(places, members[1]);
+        const bool swap = a3.At > b.At;
+        const ChainStop& l = swap ? b : a3;
+        const ChainStop& r = swap ? a3 : b;
+        plan.FurtherLeft = HeightOf(places, l.Slot, false);
+        plan.FurtherRight = HeightOf(places, r.Slot, true);
+        plan.FurtherLeft.Shown = plan.FurtherRight.Shown = true;
+        points = {l};
+        if (r.At != l.At)
+            points.push_back(r);
     }
+    plan.FurtherChain = ChainOf(s, std::move(points));
     PlanFurtherHalves(s, o, members.size() == 2 && members[1] == 4, plan);
+    const float rightBase = RightBase(s, o);
+    MeasureHeight(plan.FurtherLeft, rightBase);
+    MeasureHeight(plan.FurtherRight, rightBase);
+}
+
+// The spacings from 0 over `at` and, where `toEnd`, on to `end`.
+std::vector<float> Spacings(const std::vector<float>& at, bool toEnd, float end)
+{
+    std::vector<float> values;
+    float before = 0;
+    for (const float x : at) {
+        values.push_back(x - before);
+        before = x;
+    }
+    if (toEnd && !at.empty())
+        values.push_back(end - before);
+    return values;
 }
 
 }  // namespace
@@ -124,6 +196,11 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
     case DrawingOutput::View:
         // The view draws an imported element's own contours, no chains,
         // and every anchor the user may select, switch on again and move.
+        // Its anchor chains follow the pictures while an anchor is moved.
+        o.AnchorChainsAtViewPlaces = true;
+        // The anchor pictures hold the extra pins.
+        o.CoveredPinsMarked = true;
+        o.ExtraPinsMarked = false;
         break;
     case DrawingOutput::Report:
         o.PairFlatAnchorsByGroupSize = true;
@@ -138,6 +215,7 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
     case DrawingOutput::Dxf:
         o.PinGridFirstSpacingOnly = true;
         o.RidgePanelBottomSteps = false;
+        o.DoubledPinRightOfItsPlace = true;
         // Not offered for an imported element: the panel as entered.
         o.ImportedOutlineChains = ImportedOutline::AsEntered;
         o.SwitchedOff = SwitchedOffSlots::SleeveAndSlot2Leave;
@@ -161,18 +239,68 @@ PinGridChainPlan PlanPinGridChains(const DesignState& s, const DrawingPlanOption
         if (rows < 1 || columns < 1)
             return plan;
         plan.ToFarEdge = true;
+        // The far edges: the facing layer's length and left height; of an
+        // imported element the height of its current part, and its length
+        // where it is measured by that part.
+        const PositionInput& in = s.Input;
+        plan.AcrossEnd = s.Derived.TotalLength;
+        plan.UpEnd = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
+        if (s.View.CadImportState[0] != 0) {
+            const auto [length, height] = CurrentImportPartSize(s);
+            plan.UpEnd = height;
+            if (o.ImportedOutlineChains == ImportedOutline::CurrentPart)
+                plan.AcrossEnd = length;
+        }
     }
     for (int j = 1; j <= columns; ++j)
         plan.Across.push_back(grid.X[1][size_t(j)]);
     for (int i = 1; i <= rows; ++i)
         plan.Up.push_back(grid.Y[size_t(i)][1]);
+    plan.AcrossValues = Spacings(plan.Across, plan.ToFarEdge, plan.AcrossEnd);
+    plan.UpValues = Spacings(plan.Up, plan.ToFarEdge, plan.UpEnd);
     return plan;
+}
+
+std::vector<PinMark> PlanPinMarks(const DesignState& s, const ActivePinStates& pins, const DrawingPlanOptions& o)
+{
+    std::vector<PinMark> marks;
+    const DesignResults& r = s.Results;
+    // A doubled pin's two marks stand the pin draw size apart.
+    const float half = s.View.PinDrawSize / 2;
+    const auto add = [&](PinMark m, int state) {
+        if (state == kNoPin || (state < 0 && !o.CoveredPinsMarked))
+            return;
+        m.Covered = state < 0;
+        // A single pin has one mark whatever its state.
+        m.Two = m.Kind == PinMarkKind::Grid && (state == kTwoPins || state == -kTwoPins);
+        m.Half = m.Two ? half : 0.0f;
+        m.Left = o.DoubledPinRightOfItsPlace ? m.X : m.X - m.Half;
+        marks.push_back(m);
+    };
+    const int rows = std::clamp(s.Input.PinGridSize[0], 0, kMaxPinRows);
+    const int columns = std::clamp(s.Input.PinGridSize[1], 0, kMaxPinColumns);
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            add({PinMarkKind::Grid, i, j, r.Pins.X[size_t(i)][size_t(j)], r.Pins.Y[size_t(i)][size_t(j)], false, 0, 0,
+                 r.Pins.StiffnessSteps[size_t(i)][size_t(j)], false},
+                pins.Grid[size_t(i)][size_t(j)]);
+    const SinglePins& singles = r.Singles;
+    for (int k = 1; k <= std::clamp(singles.SinglePinCount, 0, kMaxSinglePins); ++k)
+        add({PinMarkKind::Single, 0, k, singles.X[size_t(k)], singles.Y[size_t(k)], false, 0, 0,
+             singles.StiffnessSteps[size_t(k)], false},
+            pins.Singles[size_t(k)]);
+    if (!o.ExtraPinsMarked)
+        return marks;
+    const int extra = std::clamp(r.ExtraPinCount, 0, int(r.ExtraPinX.size()) - 1);
+    for (int k = 1; k <= extra; ++k)
+        marks.push_back({PinMarkKind::Extra, 0, k, r.ExtraPinX[size_t(k)], r.ExtraPinY[size_t(k)], false, 0,
+                         r.ExtraPinX[size_t(k)], 0, false});
+    return marks;
 }
 
 AnchorChainPlan PlanAnchorChains(const DesignState& s, const AnchorPlaces& places, const DrawingPlanOptions& o)
 {
     AnchorChainPlan plan;
-    plan.PairSpacing = DoublePointSpacing(s.Input);
     PlanMainChain(s, places, o, plan);
     PlanFurtherChains(s, places, o, plan);
     return plan;
@@ -186,7 +314,8 @@ DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
     plan.DesignFinished = DesignFinished(s);
     plan.Anchors = DrawnAnchorPlaces(s);
     plan.Pins = MarkActivePins(s);
-    plan.AnchorChains = PlanAnchorChains(s, plan.Anchors, o);
+    plan.PinMarks = PlanPinMarks(s, plan.Pins, o);
+    plan.AnchorChains = PlanAnchorChains(s, o.AnchorChainsAtViewPlaces ? s.View.AnchorSlotXY : plan.Anchors, o);
     plan.PinGridChains = PlanPinGridChains(s, o);
     plan.OutlineChains = PlanOutlineChains(s, o);
     plan.DrawnAnchors = PlanDrawnAnchors(s, o);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "design/active_pins.h"
+#include "drawing/anchor_chain_plan.h"
 #include "drawing/drawn_anchors.h"
 #include "drawing/outline_chains.h"
+#include "drawing/pin_mark_plan.h"
 
 #include <array>
 #include <vector>
@@ -43,6 +45,17 @@ struct DrawingPlanOptions {
     // A ridge panel's bottom steps are measured (else its bottom is
     // measured by the heights alone).
     bool RidgePanelBottomSteps = true;
+    // The anchor chains measure the places the result view keeps in its
+    // state (AnchorSlotXY), which follow a hand edit in progress (else the
+    // anchors' drawing places).
+    bool AnchorChainsAtViewPlaces = false;
+    // The pins an anchor covers keep their marks (under its picture).
+    bool CoveredPinsMarked = false;
+    // The extra pins of lightweight concrete are marked with the others.
+    bool ExtraPinsMarked = true;
+    // A doubled pin's second mark stands the pins' spacing right of its
+    // place (else the two stand half of it either side).
+    bool DoubledPinRightOfItsPlace = false;
     ImportedOutline ImportedOutlineChains = ImportedOutline::None;
 
     // The anchors drawn. Which switched-off slots leave the drawing.
@@ -63,58 +76,21 @@ struct DrawingPlanOptions {
 // The options of each output.
 DrawingPlanOptions PlanOptionsFor(DrawingOutput output);
 
-// One anchor point as measured: its slot (1..4, 5 the added anchor), its
-// drawing place in cm and whether it is a double point whose two anchors
-// lie along the chain (x).
-struct PlannedAnchor {
-    int Slot = 0;
-    float X = 0;
-    float Y = 0;
-    bool Pair = false;
-};
-
-// The height of an anchor beside the panel: from the lower edge (on the
-// right from the facing layer's lower right corner) up to Y - Half, and
-// where PairShown, the spacing 2 Half of a vertical pair above it.
-struct PlannedHeight {
-    bool Shown = false;
-    PlannedAnchor Anchor;
-    bool Right = false;
-    float Half = 0;
-    bool PairShown = false;
-};
-
-struct AnchorChainPlan {
-    float PairSpacing = 0;  // of the two anchors of a double point, cm
-
-    // Slots 1 and 2 along x, the left one first (at equal x slot 1); a
-    // stop that is not shown leaves the chain (its segment runs on).
-    PlannedAnchor MainLeft;
-    PlannedAnchor MainRight;
-    bool MainLeftStop = true;
-    bool MainRightStop = true;
-    // The heights of slot 1 and of slot 2, in that order.
-    std::array<PlannedHeight, 2> MainHeights;
-
-    // The further anchors (slot 3, slot 4, the added anchor): their x
-    // stops, ascending (one where they stand at one x or alone), and
-    // their heights on the left and on the right.
-    bool Further = false;
-    std::vector<float> FurtherStops;
-    PlannedHeight FurtherLeft;
-    PlannedHeight FurtherRight;
-};
-
 // The spacings of the pin grid: the pins of the first row along x (below
 // the panel) and of the first column along y (beside it), in order, cm,
-// and whether the chains run on from the last pin to the panel's far edge.
-// The whole row and column to the edges, or (PinGridFirstSpacingOnly) the
-// edge distance and the first spacing (from 0 to the first pin and on to
-// the second).
+// and whether the chains run on from the last pin to the panel's far edge
+// (AcrossEnd, UpEnd). The whole row and column to the edges, or
+// (PinGridFirstSpacingOnly) the edge distance and the first spacing (from
+// 0 to the first pin and on to the second). The values of the segments
+// from 0 over the pins (and on to the edge), in order.
 struct PinGridChainPlan {
     std::vector<float> Across;
     std::vector<float> Up;
     bool ToFarEdge = false;
+    float AcrossEnd = 0;
+    float UpEnd = 0;
+    std::vector<float> AcrossValues;
+    std::vector<float> UpValues;
 };
 
 struct DrawingPlan {
@@ -122,6 +98,7 @@ struct DrawingPlan {
     bool DesignFinished = false;
     AnchorPlaces Anchors{};  // by overlay entry (OverlayIndex)
     ActivePinStates Pins;    // covered pins negative
+    std::vector<PinMark> PinMarks;
     AnchorChainPlan AnchorChains;
     PinGridChainPlan PinGridChains;
     OutlineChainPlan OutlineChains;
@@ -132,6 +109,11 @@ DrawingPlan BuildDrawingPlan(const DesignState& state, DrawingOutput output);
 
 // The pin-grid chains alone.
 PinGridChainPlan PlanPinGridChains(const DesignState& state, const DrawingPlanOptions& options);
+
+// The marks of the pins in the order they are drawn: the grid row by row,
+// the single pins, the extra pins; `pins` their states (covered negative).
+std::vector<PinMark> PlanPinMarks(const DesignState& state, const ActivePinStates& pins,
+                                  const DrawingPlanOptions& options);
 
 // The outline chains alone.
 OutlineChainPlan PlanOutlineChains(const DesignState& state, const DrawingPlanOptions& options);

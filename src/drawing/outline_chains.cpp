@@ -24,12 +24,7 @@ OutlineDimension Continuation(M measure, S side, float near, float far, float va
 // length, and the same height at both ends, each from 0.
 OutlineChainPlan PlanImported(const DesignState& s)
 {
-    const ImportModel& model = s.Derived.Import;
-    const int parts = int(model.Parts.size());
-    const int p = std::clamp(s.View.CadImportState[1], 0, std::max(parts - 1, 0));
-    const ImportPart part = parts > 0 ? model.Parts[size_t(p)] : ImportPart{};
-    const float length = part.MaxX - part.MinX;
-    const float height = part.MaxY - part.MinY;
+    const auto [length, height] = CurrentImportPartSize(s);
     OutlineChainPlan plan;
     plan.Dimensions = {Whole(M::Length, S::Below, 0, length, length), Whole(M::LeftHeight, S::Left, 0, height, height),
                        Whole(M::RightHeight, S::Right, 0, height, height)};
@@ -37,6 +32,16 @@ OutlineChainPlan PlanImported(const DesignState& s)
 }
 
 }  // namespace
+
+std::array<float, 2> CurrentImportPartSize(const DesignState& s)
+{
+    const ImportModel& model = s.Derived.Import;
+    const int parts = int(model.Parts.size());
+    if (parts == 0)
+        return {0, 0};
+    const ImportPart& part = model.Parts[size_t(std::clamp(s.View.CadImportState[1], 0, parts - 1))];
+    return {part.MaxX - part.MinX, part.MaxY - part.MinY};
+}
 
 OutlineChainPlan PlanOutlineChains(const DesignState& s, const DrawingPlanOptions& o)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <vector>
+
+struct DesignState;
 
 // The dimension chains of the panel's outline as every drawing measures
 // them: the overall length below the panel, the heights at both ends
@@ -56,3 +59,7 @@ struct OutlineChainPlan {
     // cm; each output keeps its own gap above it.
     float TopLevel = 0;
 };
+
+// The length and height of an imported element's current part, cm (0 for
+// an element without parts).
+std::array<float, 2> CurrentImportPartSize(const DesignState& state);

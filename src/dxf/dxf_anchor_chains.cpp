@@ -24,137 +24,127 @@ DxfChainLine VerticalChainRight(double x, double towards)
 }
 
 // Slots 1 and 2 along the panel, from its left end to its right end.
-void MainAnchorChain(DxfDimensionPen& pen, const DesignState& s, const AnchorChainPlan& plan,
-                     const DxfDimensionFrame& frame)
+void MainAnchorChain(DxfDimensionPen& pen, const DesignState& s, const AnchorChain& c, const DxfDimensionFrame& frame)
 {
-    const PlannedAnchor& l = plan.MainLeft;
-    const PlannedAnchor& r = plan.MainRight;
-    const float h = Length(s, plan.PairSpacing) / 2;
-    const float total = Length(s, s.Derived.TotalLength);
+    // The DXF's options keep both points on the chain.
+    if (c.Points.size() != 2)
+        return;
+    const ChainStop& l = c.Points[0];
+    const ChainStop& r = c.Points[1];
+    auto value = c.Values.begin();
+    const auto measure = [&](float cm) { return pen.Measure(Length(s, cm)); };
+    const float total = Length(s, c.End);
     const double t = pen.TickLength();
     const DxfChainLine chain = HorizontalChainBelow(double(frame.Bottom) - pen.Cm(42));
-    const float xl = Length(s, l.X);
-    const float xr = Length(s, r.X);
+    const float xl = Length(s, l.At);
+    const float xr = Length(s, r.At);
+    const float hl = Length(s, l.Half);
+    const float hr = Length(s, r.Half);
 
     pen.DimensionLine(chain, -t, xl);
     pen.Tick(chain, 0);
     pen.Marker(chain, 0);
-    auto first = [&](float to, float value) {
+    auto first = [&](float to) {
         pen.Tick(chain, to);
         pen.Marker(chain, to);
-        const DxfDimensionValue v = pen.Measure(value);
+        const DxfDimensionValue v = measure(*value++);
         if (DxfDimensionPen::Fits(v))
             pen.CentredText(chain, v, to / 2);
         else
             pen.ValueText(chain, v, -v.Width - pen.Cm(3));
     };
-    auto spacing = [&](float centre) { pen.CentredText(chain, pen.Measure(2 * h), centre); };
+    auto spacing = [&](float centre) { pen.CentredText(chain, measure(*value++), centre); };
     if (l.Pair) {
-        first(xl - h, xl - h);
-        pen.Tick(chain, xl + h);
-        pen.Marker(chain, xl + h);
+        first(xl - hl);
+        pen.Tick(chain, xl + hl);
+        pen.Marker(chain, xl + hl);
         spacing(xl);
     } else {
-        first(xl, xl);
+        first(xl);
     }
 
+    const float clear = *value++;
     if (xr - xl > 0) {
         pen.DimensionLine(chain, xl, xr);
         // The clear distance between the inner anchors of the two points.
-        const float clear = xr - xl - (l.Pair ? h : 0) - (r.Pair ? h : 0);
-        pen.CentredText(chain, pen.Measure(clear), xl + (xr - xl) / 2);
+        pen.CentredText(chain, measure(clear), xl + (xr - xl) / 2);
     }
 
     pen.Tick(chain, total);
     pen.DimensionLine(chain, xr, total + t);
     pen.Marker(chain, total);
-    auto last = [&](float from, float value) {
+    auto last = [&](float from, float rest) {
         pen.Tick(chain, from);
         pen.Marker(chain, from);
-        const DxfDimensionValue v = pen.Measure(value);
+        const DxfDimensionValue v = measure(*value);
         if (DxfDimensionPen::Fits(v))
-            pen.CentredText(chain, v, total - value / 2);
+            pen.CentredText(chain, v, total - rest / 2);
         else
             pen.ValueText(chain, v, total + float(pen.Cm(3)));
     };
     if (r.Pair) {
-        pen.Tick(chain, xr - h);
-        pen.Marker(chain, xr - h);
+        pen.Tick(chain, xr - hr);
+        pen.Marker(chain, xr - hr);
         spacing(xr);
-        last(xr + h, total - xr - h);
+        last(xr + hr, total - xr - hr);
     } else {
         last(xr, total - xr);
     }
 }
 
-// The height of slot 1 or 2 over the lower edge; the right one measures
-// from the lower right corner of the outline.
-void WriteMainAnchorHeight(DxfDimensionPen& pen, const DesignState& s, const DxfDimensionFrame& frame,
-                           const PlannedHeight& h)
-{
-    const bool right = h.Right;
-    const DxfChainLine chain = right ? VerticalChainRight(double(frame.Right) + pen.Cm(45), 15)
-                                     : VerticalChainLeft(double(frame.Left) - pen.Cm(45));
-    const float yb = right ? Length(s, s.Derived.PanelPointY[4]) : 0.0f;
-    const float ya = Length(s, h.Anchor.Y);
-    const double t = pen.TickLength();
-    pen.Tick(chain, yb);
-    pen.Tick(chain, ya);
-    pen.DimensionLine(chain, yb - t, ya + t);
-    pen.Marker(chain, yb);
-    pen.Marker(chain, ya);
-    const DxfDimensionValue v = pen.Measure(right ? ya - yb : ya);
-    // Slot 1 stays centred; slot 2's text moves past the anchor when tight.
-    if (h.Anchor.Slot == 2 && !DxfDimensionPen::Fits(v))
-        pen.ValueText(chain, v, ya + float(pen.Cm(5)));
-    else
-        pen.CentredText(chain, v, yb + (ya - yb) / 2);
-}
-
-// A height of a further anchor from `yb` to `y - half`, then the pair's
-// spacing up to `y + half` where there is a vertical pair.
-void WriteFurtherHeight(DxfDimensionPen& pen, const DxfChainLine& chain, float yb, float y, float half, bool pair)
+// A height beside the panel, from its base to the anchor (the lower one of
+// a vertical pair), then the pair's spacing up to its upper one. A tight
+// text of the height moves past the anchor where `tightPastAnchor`.
+void WriteAnchorHeight(DxfDimensionPen& pen, const DesignState& s, const DxfChainLine& chain, const AnchorHeight& h,
+                       bool tightPastAnchor)
 {
     const double t = pen.TickLength();
-    const float low = y - half;
+    const float yb = Length(s, h.Base);
+    const float low = Length(s, h.Y - h.Half);
     pen.Tick(chain, yb);
     pen.Tick(chain, low);
     pen.DimensionLine(chain, yb - t, low + t);
     pen.Marker(chain, yb);
     pen.Marker(chain, low);
-    pen.CentredText(chain, pen.Measure(y - yb - half), yb + (low - yb) / 2);
-    if (!pair)
+    const DxfDimensionValue v = pen.Measure(Length(s, h.Value));
+    if (tightPastAnchor && !DxfDimensionPen::Fits(v))
+        pen.ValueText(chain, v, low + float(pen.Cm(5)));
+    else
+        pen.CentredText(chain, v, yb + (low - yb) / 2);
+    if (!h.PairShown)
         return;
-    const float high = y + half;
+    const float high = Length(s, h.Y + h.Half);
     pen.Tick(chain, high);
     pen.DimensionLine(chain, low - t, high + t);
     pen.Marker(chain, high);
-    pen.CentredText(chain, pen.Measure(2 * half), y);
+    pen.CentredText(chain, pen.Measure(Length(s, h.PairValue)), Length(s, h.Y));
 }
 
 void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const AnchorChainPlan& plan,
                          const DxfDimensionFrame& frame)
 {
-    const float total = Length(s, s.Derived.TotalLength);
+    const AnchorChain& c = plan.FurtherChain;
+    const float total = Length(s, c.End);
     const double t = pen.TickLength();
     const DxfChainLine chain = HorizontalChainBelow(double(frame.Bottom) - pen.Cm(63));
-    const float xLow = Length(s, plan.FurtherStops.front());
-    const float xHigh = Length(s, plan.FurtherStops.back());
+    const float xLow = Length(s, c.Points.front().At);
+    const float xHigh = Length(s, c.Points.back().At);
+    const auto measure = [&](float cm) { return pen.Measure(Length(s, cm)); };
 
     pen.Tick(chain, 0);
     pen.Tick(chain, xLow);
     pen.DimensionLine(chain, -t, xLow);
     pen.Marker(chain, 0);
     pen.Marker(chain, xLow);
-    DxfDimensionValue v = pen.Measure(xLow);
+    DxfDimensionValue v = measure(c.Values.front());
     if (DxfDimensionPen::Fits(v))
         pen.CentredText(chain, v, xLow / 2);
     else
         pen.ValueText(chain, v, -v.Width - pen.Cm(3));
 
-    if (xHigh - xLow > 0) {
+    if (c.Points.size() == 2) {
         pen.DimensionLine(chain, xLow, xHigh);
-        pen.CentredText(chain, pen.Measure(xHigh - xLow), xLow + (xHigh - xLow) / 2);
+        pen.CentredText(chain, measure(c.Values[1]), xLow + (xHigh - xLow) / 2);
     }
 
     pen.Tick(chain, xHigh);
@@ -162,20 +152,16 @@ void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const Ancho
     pen.DimensionLine(chain, xHigh, total + t);
     pen.Marker(chain, xHigh);
     pen.Marker(chain, total);
-    v = pen.Measure(total - xHigh);
+    v = measure(c.Values.back());
     if (DxfDimensionPen::Fits(v))
         pen.CentredText(chain, v, total - (total - xHigh) / 2);
     else
         pen.ValueText(chain, v, total + float(pen.Cm(3)));
 
-    const PlannedHeight& l = plan.FurtherLeft;
-    const PlannedHeight& r = plan.FurtherRight;
-    if (l.Shown)
-        WriteFurtherHeight(pen, VerticalChainLeft(double(frame.Left) - pen.Cm(70)), 0, Length(s, l.Anchor.Y),
-                           Length(s, l.Half), l.PairShown);
-    if (r.Shown)
-        WriteFurtherHeight(pen, VerticalChainRight(double(frame.Right) + pen.Cm(20), 15),
-                           Length(s, s.Derived.PanelPointY[4]), Length(s, r.Anchor.Y), Length(s, r.Half), r.PairShown);
+    if (plan.FurtherLeft.Shown)
+        WriteAnchorHeight(pen, s, VerticalChainLeft(double(frame.Left) - pen.Cm(70)), plan.FurtherLeft, false);
+    if (plan.FurtherRight.Shown)
+        WriteAnchorHeight(pen, s, VerticalChainRight(double(frame.Right) + pen.Cm(20), 15), plan.FurtherRight, false);
 }
 
 }  // namespace
@@ -183,21 +169,25 @@ void FurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const Ancho
 void WriteMainAnchorChain(DxfDimensionPen& pen, const DesignState& s, const AnchorChainPlan& plan,
                           const DxfDimensionFrame& frame)
 {
-    MainAnchorChain(pen, s, plan, frame);
+    MainAnchorChain(pen, s, plan.Main, frame);
 }
 
 void WriteMainAnchorHeights(DxfDimensionPen& pen, const DesignState& s, const AnchorChainPlan& plan,
                             const DxfDimensionFrame& frame)
 {
-    for (const PlannedHeight& h : plan.MainHeights)
+    // Slot 1 keeps its text centred; slot 2's moves past the anchor when tight.
+    for (const AnchorHeight& h : plan.MainHeights)
         if (h.Shown)
-            WriteMainAnchorHeight(pen, s, frame, h);
+            WriteAnchorHeight(pen, s,
+                              h.Right ? VerticalChainRight(double(frame.Right) + pen.Cm(45), 15)
+                                      : VerticalChainLeft(double(frame.Left) - pen.Cm(45)),
+                              h, h.Slot == 2);
 }
 
 void WriteFurtherAnchorChains(DxfDimensionPen& pen, const DesignState& s, const AnchorChainPlan& plan,
                               const DxfDimensionFrame& frame)
 {
-    if (plan.Further)
+    if (plan.Further && !plan.FurtherChain.Points.empty())
         FurtherAnchorChains(pen, s, plan, frame);
 }
 

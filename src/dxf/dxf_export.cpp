@@ -82,13 +82,13 @@ QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& contex
         WriteErrorText(w, state, metrics);
     } else {
         DxfSymbolKeyInput key;
-        key.MarkedPinArea = WriteDxfPins(w, state, plan.Pins);
+        key.MarkedPinArea = WriteDxfPins(w, state, plan.PinMarks);
         const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables, plan);
         key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
         key.KrtSample = KrtKeySample(state, context.Tables);
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
-        WriteDxfPinGridDimensions(pen, state, frame);
+        WriteDxfPinGridDimensions(pen, state, plan.PinGridChains, frame);
         const DxfChainOffsets offsets = WriteAnchorChains(pen, state, plan.AnchorChains, frame);
         WriteOutlineChains(pen, state, plan.OutlineChains, frame, offsets);
         // The legend starts 30 cm below the last chain line and takes the

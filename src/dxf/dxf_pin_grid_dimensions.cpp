@@ -14,9 +14,9 @@ constexpr double kOutsideGap = 3;
 
 }  // namespace
 
-void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, const DxfDimensionFrame& frame)
+void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, const PinGridChainPlan& plan,
+                               const DxfDimensionFrame& frame)
 {
-    const PinGridChainPlan plan = PlanPinGridChains(state, PlanOptionsFor(DrawingOutput::Dxf));
     const double tick = pen.TickLength();
     auto length = [&](float cm) { return double(DxfLength(state.Input, cm)); };
 
@@ -28,7 +28,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
         pen.DimensionLine(below, 0 - tick, x1);
         pen.Marker(below, 0);
         pen.Marker(below, x1);
-        const DxfDimensionValue edge = pen.Measure(x1);
+        const DxfDimensionValue edge = pen.Measure(length(plan.AcrossValues[0]));
         if (DxfDimensionPen::Fits(edge))
             pen.CentredText(below, edge, x1 / 2);
         else
@@ -38,7 +38,7 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
             pen.Tick(below, x2);
             pen.DimensionLine(below, x1, x2 + tick);
             pen.Marker(below, x2);
-            const DxfDimensionValue spacing = pen.Measure(x2 - x1);
+            const DxfDimensionValue spacing = pen.Measure(length(plan.AcrossValues[1]));
             if (DxfDimensionPen::Fits(spacing))
                 pen.CentredText(below, spacing, (x1 + x2) / 2);
             else
@@ -55,13 +55,13 @@ void WriteDxfPinGridDimensions(DxfDimensionPen& pen, const DesignState& state, c
         pen.DimensionLine(left, 0 - tick, y1);
         pen.Marker(left, 0);
         pen.Marker(left, y1);
-        pen.CentredText(left, pen.Measure(y1), y1 / 2);
+        pen.CentredText(left, pen.Measure(length(plan.UpValues[0])), y1 / 2);
         if (plan.Up.size() >= 2) {
             const double y2 = length(plan.Up[1]);
             pen.Tick(left, y2);
             pen.DimensionLine(left, y1, y2 + tick);
             pen.Marker(left, y2);
-            pen.CentredText(left, pen.Measure(y2 - y1), (y1 + y2) / 2);
+            pen.CentredText(left, pen.Measure(length(plan.UpValues[1])), (y1 + y2) / 2);
         }
     }
 }

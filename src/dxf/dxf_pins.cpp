@@ -1,6 +1,6 @@
 #include "dxf/dxf_pins.h"
 
-#include "design/active_pins.h"
+#include "drawing/pin_mark_plan.h"
 #include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
@@ -35,42 +35,22 @@ void Squares(DxfWriter& w, float x, float y, int count, float widen, float k)
 
 }  // namespace
 
-bool WriteDxfPins(DxfWriter& w, const DesignState& state, const ActivePinStates& states)
+bool WriteDxfPins(DxfWriter& w, const DesignState& state, const std::vector<PinMark>& marks)
 {
-    const PinGrid& grid = state.Results.Pins;
-    const int rows = state.Input.PinGridSize[0];
-    const int columns = state.Input.PinGridSize[1];
-    // The spacing of a doubled pin is a length of the position.
-    const float pairOffset = DxfLength(state.Input, state.View.PinDrawSize);
     const float scale = DxfUnitsPerCm(state.Input);
     bool marked = false;
-    for (int r = 1; r <= rows && r <= kMaxPinRows; ++r) {
-        for (int c = 1; c <= columns && c <= kMaxPinColumns; ++c) {
-            const int pins = states.Grid[r][c];
-            if (pins <= 0)
-                continue;
-            const float x = DxfLength(state.Input, grid.X[r][c]), y = DxfLength(state.Input, grid.Y[r][c]);
-            Mark(w, x, y, scale);
-            if (pins == kTwoPins)
-                Mark(w, x + pairOffset, y, scale);
-            const int steps = grid.StiffnessSteps[r][c];
-            if (steps >= 1) {
-                marked = true;
-                Squares(w, x, y, steps, pins == kTwoPins ? pairOffset : 0.0f, scale);
-            }
-        }
-    }
-    const SinglePins& singles = state.Results.Singles;
-    for (int k = 1; k <= singles.SinglePinCount && k <= kMaxSinglePins; ++k) {
-        if (states.Singles[k] <= 0)
-            continue;
-        const float x = DxfLength(state.Input, singles.X[k]), y = DxfLength(state.Input, singles.Y[k]);
+    for (const PinMark& m : marks) {
+        const float x = DxfLength(state.Input, m.Left), y = DxfLength(state.Input, m.Y);
         Mark(w, x, y, scale);
-        Squares(w, x, y, singles.StiffnessSteps[k], 0.0f, scale);
+        if (m.Kind == PinMarkKind::Extra)
+            continue;
+        // The spacing of a doubled pin is a length of the position.
+        const float pairOffset = m.Two ? DxfLength(state.Input, 2 * m.Half) : 0.0f;
+        if (m.Two)
+            Mark(w, x + pairOffset, y, scale);
+        if (m.Kind == PinMarkKind::Grid && m.Steps >= 1)
+            marked = true;
+        Squares(w, x, y, m.Steps, pairOffset, scale);
     }
-    // Additional pins are drawn even where an anchor covers them.
-    const auto& extra = state.Results;
-    for (int i = 1; i <= extra.ExtraPinCount && i <= 20; ++i)
-        Mark(w, DxfLength(state.Input, extra.ExtraPinX[i]), DxfLength(state.Input, extra.ExtraPinY[i]), scale);
     return marked;
 }

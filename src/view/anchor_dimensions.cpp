@@ -21,8 +21,7 @@ enum class Tight { StayCentred, OutsideLeft, OutsideRight, Above, Below };
 
 class ChainLayout {
 public:
-    ChainLayout(const DesignState& s, const AnchorChainPlan& plan, const PanelTransform& t, const DimensionStyle& style,
-                AnchorChainDrawing& out)
+    ChainLayout(const DesignState& s, const PanelTransform& t, const DimensionStyle& style, AnchorChainDrawing& out)
         : s_(s), t_(t), style_(style), out_(out)
     {
         const float total = s.Derived.TotalLength;
@@ -30,7 +29,6 @@ public:
         right_ = X(total);
         outerLeft_ = std::min(t.FacingOriginX, t.BearingOriginX);
         outerRight_ = std::max(right_, t.BearingOriginX + s.Input.PanelLength * t.ScaleX);
-        spacing_ = plan.PairSpacing;
         tick_ = float(style.TickLength);
     }
 
@@ -38,10 +36,10 @@ public:
     float Y(float y) const { return t_.FacingOriginY - y * t_.ScaleY; }
 
     // Slots 1 and 2, the left one first.
-    void OuterChain(const PlannedAnchor& l, const PlannedAnchor& r);
-    void InnerChain(float xLeft, float xRight);
+    void OuterChain(const AnchorChain& chain);
+    void InnerChain(const AnchorChain& chain);
     // One height chain beside the panel, `distance` px from the drawing.
-    void HeightChain(const PlannedHeight& h, float distance, Tight tight);
+    void HeightChain(const AnchorHeight& h, float distance, Tight tight);
 
 private:
     QString Value(float cm) const
@@ -115,37 +113,40 @@ private:
     float right_ = 0;      // and its right edge
     float outerLeft_ = 0;  // the outermost pixels of both layers
     float outerRight_ = 0;
-    float spacing_ = 0;  // of the anchors of a double point, cm
     float tick_ = 0;
 };
 
-void ChainLayout::OuterChain(const PlannedAnchor& l, const PlannedAnchor& r)
+void ChainLayout::OuterChain(const AnchorChain& c)
 {
+    // The view's options keep both points on the chain.
+    if (c.Points.size() != 2)
+        return;
+    const ChainStop& l = c.Points[0];
+    const ChainStop& r = c.Points[1];
+    auto value = c.Values.begin();
     const float yc = t_.DimBaseY + 42;
-    const float xl = X(l.X);
-    const float xr = X(r.X);
-    const float half = spacing_ / 2;
-    const float n = half * t_.ScaleX;
-    const float total = s_.Derived.TotalLength;
+    const float xl = X(l.At);
+    const float xr = X(r.At);
+    const float nl = l.Half * t_.ScaleX;
+    const float nr = r.Half * t_.ScaleX;
 
     Tick(left_, yc);
     Line(left_ - tick_, yc, xl, yc);
     Marker(left_, yc);
     if (!l.Pair) {
         TickAndMarker(xl, yc);
-        HorizontalText(l.X, left_, xl, yc, Tight::OutsideLeft);
+        HorizontalText(*value++, left_, xl, yc, Tight::OutsideLeft);
     } else {
-        TickAndMarker(xl - n, yc);
-        TickAndMarker(xl + n, yc);
-        HorizontalText(l.X - half, left_, xl - n, yc, Tight::OutsideLeft);
-        HorizontalText(spacing_, xl, xl, yc, Tight::StayCentred, 2 * n);
+        TickAndMarker(xl - nl, yc);
+        TickAndMarker(xl + nl, yc);
+        HorizontalText(*value++, left_, xl - nl, yc, Tight::OutsideLeft);
+        HorizontalText(*value++, xl, xl, yc, Tight::StayCentred, 2 * nl);
     }
 
-    if (r.X - l.X > 0) {
-        // The clear distance between the inner anchors of the two points.
-        const float inner = (l.Pair ? half : 0) + (r.Pair ? half : 0);
+    const float between = *value++;
+    if (r.At - l.At > 0) {
         Line(xl, yc, xr, yc);
-        HorizontalText(r.X - l.X - inner, xl, xr, yc, Tight::StayCentred, (xr - xl) - inner * t_.ScaleX);
+        HorizontalText(between, xl, xr, yc, Tight::StayCentred, (xr - xl) - (l.Half + r.Half) * t_.ScaleX);
     }
 
     Tick(right_, yc);
@@ -153,20 +154,20 @@ void ChainLayout::OuterChain(const PlannedAnchor& l, const PlannedAnchor& r)
     Marker(right_, yc);
     if (!r.Pair) {
         TickAndMarker(xr, yc);
-        HorizontalText(total - r.X, xr, right_, yc, Tight::OutsideRight);
+        HorizontalText(*value, xr, right_, yc, Tight::OutsideRight);
     } else {
-        TickAndMarker(xr - n, yc);
-        TickAndMarker(xr + n, yc);
-        HorizontalText(spacing_, xr, xr, yc, Tight::StayCentred, 2 * n);
-        HorizontalText(total - r.X - half, xr + n, right_, yc, Tight::OutsideRight);
+        TickAndMarker(xr - nr, yc);
+        TickAndMarker(xr + nr, yc);
+        HorizontalText(*value++, xr, xr, yc, Tight::StayCentred, 2 * nr);
+        HorizontalText(*value, xr + nr, right_, yc, Tight::OutsideRight);
     }
 }
 
-void ChainLayout::InnerChain(float xLeft, float xRight)
+void ChainLayout::InnerChain(const AnchorChain& c)
 {
     const float yc = t_.DimBaseY + 24;
-    const float xl = X(xLeft);
-    const float xr = X(xRight);
+    const float xl = X(c.Points.front().At);
+    const float xr = X(c.Points.back().At);
     Tick(left_, yc);
     Tick(xl, yc);
     Tick(xr, yc);
@@ -174,42 +175,36 @@ void ChainLayout::InnerChain(float xLeft, float xRight)
     Line(left_ - tick_, yc, xl, yc);
     Marker(left_, yc);
     Marker(xl, yc);
-    HorizontalText(xLeft, left_, xl, yc, Tight::OutsideLeft);
-    if (xRight - xLeft > 0) {
+    HorizontalText(c.Values.front(), left_, xl, yc, Tight::OutsideLeft);
+    if (c.Points.size() == 2) {
         Line(xl, yc, xr, yc);
-        HorizontalText(xRight - xLeft, xl, xr, yc, Tight::StayCentred);
+        HorizontalText(c.Values[1], xl, xr, yc, Tight::StayCentred);
     }
     Line(xr, yc, right_ + tick_, yc);
     Marker(xr, yc);
     Marker(right_, yc);
-    HorizontalText(s_.Derived.TotalLength - xRight, xr, right_, yc, Tight::OutsideRight);
+    HorizontalText(c.Values.back(), xr, right_, yc, Tight::OutsideRight);
 }
 
-void ChainLayout::HeightChain(const PlannedHeight& h, float distance, Tight tight)
+void ChainLayout::HeightChain(const AnchorHeight& h, float distance, Tight tight)
 {
-    const PlannedAnchor& a = h.Anchor;
     const bool rightSide = h.Right;
-    // The right side measures from the facing layer's lower right corner.
-    const auto& corner = s_.Derived.PanelPointY;
-    const float step = corner[0] - corner[4];
     const float fc = rightSide ? outerRight_ + distance : outerLeft_ - distance;
-    const float yb = rightSide ? t_.FacingOriginY + t_.ScaleY * step : t_.FacingOriginY;
-    const float v = rightSide ? a.Y + step : a.Y;
-    const float d = h.Half;
-    const float ya = Y(a.Y - d);  // the (lower) anchor
+    const float yb = Y(h.Base);
+    const float ya = Y(h.Y - h.Half);  // the (lower) anchor
 
     Stroke(fc, rightSide, yb);
     Stroke(fc, rightSide, ya);
     Line(fc, yb + tick_, fc, ya - tick_);
     Marker(fc, yb);
     Marker(fc, ya);
-    VerticalText(v - d, fc, ya, yb, tight);
+    VerticalText(h.Value, fc, ya, yb, tight);
     if (h.PairShown) {
-        const float yu = Y(a.Y + d);
+        const float yu = Y(h.Y + h.Half);
         Stroke(fc, rightSide, yu);
         Line(fc, ya, fc, yu - tick_);
         Marker(fc, yu);
-        VerticalText(2 * d, fc, yu, ya, Tight::StayCentred);
+        VerticalText(h.PairValue, fc, yu, ya, Tight::StayCentred);
     }
 }
 
@@ -219,13 +214,14 @@ AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const Ancho
                                                const PanelTransform& t, const DimensionStyle& style)
 {
     AnchorChainDrawing out;
-    ChainLayout chains(s, plan, t, style, out);
-    chains.OuterChain(plan.MainLeft, plan.MainRight);
-    for (const PlannedHeight& h : plan.MainHeights)
-        chains.HeightChain(h, 45, Tight::Above);
-    if (!plan.Further)
+    ChainLayout chains(s, t, style, out);
+    chains.OuterChain(plan.Main);
+    for (const AnchorHeight& h : plan.MainHeights)
+        if (h.Shown)
+            chains.HeightChain(h, 45, Tight::Above);
+    if (!plan.Further || plan.FurtherChain.Points.empty())
         return out;
-    chains.InnerChain(plan.FurtherStops.front(), plan.FurtherStops.back());
+    chains.InnerChain(plan.FurtherChain);
     // The text of a tight left height moves above the anchor, of a right one below the edge.
     if (plan.FurtherLeft.Shown)
         chains.HeightChain(plan.FurtherLeft, 25, Tight::Above);
@@ -234,21 +230,10 @@ AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const Ancho
     return out;
 }
 
-AnchorChainPlan ViewAnchorChainPlan(const DesignState& s)
+void DrawAnchorDimensionChains(QPainter& painter, const DesignState& s, const AnchorChainPlan& plan,
+                               const PanelTransform& t, const DimensionStyle& style)
 {
-    return PlanAnchorChains(s, s.View.AnchorSlotXY, PlanOptionsFor(DrawingOutput::View));
-}
-
-AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& s, const PanelTransform& t,
-                                               const DimensionStyle& style)
-{
-    return LayOutAnchorDimensionChains(s, ViewAnchorChainPlan(s), t, style);
-}
-
-void DrawAnchorDimensionChains(QPainter& painter, const DesignState& s, const PanelTransform& t,
-                               const DimensionStyle& style)
-{
-    const AnchorChainDrawing chains = LayOutAnchorDimensionChains(s, t, style);
+    const AnchorChainDrawing chains = LayOutAnchorDimensionChains(s, plan, t, style);
     {
         SketchCanvas canvas(painter);
         canvas.SetPen(style.Colour, 1);

@@ -43,13 +43,8 @@ struct AnchorChainDrawing {
 // are drawn with. Tick length and marker radius come from `style`.
 AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& state, const AnchorChainPlan& plan,
                                                const PanelTransform& transform, const DimensionStyle& style);
-// The same with the view's plan: the anchors at their places in the view
-// state (AnchorSlotXY), where the result view keeps them while they move.
-AnchorChainPlan ViewAnchorChainPlan(const DesignState& state);
-AnchorChainDrawing LayOutAnchorDimensionChains(const DesignState& state, const PanelTransform& transform,
-                                               const DimensionStyle& style);
 
 // Draws them with a pen of width 1 in the style's colour: the lines, then
 // the markers filled white, then the texts in the style's font.
-void DrawAnchorDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                               const DimensionStyle& style);
+void DrawAnchorDimensionChains(QPainter& painter, const DesignState& state, const AnchorChainPlan& plan,
+                               const PanelTransform& transform, const DimensionStyle& style);

@@ -95,19 +95,19 @@ void VerticalDimension(QPainter& painter, const DimensionStyle& style, int side,
     VerticalText(painter, style, y1, y2, x, text, tight, fit);
 }
 
-// The fits of the labels between the pins of a row or column: `at` the
-// pins' places in pixels along the chain.
-std::vector<ChainLabelFit> PinRunFits(const DesignState& state, const std::vector<float>& cm,
+// The fits of the labels of segments end to end: `values` their values,
+// `px` their ends in pixels along the chain.
+std::vector<ChainLabelFit> PinRunFits(const DesignState& state, const std::vector<float>& values,
                                       const std::vector<float>& px, const QFont& font)
 {
     std::vector<double> lengths, smaller, segments;
     const QFont small = SmallerDimensionFont(font);
-    for (size_t i = 1; i < cm.size() && i < px.size(); ++i) {
-        const QString text = PositiveLength(state.Input, cm[i] - cm[i - 1]);
+    for (size_t i = 0; i < values.size() && i + 1 < px.size(); ++i) {
+        const QString text = PositiveLength(state.Input, values[i]);
         lengths.push_back(text.isEmpty() ? 0 : PanelTextSize(text, font).width());
         smaller.push_back(text.isEmpty() ? 0 : PanelTextSize(text, small).width());
         // A segment without a text leaves room for its neighbours.
-        segments.push_back(text.isEmpty() ? kRoomWithoutText : std::fabs(double(px[i] - px[i - 1])));
+        segments.push_back(text.isEmpty() ? kRoomWithoutText : std::fabs(double(px[i + 1] - px[i])));
     }
     return FitRunLabels(lengths, smaller, segments, kRunSlack);
 }
@@ -170,10 +170,9 @@ QFont SmallerDimensionFont(const QFont& font)
     return smaller;
 }
 
-void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                              const DimensionStyle& style)
+void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const OutlineChainPlan& plan,
+                              const PanelTransform& transform, const DimensionStyle& style)
 {
-    const OutlineChainPlan plan = PlanOutlineChains(state, PlanOptionsFor(DrawingOutput::View));
     const PositionInput& in = state.Input;
     const PanelTransform& t = transform;
     const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
@@ -207,10 +206,9 @@ void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const
     }
 }
 
-void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                           const DimensionStyle& style)
+void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PinGridChainPlan& plan,
+                           const PanelTransform& transform, const DimensionStyle& style)
 {
-    const PinGridChainPlan plan = PlanPinGridChains(state, PlanOptionsFor(DrawingOutput::View));
     if (plan.Across.empty() || plan.Up.empty())
         return;
     const PositionInput& in = state.Input;
@@ -218,37 +216,41 @@ void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const Pa
     const auto px = [&](float x) { return t.FacingOriginX + x * t.ScaleX; };
     const auto py = [&](float y) { return t.FacingOriginY - y * t.ScaleY; };
 
-    // The first pin row, 20 px above the overall length.
+    // The first pin row, 20 px above the overall length, on to the far edge.
     const float yRow = t.DimBaseY + 70;
-    const std::vector<float>& row = plan.Across;
-    HorizontalDimension(painter, style, 1, px(0), px(row.front()), yRow, PositiveLength(in, row.front()), Tight::Left);
+    std::vector<float> row = plan.Across;
+    row.push_back(plan.AcrossEnd);
+    const std::vector<float>& rowValues = plan.AcrossValues;
+    HorizontalDimension(painter, style, 1, px(0), px(row.front()), yRow, PositiveLength(in, rowValues.front()),
+                        Tight::Left);
     std::vector<float> rowPx;
     for (const float x : row)
         rowPx.push_back(px(x));
-    const std::vector<ChainLabelFit> rowFits = PinRunFits(state, row, rowPx, style.Font);
-    for (size_t j = 1; j < row.size(); ++j)
-        HorizontalDimension(painter, style, 1, px(row[j - 1]), px(row[j]), yRow,
-                            PositiveLength(in, row[j] - row[j - 1]), Tight::StayCentred, rowFits[j - 1]);
-    const float total = state.Derived.TotalLength;
-    HorizontalDimension(painter, style, 1, px(row.back()), px(total), yRow, PositiveLength(in, total - row.back()),
-                        Tight::Right);
+    // The spacings between the pins; the last segment runs to the edge.
+    const std::vector<float> between(rowValues.begin() + 1, rowValues.end() - 1);
+    const std::vector<ChainLabelFit> rowFits = PinRunFits(state, between, rowPx, style.Font);
+    for (size_t j = 1; j + 1 < row.size(); ++j)
+        HorizontalDimension(painter, style, 1, rowPx[j - 1], rowPx[j], yRow, PositiveLength(in, rowValues[j]),
+                            Tight::StayCentred, rowFits[j - 1]);
+    HorizontalDimension(painter, style, 1, rowPx[row.size() - 2], rowPx.back(), yRow,
+                        PositiveLength(in, rowValues.back()), Tight::Right);
 
     // The first pin column, 30 px right of the left panel chain.
     const float xColumn = std::min(t.FacingOriginX, t.BearingOriginX) - 70;
     const std::vector<float>& column = plan.Up;
-    VerticalDimension(painter, style, 1, py(column.front()), py(0), xColumn, PositiveLength(in, column.front()),
+    VerticalDimension(painter, style, 1, py(column.front()), py(0), xColumn, PositiveLength(in, plan.UpValues.front()),
                       Tight::PinColumnBelow);
     // The spacings up the column and the last one to the panel's top: above
     // the top the result strip and its notes leave no room, so that text
     // too stays on its segment.
-    const float top = t.FacingLeftHeight;
     std::vector<float> up = column;
-    up.push_back(top);
+    up.push_back(plan.UpEnd);
     std::vector<float> upPx;
     for (const float y : up)
         upPx.push_back(py(y));
-    const std::vector<ChainLabelFit> upFits = PinRunFits(state, up, upPx, style.Font);
+    const std::vector<float> upValues(plan.UpValues.begin() + 1, plan.UpValues.end());
+    const std::vector<ChainLabelFit> upFits = PinRunFits(state, upValues, upPx, style.Font);
     for (size_t i = 1; i < up.size(); ++i)
-        VerticalDimension(painter, style, 1, py(up[i]), py(up[i - 1]), xColumn, PositiveLength(in, up[i] - up[i - 1]),
+        VerticalDimension(painter, style, 1, upPx[i], upPx[i - 1], xColumn, PositiveLength(in, upValues[i - 1]),
                           Tight::StayCentred, upFits[i - 1]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/drawing_plan.h"
 #include "view/panel_canvas.h"
 
 #include <QFont>
@@ -37,9 +38,9 @@ QFont SmallerDimensionFont(const QFont& font);
 
 // Overall length below the drawing, heights left and right, the steps of
 // the top and bottom edges and the ridge position.
-void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                              const DimensionStyle& style);
+void DrawPanelDimensionChains(QPainter& painter, const DesignState& state, const OutlineChainPlan& plan,
+                              const PanelTransform& transform, const DimensionStyle& style);
 // Spacings of the first pin row (below the drawing) and of the first pin
 // column (left of it); nothing for an empty grid.
-void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PanelTransform& transform,
-                           const DimensionStyle& style);
+void DrawPinGridDimensions(QPainter& painter, const DesignState& state, const PinGridChainPlan& plan,
+                           const PanelTransform& transform, const DimensionStyle& style);

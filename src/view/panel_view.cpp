@@ -433,6 +433,7 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PanelTransform t = PanelTransform::FromArray(s.View.PanelViewTransform);
+    const DrawingPlan plan = BuildDrawingPlan(s, DrawingOutput::View);
 
     const auto chainStyle = [&s](int colour) {
         return DimensionStyle{colour, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius};
@@ -447,16 +448,17 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
         DrawStrengthenings(p, s, t);
         DrawFacingOutlineAndAxes(p, s, t);
         if (chains != PanelChains::Wiped)
-            DrawPanelDimensionChains(p, s, t, chainStyle(s.View.VsColour));
+            DrawPanelDimensionChains(p, s, plan.OutlineChains, t, chainStyle(s.View.VsColour));
         DrawBearingOutline(p, s, t);
         DrawOpenings(p, s, t);
     }
 
     // The pin labels take the picture's font as the strip leaves it.
     p.setFont(PanelFont(16));
-    DrawPins(p, s, t, kBlack);
+    DrawPins(p, s, plan.PinMarks, t, kBlack);
     if (chains != PanelChains::Wiped)
-        DrawPinGridDimensions(p, s, t, chainStyle(chains == PanelChains::Shown ? kBlack : s.View.VsColour));
+        DrawPinGridDimensions(p, s, plan.PinGridChains, t,
+                              chainStyle(chains == PanelChains::Shown ? kBlack : s.View.VsColour));
     if (s.View.ViewToggles[0] == 1) {
         // Large circles stay in the drawing: the strip's texts stay readable.
         const ResultsStripMeasures strip = MeasureResultsStrip(context.Messages.UtilisationLabel);
@@ -467,7 +469,8 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
         p.restore();
     }
     if (chains != PanelChains::Wiped)
-        DrawAnchorDimensionChains(p, s, t, chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
+        DrawAnchorDimensionChains(p, s, plan.AnchorChains, t,
+                                  chainStyle(chains == PanelChains::Shown ? s.View.AnchorColour : kBlack));
     DrawResultsStrip(p, s, context, CollectPartAnchorResults(s, context), kBlack, size.width(),
                      SlotsWithoutPicture(s, context.Tables), designed);
     // The pin labels of an imported element follow the pins, which are

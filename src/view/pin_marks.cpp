@@ -13,10 +13,10 @@ namespace {
 
 constexpr int kWhite = 0xFFFFFF;
 
-// One diagonal mark, lower left to upper right, `shift` cm off the pin.
-void DrawMark(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float shift, float size)
+// One diagonal mark, lower left to upper right, centred on x, y.
+void DrawMark(SketchCanvas& canvas, const PanelTransform& t, float x, float y, float size)
 {
-    canvas.Line(t.Facing(x + shift - size, y - size), t.Facing(x + shift + size, y + size));
+    canvas.Line(t.Facing(x - size, y - size), t.Facing(x + size, y + size));
 }
 
 // One rectangle per class step, each a cm wider; `widen` adds to the half
@@ -68,13 +68,16 @@ QPoint KeptInside(QPoint at, QSize size, const QRect& room, int rightEnd, int ab
     return at;
 }
 
-void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelTransform& t, int i, int j, float offset,
+void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelTransform& t, const PinMark& m,
                        int colour, const QRect& room)
 {
     const auto& r = state.Results;
     const auto& toggles = state.View.ViewToggles;
-    const float x = r.Pins.X[i][j];
-    const float y = r.Pins.Y[i][j];
+    const size_t i = size_t(m.Row);
+    const size_t j = size_t(m.Column);
+    const float x = m.X;
+    const float y = m.Y;
+    const float offset = m.Half;
     const float size = state.View.PinMarkSize;
     const QFont font = painter.font();
     // Text heights are pixels; the label places them as lengths.
@@ -102,59 +105,34 @@ void DrawGridPinLabels(QPainter& painter, const DesignState& state, const PanelT
 
 }  // namespace
 
-void DrawPins(QPainter& painter, const DesignState& state, const PanelTransform& transform, int colour)
+void DrawPins(QPainter& painter, const DesignState& state, const std::vector<PinMark>& marks,
+              const PanelTransform& transform, int colour)
 {
-    const auto& r = state.Results;
     const float size = state.View.PinMarkSize;
-    const float half = state.View.PinDrawSize / 2;
     SketchCanvas canvas(painter);
     canvas.SetPen(colour, 1);
     const QRect room = LabelRoom(state, transform);
-
-    for (int i = 1; i <= PinGridRows(state); ++i) {
-        for (int j = 1; j <= PinGridColumns(state); ++j) {
-            const int pinState = r.Pins.State[i][j];
-            if (pinState == kNoPin)
-                continue;
-            const float x = r.Pins.X[i][j];
-            const float y = r.Pins.Y[i][j];
-            const float offset = IsDoubledPin(pinState) ? half : 0.0f;
-            DrawMark(canvas, transform, x, y, -offset, size);
-            DrawGridPinLabels(canvas.Painter(), state, transform, i, j, offset, colour, room);
-            DrawClassRectangles(canvas, transform, x, y, offset, size, r.Pins.StiffnessSteps[i][j]);
-            if (IsDoubledPin(pinState))
-                DrawMark(canvas, transform, x, y, offset, size);
+    for (const PinMark& m : marks) {
+        if (m.Kind == PinMarkKind::Grid) {
+            DrawMark(canvas, transform, m.Left, m.Y, size);
+            DrawGridPinLabels(canvas.Painter(), state, transform, m, colour, room);
+            DrawClassRectangles(canvas, transform, m.X, m.Y, m.Half, size, m.Steps);
+            if (m.Two)
+                DrawMark(canvas, transform, m.X + m.Half, m.Y, size);
+        } else if (m.Kind == PinMarkKind::Single) {
+            DrawClassRectangles(canvas, transform, m.X, m.Y, 0, size, m.Steps);
+            DrawMark(canvas, transform, m.Left, m.Y, size);
         }
-    }
-
-    const auto& singles = r.Singles;
-    for (int k = 1; k <= SinglePinsInUse(state); ++k) {
-        if (singles.State[k] == kNoPin)
-            continue;
-        DrawClassRectangles(canvas, transform, singles.X[k], singles.Y[k], 0, size, singles.StiffnessSteps[k]);
-        DrawMark(canvas, transform, singles.X[k], singles.Y[k], 0, size);
     }
 }
 
-void EraseLinkedPinMarks(QPainter& painter, const DesignState& state, const PanelTransform& transform)
+void EraseLinkedPinMarks(QPainter& painter, const DesignState& state, const std::vector<PinMark>& marks,
+                         const PanelTransform& transform)
 {
-    const auto& r = state.Results;
     const float size = state.View.PinMarkSize;
     SketchCanvas canvas(painter);
     canvas.SetPen(kWhite, 2);
-    for (int i = 1; i <= PinGridRows(state); ++i) {
-        for (int j = 1; j <= PinGridColumns(state); ++j) {
-            const int pinState = r.Pins.State[i][j];
-            if (pinState == kNoPin)
-                continue;
-            const float offset = IsDoubledPin(pinState) ? state.View.PinDrawSize / 2 : 0.0f;
-            DrawClassRectangles(canvas, transform, r.Pins.X[i][j], r.Pins.Y[i][j], offset, size,
-                                r.Pins.StiffnessSteps[i][j]);
-        }
-    }
-    const auto& singles = r.Singles;
-    for (int k = 1; k <= SinglePinsInUse(state); ++k) {
-        if (singles.State[k] != kNoPin)
-            DrawClassRectangles(canvas, transform, singles.X[k], singles.Y[k], 0, size, singles.StiffnessSteps[k]);
-    }
+    for (const PinMark& m : marks)
+        if (m.Kind != PinMarkKind::Extra)
+            DrawClassRectangles(canvas, transform, m.X, m.Y, m.Half, size, m.Steps);
 }

@@ -28,8 +28,14 @@ protected:
         s->Results.FlatAnchor2XY = {100, 100};
         s->Results.FlatAnchor3XY = {500, 120};
         s->Input.AddedAnchorXY = {200, 110};
+        s->Derived.TotalLength = 600;
     }
-    AnchorChainPlan Chains(DrawingOutput output) const { return BuildDrawingPlan(*s, output).AnchorChains; }
+    // The view measures the places its redraw keeps, here the drawing places.
+    AnchorChainPlan Chains(DrawingOutput output)
+    {
+        s->View.AnchorSlotXY = DrawnAnchorPlaces(*s);
+        return BuildDrawingPlan(*s, output).AnchorChains;
+    }
     std::unique_ptr<DesignState> s;
 };
 
@@ -72,15 +78,35 @@ TEST_F(Plan, MainChainRunsLeftToRightWithItsPairs)
     s->Results.AnchorGroupSize[2] = 2;
     for (const DrawingOutput output : kOutputs) {
         const AnchorChainPlan c = Chains(output);
-        EXPECT_EQ(c.MainLeft.Slot, 2);
-        EXPECT_TRUE(c.MainLeft.Pair);
-        EXPECT_EQ(c.MainRight.Slot, 1);
-        EXPECT_FALSE(c.MainRight.Pair);
-        EXPECT_EQ(c.PairSpacing, 40.0f);
+        ASSERT_EQ(c.Main.Points.size(), 2u);
+        EXPECT_EQ(c.Main.Points[0].Slot, 2);
+        EXPECT_TRUE(c.Main.Points[0].Pair);
+        EXPECT_EQ(c.Main.Points[0].Half, 20.0f);
+        EXPECT_EQ(c.Main.Points[1].Slot, 1);
+        EXPECT_FALSE(c.Main.Points[1].Pair);
+        // 150 - 40 / 2 to the pair's left anchor, its spacing 40, 450 - 150
+        // - 20 clear to slot 1, 600 - 450 on to the end.
+        EXPECT_EQ(c.Main.Values, (std::vector<float>{130, 40, 280, 150}));
         // Slot 1 lies right of slot 2: measured on the right, slot 2 on the left.
         EXPECT_TRUE(c.MainHeights[0].Right);
         EXPECT_FALSE(c.MainHeights[1].Right);
         EXPECT_TRUE(c.MainHeights[0].Shown && c.MainHeights[1].Shown);
+    }
+}
+
+// While an anchor is moved by hand the view's chains follow it; the page
+// and the DXF measure the design.
+TEST_F(Plan, TheViewMeasuresTheAnchorsWhereAMoveHasThem)
+{
+    s->View.AnchorSlotXY = DrawnAnchorPlaces(*s);
+    s->View.AnchorSlotXY[2] = {180, 210};
+    for (const DrawingOutput output : kOutputs) {
+        const AnchorChainPlan c = BuildDrawingPlan(*s, output).AnchorChains;
+        const bool view = output == DrawingOutput::View;
+        const float moved = view ? 180 : 150;
+        EXPECT_EQ(c.Main.Points[0].At, moved);
+        EXPECT_EQ(c.Main.Values, (std::vector<float>{moved, 450 - moved, 150}));
+        EXPECT_EQ(c.MainHeights[1].Value, view ? 210 : 200);
     }
 }
 
@@ -94,9 +120,12 @@ TEST_F(Plan, TheReportKeepsItsOwnRulesForSleeveArrangementsAndHiddenSlots)
     for (const DrawingOutput output : kOutputs) {
         const bool report = output == DrawingOutput::Report;
         const AnchorChainPlan c = Chains(output);
-        EXPECT_EQ(c.MainLeft.Pair, !report);  // the report pairs only in WY-WY
-        EXPECT_EQ(c.MainRightStop, !report);  // and leaves the hidden slot 1 out
-        EXPECT_TRUE(c.MainLeftStop);
+        // The report pairs only in WY-WY and leaves the hidden slot 1 out.
+        ASSERT_EQ(c.Main.Points.size(), report ? 1u : 2u);
+        EXPECT_EQ(c.Main.Points[0].Slot, 2);
+        EXPECT_EQ(c.Main.Points[0].Pair, !report);
+        const std::vector<float> values = report ? std::vector<float>{150, 450} : std::vector<float>{130, 40, 290, 140};
+        EXPECT_EQ(c.Main.Values, values);
         EXPECT_EQ(c.MainHeights[0].Shown, !report);
         EXPECT_FALSE(c.Further);
     }
@@ -111,6 +140,7 @@ TEST_F(Plan, FurtherChainOfSlots3And4OnATurnedPanel)
     // Slot 3 a pair standing right of slot 4, a single anchor.
     s->Input.FourthAnchorActive = 1;
     s->Input.TurnPanel = 1;
+    s->Derived.PanelPointY[4] = 10;
     s->Results.FlatAnchor2XY = {500, 100};
     s->Results.FlatAnchor3XY = {100, 120};
     s->Results.AnchorGroupSize[3] = 2;
@@ -119,13 +149,21 @@ TEST_F(Plan, FurtherChainOfSlots3And4OnATurnedPanel)
     for (const DrawingOutput output : kOutputs) {
         const AnchorChainPlan p = Chains(output);
         ASSERT_TRUE(p.Further);
-        EXPECT_EQ(p.FurtherStops, (std::vector<float>{100, 500}));
-        EXPECT_EQ(p.FurtherLeft.Anchor.Slot, 4);
-        EXPECT_EQ(p.FurtherRight.Anchor.Slot, 3);
+        ASSERT_EQ(p.FurtherChain.Points.size(), 2u);
+        EXPECT_EQ(p.FurtherChain.Points[0].At, 100);
+        EXPECT_EQ(p.FurtherChain.Points[1].At, 500);
+        EXPECT_EQ(p.FurtherChain.Values, (std::vector<float>{100, 400, 100}));
+        EXPECT_EQ(p.FurtherLeft.Slot, 4);
+        EXPECT_EQ(p.FurtherRight.Slot, 3);
         EXPECT_EQ(p.FurtherLeft.Half, 0) << int(output);
         EXPECT_EQ(p.FurtherRight.Half, 20) << int(output);
         EXPECT_FALSE(p.FurtherLeft.PairShown) << int(output);
         EXPECT_TRUE(p.FurtherRight.PairShown) << int(output);
+        // The heights up to slot 4 and to the lower anchor of the pair at
+        // 100 - 20, on the right from the lower right corner at 10.
+        EXPECT_EQ(p.FurtherLeft.Value, 120) << int(output);
+        EXPECT_EQ(p.FurtherRight.Value, 70) << int(output);
+        EXPECT_EQ(p.FurtherRight.PairValue, 40) << int(output);
     }
 }
 
@@ -163,9 +201,10 @@ TEST_F(Plan, OneFurtherStopWhereTheAnchorsShareTheirX)
     s->Input.AddedAnchorXY = {100, 250};
     for (const DrawingOutput output : kOutputs) {
         const AnchorChainPlan p = Chains(output);
-        EXPECT_EQ(p.FurtherStops, (std::vector<float>{100}));
-        EXPECT_EQ(p.FurtherLeft.Anchor.Slot, 3);  // equal x: slot 3 on the left
-        EXPECT_EQ(p.FurtherRight.Anchor.Slot, 5);
+        ASSERT_EQ(p.FurtherChain.Points.size(), 1u);
+        EXPECT_EQ(p.FurtherChain.Values, (std::vector<float>{100, 500}));
+        EXPECT_EQ(p.FurtherLeft.Slot, 3);  // equal x: slot 3 on the left
+        EXPECT_EQ(p.FurtherRight.Slot, 5);
     }
     // Alone beside a sleeve arrangement, the added anchor is measured on
     // the side of the centroid.
@@ -174,13 +213,14 @@ TEST_F(Plan, OneFurtherStopWhereTheAnchorsShareTheirX)
     const AnchorChainPlan p = Chains(DrawingOutput::View);
     EXPECT_FALSE(p.FurtherLeft.Shown);
     EXPECT_TRUE(p.FurtherRight.Shown);
-    EXPECT_EQ(p.FurtherRight.Anchor.Slot, 5);
+    EXPECT_EQ(p.FurtherRight.Slot, 5);
 }
 
 // The view and the report measure the first row and column to the far
 // edges; the DXF the edge distance and the first spacing only.
 TEST_F(Plan, PinGridChainsByOutput)
 {
+    s->Input.HeightLeft = 300;
     s->Results.Pins.X[1] = {0, 15, 129, 243};
     s->Results.Pins.Y[1][1] = 20;
     s->Results.Pins.Y[2][1] = 80;
@@ -189,13 +229,15 @@ TEST_F(Plan, PinGridChainsByOutput)
         DrawingOutput Output;
         std::vector<float> Across, Up;
         bool ToFarEdge;
+        // The spacings from 0 over the pins, on to 600 and 300.
+        std::vector<float> AcrossValues, UpValues;
     };
     const Case cases[] = {
-        {2, DrawingOutput::View, {15, 129, 243}, {20, 80}, true},
-        {2, DrawingOutput::Report, {15, 129, 243}, {20, 80}, true},
-        {2, DrawingOutput::Dxf, {15, 129}, {20, 80}, false},
-        {0, DrawingOutput::View, {}, {}, false},
-        {0, DrawingOutput::Dxf, {15, 129}, {}, false},  // each direction on its own
+        {2, DrawingOutput::View, {15, 129, 243}, {20, 80}, true, {15, 114, 114, 357}, {20, 60, 220}},
+        {2, DrawingOutput::Report, {15, 129, 243}, {20, 80}, true, {15, 114, 114, 357}, {20, 60, 220}},
+        {2, DrawingOutput::Dxf, {15, 129}, {20, 80}, false, {15, 114}, {20, 60}},
+        {0, DrawingOutput::View, {}, {}, false, {}, {}},
+        {0, DrawingOutput::Dxf, {15, 129}, {}, false, {15, 114}, {}},  // each direction on its own
     };
     for (const Case& c : cases) {
         s->Input.PinGridSize = {c.Rows, 3};
@@ -203,6 +245,21 @@ TEST_F(Plan, PinGridChainsByOutput)
         EXPECT_EQ(p.Across, c.Across) << c.Rows << " " << int(c.Output);
         EXPECT_EQ(p.Up, c.Up) << c.Rows << " " << int(c.Output);
         EXPECT_EQ(p.ToFarEdge, c.ToFarEdge) << c.Rows << " " << int(c.Output);
+        EXPECT_EQ(p.AcrossValues, c.AcrossValues) << c.Rows << " " << int(c.Output);
+        EXPECT_EQ(p.UpValues, c.UpValues) << c.Rows << " " << int(c.Output);
+    }
+
+    // An imported element's column runs to its current part's top; the
+    // report, which measures that part, runs the row to the part's end.
+    s->Input.PinGridSize = {2, 3};
+    s->View.CadImportState = {1, 1, 0, 0, 0};
+    s->Derived.Import.Parts.resize(2);
+    s->Derived.Import.Parts[1].MaxX = 250;
+    s->Derived.Import.Parts[1].MaxY = 280;
+    for (const DrawingOutput output : {DrawingOutput::View, DrawingOutput::Report}) {
+        const PinGridChainPlan p = BuildDrawingPlan(*s, output).PinGridChains;
+        EXPECT_EQ(p.AcrossValues.back(), output == DrawingOutput::Report ? 7 : 357);
+        EXPECT_EQ(p.UpValues.back(), 200);
     }
 }
 

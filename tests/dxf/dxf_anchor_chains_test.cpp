@@ -177,11 +177,11 @@ TEST_F(AnchorChains, FurtherAnchorCaseTable)
         Place(4, c.x4, 120);
         const AnchorChainPlan plan = Plan();
         EXPECT_EQ(plan.Further, c.further) << c.name;
-        EXPECT_EQ(plan.FurtherLeft.Shown ? plan.FurtherLeft.Anchor.Slot : 0, c.left) << c.name;
-        EXPECT_EQ(plan.FurtherRight.Shown ? plan.FurtherRight.Anchor.Slot : 0, c.right) << c.name;
+        EXPECT_EQ(plan.FurtherLeft.Shown ? plan.FurtherLeft.Slot : 0, c.left) << c.name;
+        EXPECT_EQ(plan.FurtherRight.Shown ? plan.FurtherRight.Slot : 0, c.right) << c.name;
         if (c.further) {
-            EXPECT_EQ(plan.FurtherStops.front(), c.low) << c.name;
-            EXPECT_EQ(plan.FurtherStops.back(), c.high) << c.name;
+            EXPECT_EQ(plan.FurtherChain.Points.front().At, c.low) << c.name;
+            EXPECT_EQ(plan.FurtherChain.Points.back().At, c.high) << c.name;
         }
         // Without a pair laid out vertically there are no half spacings.
         EXPECT_EQ(plan.FurtherLeft.Half + plan.FurtherRight.Half, 0.0f) << c.name;
@@ -201,7 +201,7 @@ TEST_F(AnchorChains, CaseDTakesThePairDataOfTheAnchorMeasured)
     Place(4, 150, 200);
     s->Input.TurnPanel = 1;
     AnchorChainPlan c = Plan();
-    EXPECT_EQ(c.FurtherLeft.Anchor.Slot, 4);
+    EXPECT_EQ(c.FurtherLeft.Slot, 4);
     EXPECT_EQ(c.FurtherLeft.Half, 0.0f);
     EXPECT_EQ(c.FurtherRight.Half, 15.0f);
     EXPECT_TRUE(c.FurtherRight.PairShown);

@@ -273,7 +273,7 @@ TEST(DxfDrawing, PinMarkersAndMarkedAreas)
         return marked;
     };
     DxfWriter w = DxfWriter::Fragment(0);
-    EXPECT_TRUE(WriteDxfPins(w, s, states()));
+    EXPECT_TRUE(WriteDxfPins(w, s, PlanPinMarks(s, states(), PlanOptionsFor(DrawingOutput::Dxf))));
     const std::vector<Segment> expected = {
         {7, 17.5, 27.5, 20, 30},           {7, 20, 30, 22.5, 32.5},  // grid pin 1
         {7, 57.5, 27.5, 60, 30},           {7, 60, 30, 62.5, 32.5},  // grid pin 2 and its pair at +10
@@ -292,7 +292,7 @@ TEST(DxfDrawing, PinMarkersAndMarkedAreas)
     // Squares round single pins alone do not call for the marked-area note.
     g.StiffnessSteps[1][2] = 0;
     DxfWriter again = DxfWriter::Fragment(0);
-    EXPECT_FALSE(WriteDxfPins(again, s, states()));
+    EXPECT_FALSE(WriteDxfPins(again, s, PlanPinMarks(s, states(), PlanOptionsFor(DrawingOutput::Dxf))));
 }
 
 TEST(DxfDrawing, PinGridDimensionsFitTestAndChainOffsets)
@@ -334,7 +334,8 @@ TEST(DxfDrawing, PinGridDimensionsFitTestAndChainOffsets)
         s.Results.Pins.Y[2] = {0, 75, 75};
         DxfWriter w = DxfWriter::Fragment(0);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(s));
-        WriteDxfPinGridDimensions(pen, s, ComputeDimensionFrame(s));
+        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, DrawingOutput::Dxf).PinGridChains,
+                                  ComputeDimensionFrame(s));
         const auto items = Entities(w);
         ASSERT_EQ(items.size(), 20u);
         const char* kinds = "LLLCCTLLCTLLLCCTLLCT";
@@ -371,7 +372,8 @@ TEST(DxfDrawing, GridOfOneColumnAndOneRowHasNoSpacingDimensions)
         s.Input.PinGridSize = {rows, columns};
         DxfWriter w = DxfWriter::Fragment(0);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(s));
-        WriteDxfPinGridDimensions(pen, s, ComputeDimensionFrame(s));
+        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, DrawingOutput::Dxf).PinGridChains,
+                                  ComputeDimensionFrame(s));
         EXPECT_EQ(int(Entities(w).size()), count) << rows << " x " << columns;
     }
 }

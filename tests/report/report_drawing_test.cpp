@@ -605,18 +605,42 @@ TEST(ReportDrawingPins, PairsFramesAndCountLabels)
 
     // Zones past the first class: one frame and the count, right of the
     // frame in the left half of the columns, left of it from the middle on.
-    f.page.Objects.clear();
-    f.state.Results.PinDrawFlags[1] = 2;
-    g.State[1][4] = 1;
-    g.X[1][4] = 400;
-    g.StiffnessSteps[1][4] = 3;
-    DrawReportPins(f.drawing);
-    const auto memos = f.Of(ReportObjectKind::Memo);
+    Fixture counted(f.state);
+    counted.UnitTransform();
+    counted.state.Results.PinDrawFlags[1] = 2;
+    auto& h = counted.state.Results.Pins;
+    h.State[1][4] = 1;
+    h.X[1][4] = 400;
+    h.StiffnessSteps[1][4] = 3;
+    DrawReportPins(counted.drawing);
+    const auto memos = counted.Of(ReportObjectKind::Memo);
     ASSERT_EQ(memos.size(), 2u);
     EXPECT_EQ(memos[0]->Text, "3");
     EXPECT_NEAR(memos[0]->Bounds.left(), 206 + 1, kTol);  // column 2 of 6
     EXPECT_NEAR(memos[1]->Bounds.left(), 394 - 8, kTol);  // column 4 of 6
-    EXPECT_EQ(f.Of(ReportObjectKind::Line).size(), 2u + 1u + 4u + 1u + 4u);
+    EXPECT_EQ(counted.Of(ReportObjectKind::Line).size(), 2u + 1u + 4u + 1u + 4u);
+}
+
+// The page marks the pins as the anchors stand, like the DXF: after an
+// anchor was moved by hand, the pin it left is marked and the pin it now
+// stands on is not, whatever the last design run stored.
+TEST(ReportDrawingPins, PinsAreCoveredWhereTheAnchorsStand)
+{
+    Fixture f(RectanglePanel(600, 300));
+    f.UnitTransform();
+    f.state.Input.PinGridSize = {1, 2};
+    f.state.Input.PinSearchRange = {10, 10};
+    auto& g = f.state.Results.Pins;
+    g.X[1] = {0, 100, 300};
+    g.Y[1] = {0, 100, 100};
+    g.State[1] = {0, -1, 1};  // as stored before slot 1 moved from 100 to 300
+    f.state.Input.AnchorArrangement = ArrangementCode::Bq;
+    f.state.Results.SleeveAnchorXY = {300, 100};
+    f.state.Results.FlatAnchorXY = {500, 200};
+    DrawReportPins(f.drawing);
+    const auto lines = f.Of(ReportObjectKind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(PanelLine(*lines[0]), QLineF(95, 95, 105, 105));
 }
 
 TEST(ReportDrawingPins, SingleAndExtraPins)

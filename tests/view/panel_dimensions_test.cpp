@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kColour = 0x0000FF;  // red
 
+DrawingPlan ViewPlan(const DesignState& state)
+{
+    return BuildDrawingPlan(state, DrawingOutput::View);
+}
+
 class Sheet {
 public:
     Sheet() : image_(400, 300, QImage::Format_RGB32)
@@ -142,7 +147,7 @@ TEST(PanelDimensionChains, LengthBelowAndHeightsBeside)
     const auto state = Panel(100, 100);
     const DimensionStyle style = Style();
     Sheet sheet;
-    DrawPanelDimensionChains(sheet.Painter(), *state, Transform(), style);
+    DrawPanelDimensionChains(sheet.Painter(), *state, ViewPlan(*state).OutlineChains, Transform(), style);
     const QImage& image = sheet.Done();
 
     // Overall length from x 150 to 300 at y 150 + 90, text centred above.
@@ -183,7 +188,7 @@ TEST(PanelDimensionChains, TopStepOnTheLowerSide)
         SCOPED_TRACE(c.left);
         const auto state = Panel(c.left, c.right);
         Sheet sheet;
-        DrawPanelDimensionChains(sheet.Painter(), *state, Transform(), Style());
+        DrawPanelDimensionChains(sheet.Painter(), *state, ViewPlan(*state).OutlineChains, Transform(), Style());
         const QImage& image = sheet.Done();
         EXPECT_TRUE(Drawn(image, c.stepTick.x(), c.stepTick.y()));
         EXPECT_TRUE(White(image, c.noStepTick.x(), c.noStepTick.y()));
@@ -215,7 +220,7 @@ TEST(PinGridDimensions, FirstRowSegmentWithoutTextAtTheEdge)
         SCOPED_TRACE(firstX);
         const auto state = PinPanel(firstX, 2, 3);
         Sheet sheet;
-        DrawPinGridDimensions(sheet.Painter(), *state, Transform(), style);
+        DrawPinGridDimensions(sheet.Painter(), *state, ViewPlan(*state).PinGridChains, Transform(), style);
         const QImage& image = sheet.Done();
         // Row chain at 150 + 70: ticks at the edge and at the second pin.
         EXPECT_TRUE(Drawn(image, 150, 211));
@@ -235,7 +240,7 @@ TEST(PinGridDimensions, EmptyGridDrawsNoChain)
         SCOPED_TRACE(rows);
         const auto state = PinPanel(20, rows, columns);
         Sheet sheet;
-        DrawPinGridDimensions(sheet.Painter(), *state, Transform(), Style());
+        DrawPinGridDimensions(sheet.Painter(), *state, ViewPlan(*state).PinGridChains, Transform(), Style());
         const QImage& image = sheet.Done();
         EXPECT_TRUE(White(image, 230, 220));
         EXPECT_TRUE(White(image, 150, 211));
@@ -292,7 +297,7 @@ TEST(PinGridDimensions, TightSpacingsAreWrittenSmallerAndClear)
         RecordingPaintDevice device;
         {
             QPainter p(&device);
-            DrawPinGridDimensions(p, *state, t, style);
+            DrawPinGridDimensions(p, *state, ViewPlan(*state).PinGridChains, t, style);
         }
         std::vector<QRectF> texts;
         int right = 0;

@@ -1,6 +1,7 @@
 #include "view/auxiliary_circles.h"
 #include "view/pin_marks.h"
 
+#include "drawing/drawing_plan.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
 
@@ -83,7 +84,7 @@ protected:
     {
         QPainter painter(&image);
         painter.setFont(PanelFont(16));
-        DrawPins(painter, state, transform, kInk);
+        DrawPins(painter, state, BuildDrawingPlan(state, DrawingOutput::View).PinMarks, transform, kInk);
     }
 };
 
@@ -287,7 +288,7 @@ TEST_F(PinMarksTest, EraseWipesTheClassRectanglesOnly)
         ASSERT_TRUE(Inked(image, p)) << p.x() << "," << p.y();
     {
         QPainter painter(&image);
-        EraseLinkedPinMarks(painter, state, transform);
+        EraseLinkedPinMarks(painter, state, BuildDrawingPlan(state, DrawingOutput::View).PinMarks, transform);
     }
     for (QPoint p : rectangleEdges)
         EXPECT_FALSE(Inked(image, p)) << p.x() << "," << p.y();

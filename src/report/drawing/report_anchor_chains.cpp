@@ -38,9 +38,6 @@ public:
             right_ = std::max(right_, double(t_.TsOriginX + s_.Input.PanelLength * scale_));
         digits_ = s_.Input.DisplayDigits;
         tickLength_ = s_.View.DimTickLength;
-        // The height of the facing layer's bottom-right corner over its
-        // bottom-left one; the right-hand chains start there.
-        rise_ = imported_ ? 0.0f : s_.Derived.PanelPointY[4] - s_.Derived.PanelPointY[0];
     }
 
     void Draw()
@@ -55,34 +52,28 @@ private:
     double PageX(float x) const { return x * scale_ + t_.VsOriginX; }
     double PageY(float y) const { return t_.VsOriginY - y * scale_; }
 
-    // The stops of a lower-chain point: both anchors of a double point.
-    void AddStops(std::vector<double>& stops, const PlannedAnchor& a, bool stop) const
-    {
-        if (!stop)
-            return;
-        const double x = PageX(a.X);
-        if (!a.Pair) {
-            stops.push_back(x);
-            return;
-        }
-        const double d = plan_.PairSpacing / 2 * scale_;
-        stops.push_back(x - d);
-        stops.push_back(x + d);
-    }
-
-    // Segments from the facing layer's left end over the stops to its
-    // right end, each labelled with its length.
-    void HorizontalChain(const std::vector<double>& stops, double y)
+    // Segments from the facing layer's left end over the anchors of the
+    // chain's points to its right end, each labelled with its value.
+    void HorizontalChain(const AnchorChain& chain, double y)
     {
         std::vector<double> ends;
         ends.push_back(t_.VsOriginX);
-        ends.insert(ends.end(), stops.begin(), stops.end());
-        ends.push_back(t_.VsOriginX + s_.Derived.TotalLength * scale_);
-        for (size_t i = 0; i + 1 < ends.size(); ++i) {
+        for (const ChainStop& p : chain.Points) {
+            const double x = PageX(p.At);
+            if (!p.Pair) {
+                ends.push_back(x);
+                continue;
+            }
+            const double d = p.Half * scale_;
+            ends.push_back(x - d);
+            ends.push_back(x + d);
+        }
+        ends.push_back(t_.VsOriginX + chain.End * scale_);
+        for (size_t i = 0; i + 1 < ends.size() && i < chain.Values.size(); ++i) {
             const double start = ends[i];
             const double length = ends[i + 1] - start;
             d_.HorizontalDimension(1, colour_, start, y, length);
-            const QString text = d_.ChainLabel(float(length / scale_), digits_ - 1);
+            const QString text = d_.ChainLabel(chain.Values[i], digits_ - 1);
             const double width = Width(text);
             double left = start + length / 2 - width / 2;
             if (!(width + kSlack < length))
@@ -109,86 +100,47 @@ private:
         return (low + high) / 2 - Width(text) / 2 - 2;
     }
 
-    // The height chain of a load-bearing anchor, on the left or the right.
-    void SlotHeight(const PlannedAnchor& a, bool right)
+    // The height chain of an anchor, its line at `v` and its ticks from
+    // `tick`; then the spacing of a vertical pair above its lower member.
+    // A tight text stands above the anchor, of a further anchor on the
+    // right below the edge.
+    void Height(const AnchorHeight& h, double v, double tick, bool further)
     {
-        const double high = PageY(a.Y);
-        const double v = right ? right_ + 45 : left_ - 45;
-        const double tick = right ? right_ + 30 : left_ - 50;
-        const double low = right ? PageY(rise_) : t_.VsOriginY;
-        const float value = right ? a.Y - rise_ : a.Y;
+        const double low = PageY(h.Base);
+        const double high = PageY(h.Y - h.Half);
         HeightChain(v, tick, low, high);
-        const QString text = d_.ChainLabel(value, digits_ - 1);
+        const QString text = d_.ChainLabel(h.Value, digits_ - 1);
         const double width = Width(text);
-        const double top = width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 4;
-        d_.VerticalChainLabel(v, top, text, colour_);
+        const double tight = !further ? high - width - 4 : h.Right ? low + 2 : high - width - 6;
+        d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : tight, text, colour_);
+        if (!h.PairShown)
+            return;
+        const double upper = PageY(h.Y + h.Half);
+        d_.Line({tick, upper}, {tick + kTick, upper}, colour_);
+        d_.Line({v, upper - tickLength_}, {v, high + tickLength_}, colour_);
+        d_.Dot({v, upper}, colour_);
+        const QString spacing = d_.ChainLabel(h.PairValue, digits_ - 2);
+        d_.VerticalChainLabel(v, PageY(h.Y) - Width(spacing) / 2 - 4, spacing, colour_);
     }
 
     void LowerGroup()
     {
-        std::vector<double> stops;
-        AddStops(stops, plan_.MainLeft, plan_.MainLeftStop);
-        AddStops(stops, plan_.MainRight, plan_.MainRightStop);
         d_.Transform.DimChainOffset -= kChainStep;
-        HorizontalChain(stops, t_.DrawBottomY + d_.Transform.DimChainOffset);
-        for (const PlannedHeight& h : plan_.MainHeights)
+        HorizontalChain(plan_.Main, t_.DrawBottomY + d_.Transform.DimChainOffset);
+        for (const AnchorHeight& h : plan_.MainHeights)
             if (h.Shown)
-                SlotHeight(h.Anchor, h.Right);
-    }
-
-    // The spacing of a vertical pair above its lower member.
-    void PairChain(float y, float half, double v, double tick, double lower)
-    {
-        const double upper = PageY(y + half);
-        d_.Line({tick, upper}, {tick + kTick, upper}, colour_);
-        d_.Line({v, upper - tickLength_}, {v, lower + tickLength_}, colour_);
-        d_.Dot({v, upper}, colour_);
-        const QString text = d_.ChainLabel(2 * half, digits_ - 2);
-        d_.VerticalChainLabel(v, PageY(y) - Width(text) / 2 - 4, text, colour_);
+                Height(h, h.Right ? right_ + 45 : left_ - 45, h.Right ? right_ + 30 : left_ - 50, false);
     }
 
     void UpperGroup()
     {
         if (!plan_.Further)
             return;
-        std::vector<double> pageStops;
-        for (const float x : plan_.FurtherStops)
-            pageStops.push_back(PageX(x));
         d_.Transform.DimChainOffset -= kChainStep;
-        HorizontalChain(pageStops, t_.DrawBottomY + d_.Transform.DimChainOffset);
-
-        const PlannedHeight& left = plan_.FurtherLeft;
-        const PlannedHeight& right = plan_.FurtherRight;
-        if (left.Shown) {
-            const float halfLeft = left.Half;
-            const float y = left.Anchor.Y;
-            const double v = left_ - 20;
-            const double tick = left_ - 25;
-            const double low = t_.VsOriginY;
-            const double high = PageY(y - halfLeft);
-            HeightChain(v, tick, low, high);
-            const QString text = d_.ChainLabel(y - halfLeft, digits_ - 1);
-            const double width = Width(text);
-            d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : high - width - 6, text,
-                                  colour_);
-            if (left.PairShown)
-                PairChain(y, halfLeft, v, tick, high);
-        }
-        if (right.Shown) {
-            const float halfRight = right.Half;
-            const float y = right.Anchor.Y;
-            const double v = right_ + 20;
-            const double tick = right_ + 5;
-            const double low = PageY(rise_);
-            const double high = PageY(y - halfRight);
-            HeightChain(v, tick, low, high);
-            const QString text = d_.ChainLabel(y - rise_ - halfRight, digits_ - 1);
-            const double width = Width(text);
-            d_.VerticalChainLabel(v, width + kSlack < low - high ? CentredTop(low, high, text) : low + 2, text,
-                                  colour_);
-            if (right.PairShown)
-                PairChain(y, halfRight, v, tick, high);
-        }
+        HorizontalChain(plan_.FurtherChain, t_.DrawBottomY + d_.Transform.DimChainOffset);
+        for (const AnchorHeight* h : {&plan_.FurtherLeft, &plan_.FurtherRight})
+            if (h->Shown)
+                Height(*h, h->Right ? right_ + 20 : left_ - 20, h->Right ? right_ + 5 : left_ - 25, true);
     }
 
     ReportDrawing& d_;
@@ -202,7 +154,6 @@ private:
     double right_ = 0;
     int digits_ = 0;
     double tickLength_ = 0;
-    float rise_ = 0;
 };
 
 }  // namespace

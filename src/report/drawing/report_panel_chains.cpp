@@ -41,9 +41,6 @@ struct ChainFrame {
     double s = 1;
     double vsX = 0, vsY = 0;
     double xL = 0, xR = 0, yC = 0;
-    float facingLength = 0;
-    float height = 0;  // left height of the facing layer (its part's extent when imported)
-    bool imported = false;
 };
 
 ChainFrame FrameOf(const ReportDrawing& drawing)
@@ -55,20 +52,13 @@ ChainFrame FrameOf(const ReportDrawing& drawing)
     f.s = t.DrawScaleX;
     f.vsX = t.VsOriginX;
     f.vsY = t.VsOriginY;
-    f.facingLength = t.FacingLength;
-    f.imported = state.View.CadImportState[0] != 0;
     f.xL = std::min(t.VsOriginX, t.TsOriginX);
     f.yC = double(t.DrawBottomY) + t.DimChainOffset;
-    if (f.imported) {
+    if (state.View.CadImportState[0] != 0) {
         const ImportModel& model = state.Derived.Import;
-        const int parts = int(model.Parts.size());
-        const int p = std::clamp(state.View.CadImportState[1], 0, std::max(parts - 1, 0));
-        const ImportPart part = parts > 0 ? model.Parts[size_t(p)] : ImportPart{};
-        f.height = part.MaxY - part.MinY;
-        f.xR = std::max(f.vsX + (part.MaxX - part.MinX) * f.s,
+        f.xR = std::max(f.vsX + CurrentImportPartSize(state)[0] * f.s,
                         double(t.TsOriginX) + (model.Bearing.MaxX - model.Bearing.MinX) * f.s);
     } else {
-        f.height = in.VsOffsetBottomLeft + in.HeightLeft + in.VsOffsetTopLeft;
         f.xR = std::max(f.vsX + state.Derived.TotalLength * f.s, double(t.TsOriginX) + in.PanelLength * f.s);
     }
     return f;
@@ -160,15 +150,17 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
     const double yP = f.yC;
     const auto label = [&](float value) { return drawing.ChainLabel(value, 1); };
 
-    const float firstX = across.front();
+    const std::vector<float>& acrossValues = plan.AcrossValues;
+    const std::vector<float>& upValues = plan.UpValues;
+    const float firstX = acrossValues.front();
     const float lastX = across.back();
     HorizontalSegment(drawing, 1, black, x0, yP, firstX * s, label(firstX), x0 - LabelWidth(drawing, label(firstX)) - 4,
                       firstX > 0);
-    const float restX = f.facingLength - lastX;
-    HorizontalSegment(drawing, 1, black, x0 + lastX * s, yP, restX * s, label(restX), x0 + f.facingLength * s + 3,
+    const float restX = acrossValues.back();
+    HorizontalSegment(drawing, 1, black, x0 + lastX * s, yP, restX * s, label(restX), x0 + plan.AcrossEnd * s + 3,
                       restX > 0);
 
-    const float firstY = up.front();
+    const float firstY = upValues.front();
     const float lastY = up.back();
     drawing.VerticalDimension(0, black, xP, y0, -firstY * s);
     if (firstY > 0) {
@@ -177,7 +169,7 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
         const double top = Fits(tw, firstY * s) ? y0 - firstY * s / 2 - tw / 2 - 2 : y0 + 4;
         drawing.VerticalChainLabel(xP, top, text, black);
     }
-    const float restY = f.height - lastY;
+    const float restY = upValues.back();
     drawing.VerticalDimension(0, black, xP, y0 - lastY * s, -restY * s);
     if (restY > 0) {
         const QString text = label(restY);
@@ -185,16 +177,20 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
         if (Fits(tw, restY * s))
             drawing.VerticalChainLabel(xP, y0 - lastY * s - restY * s / 2 - tw / 2 - 2, text, black, 10);
         else
-            drawing.VerticalChainLabel(xP, (y0 - f.height * s) - tw - 6, text, black);
+            drawing.VerticalChainLabel(xP, (y0 - plan.UpEnd * s) - tw - 6, text, black);
     }
 
     // The spacings between the pins lie end to end: a label too long for its
     // segment is written smaller, and where even that does not fit, every
-    // second one on the other side of the line.
-    const auto run = [&](const std::vector<float>& at) {
+    // second one on the other side of the line. `values` holds the chain's
+    // segments from 0; those between the pins are the second to the last
+    // but one.
+    const auto between = [](const std::vector<float>& values) {
+        return std::vector<float>(values.begin() + 1, values.end() - 1);
+    };
+    const auto run = [&](const std::vector<float>& steps) {
         std::vector<double> lengths, smaller, segments;
-        for (size_t i = 1; i < at.size(); ++i) {
-            const float step = at[i] - at[i - 1];
+        for (const float step : steps) {
             const QString text = label(step);
             lengths.push_back(step > 0 ? LabelWidth(drawing, text) : 0);
             smaller.push_back(step > 0 ? drawing.TextSize(text, kReportSmallerChainFontSize).width() : 0);
@@ -203,9 +199,10 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
         }
         return FitRunLabels(lengths, smaller, segments, kRunSlack);
     };
-    const std::vector<ChainLabelFit> acrossFits = run(across);
+    const std::vector<float> acrossSteps = between(acrossValues);
+    const std::vector<ChainLabelFit> acrossFits = run(acrossSteps);
     for (size_t l = 1; l < across.size(); ++l) {
-        const float step = across[l] - across[l - 1];
+        const float step = acrossSteps[l - 1];
         const double from = x0 + across[l - 1] * s;
         drawing.HorizontalDimension(1, black, from, yP, step * s);
         if (step > 0) {
@@ -217,9 +214,10 @@ void AddReportPinGridDimensionChain(ReportDrawing& drawing)
                                          fit == ChainLabelFit::SmallerFarSide);
         }
     }
-    const std::vector<ChainLabelFit> upFits = run(up);
+    const std::vector<float> upSteps = between(upValues);
+    const std::vector<ChainLabelFit> upFits = run(upSteps);
     for (size_t h = 1; h < up.size(); ++h) {
-        const float step = up[h] - up[h - 1];
+        const float step = upSteps[h - 1];
         const double from = y0 - up[h - 1] * s;
         drawing.VerticalDimension(0, black, xP, from, -step * s);
         if (step > 0) {

@@ -3,6 +3,7 @@
 // per cm of reduction round it, or one square and the count beside it
 // when the zones went past the first class.
 
+#include "drawing/drawing_plan.h"
 #include "model/design_state.h"
 #include "report/drawing/report_drawing.h"
 #include "report/drawing/report_drawing_layers.h"
@@ -61,37 +62,23 @@ private:
 void DrawReportPins(ReportDrawing& drawing)
 {
     const DesignState& state = drawing.State();
-    const DesignResults& r = state.Results;
     PinPen pen(drawing);
-
-    const int rows = std::clamp(state.Input.PinGridSize[0], 0, kMaxPinRows);
+    // The count beside the squares stands on the side away from the middle.
     const int columns = std::clamp(state.Input.PinGridSize[1], 0, kMaxPinColumns);
-    for (int i = 1; i <= rows; ++i) {
-        for (int j = 1; j <= columns; ++j) {
-            const int pinState = r.Pins.State[i][j];
-            if (pinState <= 0)
-                continue;
-            const float x = r.Pins.X[i][j];
-            const float y = r.Pins.Y[i][j];
-            const float d = pinState == kTwoPins ? state.View.PinDrawSize * 0.5f : 0.0f;
-            pen.Mark(x - d, y);
-            pen.Frames(x, y, d, r.Pins.StiffnessSteps[i][j], float(j) < float(columns) * 0.5f);
-            if (pinState == kTwoPins)
-                pen.Mark(x - d + state.View.PinDrawSize, y);
+    const float middle = drawing.Transform.FacingLength * 0.5f;
+    for (const PinMark& m : drawing.Plan().PinMarks) {
+        switch (m.Kind) {
+        case PinMarkKind::Grid:
+            pen.Mark(m.Left, m.Y);
+            pen.Frames(m.X, m.Y, m.Half, m.Steps, float(m.Column) < float(columns) * 0.5f);
+            if (m.Two)
+                pen.Mark(m.Left + 2 * m.Half, m.Y);
+            break;
+        case PinMarkKind::Single:
+            pen.Frames(m.X, m.Y, 0, m.Steps, m.X < middle);
+            pen.Mark(m.Left, m.Y);
+            break;
+        case PinMarkKind::Extra: pen.Mark(m.X, m.Y).Pen.Width = 2; break;
         }
     }
-
-    const SinglePins& singles = r.Singles;
-    const float middle = drawing.Transform.FacingLength * 0.5f;
-    for (int k = 1; k <= std::clamp(singles.SinglePinCount, 0, kMaxSinglePins); ++k) {
-        const auto i = size_t(k);
-        if (singles.State[i] <= 0)
-            continue;
-        pen.Frames(singles.X[i], singles.Y[i], 0, singles.StiffnessSteps[i], singles.X[i] < middle);
-        pen.Mark(singles.X[i], singles.Y[i]);
-    }
-
-    const int extra = std::clamp(r.ExtraPinCount, 0, int(r.ExtraPinX.size()) - 1);
-    for (int k = 1; k <= extra; ++k)
-        pen.Mark(r.ExtraPinX[size_t(k)], r.ExtraPinY[size_t(k)]).Pen.Width = 2;
 }
