@@ -2,7 +2,6 @@
 
 #include "design/anchor_slot.h"
 #include "design/flat_anchor_slots.h"
-#include "design/overlay_pins.h"
 #include "design/pin_anchor_design.h"
 #include "model/design_state.h"
 #include "model/design_tables.h"
@@ -44,7 +43,6 @@ FlatAnchorSymbol DescribeFlatAnchor(const DesignState& s, int slot)
     FlatAnchorSymbol f;
     if (slot == 5) {
         f.Length = in.AddedAnchorLength;
-        f.AlongX = in.AddedAnchorAngle == 90;
     } else {
         slot = std::clamp(slot, 1, 4);
         const float lengths[] = {0, r.FlatAnchor1Length, r.FlatAnchorLength, r.FlatAnchor2Length, r.FlatAnchor3Length};
@@ -52,7 +50,6 @@ FlatAnchorSymbol DescribeFlatAnchor(const DesignState& s, int slot)
         f.Group = r.AnchorGroupSize[size_t(slot)] == 2.0f ? 2 : 1;
         f.HalfPairSpacing = f.Group == 2 ? in.AnchorPairSpacing / 2 : 0.0f;
         f.Frames = std::clamp(r.SlotSpacingStep[FlatAnchorSlotElementsOf(slot).Step], 0, kMostFlatSteps);
-        f.AlongX = AnchorAlongX(s, slot);
     }
     const size_t anchor = ReinforcementRowOf(slot);
     f.BarLength = r.RebarLength[anchor];
@@ -68,7 +65,6 @@ PinAnchorSymbol DescribePinAnchor(const DesignState& s, int slot)
     // DlxLength is in mm.
     p.HalfProjectedLength = kDlxProjectionFactor * 0.05f * s.Results.DlxLength;
     p.Frames = std::clamp(s.Results.DlxSlotSpacingStep[FlatAnchorSlotElementsOf(slot).Step], 0, kMostPinSteps);
-    p.AlongX = AnchorAlongX(s, slot);
     return p;
 }
 
@@ -76,13 +72,16 @@ SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, int slot)
 {
     const PositionInput& in = s.Input;
     const DesignResults& r = s.Results;
-    slot = std::clamp(slot, 1, 4);
     SandwichAnchorSymbol k;
     k.Type = r.KrtType;
     k.TypeValid = k.Type >= 1 && k.Type <= kKrtTypeCount;
+    if (slot == kAddedAnchorSlot) {
+        k.Kind = in.AddedAnchorKind == 2 ? 2 : 1;
+        return k;
+    }
+    slot = std::clamp(slot, 1, 4);
     const size_t t = k.TypeValid ? size_t(k.Type) : 0;
     const auto i = size_t(slot);
-    k.AlongX = AnchorAlongX(s, slot);
     k.PairSized = KrtDoublePoint(r, slot);
     k.Torsion = slot == 3 && in.TurnPanel == 0;
     k.PairDrawn = k.PairSized && !k.Torsion;
@@ -91,6 +90,12 @@ SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, int slot)
         k.Frames = std::clamp(r.KrtDistanceClass[i][t], 0, kLargestDistanceClass);
     k.HalfSpacing = k.PairDrawn ? in.KrtSpacing / 2 : 0;
     return k;
+}
+
+SleeveAnchorSymbol DescribeSleeveAnchor(const DesignState& s)
+{
+    const DesignResults& r = s.Results;
+    return {r.SleeveAnchorDiameter, r.RebarLength[0], r.AnchorInclination[0], r.RebarDiameterAndCount[0][1]};
 }
 
 int AddedAnchorNumber(const PositionInput& in)

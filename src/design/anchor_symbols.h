@@ -5,9 +5,9 @@
 struct DesignState;
 struct PositionInput;
 
-// What each anchor's symbol is made of, in centimetres of the panel: the
-// result view's picture, the report's and the DXF drawing's symbol all
-// read it here, so the three show the same anchor.
+// What each anchor's symbol is made of, in centimetres of the panel. The
+// drawing plan holds it for every anchor drawn (drawing/drawn_anchors.h),
+// so the result view, the report and the DXF drawing show the same anchor.
 
 // The straight bars of a flat anchor between its two inclined end bars:
 // their places along the anchor, from its centre. `bars` counts the end
@@ -25,7 +25,6 @@ struct FlatAnchorSymbol {
     int Group = 1;              // anchors side by side (1 or 2)
     float HalfPairSpacing = 0;  // of a group of two, else 0
     int Frames = 0;             // insulation-class steps
-    bool AlongX = false;
 };
 FlatAnchorSymbol DescribeFlatAnchor(const DesignState& state, int slot);
 
@@ -33,11 +32,11 @@ FlatAnchorSymbol DescribeFlatAnchor(const DesignState& state, int slot);
 struct PinAnchorSymbol {
     float HalfProjectedLength = 0;  // half the pins' length seen from above
     int Frames = 0;                 // insulation-class steps
-    bool AlongX = false;
 };
 PinAnchorSymbol DescribePinAnchor(const DesignState& state, int slot);
 
-// A sandwich anchor (KRT) of slot 1..4 and the chosen type.
+// A sandwich anchor (KRT) of slot 1..4 or the one added by hand (slot 5:
+// its own kind, no frames) and the chosen type.
 struct SandwichAnchorSymbol {
     bool TypeValid = false;
     int Type = 0;
@@ -47,9 +46,17 @@ struct SandwichAnchorSymbol {
     int Kind = 0;            // 1 or 2
     int Frames = 0;          // distance class
     float HalfSpacing = 0;   // of the pair drawn, else 0
-    bool AlongX = false;
 };
 SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& state, int slot);
+
+// The sleeve anchor of slot 1 and its two or four bars.
+struct SleeveAnchorSymbol {
+    float Diameter = 0;
+    float BarLength = 0;
+    double Inclination = 0;  // of the bars, radians
+    int Bars = 0;
+};
+SleeveAnchorSymbol DescribeSleeveAnchor(const DesignState& state);
 
 // The number of the anchor added by hand: it follows the anchors of the
 // layout (BQ-WY, KRT).

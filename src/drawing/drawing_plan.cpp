@@ -220,6 +220,7 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
         o.ImportedOutlineChains = ImportedOutline::AsEntered;
         o.SwitchedOff = SwitchedOffSlots::SleeveAndSlot2Leave;
         o.EveryAddedAnchorDrawn = false;
+        o.OddAngleSandwichAlongX = true;
         o.FlatPairBothNumbered = true;
         break;
     }

@@ -65,6 +65,9 @@ struct DrawingPlanOptions {
     // angle (else only at 0 or 90 degrees).
     bool EveryAddedAnchorDrawn = true;
     bool AddedAnchorAtAnyAngle = true;
+    // An added sandwich anchor at an angle other than 0 or 90 degrees lies
+    // along x (else at its angle, where no symbol has a shape).
+    bool OddAngleSandwichAlongX = false;
     // Pins that stand in for a torsion anchor of the sleeve/flat-anchor
     // system carry their number.
     bool FlatSystemTorsionPinsNumbered = true;

@@ -1,6 +1,7 @@
 #include "drawing/drawn_anchors.h"
 
 #include "design/anchor_slot.h"
+#include "design/overlay_pins.h"
 #include "drawing/drawing_plan.h"
 #include "model/design_state.h"
 
@@ -111,6 +112,25 @@ bool Drawn(const DesignState& s, const AnchorMarker& m, const DrawingPlanOptions
     return true;
 }
 
+// The symbol's sizes and lie as the design gives them. A sleeve is round:
+// it does not turn.
+void Describe(const DesignState& s, const DrawingPlanOptions& o, AnchorMarker& m)
+{
+    switch (m.Symbol) {
+    case Kind::Sleeve: m.Sleeve = DescribeSleeveAnchor(s); return;
+    case Kind::Flat: m.Flat = DescribeFlatAnchor(s, m.Slot); break;
+    case Kind::Pins: m.Pin = DescribePinAnchor(s, m.Slot); break;
+    case Kind::Sandwich: m.Sandwich = DescribeSandwichAnchor(s, m.Slot); break;
+    }
+    if (m.Slot != kAddedAnchorSlot) {
+        m.Angle = AnchorAlongX(s, m.Slot) ? 90 : 0;
+        return;
+    }
+    const float angle = s.Input.AddedAnchorAngle;
+    const bool odd = angle != 0 && angle != 90;
+    m.Angle = odd && m.Symbol == Kind::Sandwich && o.OddAngleSandwichAlongX ? 90 : angle;
+}
+
 }  // namespace
 
 std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& s, const DrawingPlanOptions& o)
@@ -122,6 +142,7 @@ std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& s, const DrawingPl
         if (m.Symbol == Kind::Pins && s.Input.AnchorSystem == AnchorSystemCode::BqWy &&
             !o.FlatSystemTorsionPinsNumbered)
             m.Number = 0;
+        Describe(s, o, m);
         drawn.push_back(m);
     }
     return drawn;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/anchor_symbols.h"
+
 #include <array>
 #include <vector>
 
@@ -7,10 +9,10 @@ struct DesignState;
 struct DrawingPlanOptions;
 
 // The anchors of the panel as every drawing shows them: which slots are
-// drawn, with which number and symbol, at which drawing position.
+// drawn, with which number, symbol, symbol size and lie, at which drawing
+// position.
 
-// The symbol an anchor is drawn with; its sizes are the design's
-// (design/anchor_symbols.h).
+// The symbol an anchor is drawn with.
 enum class AnchorSymbolKind {
     Sleeve,    // the sleeve anchor (slot 1 beside flat anchors)
     Flat,      // a flat anchor or its group of two
@@ -40,11 +42,20 @@ struct AnchorMarker {
     std::array<float, 2> XY{};  // drawing position, cm
     AnchorSymbolKind Symbol = AnchorSymbolKind::Flat;
     AnchorColourRole Colour = AnchorColourRole::Anchor;
+    // The symbol's sizes as the design describes the anchor; only the
+    // description of `Symbol` is filled.
+    SleeveAnchorSymbol Sleeve;
+    FlatAnchorSymbol Flat;
+    PinAnchorSymbol Pin;
+    SandwichAnchorSymbol Sandwich;
+    // The angle the symbol lies at, degrees: 0 its long axis along y, 90
+    // along x; no symbol has a shape at any other angle.
+    float Angle = 0;
 };
 
 // The anchors a drawing shows, in the order of the layout (slot 1, slot 2,
 // slot 3, slot 4, the added anchor), each with its number in the layout,
-// its symbol as the design places it and its design position. `options`
+// its symbol as the design places and sizes it and its design position. `options`
 // name what the drawings show differently (drawing/drawing_plan.h).
 std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& state, const DrawingPlanOptions& options);
 

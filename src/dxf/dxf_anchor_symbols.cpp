@@ -21,11 +21,6 @@ QPointF At(const DesignState& s, const std::array<float, 2>& xy)
     return DxfPoint(s.Input, xy[0], xy[1]);
 }
 
-double SlotAngle(bool alongX)
-{
-    return alongX ? 90 : 0;
-}
-
 class SymbolPlacer {
 public:
     SymbolPlacer(DxfWriter& w, const DesignState& s) : w_(w), s_(s) {}
@@ -50,64 +45,47 @@ public:
 
     // A WY group of one or two anchors side by side, the first with the
     // number, the second too where `bothNumbered`.
-    void FlatGroup(int slot, const std::array<float, 2>& xy, bool bothNumbered)
+    void FlatGroup(const AnchorMarker& a, bool bothNumbered)
     {
-        const FlatAnchorSymbol f = DescribeFlatAnchor(s_, slot);
-        const double angle = SlotAngle(f.AlongX);
+        const FlatAnchorSymbol& f = a.Flat;
         const FlatSymbolSize size{f.Length, f.Frames, f.BarLength, f.Bars, f.Inclination};
-        const QPointF centre = At(s_, xy);
+        const QPointF centre = At(s_, a.XY);
         for (int i = 1; i <= f.Group; ++i) {
             const double g = DxfLength(s_.Input, i == 1 ? -f.HalfPairSpacing : f.HalfPairSpacing);
-            const QPointF at = centre + (f.AlongX ? QPointF(0, g) : QPointF(g, 0));
-            Framed(WriteFlatAnchorSymbol(w_, Place(at, angle, i == 1 || bothNumbered), size), kFramesWy);
+            const QPointF at = centre + (a.Angle == 90 ? QPointF(0, g) : QPointF(g, 0));
+            Framed(WriteFlatAnchorSymbol(w_, Place(at, a.Angle, i == 1 || bothNumbered), size), kFramesWy);
         }
     }
 
-    void Pin(int slot, const std::array<float, 2>& xy)
+    void Pin(const AnchorMarker& a)
     {
-        const PinAnchorSymbol p = DescribePinAnchor(s_, slot);
-        Framed(
-            WritePinAnchorSymbol(w_, Place(At(s_, xy), SlotAngle(p.AlongX), true), {p.HalfProjectedLength, p.Frames}),
-            kFramesDlx);
+        const PinAnchorSymbol& p = a.Pin;
+        Framed(WritePinAnchorSymbol(w_, Place(At(s_, a.XY), a.Angle, true), {p.HalfProjectedLength, p.Frames}),
+               kFramesDlx);
     }
 
-    void Sleeve()
+    void Sleeve(const AnchorMarker& a)
     {
-        const DesignResults& r = s_.Results;
-        const SleeveSymbolSize size{r.SleeveAnchorDiameter, r.RebarLength[0], r.AnchorInclination[0],
-                                    r.RebarDiameterAndCount[0][1]};
-        WriteSleeveAnchorSymbol(w_, Place(At(s_, r.SleeveAnchorXY), 0, true), size);
+        const SleeveAnchorSymbol& d = a.Sleeve;
+        WriteSleeveAnchorSymbol(w_, Place(At(s_, a.XY), a.Angle, true),
+                                {d.Diameter, d.BarLength, d.Inclination, d.Bars});
     }
 
-    void Sandwich(const DesignTables& tables, int slot, const std::array<float, 2>& xy)
+    // A KRT anchor, or the two of a double point.
+    void Sandwich(const DesignTables& tables, const AnchorMarker& a)
     {
-        const SandwichAnchorSymbol k = DescribeSandwichAnchor(s_, slot);
+        const SandwichAnchorSymbol& k = a.Sandwich;
         SandwichSymbolSize size = SandwichSize(tables, k.Kind);
         size.Frames = k.Frames;
-        const double angle = SlotAngle(k.AlongX);
-        const QPointF centre = At(s_, xy);
+        const QPointF centre = At(s_, a.XY);
         const double h = DxfLength(s_.Input, k.HalfSpacing);
-        const QPointF first = centre + (k.AlongX ? QPointF(0, h) : QPointF(-h, 0));
-        Framed(WriteSandwichAnchorSymbol(w_, Place(first, angle, true), size), kFramesKrt);
+        const bool alongX = a.Angle == 90;
+        const QPointF first = centre + (alongX ? QPointF(0, h) : QPointF(-h, 0));
+        Framed(WriteSandwichAnchorSymbol(w_, Place(first, a.Angle, true), size), kFramesKrt);
         if (k.PairDrawn) {
-            const QPointF second = centre + (k.AlongX ? QPointF(0, -h) : QPointF(h, 0));
-            Framed(WriteSandwichAnchorSymbol(w_, Place(second, angle, false), size), kFramesKrt);
+            const QPointF second = centre + (alongX ? QPointF(0, -h) : QPointF(h, 0));
+            Framed(WriteSandwichAnchorSymbol(w_, Place(second, a.Angle, false), size), kFramesKrt);
         }
-    }
-
-    // The added KRT anchor: no frames.
-    void AddedSandwich(const DesignTables& tables)
-    {
-        const PositionInput& in = s_.Input;
-        const SandwichSymbolSize size = SandwichSize(tables, in.AddedAnchorKind);
-        WriteSandwichAnchorSymbol(w_, Place(At(s_, in.AddedAnchorXY), in.AddedAnchorAngle != 0 ? 90 : 0, true), size);
-    }
-
-    void AddedFlat()
-    {
-        const FlatAnchorSymbol f = DescribeFlatAnchor(s_, 5);
-        const FlatSymbolSize size{f.Length, 0, f.BarLength, f.Bars, f.Inclination};
-        WriteFlatAnchorSymbol(w_, Place(At(s_, s_.Input.AddedAnchorXY), s_.Input.AddedAnchorAngle, true), size);
     }
 
     DxfAnchorSymbols Result() const { return result_; }
@@ -142,22 +120,11 @@ DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& w, const DesignState& s, const
     SymbolPlacer placer(fragment, s);
     for (const AnchorMarker& a : plan.DrawnAnchors) {
         placer.Number(a.Number);
-        const bool added = a.Slot == kAddedAnchorSlot;
         switch (a.Symbol) {
-        case AnchorSymbolKind::Sleeve: placer.Sleeve(); break;
-        case AnchorSymbolKind::Flat:
-            if (added)
-                placer.AddedFlat();
-            else
-                placer.FlatGroup(a.Slot, a.XY, plan.Options.FlatPairBothNumbered);
-            break;
-        case AnchorSymbolKind::Pins: placer.Pin(a.Slot, a.XY); break;
-        case AnchorSymbolKind::Sandwich:
-            if (added)
-                placer.AddedSandwich(tables);
-            else
-                placer.Sandwich(tables, a.Slot, a.XY);
-            break;
+        case AnchorSymbolKind::Sleeve: placer.Sleeve(a); break;
+        case AnchorSymbolKind::Flat: placer.FlatGroup(a, plan.Options.FlatPairBothNumbered); break;
+        case AnchorSymbolKind::Pins: placer.Pin(a); break;
+        case AnchorSymbolKind::Sandwich: placer.Sandwich(tables, a); break;
         }
     }
     w.Splice(fragment);

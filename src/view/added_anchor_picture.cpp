@@ -9,24 +9,17 @@
 
 namespace {
 
-// The anchor added by hand in the reinforcement lists.
-constexpr size_t kAddedAnchor = 5;
-
 enum class Lie { AlongY, AlongX, None };
 
-Lie LieOf(const DesignState& s)
+// The plan's lie; the pictures have a shape at 0 and 90 degrees only.
+Lie LieOf(const AnchorMarker& m)
 {
-    const float angle = s.Input.AddedAnchorAngle;
-    if (angle == 0)
-        return Lie::AlongY;
-    if (angle == 90)
-        return Lie::AlongX;
-    return Lie::None;
+    return m.Angle == 0 ? Lie::AlongY : m.Angle == 90 ? Lie::AlongX : Lie::None;
 }
 
-bool IsKrt(const DesignState& s)
+bool IsKrt(const AnchorMarker& m)
 {
-    return s.Input.AddedAnchorKind == 1 || s.Input.AddedAnchorKind == 2;
+    return m.Symbol == AnchorSymbolKind::Sandwich;
 }
 
 // The symbol width of the chosen sandwich-anchor type.
@@ -44,19 +37,19 @@ AnchorPictureSize AddedSize(const AnchorPictureCall& call)
     const DesignResults& r = s.Results;
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
-    const Lie lie = LieOf(s);
+    const Lie lie = LieOf(call.Marker);
     AnchorPictureSize size;
     if (lie == Lie::None)
         return size;  // no drawable size: the frame shows its marker
     float along = 0;
     float across = 0;
-    if (IsKrt(s)) {
+    if (IsKrt(call.Marker)) {
         along = r.KrtLength;
         across = 2 * s.Input.AnchorStripWidth;
     } else {
-        const float R = r.RebarLength[kAddedAnchor];
-        along = float(std::tan(r.AnchorInclination[kAddedAnchor])) * R + (s.Input.AddedAnchorLength - 2);
-        across = R;
+        const FlatAnchorSymbol& f = call.Marker.Flat;
+        along = float(std::tan(f.Inclination)) * f.BarLength + (f.Length - 2);
+        across = f.BarLength;
     }
     size.W = (lie == Lie::AlongX ? along : across) * sx;
     size.H = (lie == Lie::AlongX ? across : along) * sy;
@@ -75,7 +68,7 @@ void KrtSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSi
     const float r = N / 2 * smax;
     const float along = lie == Lie::AlongY ? sy : sx;
     const float e = s.Results.KrtLength / 2 * along - N / 2 * smax;
-    const bool kind2 = s.Input.AddedAnchorKind == 2;
+    const bool kind2 = call.Marker.Sandwich.Kind == 2;
     // A box from two float corners, each truncated.
     const auto box = [&p](float x1, float y1, float x2, float y2) {
         return QRectF(PicturePoint(p, x1, y1), PicturePoint(p, x2, y2));
@@ -115,8 +108,7 @@ void KrtSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSi
 
 void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, Lie lie)
 {
-    const DesignState& s = *call.State;
-    const DesignResults& r = s.Results;
+    const FlatAnchorSymbol& f = call.Marker.Flat;
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
     const float w = size.W;
@@ -124,9 +116,9 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
     const float cx = w / 2;
     const float cy = h / 2;
     // The length is whole centimetres; the bar places divide them whole.
-    const int L = TruncateToInt(s.Input.AddedAnchorLength);
-    const float R = r.RebarLength[kAddedAnchor];
-    const int n = r.RebarDiameterAndCount[kAddedAnchor][1];
+    const int L = TruncateToInt(f.Length);
+    const float R = f.BarLength;
+    const int n = f.Bars;
     const float along = lie == Lie::AlongY ? sy : sx;
     const float q = float(L) / 2 * along;
     const float c = (float(L / 2) - 1.5f) * along;
@@ -143,7 +135,7 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         SetPicturePenWidth(p, 1);
         PaintAnchorNumber(p, call, QPointF(cx - 3, cy + q + 3));
         // Two V shapes from the corners, meeting 1 cm inside the strip's ends.
-        const float v = float(std::tan(r.AnchorInclination[kAddedAnchor])) * R / 2 * sy;
+        const float v = float(std::tan(f.Inclination)) * R / 2 * sy;
         PictureLine(p, 0, 0, cx, v);
         PictureLine(p, cx, v, w, 0);
         PictureLine(p, 0, h, cx, h - v);
@@ -166,10 +158,10 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
 
 void AddedSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    const Lie lie = LieOf(*call.State);
+    const Lie lie = LieOf(call.Marker);
     if (lie == Lie::None)
         return;
-    if (IsKrt(*call.State))
+    if (IsKrt(call.Marker))
         KrtSymbol(p, call, size, lie);
     else
         FlatSymbol(p, call, size, lie);

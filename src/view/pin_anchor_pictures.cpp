@@ -1,7 +1,6 @@
 #include "view/pin_anchor_pictures.h"
 
 #include "base/truncate.h"
-#include "design/anchor_symbols.h"
 #include "model/design_state.h"
 #include "view/picture_lines.h"
 
@@ -32,8 +31,8 @@ DlxPicture Layout(const AnchorPictureCall& call, int slot)
     slot = std::clamp(slot, 1, 4);
 
     DlxPicture d;
-    const PinAnchorSymbol symbol = DescribePinAnchor(s, slot);
-    d.Wide = symbol.AlongX;
+    const PinAnchorSymbol& symbol = call.Marker.Pin;
+    d.Wide = call.Marker.Angle == 90;
     d.Steps = symbol.Frames;
     d.Sx = call.Transform.ScaleX;
     d.Sy = call.Transform.ScaleY;

@@ -3,7 +3,6 @@
 #include "base/colour_value.h"
 #include "base/number_format.h"
 #include "base/truncate.h"
-#include "design/anchor_symbols.h"
 #include "model/design_state.h"
 #include "model/design_tables.h"
 #include "model/length_units.h"
@@ -55,8 +54,8 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
 
     KrtPicture k;
     k.Slot = std::clamp(slot, 1, 4);
-    const SandwichAnchorSymbol d = DescribeSandwichAnchor(s, k.Slot);
-    k.AlongX = d.AlongX;
+    const SandwichAnchorSymbol& d = call.Marker.Sandwich;
+    k.AlongX = call.Marker.Angle == 90;
     k.PairSized = d.PairSized;
     k.Torsion = d.Torsion;
     k.PairDrawn = d.PairDrawn;

@@ -16,11 +16,6 @@ int SizeIndex(int index)
     return std::clamp(index, 1, 10);
 }
 
-bool SleeveInSlot1(const DesignState& s)
-{
-    return s.Input.AnchorArrangement != ArrangementCode::WyWy;
-}
-
 struct FlatValues {
     float L = 0;   // anchor length
     float R = 0;   // bar length
@@ -37,7 +32,7 @@ struct FlatValues {
 FlatValues FlatAnchor(const AnchorPictureCall& call, int slot)
 {
     const DesignState& s = *call.State;
-    const FlatAnchorSymbol f = DescribeFlatAnchor(s, slot);
+    const FlatAnchorSymbol& f = call.Marker.Flat;
     FlatValues v;
     v.L = f.Length;
     v.R = f.BarLength;
@@ -51,7 +46,7 @@ FlatValues FlatAnchor(const AnchorPictureCall& call, int slot)
         v.B = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[k];
         v.Q = call.Tables->BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[k];
     }
-    v.alongX = f.AlongX;
+    v.alongX = call.Marker.Angle == 90;
     return v;
 }
 
@@ -80,7 +75,7 @@ SleeveScales SleeveScale(const AnchorPictureCall& call)
 {
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
-    if (call.State->Results.AnchorInclination[0] == 45 * kPi / 180)
+    if (call.Marker.Sleeve.Inclination == 45 * kPi / 180)
         return {std::min(sx, sy), std::min(sx, sy)};
     return {sx, sy};
 }
@@ -92,9 +87,10 @@ AnchorPictureSize SleeveSize(const AnchorPictureCall& call)
     if (r.AnchorDesignFailed[0] == 1)
         return {};
     const SleeveScales sc = SleeveScale(call);
-    const double a0 = r.AnchorInclination[0];
-    const float L0 = r.RebarLength[0];
-    const float D = r.SleeveAnchorDiameter;
+    const SleeveAnchorSymbol& sleeve = call.Marker.Sleeve;
+    const double a0 = sleeve.Inclination;
+    const float L0 = sleeve.BarLength;
+    const float D = sleeve.Diameter;
     const float T = SleeveZone(call);
     const float alongX = float(std::cos(a0)) * L0;
     const float alongY = float(std::sin(a0)) * L0;
@@ -112,7 +108,7 @@ AnchorPictureSize SleeveSize(const AnchorPictureCall& call)
 
 void SleeveSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    const DesignResults& r = call.State->Results;
+    const SleeveAnchorSymbol& sleeve = call.Marker.Sleeve;
     const float sx = call.Transform.ScaleX;
     const float w = size.W;
     const float h = size.H;
@@ -121,14 +117,14 @@ void SleeveSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictur
     p.save();
     SetPicturePen(p, call.PenColour, call.PenWidth, call.Marker.Hidden);
     // The sleeve, round in the x scale, filled white over the bars' crossing.
-    const float radius = r.SleeveAnchorDiameter / 2 * sx;
+    const float radius = sleeve.Diameter / 2 * sx;
     p.setBrush(Qt::white);
     const QPointF topLeft = PicturePoint(p, cx - radius, cy - radius);
     const QPointF bottomRight = PicturePoint(p, cx + radius, cy + radius);
     p.drawEllipse(QRectF(topLeft, bottomRight));
     PaintAnchorNumber(p, call, QPointF(cx - 3, cy + radius + 3));
     SetPicturePenWidth(p, 1);
-    const int bars = r.RebarDiameterAndCount[0][1];
+    const int bars = sleeve.Bars;
     if (bars == 2) {
         PictureLine(p, 0, 0, w, h);
         PictureLine(p, 0, h, w, 0);
@@ -241,7 +237,7 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
 template <int Slot>
 AnchorPictureSize SlotSize(const AnchorPictureCall& call)
 {
-    if (Slot == 1 && SleeveInSlot1(*call.State))
+    if (call.Marker.Symbol == AnchorSymbolKind::Sleeve)
         return SleeveSize(call);
     return FlatSize(call, Slot);
 }
@@ -249,7 +245,7 @@ AnchorPictureSize SlotSize(const AnchorPictureCall& call)
 template <int Slot>
 void SlotSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    if (Slot == 1 && SleeveInSlot1(*call.State))
+    if (call.Marker.Symbol == AnchorSymbolKind::Sleeve)
         SleeveSymbol(p, call, size);
     else
         FlatSymbol(p, call, size, Slot);

@@ -11,7 +11,8 @@ namespace {
 
 // The anchors of a plan as "slot:number symbol", the symbol S sleeve, F
 // flat, P pins, K sandwich, with "r" for pins that stand in for a KRT
-// torsion anchor and "*" for a slot switched off.
+// torsion anchor, "*" for a slot switched off and "@" the angle the symbol
+// lies at where it is not 0 (along y).
 std::string Drawn(const DesignState& s, DrawingOutput output)
 {
     std::string out;
@@ -23,6 +24,8 @@ std::string Drawn(const DesignState& s, DrawingOutput output)
             out += 'r';
         if (a.Hidden)
             out += '*';
+        if (a.Angle != 0)
+            out += '@' + std::to_string(int(a.Angle));
     }
     return out;
 }
@@ -33,7 +36,10 @@ std::string Drawn(const DesignState& s, DrawingOutput output)
 // added anchor at an angle other than 0 or 90; the DXF leaves only a
 // switched-off sleeve anchor and slot 2. Every output draws the pins that
 // the design puts in place of a KRT torsion anchor, and the added anchor
-// as the kind it is.
+// as the kind it is. Slots 1 and 2 lie along y, 3 and 4 along x, each
+// turned the other way, a sleeve anchor never; the added anchor at its
+// angle, which the DXF turns to 90 for a sandwich anchor neither at 0 nor
+// at 90 degrees.
 TEST(DrawnAnchors, WhatEachOutputDrawsTable)
 {
     struct Case {
@@ -41,6 +47,8 @@ TEST(DrawnAnchors, WhatEachOutputDrawsTable)
         AnchorSystemCode system;
         ArrangementCode arrangement;
         std::array<int, 6> hidden;
+        std::array<int, 6> rotated;
+        int addedKind;
         float addedAngle;
         const char* view;
         const char* report;
@@ -49,12 +57,18 @@ TEST(DrawnAnchors, WhatEachOutputDrawsTable)
     // clang-format off
     const Case cases[] = {
         {"WY-WY, pins in slot 3, slots 1 and 4 off, added anchor at 45 degrees", AnchorSystemCode::BqWy,
-         ArrangementCode::WyWy, {0, 1, 0, 0, 1, 0}, 45,
-         "1:1F* 2:2F 3:3P 4:4F* 5:5F", "2:2F 3:0P", "1:1F* 2:2F 3:3P 4:4F* 5:5F"},
-        {"BQ, pins in slot 2, both slots off", AnchorSystemCode::BqWy, ArrangementCode::Bq, {0, 1, 1, 0, 0, 0}, 90,
-         "1:1S* 2:2P* 5:3F", "2:0P* 5:3F", "5:3F"},
+         ArrangementCode::WyWy, {0, 1, 0, 0, 1, 0}, {}, 0, 45,
+         "1:1F* 2:2F 3:3P@90 4:4F*@90 5:5F@45", "2:2F 3:0P@90", "1:1F* 2:2F 3:3P@90 4:4F*@90 5:5F@45"},
+        {"BQ, pins in slot 2, both slots off", AnchorSystemCode::BqWy, ArrangementCode::Bq, {0, 1, 1, 0, 0, 0}, {},
+         0, 90, "1:1S* 2:2P* 5:3F@90", "2:0P* 5:3F@90", "5:3F@90"},
         {"KRT, pins in slot 3, slot 2 off, an added flat anchor", AnchorSystemCode::Krt, ArrangementCode::WyWy,
-         {0, 0, 1, 0, 0, 0}, 0, "1:1K 2:2K* 3:3Pr 4:4K 5:5F", "1:1K 2:2K* 3:3Pr 4:4K 5:5F", "1:1K 2:2K* 3:3Pr 4:4K 5:5F"},
+         {0, 0, 1, 0, 0, 0}, {}, 0, 0, "1:1K 2:2K* 3:3Pr@90 4:4K@90 5:5F", "1:1K 2:2K* 3:3Pr@90 4:4K@90 5:5F",
+         "1:1K 2:2K* 3:3Pr@90 4:4K@90 5:5F"},
+        {"KRT, slots 1 and 3 turned, an added KRT-2 anchor at 45 degrees", AnchorSystemCode::Krt,
+         ArrangementCode::WyWy, {}, {0, 1, 0, 1, 0, 0}, 2, 45,
+         "1:1K@90 2:2K 3:3Pr 4:4K@90 5:5K@45", "1:1K@90 2:2K 3:3Pr 4:4K@90", "1:1K@90 2:2K 3:3Pr 4:4K@90 5:5K@90"},
+        {"BQ-WY, slots 1 and 2 turned", AnchorSystemCode::BqWy, ArrangementCode::BqWy, {}, {0, 1, 1, 0, 0, 0}, 0, 90,
+         "1:1S 2:2F@90 5:3F@90", "1:1S 2:2F@90 5:3F@90", "1:1S 2:2F@90 5:3F@90"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -67,9 +81,10 @@ TEST(DrawnAnchors, WhatEachOutputDrawsTable)
         in.TurnPanel = 0;
         in.FourthAnchorActive = 1;
         in.AddedAnchorActive = 1;
-        in.AddedAnchorKind = 0;
+        in.AddedAnchorKind = c.addedKind;
         in.AddedAnchorAngle = c.addedAngle;
         in.SlotHidden = c.hidden;
+        in.SlotRotated = c.rotated;
         EXPECT_EQ(Drawn(*s, DrawingOutput::View), c.view);
         EXPECT_EQ(Drawn(*s, DrawingOutput::Report), c.report);
         EXPECT_EQ(Drawn(*s, DrawingOutput::Dxf), c.dxf);

@@ -32,6 +32,28 @@ inline ExpectedPrimitive TextAt(int x, int y, const QString& text, bool upward =
     return {Shape::Text, double(x), double(y), double(x), double(y), text, upward};
 }
 
+// The result view's drawing plan for `slot` put into the call's marker:
+// the symbol with its sizes and lie (the call keeps its number, place and
+// flags). Returns the member the view takes for it.
+inline AnchorPictureMember PlanMarker(AnchorPictureCall& call, int slot)
+{
+    for (const AnchorMarker& m : ShownAnchorMarkers(*call.State)) {
+        if (m.Slot != slot)
+            continue;
+        AnchorMarker& c = call.Marker;
+        c.Slot = slot;
+        c.Symbol = m.Symbol;
+        c.Sleeve = m.Sleeve;
+        c.Flat = m.Flat;
+        c.Pin = m.Pin;
+        c.Sandwich = m.Sandwich;
+        c.Angle = m.Angle;
+        return AnchorPictureMemberFor(m);
+    }
+    ADD_FAILURE() << "slot " << slot << " not shown";
+    return {};
+}
+
 inline std::vector<DrawnPrimitive> PaintSymbol(const AnchorPictureMember& member, const AnchorPictureCall& call)
 {
     RecordingPaintDevice device;

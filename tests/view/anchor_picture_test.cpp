@@ -8,6 +8,7 @@
 #include "support/recording_painter.h"
 #include "support/shipped_data.h"
 #include "view/added_anchor_picture.h"
+#include "view/anchor_member_check.h"
 #include "view/sleeve_flat_anchor_pictures.h"
 
 #include <QPainter>
@@ -219,7 +220,7 @@ TEST(AnchorPictureFrame, ResultPairWholeAboveTheDrawing)
         FlatPanel f;
         f.s->Results.AnchorPointForce[0][2] = 1.5f;    // pressure
         f.s->Results.AnchorPointForce[1][2] = -2.25f;  // suction
-        f.call.Marker.Slot = c.slot;
+        PlanMarker(f.call, c.slot);
         f.call.Marker.Number = 2;
         f.call.Marker.XY = {40, 60};  // drawn at (3 + 100 + 80, 40 + 500 - 120) = (183, 420)
         f.call.AuxiliaryLines = true;
@@ -292,8 +293,7 @@ TEST(FlatAnchorPicture, SizeStripFramesAndBarsOfSlotTwoByHand)
     FlatPanel f;
     ASSERT_EQ(ShippedTables().BqWyLayoutTables.FlatAnchorEdgeDistanceAlong[6], 25);
     ASSERT_EQ(ShippedTables().BqWyLayoutTables.FlatAnchorEdgeDistanceAcross[6], 23);
-    f.call.Marker.Slot = 2;
-    const AnchorPictureMember m = SleeveFlatAnchorMember(2);
+    const AnchorPictureMember m = PlanMarker(f.call, 2);
     AnchorPictureSize size = m.Size(f.call);
     EXPECT_FLOAT_EQ(size.W, 60);
     EXPECT_NEAR(size.H, 78.641f, 1e-3);
@@ -324,10 +324,12 @@ TEST(FlatAnchorPicture, SizeStripFramesAndBarsOfSlotTwoByHand)
 
     // Three bars: one straight bar across the middle, cy = 39.32.
     f.s->Results.RebarDiameterAndCount[1][1] = 3;
+    PlanMarker(f.call, 2);
     const auto three = OfKind(f.Paint(m), DrawnPrimitive::Line);
     ASSERT_EQ(three.size(), 6u);
     EXPECT_EQ(three[5].bounds, QRectF(QPointF(0.5, 39.5), QPointF(60.5, 39.5)));
     f.s->Results.RebarDiameterAndCount[1][1] = 4;
+    PlanMarker(f.call, 2);
 
     // Key H: the zone, 2 x 25 along and 2 x 23 across; labels 46 and 50.
     f.call.AuxiliaryLines = true;
@@ -350,12 +352,11 @@ TEST(FlatAnchorPicture, SlotTurnedSelectedSwitchedOffTable)
                 for (bool off : {false, true}) {
                     FlatPanel f;
                     f.s->Input.SlotRotated[size_t(slot)] = turned;
-                    f.call.Marker.Slot = slot;
                     f.call.Marker.Hidden = off;
                     f.call.PenColour = selected ? kGreen : kAnchorColour;
                     const std::string where = "slot " + std::to_string(slot) + " turned " + std::to_string(turned) +
                                               " selected " + std::to_string(selected) + " off " + std::to_string(off);
-                    const AnchorPictureMember m = MemberFor(*f.s, slot);
+                    const AnchorPictureMember m = PlanMarker(f.call, slot);
                     const AnchorPictureSize size = m.Size(f.call);
                     const bool alongX = slot <= 2 ? turned == 1 : turned == 0;
                     EXPECT_EQ(alongX, size.W > size.H) << where;
@@ -391,8 +392,7 @@ TEST(FlatAnchorPicture, AGroupOfTwoDrawsTwoStripsAPairSpacingApart)
     FlatPanel f;
     f.s->Results.AnchorGroupSize[2] = 2;
     f.s->Results.SlotSpacingStep[0] = 0;
-    f.call.Marker.Slot = 2;
-    const AnchorPictureMember m = SleeveFlatAnchorMember(2);
+    const AnchorPictureMember m = PlanMarker(f.call, 2);
     // Along y: w = (2 x 20 + 30) x 2 = 140.
     EXPECT_FLOAT_EQ(m.Size(f.call).W, 140);
     const auto drawn = f.Paint(m);
@@ -419,8 +419,7 @@ TEST(SleeveAnchorPicture, FortyFiveDegreesKeepsSquareAndTheZoneCutsIt)
     s.Results.SleeveAnchorDiameterIndex = 1;
     ASSERT_EQ(ShippedTables().BqWyLayoutTables.SleeveAnchorEdgeDistance[1], 21);
     f.call.Transform.ScaleY = 3;
-    f.call.Marker.Slot = 1;
-    const AnchorPictureMember m = MemberFor(s, 1);
+    const AnchorPictureMember m = PlanMarker(f.call, 1);
     AnchorPictureSize size = m.Size(f.call);
     EXPECT_NEAR(size.W, 84.853f, 1e-3);
     EXPECT_NEAR(size.H, 84.853f, 1e-3);
@@ -443,6 +442,7 @@ TEST(SleeveAnchorPicture, FortyFiveDegreesKeepsSquareAndTheZoneCutsIt)
     EXPECT_FLOAT_EQ(size.FrameLabel2, 42);
     // Four bars: two pairs along the diagonals, e = 1.5 / 0.71 x 2 = 4.23 px.
     s.Results.RebarDiameterAndCount[0][1] = 4;
+    PlanMarker(f.call, 1);
     const auto four = OfKind(f.Paint(m), DrawnPrimitive::Line);
     ASSERT_EQ(four.size(), 4u);
     EXPECT_EQ(four[0].line, QLineF(0.5, 4.5, 79.5, 84.5));
@@ -482,7 +482,7 @@ TEST(AnchorPictureFrame, AnAnchorWithoutSizeDrawsTheMarker)
     FlatPanel f;
     f.s->Results.FlatAnchorLength = 0;
     f.s->Results.RebarLength[1] = 0;  // w = (0 + 0 - 2) x 2 < 0
-    f.call.Marker.Slot = 2;
+    PlanMarker(f.call, 2);
     bool empty = false;
     const AnchorPictureSize size = SizeAnchorPicture(SleeveFlatAnchorMember(2), f.call, &empty);
     EXPECT_TRUE(empty);
@@ -492,12 +492,12 @@ TEST(AnchorPictureFrame, AnAnchorWithoutSizeDrawsTheMarker)
     // A zero scale gives no size either.
     FlatPanel g;
     g.call.Transform.ScaleX = 0;
-    g.call.Marker.Slot = 2;
+    PlanMarker(g.call, 2);
     SizeAnchorPicture(SleeveFlatAnchorMember(2), g.call, &empty);
     EXPECT_TRUE(empty);
     // A sized anchor is no marker.
     FlatPanel h;
-    h.call.Marker.Slot = 2;
+    PlanMarker(h.call, 2);
     SizeAnchorPicture(SleeveFlatAnchorMember(2), h.call, &empty);
     EXPECT_FALSE(empty);
 }
@@ -530,8 +530,7 @@ TEST(AddedAnchorPicture, FlatAnchorBarsByWholeCentimetres)
     s.Input.AddedAnchorKind = 0;
     s.Input.AddedAnchorLength = 40;
     s.Input.AddedAnchorAngle = 0;
-    f.call.Marker.Slot = 5;
-    const AnchorPictureMember m = AddedAnchorMember();
+    const AnchorPictureMember m = PlanMarker(f.call, 5);
     AnchorPictureSize size = m.Size(f.call);
     // w = 30 x 2; h = (tan 30 x 30 + 38) x 2 = 110.64.
     EXPECT_FLOAT_EQ(size.W, 60);
@@ -544,16 +543,19 @@ TEST(AddedAnchorPicture, FlatAnchorBarsByWholeCentimetres)
     // Three bars: no spacing to divide by; the one straight bar across
     // the strip's middle.
     s.Results.RebarDiameterAndCount[5][1] = 3;
+    PlanMarker(f.call, 5);
     const auto three = OfKind(f.Paint(m), DrawnPrimitive::Line);
     ASSERT_EQ(three.size(), 6u);
     EXPECT_EQ(three[5].bounds.top(), std::trunc(cy) + 0.5);
     EXPECT_EQ(three[5].bounds.height(), 0);
     // At 90 degrees along x; any other angle has no picture of its own.
     s.Input.AddedAnchorAngle = 90;
+    PlanMarker(f.call, 5);
     size = m.Size(f.call);
     EXPECT_NEAR(size.W, 110.641f, 1e-3);
     EXPECT_FLOAT_EQ(size.H, 60);
     s.Input.AddedAnchorAngle = 45;
+    PlanMarker(f.call, 5);
     bool empty = false;
     SizeAnchorPicture(m, f.call, &empty);
     EXPECT_TRUE(empty);
@@ -567,9 +569,8 @@ TEST(AddedAnchorPicture, SandwichKindsOneAndTwo)
     s.Input.AddedAnchorAngle = 0;
     s.Results.KrtLength = 30;
     s.Results.KrtType = 2;
-    f.call.Marker.Slot = 5;
-    const AnchorPictureMember m = AddedAnchorMember();
     s.Input.AddedAnchorKind = 1;
+    const AnchorPictureMember m = PlanMarker(f.call, 5);
     // w = 2 x 8 x 2, h = 30 x 2.
     EXPECT_FLOAT_EQ(m.Size(f.call).W, 32);
     EXPECT_FLOAT_EQ(m.Size(f.call).H, 60);
@@ -579,6 +580,7 @@ TEST(AddedAnchorPicture, SandwichKindsOneAndTwo)
     const size_t arcsKind1 = OfKind(drawn, DrawnPrimitive::Path).size();
     EXPECT_EQ(arcsKind1, 2u);  // the two ends
     s.Input.AddedAnchorKind = 2;
+    PlanMarker(f.call, 5);
     drawn = f.Paint(m);
     EXPECT_TRUE(OfKind(drawn, DrawnPrimitive::Ellipse).empty());
     EXPECT_EQ(OfKind(drawn, DrawnPrimitive::Line).size(), 2u);
@@ -645,9 +647,8 @@ TEST(AnchorPictureFrame, TheNumberStandsClearOfTheSymbolInsideThePicture)
         s.Results.KrtKind = 1;
         s.Results.KrtLength = 20;
         s.Results.KrtCountInImage[2][1] = c.pair ? 2 : 1;
-        f.call.Marker.Slot = c.slot;
         f.call.Marker.Number = c.slot;
-        const AnchorPictureMember member = MemberFor(s, c.slot);
+        const AnchorPictureMember member = PlanMarker(f.call, c.slot);
         const AnchorPictureSize size = SizeAnchorPicture(member, f.call);
         const auto drawn = f.Paint(member);
         const DrawnPrimitive* number = nullptr;

@@ -23,6 +23,8 @@ protected:
 
     void SetUp() override
     {
+        state.Input.AnchorSystem = AnchorSystemCode::Dlx;
+        state.Input.FourthAnchorActive = 1;
         state.Input.AnchorStripWidth = 8;
         state.Input.DlxLayoutDistances = {20, 35, 40, 0};
         state.Input.SlotRotated = {};
@@ -80,7 +82,7 @@ TEST_F(PinAnchorPictures, PictureSizeAlongAndAcrossThePins)
         state.Input.SlotRotated = {};
         state.Input.SlotRotated[size_t(c.slot)] = c.rotated ? 1 : 0;
         call.AuxiliaryLines = c.auxiliary;
-        const AnchorPictureMember member = PinAnchorMember(c.slot);
+        const AnchorPictureMember member = PlanMarker(call, c.slot);
         const AnchorPictureSize size = member.Size(call);
         EXPECT_FLOAT_EQ(size.W, c.w);
         EXPECT_FLOAT_EQ(size.H, c.h);
@@ -136,7 +138,7 @@ TEST_F(PinAnchorPictures, BracketsAndStepFrames)
             state.Results.DlxSlotSpacingStep = {0, 2, 3, 0, 3};
             call.ResultText = c.resultText;
             call.PenColour = colour;
-            const std::vector<DrawnPrimitive> got = PaintSymbol(PinAnchorMember(c.slot), call);
+            const std::vector<DrawnPrimitive> got = PaintSymbol(PlanMarker(call, c.slot), call);
             ExpectPrimitives(got, c.want, 0.5);
             ExpectSymbolPens(got, colour);
         }
@@ -153,7 +155,7 @@ TEST_F(PinAnchorPictures, EachSlotCountsTheStepsOfItsOwnAnchorPoint)
     for (int slot = 1; slot <= 4; ++slot) {
         SCOPED_TRACE(slot);
         int closed = 0;
-        for (const DrawnPrimitive& p : PaintSymbol(PinAnchorMember(slot), call))
+        for (const DrawnPrimitive& p : PaintSymbol(PlanMarker(call, slot), call))
             closed += p.kind == Shape::Polyline && p.points.size() == 5 ? 1 : 0;
         EXPECT_EQ(closed, frames[slot]);
     }
@@ -165,7 +167,7 @@ TEST_F(PinAnchorPictures, PinsWithoutLengthHaveNoPicture)
     state.Results.DlxLength = 0;
     for (const bool auxiliary : {false, true}) {
         call.AuxiliaryLines = auxiliary;
-        const AnchorPictureMember member = PinAnchorMember(1);
+        const AnchorPictureMember member = PlanMarker(call, 1);
         const AnchorPictureSize size = member.Size(call);
         EXPECT_EQ(size.W, 0);
         EXPECT_EQ(size.H, 0);

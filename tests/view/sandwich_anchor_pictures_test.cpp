@@ -31,6 +31,7 @@ protected:
         state.Input.KrtLayoutDistances = {11, 15, 22, 30};
         state.Input.SlotRotated = {};
         state.Input.TurnPanel = 1;
+        state.Input.FourthAnchorActive = 1;
         DesignResults& r = state.Results;
         r.KrtType = 2;
         r.KrtLength = 30;
@@ -119,7 +120,7 @@ TEST_F(SandwichAnchorPictures, PictureSizeFollowsSlotTurnPairAndZone)
         if (c.pair)
             Pair(c.slot);
         call.AuxiliaryLines = c.auxiliary;
-        const AnchorPictureSize size = SandwichAnchorMember(c.slot).Size(call);
+        const AnchorPictureSize size = PlanMarker(call, c.slot).Size(call);
         EXPECT_FLOAT_EQ(size.W, c.w);
         EXPECT_FLOAT_EQ(size.H, c.h);
         EXPECT_EQ(size.Margin, c.margin);
@@ -261,7 +262,7 @@ TEST_F(SandwichAnchorPictures, SymbolByKindPairClassAndTurn)
                 state.Results.KrtDistanceClass[size_t(c.slot)][2] = 3;
             call.ResultText = c.resultText;
             call.PenColour = colour;
-            const std::vector<DrawnPrimitive> got = PaintSymbol(SandwichAnchorMember(c.slot), call);
+            const std::vector<DrawnPrimitive> got = PaintSymbol(PlanMarker(call, c.slot), call);
             ExpectPrimitives(got, c.want, 0.5);
             ExpectSymbolPens(got, colour);
         }
@@ -273,7 +274,7 @@ TEST_F(SandwichAnchorPictures, DistanceClassesStopAtFive)
     // A class beyond the five the design gives (a damaged file) draws the
     // five squares of class 5: 2 .. 10 px inside q = 24 px.
     DistanceClass(2, 9);
-    const std::vector<DrawnPrimitive> got = PaintSymbol(SandwichAnchorMember(2), call);
+    const std::vector<DrawnPrimitive> got = PaintSymbol(PlanMarker(call, 2), call);
     std::vector<DrawnPrimitive> squares;
     for (const DrawnPrimitive& p : got)
         if (p.kind == Shape::Polyline)
@@ -291,7 +292,7 @@ TEST_F(SandwichAnchorPictures, WidthOfTheTypeFromTheTablesWhereGiven)
     DesignTables tables;
     tables.KrtTypeDimensions.N[2] = 10;
     call.Tables = &tables;
-    const std::vector<DrawnPrimitive> got = PaintSymbol(SandwichAnchorMember(2), call);
+    const std::vector<DrawnPrimitive> got = PaintSymbol(PlanMarker(call, 2), call);
     ExpectPrimitives(
         got, {Circle(9, 15, 39, 45), TextAt(21, 24, "2"), Path(9, 45, 39, 60), Path(9, 0, 39, 15), Line(9, 14, 9, 45)},
         0.5);
@@ -312,7 +313,7 @@ TEST_F(SandwichAnchorPictures, AnchorWithoutSizeHasNoPicture)
             state.Results.KrtType = 0;
         for (const bool auxiliary : {false, true}) {
             call.AuxiliaryLines = auxiliary;
-            const AnchorPictureMember member = SandwichAnchorMember(2);
+            const AnchorPictureMember member = PlanMarker(call, 2);
             const AnchorPictureSize size = member.Size(call);
             EXPECT_EQ(size.W, 0);
             EXPECT_EQ(size.H, 0);
@@ -375,7 +376,7 @@ TEST_F(SandwichAnchorPictures, ZoneCrossLinesAndFootprintLabel)
         ChangeLengthUnit(state.Input, int(c.unit));
         state.Results.KrtSize[1] = c.reach;
         call.Font = PanelFont(c.fontSize);
-        const std::vector<DrawnPrimitive> got = PaintAuxiliaryMarks(SandwichAnchorMember(c.slot), call);
+        const std::vector<DrawnPrimitive> got = PaintAuxiliaryMarks(PlanMarker(call, c.slot), call);
         ExpectPrimitives(got, c.want, 0);
         for (const DrawnPrimitive& p : got) {
             if (p.kind == Shape::Text) {
@@ -409,7 +410,7 @@ TEST_F(SandwichAnchorPictures, TheFrameAddsTheZoneMarksOnlyWhileTheAuxiliaryLine
         state.Results.KrtLength = c.sized ? 30.0f : 0.0f;
         RecordingPaintDevice device;
         QPainter painter(&device);
-        PaintAnchorPicture(painter, call, SandwichAnchorMember(2));
+        PaintAnchorPicture(painter, call, PlanMarker(call, 2));
         painter.end();
         int dotted = 0;
         bool label = false;

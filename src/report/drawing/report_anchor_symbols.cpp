@@ -63,17 +63,16 @@ QRectF StepFrame(ReportDrawing& d, QPointF c, double hx, double hy, bool turned)
 
 }  // namespace
 
-QRectF DrawReportSleeveAnchor(ReportDrawing& d, QPointF c, const QColor& body)
+QRectF DrawReportSleeveAnchor(ReportDrawing& d, const SleeveAnchorSymbol& sleeve, QPointF c, const QColor& body)
 {
-    const DesignResults& r = d.State().Results;
     const double s = d.Transform.DrawScaleX;
-    const double radius = r.SleeveAnchorDiameter / 2 * s;
+    const double radius = sleeve.Diameter / 2 * s;
     ReportObject& circle = d.Ellipse(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), body, QColor());
     circle.Pen.Width = kBodyPenWidth;
     QRectF area = circle.Bounds;
 
-    const double half = r.RebarLength[0] / 2 * s;
-    const double alpha = r.AnchorInclination[0];
+    const double half = sleeve.BarLength / 2 * s;
+    const double alpha = sleeve.Inclination;
     const double cx = half * std::cos(alpha);
     const double cy = half * std::sin(alpha);
     const QPointF rise1 = c + QPointF(-cx, cy), rise2 = c + QPointF(cx, -cy);
@@ -83,7 +82,7 @@ QRectF DrawReportSleeveAnchor(ReportDrawing& d, QPointF c, const QColor& body)
         d.Line(a + shift, b + shift, black);
         area |= LineArea(a + shift, b + shift);
     };
-    switch (r.RebarDiameterAndCount[0][1]) {
+    switch (sleeve.Bars) {
     case 2:
         bar(rise1, rise2, {});
         bar(fall1, fall2, {});
@@ -101,10 +100,12 @@ QRectF DrawReportSleeveAnchor(ReportDrawing& d, QPointF c, const QColor& body)
     return area;
 }
 
-QRectF DrawReportFlatAnchor(ReportDrawing& d, int slot, QPointF c, const QColor& body, bool groupFrames, bool ownFrames)
+QRectF DrawReportFlatAnchor(ReportDrawing& d, const AnchorMarker& anchor, QPointF c, const QColor& body,
+                            bool groupFrames, bool ownFrames)
 {
     const DesignState& state = d.State();
-    const FlatAnchorSymbol f = DescribeFlatAnchor(state, slot);
+    const FlatAnchorSymbol& f = anchor.Flat;
+    const bool alongX = anchor.Angle == 90;
     const double s = d.Transform.DrawScaleX;
     const double hl = f.Length / 2 * s;
     const double g = (f.Length / 2 - kEndBarInset) * s;
@@ -116,7 +117,7 @@ QRectF DrawReportFlatAnchor(ReportDrawing& d, int slot, QPointF c, const QColor&
     // From along and across the plate (design axes: along runs up a
     // vertical plate and to the right of a horizontal one) to the page.
     const auto at = [&](QPointF centre, double along, double across) {
-        return f.AlongX ? centre + QPointF(along, -across) : centre + QPointF(across, -along);
+        return alongX ? centre + QPointF(along, -across) : centre + QPointF(across, -along);
     };
     const auto frames = [&](QPointF centre) {
         QRectF area;
@@ -124,7 +125,7 @@ QRectF DrawReportFlatAnchor(ReportDrawing& d, int slot, QPointF c, const QColor&
             const double inset = kFrameStep * k;
             const double acrossHalf = strip - inset;
             const double alongHalf = hl + strip / 4 - inset;
-            area |= StepFrame(d, centre, f.AlongX ? alongHalf : acrossHalf, f.AlongX ? acrossHalf : alongHalf, false);
+            area |= StepFrame(d, centre, alongX ? alongHalf : acrossHalf, alongX ? acrossHalf : alongHalf, false);
         }
         return area;
     };
@@ -168,17 +169,17 @@ QRectF DrawReportFlatAnchor(ReportDrawing& d, int slot, QPointF c, const QColor&
     return area;
 }
 
-QRectF DrawReportPinAnchor(ReportDrawing& d, int slot, QPointF c, const QColor& pins, double widthCm)
+QRectF DrawReportPinAnchor(ReportDrawing& d, const AnchorMarker& anchor, QPointF c, const QColor& pins, double widthCm)
 {
     const DesignState& state = d.State();
-    const PinAnchorSymbol p = DescribePinAnchor(state, slot);
+    const PinAnchorSymbol& p = anchor.Pin;
     const double s = d.Transform.DrawScaleX;
     const double w = widthCm * s;
     const double t = p.HalfProjectedLength * s;
     const double strip = state.Input.AnchorStripWidth * s;
     // Upright: the pins run along page y; turned, the same figure mirrored
     // about the diagonal.
-    const bool turned = p.AlongX;
+    const bool turned = anchor.Angle == 90;
     const auto at = [&](double across, double along) {
         return turned ? c + QPointF(along, across) : c + QPointF(across, along);
     };

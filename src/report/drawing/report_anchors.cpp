@@ -32,7 +32,6 @@ constexpr float kKrtTorsionPinWidth = 8;
 // in both colour modes.
 struct ReportAnchor : AnchorMarker {
     int Pen = kBlack;
-    bool AlongX = false;  // lies along page x (a DLX symbol: turned)
 };
 
 std::vector<ReportAnchor> ShownAnchors(const ReportDrawing& drawing)
@@ -42,8 +41,6 @@ std::vector<ReportAnchor> ShownAnchors(const ReportDrawing& drawing)
     for (const AnchorMarker& a : drawing.Plan().DrawnAnchors) {
         ReportAnchor r{a};
         r.Pen = a.Colour == AnchorColourRole::StandInPins ? kRed : drawing.Colour ? s.View.AnchorColour : kBlack;
-        const bool rotated = a.Slot <= 4 && s.Input.SlotRotated[size_t(a.Slot)] == 1;
-        r.AlongX = a.Slot == 5 ? s.Input.AddedAnchorAngle == 90 : a.Slot <= 2 ? rotated : !rotated;
         shown.push_back(r);
     }
     return shown;
@@ -77,7 +74,6 @@ NumberPlace OwnNumberPlace(const ReportDrawing& drawing, const ReportAnchor& a, 
 {
     const DesignState& s = drawing.State();
     const PositionInput& in = s.Input;
-    const DesignResults& r = s.Results;
     const ReportDrawTransform& t = drawing.Transform;
     const double scale = t.DrawScaleX;
     const QPointF c = t.Facing(a.XY[0], a.XY[1]);
@@ -98,23 +94,23 @@ NumberPlace OwnNumberPlace(const ReportDrawing& drawing, const ReportAnchor& a, 
         case 2: return KrtDouble(s, a.Slot + 1) ? besideLeft : leftOf;
         case 3: return in.TurnPanel == 1 && KrtDouble(s, 4) ? besideAbove : above;
         case 4: return KrtDouble(s, 6) ? besideAbove : above;
-        default: return in.AddedAnchorAngle == 90 ? above : leftOf;
+        default: return a.Angle == 90 ? above : leftOf;
         }
     }
     case AnchorSystemCode::Dlx: {
         const double w = in.DlxSymbolWidth * scale;
-        if (a.AlongX)
+        if (a.Angle == 90)
             return {QPointF(c.x() - tw / 2, c.y() + w), NumberSide::Below};
         return {QPointF(c.x() + w, c.y() - th / 2), NumberSide::Right};
     }
     case AnchorSystemCode::BqWy: break;
     }
 
-    if (a.Slot == 1 && in.AnchorArrangement != ArrangementCode::WyWy)
-        return {QPointF(c.x() - tw / 2 - 1, c.y() + r.SleeveAnchorDiameter / 2 * scale), NumberSide::Below};
+    if (a.Symbol == AnchorSymbolKind::Sleeve)
+        return {QPointF(c.x() - tw / 2 - 1, c.y() + a.Sleeve.Diameter / 2 * scale), NumberSide::Below};
     // The plate's half length, the reach of its frames and the gap of a
     // number to the right of it.
-    const FlatAnchorSymbol f = DescribeFlatAnchor(s, a.Slot);
+    const FlatAnchorSymbol& f = a.Flat;
     double strip = 0;
     double gap = 2;
     const double frames = in.AnchorStripWidth * scale / 4;
@@ -126,7 +122,7 @@ NumberPlace OwnNumberPlace(const ReportDrawing& drawing, const ReportAnchor& a, 
     default: break;
     }
     const double e = f.Length / 2 * scale + strip;
-    if (a.AlongX)
+    if (a.Angle == 90)
         return {QPointF(c.x() + e + gap, c.y() - th / 2), NumberSide::Right};
     return {QPointF(c.x() - tw / 2 - 1, c.y() + e), NumberSide::Below};
 }
@@ -141,31 +137,28 @@ QRectF DrawSymbol(ReportDrawing& drawing, const ReportAnchor& a)
     const QPointF c = t.Facing(a.XY[0], a.XY[1]);
 
     switch (a.Symbol) {
-    case AnchorSymbolKind::Sleeve: return DrawReportSleeveAnchor(drawing, c, colour);
+    case AnchorSymbolKind::Sleeve: return DrawReportSleeveAnchor(drawing, a.Sleeve, c, colour);
     case AnchorSymbolKind::Pins:
-        return DrawReportPinAnchor(drawing, a.Slot, c, colour,
+        return DrawReportPinAnchor(drawing, a, c, colour,
                                    a.Colour == AnchorColourRole::StandInPins ? kKrtTorsionPinWidth : in.DlxSymbolWidth);
     case AnchorSymbolKind::Flat: {
         // Slots 2 and 3 mark the point once (and not while pins take the
         // torsion), slots 1 and 4 each anchor; the added anchor never.
         const bool once = (a.Slot == 2 || a.Slot == 3) && in.TorsionAnchorMode != 2;
         const bool each = a.Slot == 1 || a.Slot == 4;
-        return DrawReportFlatAnchor(drawing, a.Slot, c, colour, once, each);
+        return DrawReportFlatAnchor(drawing, a, c, colour, once, each);
     }
     case AnchorSymbolKind::Sandwich: {
-        if (a.Slot == 5) {
-            const int kind = in.AddedAnchorKind == 2 ? 2 : 1;
-            return DrawReportSandwichAnchor(drawing, c, in.AddedAnchorAngle == 90, kind, 0, colour);
-        }
-        const SandwichAnchorSymbol k = DescribeSandwichAnchor(s, a.Slot);
+        const SandwichAnchorSymbol& k = a.Sandwich;
+        const bool alongX = a.Angle == 90;
         const double d = k.HalfSpacing * t.DrawScaleX;
         // A double point: the first anchor left of the point, or below it
         // in slots 1 and 2 and above it in slots 3 and 4 (page y runs
         // down), the second on the other side.
-        const QPointF step = k.AlongX ? QPointF(0, a.Slot <= 2 ? d : -d) : QPointF(-d, 0);
-        QRectF area = DrawReportSandwichAnchor(drawing, c + step, k.AlongX, k.Kind, k.Frames, colour);
+        const QPointF step = alongX ? QPointF(0, a.Slot <= 2 ? d : -d) : QPointF(-d, 0);
+        QRectF area = DrawReportSandwichAnchor(drawing, c + step, alongX, k.Kind, k.Frames, colour);
         if (k.PairDrawn)
-            area |= DrawReportSandwichAnchor(drawing, c - step, k.AlongX, k.Kind, k.Frames, colour);
+            area |= DrawReportSandwichAnchor(drawing, c - step, alongX, k.Kind, k.Frames, colour);
         return area;
     }
     }

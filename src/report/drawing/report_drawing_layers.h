@@ -38,16 +38,18 @@ void DrawReportPins(ReportDrawing& drawing);
 // The anchor symbols, each centred on `centre` (page), its body in `body`;
 // each returns the area it covers.
 // The sleeve anchor: its circle and its two or four bars.
-QRectF DrawReportSleeveAnchor(ReportDrawing& drawing, QPointF centre, const QColor& body);
-// The flat anchors of a slot (1..4, 5 the added anchor), a pair side by
-// side across them: plates, end bars, straight bars; the insulation-class
-// frames round each anchor (`ownFrames`) or once round the last one
-// (`groupFrames`).
-QRectF DrawReportFlatAnchor(ReportDrawing& drawing, int slot, QPointF centre, const QColor& body, bool groupFrames,
-                            bool ownFrames);
-// The pin anchor of a slot (1..4): two pins `widthCm` wide in `pins`, and
-// its insulation-class frames.
-QRectF DrawReportPinAnchor(ReportDrawing& drawing, int slot, QPointF centre, const QColor& pins, double widthCm);
+QRectF DrawReportSleeveAnchor(ReportDrawing& drawing, const SleeveAnchorSymbol& sleeve, QPointF centre,
+                              const QColor& body);
+// The flat anchors of a slot (1..4, 5 the added anchor) as the plan sizes
+// and lays them, a pair side by side across them: plates, end bars,
+// straight bars; the insulation-class frames round each anchor
+// (`ownFrames`) or once round the last one (`groupFrames`).
+QRectF DrawReportFlatAnchor(ReportDrawing& drawing, const AnchorMarker& anchor, QPointF centre, const QColor& body,
+                            bool groupFrames, bool ownFrames);
+// The pin anchor of a slot (1..4) as the plan sizes and lays it: two pins
+// `widthCm` wide in `pins`, and its insulation-class frames.
+QRectF DrawReportPinAnchor(ReportDrawing& drawing, const AnchorMarker& anchor, QPointF centre, const QColor& pins,
+                           double widthCm);
 // One sandwich anchor of `kind` (1 or 2), its body along page x when
 // `alongX`, with `frames` square insulation-class frames.
 QRectF DrawReportSandwichAnchor(ReportDrawing& drawing, QPointF centre, bool alongX, int kind, int frames,
