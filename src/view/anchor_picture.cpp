@@ -281,9 +281,9 @@ AnchorPictureMember AnchorPictureMemberFor(const AnchorMarker& m)
         return AnchorMarkerMember();
     switch (m.Symbol) {
     case AnchorSymbolKind::Sleeve:
-    case AnchorSymbolKind::Flat: return SleeveFlatAnchorMember(m.Slot);
-    case AnchorSymbolKind::Pins: return PinAnchorMember(m.Slot);
-    case AnchorSymbolKind::Sandwich: return SandwichAnchorMember(m.Slot);
+    case AnchorSymbolKind::Flat: return SleeveFlatAnchorMember();
+    case AnchorSymbolKind::Pins: return PinAnchorMember();
+    case AnchorSymbolKind::Sandwich: return SandwichAnchorMember();
     }
     return AnchorMarkerMember();
 }

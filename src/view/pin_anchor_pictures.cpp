@@ -24,11 +24,10 @@ struct DlxPicture {
     AnchorPictureSize Size;
 };
 
-DlxPicture Layout(const AnchorPictureCall& call, int slot)
+DlxPicture Layout(const AnchorPictureCall& call)
 {
     const DesignState& s = *call.State;
     const PositionInput& in = s.Input;
-    slot = std::clamp(slot, 1, 4);
 
     DlxPicture d;
     const PinAnchorSymbol& symbol = call.Marker.Pin;
@@ -53,9 +52,9 @@ DlxPicture Layout(const AnchorPictureCall& call, int slot)
     return d;
 }
 
-void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
+void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    const DlxPicture d = Layout(call, slot);
+    const DlxPicture d = Layout(call);
     if (d.NoSize)
         return;
     const DesignState& s = *call.State;
@@ -104,32 +103,14 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     p.restore();
 }
 
-template <int Slot>
 AnchorPictureSize SizeOf(const AnchorPictureCall& call)
 {
-    return Layout(call, Slot).Size;
-}
-
-template <int Slot>
-void SymbolOf(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
-{
-    PaintSymbol(p, call, size, Slot);
-}
-
-template <int Slot>
-AnchorPictureMember MemberOf()
-{
-    return {&SizeOf<Slot>, &SymbolOf<Slot>, nullptr};
+    return Layout(call).Size;
 }
 
 }  // namespace
 
-AnchorPictureMember PinAnchorMember(int slot)
+AnchorPictureMember PinAnchorMember()
 {
-    switch (slot) {
-    case 1: return MemberOf<1>();
-    case 2: return MemberOf<2>();
-    case 3: return MemberOf<3>();
-    default: return MemberOf<4>();
-    }
+    return {&SizeOf, &PaintSymbol, nullptr};
 }

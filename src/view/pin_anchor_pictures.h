@@ -14,5 +14,5 @@
 // The pins of slots 1 and 2 run along y unless turned, those of slots 3
 // and 4 along x unless turned.
 
-// slot 1..4 (anything else draws as slot 4).
-AnchorPictureMember PinAnchorMember(int slot);
+// The slot, sizes and lie are the call's marker's.
+AnchorPictureMember PinAnchorMember();

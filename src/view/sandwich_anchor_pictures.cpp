@@ -43,7 +43,7 @@ struct KrtPicture {
     AnchorPictureSize Size;
 };
 
-KrtPicture Layout(const AnchorPictureCall& call, int slot)
+KrtPicture Layout(const AnchorPictureCall& call)
 {
     const DesignState& s = *call.State;
     const PositionInput& in = s.Input;
@@ -53,7 +53,7 @@ KrtPicture Layout(const AnchorPictureCall& call, int slot)
     const size_t t = typeValid ? size_t(type) : 0;
 
     KrtPicture k;
-    k.Slot = std::clamp(slot, 1, 4);
+    k.Slot = std::clamp(call.Marker.Slot, 1, 4);
     const SandwichAnchorSymbol& d = call.Marker.Sandwich;
     k.AlongX = call.Marker.Angle == 90;
     k.PairSized = d.PairSized;
@@ -128,9 +128,9 @@ QPoint FitLabel(QPoint at, const QString& text, const QFont& font, int angle, QS
 // anchor and its length along it): two dotted cross lines at the reach of
 // the anchor's footprint along it, and the footprint's length beside the
 // further one.
-void PaintZone(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
+void PaintZone(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    const KrtPicture k = Layout(call, slot);
+    const KrtPicture k = Layout(call);
     if (k.NoSize)
         return;
     const DesignState& s = *call.State;
@@ -224,9 +224,9 @@ void PaintDistanceSquares(QPainter& p, const KrtPicture& k, const std::vector<QP
     }
 }
 
-void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
+void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    const KrtPicture k = Layout(call, slot);
+    const KrtPicture k = Layout(call);
     if (k.NoSize)
         return;
     const float cx = size.W / 2;
@@ -256,38 +256,14 @@ void PaintSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPicture
     p.restore();
 }
 
-template <int Slot>
 AnchorPictureSize SizeOf(const AnchorPictureCall& call)
 {
-    return Layout(call, Slot).Size;
-}
-
-template <int Slot>
-void SymbolOf(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
-{
-    PaintSymbol(p, call, size, Slot);
-}
-
-template <int Slot>
-void ZoneOf(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
-{
-    PaintZone(p, call, size, Slot);
-}
-
-template <int Slot>
-AnchorPictureMember MemberOf()
-{
-    return {&SizeOf<Slot>, &SymbolOf<Slot>, &ZoneOf<Slot>};
+    return Layout(call).Size;
 }
 
 }  // namespace
 
-AnchorPictureMember SandwichAnchorMember(int slot)
+AnchorPictureMember SandwichAnchorMember()
 {
-    switch (slot) {
-    case 1: return MemberOf<1>();
-    case 2: return MemberOf<2>();
-    case 3: return MemberOf<3>();
-    default: return MemberOf<4>();
-    }
+    return {&SizeOf, &PaintSymbol, &PaintZone};
 }

@@ -15,5 +15,6 @@
 // anchor of the torsion kind in the middle, without labels, even where the
 // picture is sized for a pair.
 
-// slot 1..4 (anything else draws as slot 4).
-AnchorPictureMember SandwichAnchorMember(int slot);
+// The slot (1..4; anything else draws as slot 4), sizes and lie are the
+// call's marker's.
+AnchorPictureMember SandwichAnchorMember();

@@ -29,8 +29,9 @@ struct FlatValues {
     bool alongX = false;
 };
 
-FlatValues FlatAnchor(const AnchorPictureCall& call, int slot)
+FlatValues FlatAnchor(const AnchorPictureCall& call)
 {
+    const int slot = std::clamp(call.Marker.Slot, 1, 4);
     const DesignState& s = *call.State;
     const FlatAnchorSymbol& f = call.Marker.Flat;
     FlatValues v;
@@ -141,9 +142,9 @@ void SleeveSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictur
 
 // ---- Flat anchor ------------------------------------------------------------------
 
-AnchorPictureSize FlatSize(const AnchorPictureCall& call, int slot)
+AnchorPictureSize FlatSize(const AnchorPictureCall& call)
 {
-    const FlatValues v = FlatAnchor(call, slot);
+    const FlatValues v = FlatAnchor(call);
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
     float along = float(std::tan(v.a)) * v.R + (v.L - 2);
@@ -160,9 +161,9 @@ AnchorPictureSize FlatSize(const AnchorPictureCall& call, int slot)
     return size;
 }
 
-void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, int slot)
+void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
-    const FlatValues v = FlatAnchor(call, slot);
+    const FlatValues v = FlatAnchor(call);
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
     const float cx = size.W / 2;
@@ -190,7 +191,7 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
         line(-half, d, half, d);
         SetPicturePenWidth(p, 1);
         if (v.alongX) {
-            PaintAnchorNumber(p, call, QPointF(cx + half + 4, cy - (slot == 1 ? 8 : 7)));
+            PaintAnchorNumber(p, call, QPointF(cx + half + 4, cy - (call.Marker.Slot == 1 ? 8 : 7)));
         } else {
             PaintAnchorNumber(p, call, QPointF(cx - 3, cy + half + 3));
         }
@@ -232,34 +233,26 @@ void FlatSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureS
     p.restore();
 }
 
-// ---- The four members -----------------------------------------------------------
+// ---- The member ------------------------------------------------------------------
 
-template <int Slot>
 AnchorPictureSize SlotSize(const AnchorPictureCall& call)
 {
     if (call.Marker.Symbol == AnchorSymbolKind::Sleeve)
         return SleeveSize(call);
-    return FlatSize(call, Slot);
+    return FlatSize(call);
 }
 
-template <int Slot>
 void SlotSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size)
 {
     if (call.Marker.Symbol == AnchorSymbolKind::Sleeve)
         SleeveSymbol(p, call, size);
     else
-        FlatSymbol(p, call, size, Slot);
+        FlatSymbol(p, call, size);
 }
 
 }  // namespace
 
-AnchorPictureMember SleeveFlatAnchorMember(int slot)
+AnchorPictureMember SleeveFlatAnchorMember()
 {
-    switch (slot) {
-    case 1: return {&SlotSize<1>, &SlotSymbol<1>};
-    case 2: return {&SlotSize<2>, &SlotSymbol<2>};
-    case 3: return {&SlotSize<3>, &SlotSymbol<3>};
-    case 4: return {&SlotSize<4>, &SlotSymbol<4>};
-    default: return AnchorMarkerMember();
-    }
+    return {&SlotSize, &SlotSymbol};
 }

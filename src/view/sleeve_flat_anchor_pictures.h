@@ -7,5 +7,6 @@
 // anchors carry), slots 2, 3 and 4 the flat anchors WY, WY2 and WY3, each
 // a strip with its inclined end bars, straight bars and insulation-class
 // frames, one or two side by side. Slots 1 and 2 lie along y unless
-// turned; slots 3 and 4 lie along x unless turned.
-AnchorPictureMember SleeveFlatAnchorMember(int slot);
+// turned; slots 3 and 4 lie along x unless turned. The slot, sizes and lie
+// are the call's marker's.
+AnchorPictureMember SleeveFlatAnchorMember();

@@ -149,9 +149,9 @@ TEST(AnchorPictureFrame, DispatchesEachSlotToItsSystemsDrawing)
     using A = ArrangementCode;
     using S = AnchorSystemCode;
     for (int slot = 1; slot <= 4; ++slot) {
-        EXPECT_TRUE(same(member(S::BqWy, A::WyWy, 1, slot), SleeveFlatAnchorMember(slot))) << slot;
-        EXPECT_FALSE(same(member(S::Krt, A::WyWy, 1, slot), SleeveFlatAnchorMember(slot))) << slot;
-        EXPECT_FALSE(same(member(S::Dlx, A::WyWy, 1, slot), SleeveFlatAnchorMember(slot))) << slot;
+        EXPECT_TRUE(same(member(S::BqWy, A::WyWy, 1, slot), SleeveFlatAnchorMember())) << slot;
+        EXPECT_FALSE(same(member(S::Krt, A::WyWy, 1, slot), SleeveFlatAnchorMember())) << slot;
+        EXPECT_FALSE(same(member(S::Dlx, A::WyWy, 1, slot), SleeveFlatAnchorMember())) << slot;
         // The added anchor has its own drawing in every system.
         for (S system : {S::Krt, S::BqWy, S::Dlx})
             EXPECT_TRUE(same(member(system, A::Bq, 2, 5), AddedAnchorMember()));
@@ -161,11 +161,11 @@ TEST(AnchorPictureFrame, DispatchesEachSlotToItsSystemsDrawing)
     const AnchorPictureMember pin2 = member(S::Dlx, A::Bq, 1, 2);
     const AnchorPictureMember pin3 = member(S::Dlx, A::Bq, 1, 3);
     EXPECT_TRUE(same(member(S::BqWy, A::Bq, 2, 2), pin2));
-    EXPECT_TRUE(same(member(S::BqWy, A::BqWy, 2, 2), SleeveFlatAnchorMember(2)));
-    EXPECT_TRUE(same(member(S::BqWy, A::Bq, 1, 2), SleeveFlatAnchorMember(2)));
+    EXPECT_TRUE(same(member(S::BqWy, A::BqWy, 2, 2), SleeveFlatAnchorMember()));
+    EXPECT_TRUE(same(member(S::BqWy, A::Bq, 1, 2), SleeveFlatAnchorMember()));
     EXPECT_TRUE(same(member(S::BqWy, A::WyWy, 2, 3), pin3));
     EXPECT_TRUE(same(member(S::Krt, A::WyWy, 2, 3), pin3));
-    EXPECT_TRUE(same(member(S::BqWy, A::WyWy, 2, 4), SleeveFlatAnchorMember(4)));
+    EXPECT_TRUE(same(member(S::BqWy, A::WyWy, 2, 4), SleeveFlatAnchorMember()));
 }
 
 TEST(AnchorPictureFrame, NumberInThePenColour)
@@ -214,7 +214,7 @@ TEST(AnchorPictureFrame, ResultPairWholeAboveTheDrawing)
         const char* name;
         AnchorPictureMember member;
         int slot;
-    } cases[] = {{"narrow", narrow, 1}, {"flat anchor WY", SleeveFlatAnchorMember(2), 2}};
+    } cases[] = {{"narrow", narrow, 1}, {"flat anchor WY", SleeveFlatAnchorMember(), 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FlatPanel f;
@@ -451,9 +451,8 @@ TEST(SleeveAnchorPicture, FortyFiveDegreesKeepsSquareAndTheZoneCutsIt)
 TEST(AnchorPictureFrame, AuxiliaryFrameAlongTheBorderWithItsLabelsInside)
 {
     FlatPanel f;
-    f.call.Marker.Slot = 2;
     f.call.AuxiliaryLines = true;
-    const auto drawn = f.Paint(SleeveFlatAnchorMember(2));
+    const auto drawn = f.Paint(PlanMarker(f.call, 2));
     // 92 x 100 px + margin: the dotted line from (0, 0) to (93, 101).
     const auto polylines = OfKind(drawn, DrawnPrimitive::Polyline);
     ASSERT_FALSE(polylines.empty());
@@ -484,21 +483,21 @@ TEST(AnchorPictureFrame, AnAnchorWithoutSizeDrawsTheMarker)
     f.s->Results.RebarLength[1] = 0;  // w = (0 + 0 - 2) x 2 < 0
     PlanMarker(f.call, 2);
     bool empty = false;
-    const AnchorPictureSize size = SizeAnchorPicture(SleeveFlatAnchorMember(2), f.call, &empty);
+    const AnchorPictureSize size = SizeAnchorPicture(SleeveFlatAnchorMember(), f.call, &empty);
     EXPECT_TRUE(empty);
     EXPECT_EQ(size.Pixels(), QSize(38, 22));
-    const auto drawn = f.Paint(SleeveFlatAnchorMember(2));
+    const auto drawn = f.Paint(SleeveFlatAnchorMember());
     EXPECT_EQ(OfKind(drawn, DrawnPrimitive::Line).size(), 2u);  // the cross
     // A zero scale gives no size either.
     FlatPanel g;
     g.call.Transform.ScaleX = 0;
     PlanMarker(g.call, 2);
-    SizeAnchorPicture(SleeveFlatAnchorMember(2), g.call, &empty);
+    SizeAnchorPicture(SleeveFlatAnchorMember(), g.call, &empty);
     EXPECT_TRUE(empty);
     // A sized anchor is no marker.
     FlatPanel h;
     PlanMarker(h.call, 2);
-    SizeAnchorPicture(SleeveFlatAnchorMember(2), h.call, &empty);
+    SizeAnchorPicture(SleeveFlatAnchorMember(), h.call, &empty);
     EXPECT_FALSE(empty);
 }
 
