@@ -2,7 +2,7 @@
 
 #include "design/anchor_slot.h"
 #include "design/overlay_pins.h"
-#include "drawing/drawing_plan.h"
+#include "drawing/plan_options.h"
 #include "model/design_state.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "design/anchor_symbols.h"
+#include "drawing/plan_options.h"
 
 #include <array>
 #include <vector>
 
 struct DesignState;
-struct DrawingPlanOptions;
 
 // The anchors of the panel as every drawing shows them: which slots are
 // drawn, with which number, symbol, symbol size and lie, at which drawing
@@ -23,14 +23,6 @@ enum class AnchorSymbolKind {
 // The colour an output gives an anchor: its anchor colour, or the colour
 // of the pins that stand in for the torsion anchor among sandwich anchors.
 enum class AnchorColourRole { Anchor, StandInPins };
-
-// Which switched-off slots of the sleeve/flat-anchor system leave a
-// drawing (the switch means nothing to the other systems).
-enum class SwitchedOffSlots {
-    Marked,               // none: every slot stays, marked as switched off
-    Leave,                // all but the pins that stand in for the torsion anchor beside a sleeve anchor
-    SleeveAndSlot2Leave,  // only the sleeve anchor and slot 2; the flat anchors of slots 1, 3 and 4 stay
-};
 
 struct AnchorMarker {
     int Picture = 0;            // 2..6: Image2 slot 1, Image3 slot 2, Image4 slot 3, Image5 added anchor, Image6 slot 4

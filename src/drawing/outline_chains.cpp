@@ -1,6 +1,6 @@
 #include "drawing/outline_chains.h"
 
-#include "drawing/drawing_plan.h"
+#include "drawing/plan_options.h"
 #include "model/design_state.h"
 
 #include <algorithm>

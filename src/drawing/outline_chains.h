@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/plan_options.h"
+
 #include <array>
 #include <vector>
 
@@ -63,3 +65,6 @@ struct OutlineChainPlan {
 // The length and height of an imported element's current part, cm (0 for
 // an element without parts).
 std::array<float, 2> CurrentImportPartSize(const DesignState& state);
+
+// The outline chains as an output measures them.
+OutlineChainPlan PlanOutlineChains(const DesignState& state, const DrawingPlanOptions& options);
