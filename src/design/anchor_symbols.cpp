@@ -68,13 +68,31 @@ PinAnchorSymbol DescribePinAnchor(const DesignState& s, int slot)
     return p;
 }
 
-SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, int slot)
+SandwichBody DescribeSandwichBody(const DesignState& s, const DesignTables& tables, SandwichBar bar)
+{
+    const DesignResults& r = s.Results;
+    const int type = r.KrtType;
+    const bool valid = type >= 1 && type <= kKrtTypeCount;
+    const auto t = size_t(type);
+    const bool sBar = bar == SandwichBar::S;
+    SandwichBody b;
+    b.Width = valid ? tables.KrtTypeDimensions.N[t] : r.KrtSelected.N;
+    b.Length = r.KrtLength;
+    if (valid)
+        b.BarLength = sBar ? s.Derived.KrtTypes.Slg[t] : s.Derived.KrtTypes.Rlg[t];
+    else
+        b.BarLength = sBar ? r.KrtSelected.Slg : r.KrtSelected.Rlg;
+    return b;
+}
+
+SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& s, const DesignTables& tables, int slot, SandwichBar bar)
 {
     const PositionInput& in = s.Input;
     const DesignResults& r = s.Results;
     SandwichAnchorSymbol k;
     k.Type = r.KrtType;
     k.TypeValid = k.Type >= 1 && k.Type <= kKrtTypeCount;
+    k.Body = DescribeSandwichBody(s, tables, bar);
     if (slot == kAddedAnchorSlot) {
         k.Kind = in.AddedAnchorKind == 2 ? 2 : 1;
         return k;

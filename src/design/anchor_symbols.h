@@ -3,6 +3,7 @@
 #include <vector>
 
 struct DesignState;
+struct DesignTables;
 struct PositionInput;
 
 // What each anchor's symbol is made of, in centimetres of the panel. The
@@ -35,6 +36,20 @@ struct PinAnchorSymbol {
 };
 PinAnchorSymbol DescribePinAnchor(const DesignState& state, int slot);
 
+// The bars a sandwich anchor's symbol shows across its body: the S bars
+// or the R bars of the chosen type.
+enum class SandwichBar { S, R };
+
+// The body of the chosen sandwich-anchor type: its width N (the type's in
+// the tables, else the copy the design keeps), its length and the length
+// of the bars shown.
+struct SandwichBody {
+    float Width = 0;
+    float Length = 0;
+    float BarLength = 0;
+};
+SandwichBody DescribeSandwichBody(const DesignState& state, const DesignTables& tables, SandwichBar bar);
+
 // A sandwich anchor (KRT) of slot 1..4 or the one added by hand (slot 5:
 // its own kind, no frames) and the chosen type.
 struct SandwichAnchorSymbol {
@@ -46,8 +61,10 @@ struct SandwichAnchorSymbol {
     int Kind = 0;            // 1 or 2
     int Frames = 0;          // distance class
     float HalfSpacing = 0;   // of the pair drawn, else 0
+    SandwichBody Body;
 };
-SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& state, int slot);
+SandwichAnchorSymbol DescribeSandwichAnchor(const DesignState& state, const DesignTables& tables, int slot,
+                                            SandwichBar bar);
 
 // The sleeve anchor of slot 1 and its two or four bars.
 struct SleeveAnchorSymbol {

@@ -269,7 +269,7 @@ AnchorChainPlan PlanAnchorChains(const DesignState& s, const AnchorPlaces& place
     return plan;
 }
 
-DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
+DrawingPlan BuildDrawingPlan(const DesignState& s, const DesignTables& tables, DrawingOutput output)
 {
     DrawingPlan plan;
     plan.Options = PlanOptionsFor(output);
@@ -281,6 +281,7 @@ DrawingPlan BuildDrawingPlan(const DesignState& s, DrawingOutput output)
     plan.AnchorChains = PlanAnchorChains(s, o.AnchorChainsAtViewPlaces ? s.View.AnchorSlotXY : plan.Anchors, o);
     plan.PinGridChains = PlanPinGridChains(s, o);
     plan.OutlineChains = PlanOutlineChains(s, o);
-    plan.DrawnAnchors = PlanDrawnAnchors(s, o);
+    plan.DrawnAnchors = PlanDrawnAnchors(s, tables, o);
+    plan.Sandwich = DescribeSandwichBody(s, tables, o.SandwichBars);
     return plan;
 }

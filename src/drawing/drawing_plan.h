@@ -11,6 +11,7 @@
 #include <vector>
 
 struct DesignState;
+struct DesignTables;
 
 // The panel as drawn, built once from a read-only state and drawn by the
 // result view, the report page and the DXF drawing: the anchors at their
@@ -47,9 +48,10 @@ struct DrawingPlan {
     PinGridChainPlan PinGridChains;
     OutlineChainPlan OutlineChains;
     std::vector<AnchorMarker> DrawnAnchors;  // in drawing order
+    SandwichBody Sandwich;                   // of the chosen sandwich-anchor type, beside any anchor
 };
 
-DrawingPlan BuildDrawingPlan(const DesignState& state, DrawingOutput output);
+DrawingPlan BuildDrawingPlan(const DesignState& state, const DesignTables& tables, DrawingOutput output);
 
 // The pin-grid chains alone.
 PinGridChainPlan PlanPinGridChains(const DesignState& state, const DrawingPlanOptions& options);

@@ -114,13 +114,13 @@ bool Drawn(const DesignState& s, const AnchorMarker& m, const DrawingPlanOptions
 
 // The symbol's sizes and lie as the design gives them. A sleeve is round:
 // it does not turn.
-void Describe(const DesignState& s, const DrawingPlanOptions& o, AnchorMarker& m)
+void Describe(const DesignState& s, const DesignTables& tables, const DrawingPlanOptions& o, AnchorMarker& m)
 {
     switch (m.Symbol) {
     case Kind::Sleeve: m.Sleeve = DescribeSleeveAnchor(s); return;
     case Kind::Flat: m.Flat = DescribeFlatAnchor(s, m.Slot); break;
     case Kind::Pins: m.Pin = DescribePinAnchor(s, m.Slot); break;
-    case Kind::Sandwich: m.Sandwich = DescribeSandwichAnchor(s, m.Slot); break;
+    case Kind::Sandwich: m.Sandwich = DescribeSandwichAnchor(s, tables, m.Slot, o.SandwichBars); break;
     }
     if (m.Slot != kAddedAnchorSlot) {
         m.Angle = AnchorAlongX(s, m.Slot) ? 90 : 0;
@@ -133,7 +133,8 @@ void Describe(const DesignState& s, const DrawingPlanOptions& o, AnchorMarker& m
 
 }  // namespace
 
-std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& s, const DrawingPlanOptions& o)
+std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& s, const DesignTables& tables,
+                                           const DrawingPlanOptions& o)
 {
     std::vector<AnchorMarker> drawn;
     for (AnchorMarker m : Layout(s)) {
@@ -142,7 +143,7 @@ std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& s, const DrawingPl
         if (m.Symbol == Kind::Pins && s.Input.AnchorSystem == AnchorSystemCode::BqWy &&
             !o.FlatSystemTorsionPinsNumbered)
             m.Number = 0;
-        Describe(s, o, m);
+        Describe(s, tables, o, m);
         drawn.push_back(m);
     }
     return drawn;

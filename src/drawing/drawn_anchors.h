@@ -7,6 +7,7 @@
 #include <vector>
 
 struct DesignState;
+struct DesignTables;
 
 // The anchors of the panel as every drawing shows them: which slots are
 // drawn, with which number, symbol, symbol size and lie, at which drawing
@@ -49,7 +50,8 @@ struct AnchorMarker {
 // slot 3, slot 4, the added anchor), each with its number in the layout,
 // its symbol as the design places and sizes it and its design position. `options`
 // name what the drawings show differently (drawing/drawing_plan.h).
-std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& state, const DrawingPlanOptions& options);
+std::vector<AnchorMarker> PlanDrawnAnchors(const DesignState& state, const DesignTables& tables,
+                                           const DrawingPlanOptions& options);
 
 // The drawing position of every overlay entry (1..5; 0 unused): the design
 // position of an anchor of the layout, the state's AnchorSlotXY for any

@@ -33,6 +33,7 @@ DrawingPlanOptions PlanOptionsFor(DrawingOutput output)
         o.EveryAddedAnchorDrawn = false;
         o.OddAngleSandwichAlongX = true;
         o.FlatPairBothNumbered = true;
+        o.SandwichBars = SandwichBar::R;
         break;
     }
     return o;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/anchor_symbols.h"
+
 // What the result view, the report page and the DXF drawing show and
 // measure differently: named options of the drawing plan, filled once per
 // output, so that no output compares itself with another.
@@ -67,6 +69,8 @@ struct DrawingPlanOptions {
     // Both anchors of a flat-anchor pair carry the number (else the pair
     // carries it once).
     bool FlatPairBothNumbered = false;
+    // The bars a sandwich anchor's symbol shows across its body.
+    SandwichBar SandwichBars = SandwichBar::S;
 };
 
 // The options of each output.

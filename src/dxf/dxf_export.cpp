@@ -75,7 +75,7 @@ DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& ta
 
 QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& context, const DxfTextMetrics& metrics)
 {
-    const DrawingPlan plan = BuildDrawingPlan(state, DrawingOutput::Dxf);
+    const DrawingPlan plan = BuildDrawingPlan(state, context.Tables, DrawingOutput::Dxf);
     DxfWriter w = DxfWriter::Drawing(DxfUnitsPerCm(state.Input));
     WriteDxfPanelOutline(w, state);
     if (!plan.DesignFinished) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct DesignState;
+struct DesignTables;
 struct ViewState;
 
 // The anchors of the result view as pictures of their own over the panel
@@ -13,8 +14,8 @@ struct ViewState;
 // drawing/drawn_anchors.h).
 
 // The anchors the view's drawing plan shows.
-std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& state);
+std::vector<AnchorMarker> ShownAnchorMarkers(const DesignState& state, const DesignTables& tables);
 
 // The shown pictures; their drawing positions go into `view`, the view
 // state the result view moves them in.
-std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& state, ViewState& view);
+std::vector<AnchorMarker> PlaceAnchorMarkers(const DesignState& state, const DesignTables& tables, ViewState& view);

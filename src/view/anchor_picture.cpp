@@ -422,7 +422,7 @@ AnchorPictureCall ResultViewPictureCall(const DesignState& s, const DesignTables
 std::vector<int> SlotsWithoutPicture(const DesignState& s, const DesignTables& tables)
 {
     std::vector<int> found;
-    for (const AnchorMarker& m : ShownAnchorMarkers(s)) {
+    for (const AnchorMarker& m : ShownAnchorMarkers(s, tables)) {
         bool empty = false;
         SizeAnchorPicture(AnchorPictureMemberFor(m), ResultViewPictureCall(s, tables, m), &empty);
         if (empty)

@@ -65,7 +65,7 @@ QPoint CentroidPixel(const DesignState& s, const PanelTransform& t)
 
 }  // namespace
 
-PanelViewSetup PreparePanelView(const DesignState& s)
+PanelViewSetup PreparePanelView(const DesignState& s, const DesignTables& tables)
 {
     PanelViewSetup setup;
     const PanelViewLayout layout = ImportedPanel(s)
@@ -74,7 +74,7 @@ PanelViewSetup PreparePanelView(const DesignState& s)
                                        : ComputePanelViewTransform(s.Input, s.Derived, s.View);
     setup.Transform = layout.Transform.ToArray();
     setup.DlxSymbolPixels = layout.DlxSymbolPixels;
-    DrawingPlan plan = BuildDrawingPlan(s, DrawingOutput::View);
+    DrawingPlan plan = BuildDrawingPlan(s, tables, DrawingOutput::View);
     setup.Markers = std::move(plan.DrawnAnchors);
     setup.AnchorSlotXY = plan.Anchors;
     // The auxiliary circles are drawn round the reference anchor.
@@ -433,7 +433,7 @@ void PaintPanelView(QPainter& p, const DesignState& s, const DesignContext& cont
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const PanelTransform t = PanelTransform::FromArray(s.View.PanelViewTransform);
-    const DrawingPlan plan = BuildDrawingPlan(s, DrawingOutput::View);
+    const DrawingPlan plan = BuildDrawingPlan(s, context.Tables, DrawingOutput::View);
 
     const auto chainStyle = [&s](int colour) {
         return DimensionStyle{colour, PanelFont(16), s.View.DimTickLength, s.View.MarkerRadius};

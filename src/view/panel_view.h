@@ -14,6 +14,7 @@
 class QPainter;
 struct DesignContext;
 struct DesignState;
+struct DesignTables;
 struct ViewState;
 
 // The result drawing of the current position: both layers to scale with
@@ -35,7 +36,7 @@ struct PanelViewSetup {
     AnchorPlaces AnchorSlotXY{};
     std::vector<AnchorMarker> Markers;
 };
-PanelViewSetup PreparePanelView(const DesignState& state);
+PanelViewSetup PreparePanelView(const DesignState& state, const DesignTables& tables);
 
 // Keeps a setup in the view's own fields, where the painting below, the
 // anchor pictures and the mouse read it until the next redraw.

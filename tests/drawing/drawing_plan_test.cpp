@@ -2,6 +2,7 @@
 
 #include "design/active_pins.h"
 #include "model/design_state.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
     AnchorChainPlan Chains(DrawingOutput output)
     {
         s->View.AnchorSlotXY = DrawnAnchorPlaces(*s);
-        return BuildDrawingPlan(*s, output).AnchorChains;
+        return BuildDrawingPlan(*s, ShippedTables(), output).AnchorChains;
     }
     std::unique_ptr<DesignState> s;
 };
@@ -45,14 +46,14 @@ TEST_F(Plan, AnchorsStandAtTheirDesignPlacesAndTheStateIsOnlyRead)
 {
     s->View.AnchorSlotXY[4] = {7, 8};  // the added anchor is off: its entry stays
     s->View.AnchorSlotXY[1] = {1, 2};
-    const AnchorPlaces places = BuildDrawingPlan(*s, DrawingOutput::Dxf).Anchors;
+    const AnchorPlaces places = BuildDrawingPlan(*s, ShippedTables(), DrawingOutput::Dxf).Anchors;
     EXPECT_EQ(places[1], (std::array<float, 2>{450, 200}));  // WY1 in the WY-WY arrangement
     EXPECT_EQ(places[2], (std::array<float, 2>{150, 200}));
     EXPECT_EQ(places[3], (std::array<float, 2>{100, 100}));
     EXPECT_EQ(places[4], (std::array<float, 2>{7, 8}));
     EXPECT_EQ(s->View.AnchorSlotXY[1], (std::array<float, 2>{1, 2}));
     s->Input.AnchorArrangement = ArrangementCode::BqWy;
-    EXPECT_EQ(BuildDrawingPlan(*s, DrawingOutput::Dxf).Anchors[1], (std::array<float, 2>{460, 210}));
+    EXPECT_EQ(BuildDrawingPlan(*s, ShippedTables(), DrawingOutput::Dxf).Anchors[1], (std::array<float, 2>{460, 210}));
 }
 
 TEST_F(Plan, PinsUnderAnAnchorAreCoveredWithoutWritingTheState)
@@ -63,7 +64,7 @@ TEST_F(Plan, PinsUnderAnAnchorAreCoveredWithoutWritingTheState)
     s->Results.Pins.Y[1] = {0, 205, 205};
     s->Results.Pins.State[1] = {0, 2, -1};  // a doubled pin under slot 2, a free one marked before
     s->Results.ExtraPinCount = 3;
-    const ActivePinStates pins = BuildDrawingPlan(*s, DrawingOutput::Dxf).Pins;
+    const ActivePinStates pins = BuildDrawingPlan(*s, ShippedTables(), DrawingOutput::Dxf).Pins;
     EXPECT_EQ(pins.Grid[1][1], -2);
     EXPECT_EQ(pins.Grid[1][2], 1);
     EXPECT_EQ(pins.Count, 1 + 3);
@@ -101,7 +102,7 @@ TEST_F(Plan, TheViewMeasuresTheAnchorsWhereAMoveHasThem)
     s->View.AnchorSlotXY = DrawnAnchorPlaces(*s);
     s->View.AnchorSlotXY[2] = {180, 210};
     for (const DrawingOutput output : kOutputs) {
-        const AnchorChainPlan c = BuildDrawingPlan(*s, output).AnchorChains;
+        const AnchorChainPlan c = BuildDrawingPlan(*s, ShippedTables(), output).AnchorChains;
         const bool view = output == DrawingOutput::View;
         const float moved = view ? 180 : 150;
         EXPECT_EQ(c.Main.Points[0].At, moved);
@@ -241,7 +242,7 @@ TEST_F(Plan, PinGridChainsByOutput)
     };
     for (const Case& c : cases) {
         s->Input.PinGridSize = {c.Rows, 3};
-        const PinGridChainPlan p = BuildDrawingPlan(*s, c.Output).PinGridChains;
+        const PinGridChainPlan p = BuildDrawingPlan(*s, ShippedTables(), c.Output).PinGridChains;
         EXPECT_EQ(p.Across, c.Across) << c.Rows << " " << int(c.Output);
         EXPECT_EQ(p.Up, c.Up) << c.Rows << " " << int(c.Output);
         EXPECT_EQ(p.ToFarEdge, c.ToFarEdge) << c.Rows << " " << int(c.Output);
@@ -257,7 +258,7 @@ TEST_F(Plan, PinGridChainsByOutput)
     s->Derived.Import.Parts[1].MaxX = 250;
     s->Derived.Import.Parts[1].MaxY = 280;
     for (const DrawingOutput output : {DrawingOutput::View, DrawingOutput::Report}) {
-        const PinGridChainPlan p = BuildDrawingPlan(*s, output).PinGridChains;
+        const PinGridChainPlan p = BuildDrawingPlan(*s, ShippedTables(), output).PinGridChains;
         EXPECT_EQ(p.AcrossValues.back(), output == DrawingOutput::Report ? 7 : 357);
         EXPECT_EQ(p.UpValues.back(), 200);
     }

@@ -1,6 +1,7 @@
 #include "drawing/drawing_plan.h"
 
 #include "model/design_state.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 std::string Drawn(const DesignState& s, DrawingOutput output)
 {
     std::string out;
-    for (const AnchorMarker& a : BuildDrawingPlan(s, output).DrawnAnchors) {
+    for (const AnchorMarker& a : BuildDrawingPlan(s, ShippedTables(), output).DrawnAnchors) {
         if (!out.empty())
             out += ' ';
         out += std::to_string(a.Slot) + ':' + std::to_string(a.Number) + "SFPK"[int(a.Symbol)];

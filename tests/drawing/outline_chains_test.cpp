@@ -1,6 +1,7 @@
 #include "drawing/drawing_plan.h"
 
 #include "model/design_state.h"
+#include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST_F(OutlinePlan, ImportedElementMeasuredByItsCurrentPart)
                      });
     EXPECT_EQ(Measures(DrawingOutput::Dxf), (std::vector<M>{M::Length, M::LeftHeight, M::RightHeight, M::RiseRight}));
     // The drawing plan carries the same chains.
-    EXPECT_EQ(BuildDrawingPlan(*s, DrawingOutput::Report).OutlineChains.Dimensions.size(), 3u);
+    EXPECT_EQ(BuildDrawingPlan(*s, ShippedTables(), DrawingOutput::Report).OutlineChains.Dimensions.size(), 3u);
 }
 
 }  // namespace

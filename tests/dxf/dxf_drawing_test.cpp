@@ -9,6 +9,7 @@
 #include "dxf_records.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "support/shipped_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,7 @@ TEST(DxfDrawing, DesignStatusFollowsTheActiveAnchorSystem)
         s.Results.DlxDesignFailed = c.DlxFailed;
         s.Results.DesignErrorCount = c.DesignErrors;
         s.Results.BackToInput = c.BackToInput;
-        EXPECT_EQ(BuildDrawingPlan(s, DrawingOutput::Dxf).DesignFinished, c.Complete)
+        EXPECT_EQ(BuildDrawingPlan(s, ShippedTables(), DrawingOutput::Dxf).DesignFinished, c.Complete)
             << int(c.System) << " " << int(c.Arrangement) << " " << c.DesignErrors << " " << c.BackToInput;
     }
 }
@@ -334,7 +335,7 @@ TEST(DxfDrawing, PinGridDimensionsFitTestAndChainOffsets)
         s.Results.Pins.Y[2] = {0, 75, 75};
         DxfWriter w = DxfWriter::Fragment(0);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(s));
-        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, DrawingOutput::Dxf).PinGridChains,
+        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, ShippedTables(), DrawingOutput::Dxf).PinGridChains,
                                   ComputeDimensionFrame(s));
         const auto items = Entities(w);
         ASSERT_EQ(items.size(), 20u);
@@ -372,7 +373,7 @@ TEST(DxfDrawing, GridOfOneColumnAndOneRowHasNoSpacingDimensions)
         s.Input.PinGridSize = {rows, columns};
         DxfWriter w = DxfWriter::Fragment(0);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(s));
-        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, DrawingOutput::Dxf).PinGridChains,
+        WriteDxfPinGridDimensions(pen, s, BuildDrawingPlan(s, ShippedTables(), DrawingOutput::Dxf).PinGridChains,
                                   ComputeDimensionFrame(s));
         EXPECT_EQ(int(Entities(w).size()), count) << rows << " x " << columns;
     }

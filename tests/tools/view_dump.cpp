@@ -174,7 +174,7 @@ QString DumpResultView(const DesignState& state, const DesignContext& context)
     auto copy = std::make_unique<DesignState>(state);
     copy->View.DrawArea = {3, 40, 1272, 753, 0, 0};
     // As the result editor redraws: the setup kept.
-    KeepPanelViewSetup(PreparePanelView(*copy), copy->View);
+    KeepPanelViewSetup(PreparePanelView(*copy, context.Tables), copy->View);
     RecordingDevice device;
     {
         QPainter p(&device);

@@ -325,7 +325,7 @@ void PrintStrip(const MainWindow& w, std::FILE* out)
     cell("position", texts.Position);
     for (const QString& line : texts.Notes)
         std::fprintf(out, "note: %s\n", qPrintable(line));
-    for (const AnchorMarker& m : ShownAnchorMarkers(s)) {
+    for (const AnchorMarker& m : ShownAnchorMarkers(s, w.Context().Tables)) {
         const AnchorSlot slot = GetAnchorSlot(s, m.Slot);
         std::fprintf(out, "slot %d: %s %s%s%s\n", m.Slot, qPrintable(QString::number(double(slot.DesignXY[0]), 'f', 1)),
                      qPrintable(QString::number(double(slot.DesignXY[1]), 'f', 1)), slot.Rotated == 1 ? " turned" : "",

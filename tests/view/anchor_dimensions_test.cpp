@@ -5,6 +5,7 @@
 #include "base/truncate.h"
 #include "model/design_state.h"
 #include "model/length_units.h"
+#include "support/shipped_data.h"
 
 #include <QImage>
 #include <QPainter>
@@ -88,7 +89,8 @@ protected:
 
     AnchorChainDrawing LayOut(const PanelTransform& t = Transform()) const
     {
-        return LayOutAnchorDimensionChains(*s, BuildDrawingPlan(*s, DrawingOutput::View).AnchorChains, t, style);
+        return LayOutAnchorDimensionChains(*s, BuildDrawingPlan(*s, ShippedTables(), DrawingOutput::View).AnchorChains,
+                                           t, style);
     }
 
     // The outer chain and the heights of slots 1 and 2 of SetUp.
@@ -381,7 +383,8 @@ TEST_F(AnchorChains, PaintedInTheCallersColour)
     image.fill(Qt::white);
     {
         QPainter p(&image);
-        DrawAnchorDimensionChains(p, *s, BuildDrawingPlan(*s, DrawingOutput::View).AnchorChains, Transform(), style);
+        DrawAnchorDimensionChains(p, *s, BuildDrawingPlan(*s, ShippedTables(), DrawingOutput::View).AnchorChains,
+                                  Transform(), style);
     }
     const QRgb red = ColourFromValue(0x0000FF).rgb();
     EXPECT_EQ(image.pixel(400, 542), red);                      // the middle segment

@@ -4,6 +4,7 @@
 // and comparing what it drew with primitives worked out by hand.
 
 #include "support/recording_painter.h"
+#include "support/shipped_data.h"
 #include "view/anchor_picture.h"
 
 #include "base/colour_value.h"
@@ -37,7 +38,7 @@ inline ExpectedPrimitive TextAt(int x, int y, const QString& text, bool upward =
 // flags). Returns the member the view takes for it.
 inline AnchorPictureMember PlanMarker(AnchorPictureCall& call, int slot)
 {
-    for (const AnchorMarker& m : ShownAnchorMarkers(*call.State)) {
+    for (const AnchorMarker& m : ShownAnchorMarkers(*call.State, call.Tables ? *call.Tables : ShippedTables())) {
         if (m.Slot != slot)
             continue;
         AnchorMarker& c = call.Marker;

@@ -101,7 +101,7 @@ std::vector<DrawnPrimitive> OfKind(const std::vector<DrawnPrimitive>& drawn, Dra
 // The member the result view takes for a slot its drawing plan shows.
 AnchorPictureMember MemberFor(const DesignState& s, int slot)
 {
-    for (const AnchorMarker& m : ShownAnchorMarkers(s))
+    for (const AnchorMarker& m : ShownAnchorMarkers(s, ShippedTables()))
         if (m.Slot == slot)
             return AnchorPictureMemberFor(m);
     ADD_FAILURE() << "slot " << slot << " not shown";

@@ -3,6 +3,7 @@
 #include "base/colour_value.h"
 #include "model/design_state.h"
 #include "support/recording_painter.h"
+#include "support/shipped_data.h"
 #include "support/shown_numbers.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@ constexpr int kColour = 0x0000FF;  // red
 
 DrawingPlan ViewPlan(const DesignState& state)
 {
-    return BuildDrawingPlan(state, DrawingOutput::View);
+    return BuildDrawingPlan(state, ShippedTables(), DrawingOutput::View);
 }
 
 class Sheet {

@@ -4,6 +4,7 @@
 #include "drawing/drawing_plan.h"
 #include "model/design_context.h"
 #include "model/design_state.h"
+#include "support/shipped_data.h"
 
 #include <QImage>
 #include <QPainter>
@@ -84,7 +85,8 @@ protected:
     {
         QPainter painter(&image);
         painter.setFont(PanelFont(16));
-        DrawPins(painter, state, BuildDrawingPlan(state, DrawingOutput::View).PinMarks, transform, kInk);
+        DrawPins(painter, state, BuildDrawingPlan(state, ShippedTables(), DrawingOutput::View).PinMarks, transform,
+                 kInk);
     }
 };
 
@@ -288,7 +290,8 @@ TEST_F(PinMarksTest, EraseWipesTheClassRectanglesOnly)
         ASSERT_TRUE(Inked(image, p)) << p.x() << "," << p.y();
     {
         QPainter painter(&image);
-        EraseLinkedPinMarks(painter, state, BuildDrawingPlan(state, DrawingOutput::View).PinMarks, transform);
+        EraseLinkedPinMarks(painter, state, BuildDrawingPlan(state, ShippedTables(), DrawingOutput::View).PinMarks,
+                            transform);
     }
     for (QPoint p : rectangleEdges)
         EXPECT_FALSE(Inked(image, p)) << p.x() << "," << p.y();

@@ -3,6 +3,7 @@
 #include "view/anchor_member_check.h"
 
 #include "model/design_state.h"
+#include "model/design_tables.h"
 #include "model/length_units.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,13 @@ constexpr int kSelected = 0x008000;
 enum class Style { Plain, Selected, SwitchedOff };
 
 // 3 px per cm across, 2 px per cm down, so a mixed-up axis shows. A type-2
-// anchor 30 cm long and 8 cm wide (r = 4 cm x the larger scale = 12 px),
+// anchor 30 cm long and 8 cm wide in the tables (r = 4 cm x the larger scale = 12 px),
 // strip 8 cm, pair spacing 30 cm, footprint 25 x 20 cm (half sizes), zone
 // distances 11 and 15 cm.
 class SandwichAnchorPictures : public ::testing::Test {
 protected:
     DesignState state;
+    DesignTables tables;
     AnchorPictureCall call;
 
     void SetUp() override
@@ -43,7 +45,9 @@ protected:
         r.KrtSlotActive = {};
         r.KrtDistanceClass = {};
 
+        tables.KrtTypeDimensions.N[2] = 8;
         call.State = &state;
+        call.Tables = &tables;
         call.Transform.ScaleX = 3;
         call.Transform.ScaleY = 2;
         call.Marker.Number = 2;
@@ -285,13 +289,12 @@ TEST_F(SandwichAnchorPictures, DistanceClassesStopAtFive)
                      0.5);
 }
 
-TEST_F(SandwichAnchorPictures, WidthOfTheTypeFromTheTablesWhereGiven)
+TEST_F(SandwichAnchorPictures, WidthOfTheTypeFromTheTables)
 {
-    // Type 2 is 10 cm wide in the tables: r = 5 x 3 = 15 px round the
-    // centre (24, 30); the ends e = 30 - 15 = 15 px from it.
-    DesignTables tables;
+    // Type 2 is 10 cm wide in the tables (the design's copy says 8): r =
+    // 5 x 3 = 15 px round the centre (24, 30); the ends e = 30 - 15 = 15 px
+    // from it.
     tables.KrtTypeDimensions.N[2] = 10;
-    call.Tables = &tables;
     const std::vector<DrawnPrimitive> got = PaintSymbol(PlanMarker(call, 2), call);
     ExpectPrimitives(
         got, {Circle(9, 15, 39, 45), TextAt(21, 24, "2"), Path(9, 45, 39, 60), Path(9, 0, 39, 15), Line(9, 14, 9, 45)},
@@ -308,7 +311,7 @@ TEST_F(SandwichAnchorPictures, AnchorWithoutSizeHasNoPicture)
         if (missing == 0)
             state.Results.KrtLength = 0;
         else if (missing == 1)
-            state.Results.KrtSelected.N = 0;
+            tables.KrtTypeDimensions.N[2] = 0;
         else
             state.Results.KrtType = 0;
         for (const bool auxiliary : {false, true}) {

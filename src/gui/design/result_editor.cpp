@@ -246,7 +246,7 @@ void ResultEditor::RedrawPanelView(bool designed)
         const auto redraw = shell_.Undo().Redraw();
         const DesignContext& context = shell_.Context();
         document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context](DesignState& s) {
-            PanelViewSetup setup = PreparePanelView(s);
+            PanelViewSetup setup = PreparePanelView(s, context.Tables);
             KeepPanelViewSetup(setup, s.View);
             markers = std::move(setup.Markers);
             CollectCurrentPartResults(s, context);
@@ -330,7 +330,7 @@ void ResultEditor::PlaceAnchorOverlay(int picture, bool redraw)
     // Only this picture is drawn again (or placed), at its anchor's design
     // position; outside the full redraw it carries no running number.
     PositionDocument& document = shell_.Document();
-    for (AnchorMarker m : PlaceAnchorMarkers(document.State(), document.View())) {
+    for (AnchorMarker m : PlaceAnchorMarkers(document.State(), shell_.Context().Tables, document.View())) {
         if (m.Picture != picture)
             continue;
         m.Number = 0;

@@ -45,7 +45,7 @@ ReportDrawing::ReportDrawing(ReportDocument& report, ReportPage& page, const Des
 const DrawingPlan& ReportDrawing::Plan() const
 {
     if (!plan_)
-        plan_ = BuildDrawingPlan(state_, DrawingOutput::Report);
+        plan_ = BuildDrawingPlan(state_, context_.Tables, DrawingOutput::Report);
     return *plan_;
 }
 
