@@ -7,7 +7,6 @@
 #include "dxf/dxf_units.h"
 #include "dxf/dxf_writer.h"
 #include "model/design_state.h"
-#include "model/design_tables.h"
 
 namespace {
 
@@ -71,12 +70,12 @@ public:
                                 {d.Diameter, d.BarLength, d.Inclination, d.Bars});
     }
 
-    // A KRT anchor, or the two of a double point.
-    void Sandwich(const DesignTables& tables, const AnchorMarker& a)
+    // A KRT anchor, or the two of a double point. Kind 2 draws the kind-2
+    // symbol, every other kind digit kind 1.
+    void Sandwich(const AnchorMarker& a)
     {
         const SandwichAnchorSymbol& k = a.Sandwich;
-        SandwichSymbolSize size = SandwichSize(tables, k.Kind);
-        size.Frames = k.Frames;
+        const SandwichSymbolSize size{k.Kind == 2 ? 2 : 1, k.Frames, k.Body.BarLength, k.Body.Width, k.Body.Length};
         const QPointF centre = At(s_, a.XY);
         const double h = DxfLength(s_.Input, k.HalfSpacing);
         const bool alongX = a.Angle == 90;
@@ -91,21 +90,6 @@ public:
     DxfAnchorSymbols Result() const { return result_; }
 
 private:
-    // Kind 2 draws the kind-2 symbol, every other kind digit kind 1; the
-    // width and R bar of the chosen type.
-    SandwichSymbolSize SandwichSize(const DesignTables& tables, int kind) const
-    {
-        const DesignResults& r = s_.Results;
-        const int type = r.KrtType;
-        const bool valid = type >= 1 && type <= kKrtTypeCount;
-        SandwichSymbolSize size;
-        size.Kind = kind == 2 ? 2 : 1;
-        size.Width = valid ? tables.KrtTypeDimensions.N[size_t(type)] : r.KrtSelected.N;
-        size.BarLength = valid ? s_.Derived.KrtTypes.Rlg[size_t(type)] : r.KrtSelected.Rlg;
-        size.Length = r.KrtLength;
-        return size;
-    }
-
     DxfWriter& w_;
     const DesignState& s_;
     DxfAnchorSymbols result_;
@@ -113,8 +97,7 @@ private:
 
 }  // namespace
 
-DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& w, const DesignState& s, const DesignTables& tables,
-                                       const DrawingPlan& plan)
+DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& w, const DesignState& s, const DrawingPlan& plan)
 {
     DxfWriter fragment = DxfWriter::Fragment(w.LastHandle());
     SymbolPlacer placer(fragment, s);
@@ -124,7 +107,7 @@ DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& w, const DesignState& s, const
         case AnchorSymbolKind::Sleeve: placer.Sleeve(a); break;
         case AnchorSymbolKind::Flat: placer.FlatGroup(a, plan.Options.FlatPairBothNumbered); break;
         case AnchorSymbolKind::Pins: placer.Pin(a); break;
-        case AnchorSymbolKind::Sandwich: placer.Sandwich(tables, a); break;
+        case AnchorSymbolKind::Sandwich: placer.Sandwich(a); break;
         }
     }
     w.Splice(fragment);

@@ -2,7 +2,6 @@
 
 class DxfWriter;
 struct DesignState;
-struct DesignTables;
 struct DrawingPlan;
 
 // The anchor symbols of a complete design: one or two for each anchor of
@@ -13,5 +12,4 @@ struct DxfAnchorSymbols {
     int FramesKind = 0;
     int LastNumber = 0;  // of the last anchor drawn
 };
-DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& writer, const DesignState& state, const DesignTables& tables,
-                                       const DrawingPlan& plan);
+DxfAnchorSymbols WriteDxfAnchorSymbols(DxfWriter& writer, const DesignState& state, const DrawingPlan& plan);

@@ -51,11 +51,9 @@ void WriteErrorText(DxfWriter& w, const DesignState& state, const DxfTextMetrics
 
 // The KRT symbol of the symbol key: the chosen type's width, one frame,
 // bars of length 0, no number; sizes in cm as the anchors' symbols take them.
-DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& tables)
+DxfKrtSampleWriter KrtKeySample(const DesignState& state, const SandwichBody& body)
 {
-    return [&state, &tables](DxfWriter& writer, QPointF centre, int kind) {
-        const DesignResults& r = state.Results;
-        const bool valid = r.KrtType >= 1 && r.KrtType <= kKrtTypeCount;
+    return [&state, body](DxfWriter& writer, QPointF centre, int kind) {
         DxfSymbolPlace place;
         place.At = centre;
         place.Angle = 0;
@@ -65,8 +63,8 @@ DxfKrtSampleWriter KrtKeySample(const DesignState& state, const DesignTables& ta
         size.Kind = kind;
         size.Frames = 1;
         size.BarLength = 0;
-        size.Width = valid ? tables.KrtTypeDimensions.N[std::size_t(r.KrtType)] : r.KrtSelected.N;
-        size.Length = r.KrtLength;
+        size.Width = body.Width;
+        size.Length = body.Length;
         WriteSandwichAnchorSymbol(writer, place, size);
     };
 }
@@ -83,9 +81,9 @@ QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& contex
     } else {
         DxfSymbolKeyInput key;
         key.MarkedPinArea = WriteDxfPins(w, state, plan.PinMarks);
-        const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, context.Tables, plan);
+        const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, plan);
         key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
-        key.KrtSample = KrtKeySample(state, context.Tables);
+        key.KrtSample = KrtKeySample(state, plan.Sandwich);
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, plan.PinGridChains, frame);

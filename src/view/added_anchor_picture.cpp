@@ -1,7 +1,6 @@
 #include "view/added_anchor_picture.h"
 
 #include "model/design_state.h"
-#include "model/design_tables.h"
 #include "view/picture_lines.h"
 
 #include <algorithm>
@@ -22,19 +21,9 @@ bool IsKrt(const AnchorMarker& m)
     return m.Symbol == AnchorSymbolKind::Sandwich;
 }
 
-// The symbol width of the chosen sandwich-anchor type.
-float KrtWidth(const AnchorPictureCall& call)
-{
-    const int type = call.State->Results.KrtType;
-    if (call.Tables == nullptr || type < 1 || type > 4)
-        return 0;
-    return call.Tables->KrtTypeDimensions.N[size_t(type)];
-}
-
 AnchorPictureSize AddedSize(const AnchorPictureCall& call)
 {
     const DesignState& s = *call.State;
-    const DesignResults& r = s.Results;
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
     const Lie lie = LieOf(call.Marker);
@@ -44,7 +33,7 @@ AnchorPictureSize AddedSize(const AnchorPictureCall& call)
     float along = 0;
     float across = 0;
     if (IsKrt(call.Marker)) {
-        along = r.KrtLength;
+        along = call.Marker.Sandwich.Body.Length;
         across = 2 * s.Input.AnchorStripWidth;
     } else {
         const FlatAnchorSymbol& f = call.Marker.Flat;
@@ -58,17 +47,18 @@ AnchorPictureSize AddedSize(const AnchorPictureCall& call)
 
 void KrtSymbol(QPainter& p, const AnchorPictureCall& call, const AnchorPictureSize& size, Lie lie)
 {
-    const DesignState& s = *call.State;
+    const SandwichAnchorSymbol& d = call.Marker.Sandwich;
     const float sx = call.Transform.ScaleX;
     const float sy = call.Transform.ScaleY;
     const float smax = std::max(sx, sy);
     const float cx = size.W / 2;
     const float cy = size.H / 2;
-    const float N = KrtWidth(call);
+    // Without a chosen type the body has no width.
+    const float N = d.TypeValid ? d.Body.Width : 0;
     const float r = N / 2 * smax;
     const float along = lie == Lie::AlongY ? sy : sx;
-    const float e = s.Results.KrtLength / 2 * along - N / 2 * smax;
-    const bool kind2 = call.Marker.Sandwich.Kind == 2;
+    const float e = d.Body.Length / 2 * along - N / 2 * smax;
+    const bool kind2 = d.Kind == 2;
     // A box from two float corners, each truncated.
     const auto box = [&p](float x1, float y1, float x2, float y2) {
         return QRectF(PicturePoint(p, x1, y1), PicturePoint(p, x2, y2));

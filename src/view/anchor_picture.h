@@ -28,7 +28,7 @@ struct DesignTables;
 // What the caller of a member decides before the call.
 struct AnchorPictureCall {
     const DesignState* State = nullptr;
-    const DesignTables* Tables = nullptr;  // the size tables the pictures read (zones, KRT types)
+    const DesignTables* Tables = nullptr;  // the size tables the pictures read (zones)
     PanelTransform Transform;              // of the last redraw of the panel view
     AnchorMarker Marker;                   // slot, picture, number (0 = none), flags, drawing position
     int PenColour = 0;                     // 0xBBGGRR: the anchor colour, or green 0x008000 while selected

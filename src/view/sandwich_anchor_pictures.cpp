@@ -4,7 +4,6 @@
 #include "base/number_format.h"
 #include "base/truncate.h"
 #include "model/design_state.h"
-#include "model/design_tables.h"
 #include "model/length_units.h"
 #include "view/picture_lines.h"
 
@@ -48,9 +47,6 @@ KrtPicture Layout(const AnchorPictureCall& call)
     const DesignState& s = *call.State;
     const PositionInput& in = s.Input;
     const DesignResults& r = s.Results;
-    const int type = r.KrtType;
-    const bool typeValid = type >= 1 && type <= kKrtTypeCount;
-    const size_t t = typeValid ? size_t(type) : 0;
 
     KrtPicture k;
     k.Slot = std::clamp(call.Marker.Slot, 1, 4);
@@ -65,11 +61,9 @@ KrtPicture Layout(const AnchorPictureCall& call)
 
     k.Sx = call.Transform.ScaleX;
     k.Sy = call.Transform.ScaleY;
-    k.Length = r.KrtLength;
-    // The width of the chosen type: the table's value where the caller
-    // gives the tables, else the copy the design keeps of it.
-    k.Width = call.Tables != nullptr && typeValid ? call.Tables->KrtTypeDimensions.N[t] : r.KrtSelected.N;
-    k.NoSize = !typeValid || !(k.Length > 0) || !(k.Width > 0);
+    k.Length = d.Body.Length;
+    k.Width = d.Body.Width;
+    k.NoSize = !d.TypeValid || !(k.Length > 0) || !(k.Width > 0);
     k.HalfSpacing = d.HalfSpacing;
     k.Strip = in.AnchorStripWidth + (k.Slot == 3 ? 2.0f : 0.0f);
 

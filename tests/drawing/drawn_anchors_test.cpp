@@ -1,6 +1,7 @@
 #include "drawing/drawing_plan.h"
 
 #include "model/design_state.h"
+#include "model/design_tables.h"
 #include "support/shipped_data.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,46 @@ TEST(DrawnAnchors, WhatEachOutputDrawsTable)
         EXPECT_EQ(Drawn(*s, DrawingOutput::View), c.view);
         EXPECT_EQ(Drawn(*s, DrawingOutput::Report), c.report);
         EXPECT_EQ(Drawn(*s, DrawingOutput::Dxf), c.dxf);
+    }
+}
+
+// The body of a sandwich anchor: the width of the chosen type in the
+// tables (10 cm; the design's copy says 8), else, with no type chosen, the
+// copy; the S bars (24 cm; copy 22) on the view and the page, the R bars
+// (36 cm; copy 34) in the DXF; the length 30 cm as the design gives it.
+TEST(DrawnAnchors, SandwichBodyTable)
+{
+    struct Case {
+        int type;
+        DrawingOutput output;
+        float width;
+        float bar;
+    };
+    const Case cases[] = {
+        {2, DrawingOutput::View, 10, 24}, {2, DrawingOutput::Report, 10, 24}, {2, DrawingOutput::Dxf, 10, 36},
+        {0, DrawingOutput::View, 8, 22},  {0, DrawingOutput::Report, 8, 22},  {0, DrawingOutput::Dxf, 8, 34},
+    };
+    DesignTables tables;
+    tables.KrtTypeDimensions.N[2] = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ", output " << int(c.output));
+        auto s = std::make_unique<DesignState>();
+        s->Input.AnchorSystem = AnchorSystemCode::Krt;
+        DesignResults& r = s->Results;
+        r.KrtType = c.type;
+        r.KrtLength = 30;
+        r.KrtSelected.N = 8;
+        r.KrtSelected.Slg = 22;
+        r.KrtSelected.Rlg = 34;
+        s->Derived.KrtTypes.Slg[2] = 24;
+        s->Derived.KrtTypes.Rlg[2] = 36;
+        const DrawingPlan plan = BuildDrawingPlan(*s, tables, c.output);
+        ASSERT_FALSE(plan.DrawnAnchors.empty());
+        for (const SandwichBody& b : {plan.Sandwich, plan.DrawnAnchors.front().Sandwich.Body}) {
+            EXPECT_EQ(b.Width, c.width);
+            EXPECT_EQ(b.Length, 30);
+            EXPECT_EQ(b.BarLength, c.bar);
+        }
     }
 }
 

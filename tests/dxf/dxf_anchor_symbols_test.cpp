@@ -277,7 +277,7 @@ std::vector<DxfItem> Symbols(const DesignState& s, DxfAnchorSymbols* result = nu
 {
     const DesignTables tables;
     DxfWriter w = DxfWriter::Fragment(kLastHandle);
-    const DxfAnchorSymbols r = WriteDxfAnchorSymbols(w, s, tables, BuildDrawingPlan(s, tables, DrawingOutput::Dxf));
+    const DxfAnchorSymbols r = WriteDxfAnchorSymbols(w, s, BuildDrawingPlan(s, tables, DrawingOutput::Dxf));
     if (result)
         *result = r;
     const auto items = Entities(w);
@@ -378,7 +378,7 @@ TEST(DxfAnchorSymbols, SandwichDoublePointsNumbersAndTorsionSlot)
     DesignTables tables;
     tables.KrtTypeDimensions.N[1] = 6;
     DxfWriter w = DxfWriter::Fragment(kLastHandle);
-    WriteDxfAnchorSymbols(w, s, tables, BuildDrawingPlan(s, tables, DrawingOutput::Dxf));
+    WriteDxfAnchorSymbols(w, s, BuildDrawingPlan(s, tables, DrawingOutput::Dxf));
     const auto items = Entities(w);
     // Only the first of the pair is labelled; without slot 4 the added anchor is 4.
     EXPECT_EQ(Labels(items), std::vector<std::string>({"1", "2", "3", "4"}));

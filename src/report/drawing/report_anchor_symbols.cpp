@@ -5,7 +5,6 @@
 // returns the area it covers, which its number stands beside.
 
 #include "design/anchor_symbols.h"
-#include "model/design_context.h"
 #include "model/design_state.h"
 #include "report/drawing/report_drawing.h"
 #include "report/drawing/report_drawing_layers.h"
@@ -208,18 +207,14 @@ QRectF DrawReportPinAnchor(ReportDrawing& d, const AnchorMarker& anchor, QPointF
     return area;
 }
 
-QRectF DrawReportSandwichAnchor(ReportDrawing& d, QPointF c, bool alongX, int kind, int frames, const QColor& body)
+QRectF DrawReportSandwichAnchor(ReportDrawing& d, const SandwichAnchorSymbol& anchor, QPointF c, bool alongX,
+                                const QColor& body)
 {
-    const DesignState& state = d.State();
-    const DesignResults& r = state.Results;
-    const int type = r.KrtType;
-    const bool typeValid = type >= 1 && type <= kKrtTypeCount;
-    const float width = typeValid ? d.Context().Tables.KrtTypeDimensions.N[size_t(type)] : r.KrtSelected.N;
-    const float bar = typeValid ? state.Derived.KrtTypes.Slg[size_t(type)] : r.KrtSelected.Slg;
+    const int kind = anchor.Kind;
     const double s = d.Transform.DrawScaleX;
-    const double hw = width * 0.5 * s;
-    const double hl = r.KrtLength * 0.5 * s;
-    const double b = bar * 0.5 * s;
+    const double hw = anchor.Body.Width * 0.5 * s;
+    const double hl = anchor.Body.Length * 0.5 * s;
+    const double b = anchor.Body.BarLength * 0.5 * s;
     const double e = kind == 2 ? 0.33 * hw : 0.0;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
@@ -255,7 +250,7 @@ QRectF DrawReportSandwichAnchor(ReportDrawing& d, QPointF c, bool alongX, int ki
         if (kind != 2)
             break;
     }
-    for (int j = 1; j <= frames; ++j) {
+    for (int j = 1; j <= anchor.Frames; ++j) {
         const double g = 2 * hw + 1 + kFrameStep * j;
         const QRectF square(c.x() - g, c.y() - g, 2 * g, 2 * g);
         d.Rectangle(square, black, QColor());

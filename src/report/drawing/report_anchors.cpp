@@ -3,8 +3,8 @@
 #include "base/colour_value.h"
 #include "design/anchor_symbols.h"
 #include "drawing/number_places.h"
-#include "model/design_context.h"
 #include "model/design_state.h"
+#include "model/design_tables.h"
 #include "report/drawing/report_drawing_layers.h"
 #include "report/engine/page_model.h"
 
@@ -53,13 +53,6 @@ bool KrtDouble(const DesignState& s, int picture)
     return type >= 1 && type <= kKrtTypeCount && s.Results.KrtCountInImage[size_t(picture)][size_t(type)] == 2;
 }
 
-// The body width N of the chosen KRT type, cm.
-float KrtWidth(const DesignState& s, const DesignTables& tables)
-{
-    const int type = s.Results.KrtType;
-    return type >= 1 && type <= kKrtTypeCount ? tables.KrtTypeDimensions.N[size_t(type)] : s.Results.KrtSelected.N;
-}
-
 // The place an anchor's symbol gives its number (the memo's top left
 // corner for a text `tw` wide and `th` high) and the side it stands on.
 // KRT left of a slot 1 or 2 anchor and above the others (beside the pair
@@ -81,7 +74,7 @@ NumberPlace OwnNumberPlace(const ReportDrawing& drawing, const ReportAnchor& a, 
 
     switch (in.AnchorSystem) {
     case AnchorSystemCode::Krt: {
-        const float n = KrtWidth(s, drawing.Context().Tables);
+        const float n = drawing.Plan().Sandwich.Width;
         const NumberPlace leftOf{centredOn(t.Facing(a.XY[0] - 2 * n, a.XY[1])), NumberSide::Left};
         const NumberPlace above{QPointF(c.x() - tw / 2, t.Facing(a.XY[0], a.XY[1] + 2 * n).y() + 1.3 * th),
                                 NumberSide::Above};
@@ -156,9 +149,9 @@ QRectF DrawSymbol(ReportDrawing& drawing, const ReportAnchor& a)
         // in slots 1 and 2 and above it in slots 3 and 4 (page y runs
         // down), the second on the other side.
         const QPointF step = alongX ? QPointF(0, a.Slot <= 2 ? d : -d) : QPointF(-d, 0);
-        QRectF area = DrawReportSandwichAnchor(drawing, c + step, alongX, k.Kind, k.Frames, colour);
+        QRectF area = DrawReportSandwichAnchor(drawing, k, c + step, alongX, colour);
         if (k.PairDrawn)
-            area |= DrawReportSandwichAnchor(drawing, c - step, alongX, k.Kind, k.Frames, colour);
+            area |= DrawReportSandwichAnchor(drawing, k, c - step, alongX, colour);
         return area;
     }
     }

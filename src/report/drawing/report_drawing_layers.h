@@ -50,7 +50,7 @@ QRectF DrawReportFlatAnchor(ReportDrawing& drawing, const AnchorMarker& anchor, 
 // `widthCm` wide in `pins`, and its insulation-class frames.
 QRectF DrawReportPinAnchor(ReportDrawing& drawing, const AnchorMarker& anchor, QPointF centre, const QColor& pins,
                            double widthCm);
-// One sandwich anchor of `kind` (1 or 2), its body along page x when
-// `alongX`, with `frames` square insulation-class frames.
-QRectF DrawReportSandwichAnchor(ReportDrawing& drawing, QPointF centre, bool alongX, int kind, int frames,
+// One sandwich anchor of its kind (1 or 2) and body, along page x when
+// `alongX`, with its square insulation-class frames.
+QRectF DrawReportSandwichAnchor(ReportDrawing& drawing, const SandwichAnchorSymbol& anchor, QPointF centre, bool alongX,
                                 const QColor& body);
