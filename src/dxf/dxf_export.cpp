@@ -84,6 +84,7 @@ QByteArray BuildDxfDrawing(const DesignState& state, const DesignContext& contex
         const DxfAnchorSymbols symbols = WriteDxfAnchorSymbols(w, state, plan);
         key.LastFramed = DxfFramedSymbol(symbols.FramesKind);
         key.KrtSample = KrtKeySample(state, plan.Sandwich);
+        key.KrtLength = plan.Sandwich.Length;
         const DxfDimensionFrame frame = ComputeDimensionFrame(state);
         DxfDimensionPen pen(w, metrics, DimensionStyleOf(state));
         WriteDxfPinGridDimensions(pen, state, plan.PinGridChains, frame);

@@ -113,7 +113,7 @@ double WriteSymbolKey(DxfWriter& writer, const DesignState& state, const DxfSymb
         // The KRT symbol hangs from the cursor by half its length and 10 cm;
         // its sizes are lengths of the position, in the drawing's unit.
         const float x = DxfLength(state.Input, state.Input.AnchorStripWidth);
-        const float length = DxfLength(state.Input, state.Results.KrtLength);
+        const float length = DxfLength(state.Input, key.KrtLength);
         const float centreY = float(cursor - length / 2 - 10 * k);
         if (key.KrtSample)
             key.KrtSample(writer, {x, centreY}, state.Results.KrtKind == 2 ? 2 : 1);

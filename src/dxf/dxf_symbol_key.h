@@ -31,6 +31,7 @@ struct DxfSymbolKeyInput {
     DxfFramedSymbol LastFramed = DxfFramedSymbol::None;
     bool MarkedPinArea = false;    // a grid pin got marked-area squares
     DxfKrtSampleWriter KrtSample;  // empty: the KRT sample is its note alone
+    float KrtLength = 0;           // of the KRT sample's body, cm
 };
 
 // The insulation note of every sample, with its colon.

@@ -33,7 +33,6 @@ DesignState KeyState()
     DesignState s;
     s.View.LanguageFlag = 2;
     s.Input.AnchorStripWidth = 8;
-    s.Results.KrtLength = 40;
     s.Results.KrtKind = 2;
     s.Input.LengthUnit = LengthUnitCode::Cm;
     return s;
@@ -87,6 +86,7 @@ TEST(DxfSymbolKey, SamplesOfTheFramedItemsAndTheCursorAfterThem)
     for (const auto& c : cases) {
         DxfWriter w = DxfWriter::Fragment(0);
         DxfSymbolKeyInput key;
+        key.KrtLength = 40;
         key.LastFramed = c.Kind;
         key.MarkedPinArea = c.Marked;
         EXPECT_DOUBLE_EQ(WriteSymbolKey(w, s, key, -100, 10), c.Cursor) << c.Name;
@@ -103,6 +103,7 @@ TEST(DxfSymbolKey, KrtSampleDrawnByTheSymbolWriterThenTheNoteInEachLanguage)
             s.View.LanguageFlag = language;
             DxfWriter w = DxfWriter::Fragment(7);
             DxfSymbolKeyInput key;
+            key.KrtLength = 40;
             key.LastFramed = DxfFramedSymbol::SandwichAnchor;
             key.MarkedPinArea = true;
             std::vector<std::pair<QPointF, int>> calls;
@@ -142,6 +143,7 @@ TEST(DxfSymbolKey, KrtSampleSizesFollowTheDisplayUnit)
     s.Input.LengthUnit = LengthUnitCode::Mm;
     DxfWriter w = DxfWriter::Fragment(0);
     DxfSymbolKeyInput key;
+    key.KrtLength = 40;
     key.LastFramed = DxfFramedSymbol::SandwichAnchor;
     QPointF centre;
     key.KrtSample = [&](DxfWriter&, QPointF at, int) { centre = at; };
