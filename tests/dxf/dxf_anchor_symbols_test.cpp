@@ -273,6 +273,26 @@ DesignState SleeveFlat(ArrangementCode arrangement)
     return s;
 }
 
+// A KRT panel not turned, in the WY-WY layout: type 1, 20 cm long, kind 1
+// at the load-bearing slots and kind 2 at the torsion slot; slots 1 to 3
+// at x 100, 200 and 300 on y 100.
+DesignState KrtPanel()
+{
+    DesignState s;
+    s.Input.AnchorSystem = AnchorSystemCode::Krt;
+    s.Input.AnchorArrangement = ArrangementCode::WyWy;
+    s.Input.AnchorStripWidth = 8;
+    s.Input.TurnPanel = 0;
+    s.Results.KrtType = 1;
+    s.Results.KrtLength = 20;
+    s.Results.KrtKind = 1;
+    s.Results.KrtTorsionKind = 2;
+    s.Results.FlatAnchor1XY = {100, 100};
+    s.Results.FlatAnchorXY = {200, 100};
+    s.Results.FlatAnchor2XY = {300, 100};
+    return s;
+}
+
 std::vector<DxfItem> Symbols(const DesignState& s, DxfAnchorSymbols* result = nullptr)
 {
     const DesignTables tables;
@@ -353,21 +373,10 @@ TEST(DxfAnchorSymbols, PinsTakeTheTorsionInArrangementOneOnly)
 
 TEST(DxfAnchorSymbols, SandwichDoublePointsNumbersAndTorsionSlot)
 {
-    DesignState s;
-    s.Input.AnchorSystem = AnchorSystemCode::Krt;
-    s.Input.AnchorArrangement = ArrangementCode::WyWy;
-    s.Input.AnchorStripWidth = 8;
+    DesignState s = KrtPanel();
     s.Input.KrtSpacing = 20;
-    s.Input.TurnPanel = 0;
     s.Input.SlotRotated[3] = 1;  // upright
-    s.Results.KrtType = 1;
-    s.Results.KrtLength = 20;
-    s.Results.KrtKind = 1;
-    s.Results.KrtTorsionKind = 2;
     s.Derived.KrtTypes.Rlg[1] = 16;
-    s.Results.FlatAnchor1XY = {100, 100};
-    s.Results.FlatAnchorXY = {200, 100};
-    s.Results.FlatAnchor2XY = {300, 100};
     s.Results.KrtCountInImage[2][1] = 2;  // slot 1 a double point
     s.Results.KrtCountInImage[4][1] = 2;  // slot 3: the torsion anchor stays single
     s.Input.AddedAnchorActive = 1;
@@ -423,20 +432,9 @@ TEST(DxfAnchorSymbols, PinAnchorsNumberedAndFramesKind)
 // outline, its cyan anchor line).
 TEST(DxfAnchorSymbols, KrtSlotsAsTheDesignPlacesThem)
 {
-    DesignState s;
-    s.Input.AnchorSystem = AnchorSystemCode::Krt;
-    s.Input.AnchorArrangement = ArrangementCode::WyWy;
-    s.Input.AnchorStripWidth = 8;
-    s.Input.TurnPanel = 0;
+    DesignState s = KrtPanel();
     s.Input.TorsionAnchorMode = 2;
-    s.Results.KrtType = 1;
-    s.Results.KrtLength = 20;
-    s.Results.KrtKind = 1;
-    s.Results.KrtTorsionKind = 2;
     s.Results.DlxLength = 100;
-    s.Results.FlatAnchor1XY = {100, 100};
-    s.Results.FlatAnchorXY = {200, 100};
-    s.Results.FlatAnchor2XY = {300, 100};
     s.Input.AddedAnchorActive = 1;
     s.Input.AddedAnchorKind = 0;
     s.Input.AddedAnchorLength = 20;
