@@ -2,6 +2,7 @@
 
 #include "base/text_codec.h"
 #include "companion/core/companion_texts.h"
+#include "companion/core/ini_text.h"
 
 #include <QFile>
 
@@ -30,22 +31,6 @@ std::optional<int> IntegerPart(const std::optional<QString>& value)
         return std::nullopt;
     // Far beyond any count; kept inside int so the checks see it.
     return int(std::trunc(std::clamp(d, -1e9, 1e9)));
-}
-
-// Blanks as QString::trimmed() sees them once Windows-1252 is decoded.
-bool IsBlank(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u == 0x20 || (u >= 0x09 && u <= 0x0D) || u == 0xA0;
-}
-
-QByteArrayView Trimmed(QByteArrayView v)
-{
-    while (!v.isEmpty() && IsBlank(v.front()))
-        v = v.sliced(1);
-    while (!v.isEmpty() && IsBlank(v.back()))
-        v.chop(1);
-    return v;
 }
 
 // Names compare without regard to case, as the CAD program's profile
@@ -124,30 +109,19 @@ ExchangeDrawing ParseExchangeDrawing(QByteArrayView bytes)
 {
     ExchangeDrawing d;
     DrawingTexts texts;
-    std::optional<Section> current;
-    while (!bytes.isEmpty()) {
-        const qsizetype end = bytes.indexOf('\n');
-        QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-        const QByteArrayView trimmed = Trimmed(line);
-        if (trimmed.isEmpty() || trimmed.front() == ';')
-            continue;
-        if (trimmed.front() == '[') {
-            const qsizetype close = trimmed.indexOf(']');
-            if (close < 0)
-                continue;  // a broken header is no section
-            current = SectionNamed(Trimmed(trimmed.sliced(1, close - 1)));
+    Section current = Section::Other;
+    ScanIniText(
+        bytes,
+        [&](QByteArrayView name) {
+            current = SectionNamed(name);
             if (current == Section::FacingOpenings)
                 d.hasFacingOpeningSection = true;
-            continue;
-        }
-        const qsizetype eq = trimmed.indexOf('=');
-        if (!current || eq <= 0)
-            continue;
-        std::optional<QString>* target = Target(d, texts, *current, Trimmed(trimmed.first(eq)));
-        if (target && !target->has_value())
-            *target = ::DecodeCp1252(trimmed.sliced(eq + 1).toByteArray()).trimmed();
-    }
+        },
+        [&](QByteArrayView key, QByteArrayView value) {
+            std::optional<QString>* target = Target(d, texts, current, key);
+            if (target && !target->has_value())
+                *target = ::DecodeCp1252(value.toByteArray());
+        });
     if (d.hasFacingOpeningSection)
         d.facingOpeningCount = IntegerPart(texts.facingOpeningCount);
     d.anchorSystem = IntegerPart(texts.anchorSystem);

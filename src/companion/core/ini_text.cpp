@@ -4,30 +4,64 @@
 
 namespace brelt {
 
+namespace {
+
+// Blanks as QString::trimmed() sees them once Windows-1252 is decoded.
+bool IsBlank(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0x20 || (u >= 0x09 && u <= 0x0D) || u == 0xA0;
+}
+
+QByteArrayView Trimmed(QByteArrayView v)
+{
+    while (!v.isEmpty() && IsBlank(v.front()))
+        v = v.sliced(1);
+    while (!v.isEmpty() && IsBlank(v.back()))
+        v.chop(1);
+    return v;
+}
+
+QString Decoded(QByteArrayView v)
+{
+    return ::DecodeCp1252(v.toByteArray());
+}
+
+}  // namespace
+
+void ScanIniText(QByteArrayView bytes, const std::function<void(QByteArrayView)>& section,
+                 const std::function<void(QByteArrayView, QByteArrayView)>& entry)
+{
+    bool inSection = false;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView line = Trimmed(end < 0 ? bytes : bytes.first(end));
+        bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
+        if (line.isEmpty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            const qsizetype close = line.indexOf(']');
+            if (close < 0)
+                continue;  // a broken header is no section
+            inSection = true;
+            section(Trimmed(line.sliced(1, close - 1)));
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (inSection && eq > 0)
+            entry(Trimmed(line.first(eq)), Trimmed(line.sliced(eq + 1)));
+    }
+}
+
 IniText IniText::Parse(QByteArrayView bytes)
 {
     IniText ini;
-    const QString text = ::DecodeCp1252(bytes.toByteArray());
     Section* current = nullptr;
-    for (QStringView line : QStringView(text).tokenize(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';'))
-            continue;
-        if (trimmed.startsWith(u'[')) {
-            const qsizetype close = trimmed.indexOf(u']');
-            if (close < 0)
-                continue;  // a broken header is no section
-            // A repeated header continues the first section of the name.
-            current = &ini.FindOrAdd(trimmed.mid(1, close - 1).trimmed().toString());
-            continue;
-        }
-        const qsizetype eq = trimmed.indexOf(u'=');
-        if (current == nullptr || eq <= 0)
-            continue;
-        current->Add(trimmed.left(eq).trimmed().toString(), trimmed.mid(eq + 1).trimmed().toString());
-    }
+    ScanIniText(
+        bytes,
+        // A repeated header continues the first section of the name.
+        [&](QByteArrayView name) { current = &ini.FindOrAdd(Decoded(name)); },
+        [&](QByteArrayView key, QByteArrayView value) { current->Add(Decoded(key), Decoded(value)); });
     return ini;
 }
 

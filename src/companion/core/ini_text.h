@@ -13,11 +13,20 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace brelt {
+
+// The lines of INI text in Windows-1252, in file order, whatever the line
+// ends: `section` is called with the name of each header, `entry` with the
+// key and value of each "key=value" line under a header, all trimmed of
+// blanks. Comments, blank lines, broken headers and lines before the first
+// header are passed over. The bytes are read once and nothing is kept.
+void ScanIniText(QByteArrayView bytes, const std::function<void(QByteArrayView name)>& section,
+                 const std::function<void(QByteArrayView key, QByteArrayView value)>& entry);
 
 class IniText {
 public:
