@@ -240,13 +240,8 @@ bool TagWithTooManyAttributes(const QByteArray& bytes)
 // The element tree of the file, or the parser's error.
 Expected<std::unique_ptr<XmlNode>> ReadTree(const QByteArray& bytes, const QString& file)
 {
-    switch (CheckXmlProlog(bytes)) {
-    case XmlProlog::Plain: break;
-    case XmlProlog::DeclaresEntities: return Fail(file, 0, Message(MessageText::CadFileDeclaresEntities));
-    case XmlProlog::InternalSubset: return Fail(file, 0, Message(MessageText::CadFileDocumentType));
-    case XmlProlog::TooLong:
-        return Fail(file, 0, Message(MessageText::CadFilePrologTooLong).arg(kMaxXmlPrologBytes / 1024));
-    }
+    if (const QString fault = ExchangeXmlPrologFault(bytes); !fault.isEmpty())
+        return Fail(file, 0, fault);
     if (TagWithTooManyAttributes(bytes))
         return Fail(file, 0, Message(MessageText::CadFileTooLarge));
     QXmlStreamReader xml(bytes);
@@ -389,6 +384,17 @@ void ReadOverallView(Walker& w, const XmlNode* view, ImportModel& m)
 }
 
 }  // namespace
+
+QString ExchangeXmlPrologFault(const QByteArray& bytes)
+{
+    switch (CheckXmlProlog(bytes)) {
+    case XmlProlog::Plain: break;
+    case XmlProlog::DeclaresEntities: return Message(MessageText::CadFileDeclaresEntities);
+    case XmlProlog::InternalSubset: return Message(MessageText::CadFileDocumentType);
+    case XmlProlog::TooLong: return Message(MessageText::CadFilePrologTooLong).arg(kMaxXmlPrologBytes / 1024);
+    }
+    return QString();
+}
 
 bool ParseExchangeNumber(const QString& text, float& value)
 {

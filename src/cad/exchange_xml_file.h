@@ -43,6 +43,10 @@ Expected<ExchangeXmlFile> ParseExchangeXml(const QByteArray& bytes, const QStrin
 // Reads the file (at most a few MB).
 Expected<ExchangeXmlFile> ReadExchangeXmlFile(const QString& path);
 
+// Why an exchange XML file is refused before it is parsed (a document type
+// of its own, or a long run before the root element); empty when it is not.
+QString ExchangeXmlPrologFault(const QByteArray& bytes);
+
 // A number of the file: "." is the decimal mark whatever the locale (a ","
 // is taken as one too); false for anything else, or for a value that is
 // not finite.

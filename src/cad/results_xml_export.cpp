@@ -1,8 +1,7 @@
 #include "cad/results_xml_export.h"
 
 #include "base/atomic_write.h"
-#include "base/message_texts.h"
-#include "base/xml_prolog.h"
+#include "cad/exchange_xml_file.h"
 #include "cad/import_containment.h"
 #include "design/active_pins.h"
 #include "design/placement_list.h"
@@ -147,13 +146,8 @@ Expected<void> ExportResultsXml(const QString& path, const DesignState& s, const
     file.close();
     // The file is outside input like the one the import reads, and the DOM
     // is built with the same XML reader.
-    switch (CheckXmlProlog(bytes)) {
-    case XmlProlog::Plain: break;
-    case XmlProlog::DeclaresEntities: return Fail(path, 0, Message(MessageText::CadFileDeclaresEntities));
-    case XmlProlog::InternalSubset: return Fail(path, 0, Message(MessageText::CadFileDocumentType));
-    case XmlProlog::TooLong:
-        return Fail(path, 0, Message(MessageText::CadFilePrologTooLong).arg(kMaxXmlPrologBytes / 1024));
-    }
+    if (const QString fault = ExchangeXmlPrologFault(bytes); !fault.isEmpty())
+        return Fail(path, 0, fault);
     QDomDocument doc;
     QString message;
     int line = 0;
