@@ -341,8 +341,9 @@ float ColumnGapSum(const PinGrid& grid, int count)
     return sum;
 }
 
-}  // namespace
-
+// The column spacings the load-bearing limit must exceed for the pair to
+// be set one column further out (1.5 spacings on an even grid of 6 or more
+// columns, 2 on an odd grid of 7 or more); 0 where the grid never spreads.
 float ColumnSpreadThreshold(int columns, float spacingX)
 {
     if (spacingX <= 0)
@@ -352,20 +353,23 @@ float ColumnSpreadThreshold(int columns, float spacingX)
     return columns >= 7 ? 2 * spacingX : 0;
 }
 
+}  // namespace
+
 AnchorGridColumns ChooseAnchorGridColumns(int columns, float spacingX, float limit)
 {
     const int n = columns;
     int a = n % 2 == 0 ? n / 2 : (n - 1) / 2;
     int b = n % 2 == 0 ? a + 1 : a + 2;
     const float spread = ColumnSpreadThreshold(n, spacingX);
-    if (spread > 0 && spread < limit) {
+    const bool spreads = spread > 0 && spread < limit;
+    if (spreads) {
         --a;
         ++b;
     }
     // Counted from the first column; a grid of one or two columns would
     // otherwise put an anchor off the grid.
     const int last = std::max(n - 1, 0);
-    return {std::clamp(a - 1, 0, last), std::clamp(b - 1, 0, last)};
+    return {std::clamp(a - 1, 0, last), std::clamp(b - 1, 0, last), spreads ? spread : 0.0f};
 }
 
 bool AnchorNearOpening(const PositionInput& input, const OpeningGeometry& openings, int skipRect, int skipRound,
@@ -469,11 +473,6 @@ PlacementLimits PlaceAnchorsOnGrid(DesignState& state, const DesignTables& table
     PlacementLimits limits;
     limits.Read = {bearingLimit, torsionLimit};
     const auto cut = [&limits](std::size_t i) { limits.Cut[i] = true; };
-    const auto spreadColumns = [&] {
-        const float spread = ColumnSpreadThreshold(columns, spacingX);
-        if (spread > 0 && spread < bearingLimit)
-            limits.SpreadSpacing = spread;
-    };
     // Distance of the flat anchor (or of the pin anchor serving as torsion
     // anchor) from the panel end.
     const float endOffset = pinTorsion ? in.DlxLayoutDistances[0] : rows.FlatAnchorEdgeDistanceAcross[kEndOffsetSize];
@@ -557,7 +556,7 @@ PlacementLimits PlaceAnchorsOnGrid(DesignState& state, const DesignTables& table
         const AnchorGridColumns c = ChooseAnchorGridColumns(columns, spacingX, bearingLimit);
         S[0] = ends.Left + edgeH + float(c.First) * spacingX;
         W[0] = ends.Left + edgeH + float(c.Second) * spacingX;
-        spreadColumns();
+        limits.SpreadSpacing = c.SpreadSpacing;
         if (columns <= 3) {
             S[0] = ends.Left + (ends.Right - ends.Left) / 3;
             W[0] = ends.Right - endOffset;
@@ -577,7 +576,7 @@ PlacementLimits PlaceAnchorsOnGrid(DesignState& state, const DesignTables& table
     case ArrangementCode::WyWy:
         if (columns >= 4) {
             const AnchorGridColumns c = ChooseAnchorGridColumns(columns, spacingX, bearingLimit);
-            spreadColumns();
+            limits.SpreadSpacing = c.SpreadSpacing;
             if (in.PinGridSpacingMode == 1) {
                 W1[0] = ends.Left + edgeH + float(c.First) * spacingX;
                 W[0] = 2 * cx - W1[0];

@@ -22,6 +22,9 @@ struct MessageCatalogue;
 struct AnchorGridColumns {
     int First = 0;
     int Second = 0;
+    // The column spacings below the limit that set the pair one column
+    // further out; 0 where it stands on the middle columns.
+    float SpreadSpacing = 0;
 };
 
 // The two middle columns of a grid of `columns` columns (an even count: the
@@ -32,11 +35,6 @@ struct AnchorGridColumns {
 // offsets never leave the grid (a grid of one column gives 0 and 0), and a
 // spacing of 0 or less, where all columns coincide, is never spread.
 AnchorGridColumns ChooseAnchorGridColumns(int columns, float spacingX, float limit);
-
-// The column spacings the load-bearing limit must exceed for the pair to
-// be set one column further out (1.5 spacings on an even grid of 6 or more
-// columns, 2 on an odd grid of 7 or more); 0 where the grid never spreads.
-float ColumnSpreadThreshold(int columns, float spacingX);
 
 // Whether (x, y) lies within `margin` of the bounding box of an opening in
 // use: the box of a rectangular opening's facing-layer outline (x from
