@@ -79,9 +79,11 @@ QString OwnTableSql()
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(kTable, defs.join(QStringLiteral(", ")));
 }
 
-QString OwnIndexSql()
+// `ifMissing`: for a write that may find the index made already.
+QString OwnIndexSql(bool ifMissing = false)
 {
-    return QStringLiteral("CREATE INDEX %1 ON %2 (EBTposition)").arg(kPositionIndex, kTable);
+    return QStringLiteral("CREATE INDEX %1%2 ON %3 (EBTposition)")
+        .arg(ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString(), kPositionIndex, kTable);
 }
 
 QString DigestTableSql()
@@ -505,11 +507,6 @@ QString Exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
     return q.exec() ? QString() : q.lastError().text();
 }
 
-QString PositionIndexSql()
-{
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (EBTposition)").arg(kPositionIndex, kTable);
-}
-
 // What the file holds under the digest table's name: its type ("table",
 // "index", ...; empty for nothing) and, for a table, its columns.
 QString DigestTableShape(QSqlQuery& q, QString& type, QStringList& columns)
@@ -608,7 +605,7 @@ Expected<ProjectTable> ProjectTable::Create(const QString& path)
             error = c.Error();
         } else {
             QSqlQuery q(c.Db());
-            if (!q.exec(OwnTableSql()) || !q.exec(PositionIndexSql()))
+            if (!q.exec(OwnTableSql()) || !q.exec(OwnIndexSql(true)))
                 error = q.lastError().text();
         }
     }
@@ -720,7 +717,7 @@ Expected<void> ProjectTable::ReplacePosition(const QString& position, const std:
     return Transaction(path_, [&](QSqlQuery& q) {
         // Files made before the index had none; the deletes and the
         // position lists of a large project need it.
-        QString error = Exec(q, PositionIndexSql(), {});
+        QString error = Exec(q, OwnIndexSql(true), {});
         if (!error.isEmpty())
             return error;
         error = Exec(q, QStringLiteral("DELETE FROM %1 WHERE EBTposition = ?").arg(kTable), {position});
