@@ -112,9 +112,11 @@ EditCommit CommitThickness(DesignState& s, const SketchFieldRow& row, float v)
         SetAllDimensionVisibility(s.View, in);
         out.KeepFocus = true;
     }
-    // Stored as the field shows it; the follow-up of the thickenings then
-    // compares like with like.
-    value = RoundAsShown(in, value, in.DisplayPrecision);
+    // A typed thickness is stored as the field shows it; the follow-up of
+    // the thickenings then compares like with like. A kept one and the limit
+    // a too thick one takes stay exactly as they are.
+    if (out.Refusal == EditRefusal::None && value != old)
+        value = RoundAsShown(in, value, in.DisplayPrecision);
     if (facing) {
         FollowFacingThickness(in, old);
         const float limit = float(in.WyWyInsulationLimit);

@@ -50,9 +50,10 @@ QString RefusalMessage(const MessageCatalogue& messages, EditRefusal refusal);
 // ParseEditInput; a number is in the display unit and stored in cm. Signs,
 // bounds and side effects follow the field: the layer thicknesses (4, 5, 6)
 // refuse values outside their limits, keep (or clamp) the old value, set
-// RejectedLayerField and show every sketch field again; the thickness is
-// stored as the field shows it. A "*" hides the field from the sketch.
-// Any other edit number changes nothing.
+// RejectedLayerField and show every sketch field again; a typed thickness
+// is stored as the field shows it. A `typed` that gives no number keeps the
+// stored value exactly. A "*" hides the field from the sketch. Any other
+// edit number changes nothing.
 EditCommit CommitGeometryEdit(DesignState& state, SketchField edit, const ParsedNumber& typed);
 // The same from the field's text; a formula error is shown on `prompts`.
 EditCommit CommitGeometryEditText(DesignState& state, SketchField edit, const QString& text, Prompts& prompts,

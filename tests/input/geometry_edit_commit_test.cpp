@@ -149,6 +149,24 @@ TEST_F(GeometryEditCommit, ThicknessIsStoredAsShownOtherLengthsAsTyped)
     EXPECT_FLOAT_EQ(s.Input.HeightLeft, 300.126f);
 }
 
+// Lengths are held in cm: a thickness that takes no typed number, or the
+// limit of a too thick facing layer, is not rounded to the inch the field
+// shows (3.15 inch are 8.001 cm, 4.72 inch 11.989 cm).
+TEST_F(GeometryEditCommit, AKeptThicknessAndTheLimitStayExactInInch)
+{
+    ChangeLengthUnit(s.Input, int(LengthUnitCode::Inch));
+    for (int edit : {4, 5, 6})
+        Type(edit, QString());
+    EXPECT_EQ(s.Input.VsThickness, 8.0f);
+    EXPECT_EQ(s.Input.InsulationThickness, 8.0f);
+    EXPECT_EQ(s.Input.TsThickness, 14.0f);
+    EXPECT_EQ(Type(4, "5").Refusal, EditRefusal::VsTooThick);
+    EXPECT_EQ(s.Input.VsThickness, 12.0f);
+    // A typed thickness is stored as shown: 3.5 inch.
+    Type(4, "3.5");
+    EXPECT_FLOAT_EQ(s.Input.VsThickness, 8.89f);
+}
+
 TEST_F(GeometryEditCommit, PanelLengthAtMost15Metres)
 {
     s.Input.TransportAnchor.PlacePending = 2;

@@ -271,8 +271,14 @@ void SketchEditor::CommitField(SketchField field)
     if (!edit || shell_.InResultView() || document.State().View.CadImportState[0] == 1)
         return;
     committingField_ = true;
+    // A field left as it was shown gives no number: its text is the stored
+    // length rounded to the unit's decimals, and read back it would replace
+    // the length (118,11 inch are not the 300 cm stored). Its commit keeps
+    // the stored value and still runs the field's checks.
     const ParsedNumber typed =
-        ParseEditInput(edit->text(), shell_.UserPrompts(), InputTextsFor(document.State().View.LanguageFlag));
+        edit->text() == FieldValueText(field)
+            ? ParsedNumber{}
+            : ParseEditInput(edit->text(), shell_.UserPrompts(), InputTextsFor(document.State().View.LanguageFlag));
     const bool panel = SketchFieldRowOf(field)->Group == SketchFieldGroup::Panel;
     EditCommit result;
     document.ApplyInput(StepName(UndoStep::FieldEntry), [&result, field, panel, &typed](DesignState& s) {

@@ -4,6 +4,7 @@
 #include "gui/main_window/main_window.h"
 #include "support/shipped_resources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -155,6 +156,55 @@ TEST_F(MainWindowEdits, AnOpeningKeptInsideThePanelSaysSo)
     TypeAndLeave(29, "300", window.GeometryEdit(28));
     EXPECT_FLOAT_EQ(s.Input.RectOpenings[1].X, 300);
     EXPECT_EQ(prompts.MessageCount(), before);
+}
+
+// A field passed through without typing keeps its length exactly, in every
+// unit and with either decimal separator: its text is the length rounded to
+// the unit's decimals (131.23 inch for the 333.33... cm below), and read
+// back that would replace the length. A thickness is checked all the same.
+TEST_F(MainWindowEdits, AFieldLeftAsShownKeepsItsStoredLengthInEveryUnit)
+{
+    const float third = 1000.0f / 3;  // no unit writes it exactly
+    window.Document().ApplyInput(QString(), [third](DesignState& st) {
+        st.Input.HeightLeft = third;
+        st.Input.VsThickness = 8;  // 3.15 inch are 8.001 cm
+        st.Input.InsulationThickness = 25.0f / 3;
+        st.Input.RectOpeningCount = 1;
+        st.Input.RectOpenings[1] = RectOpening{601.0f / 3, 100, 120, 100};
+    });
+    const DesignState& s = window.State();
+    const std::vector<int> path = {1, 3, 4, 5, 6, 29, 28, 31, 30, 1};
+    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        SetDecimalSeparator(separator);
+        for (const char* unit : {"mm1", "cm1", "inch1"}) {
+            SCOPED_TRACE(std::string(unit) + " " + QString(separator).toStdString());
+            window.findChild<QAction*>(QLatin1String(unit))->trigger();
+            for (size_t i = 0; i + 1 < path.size(); ++i) {
+                window.GeometryEdit(path[i])->setFocus(Qt::MouseFocusReason);
+                window.GeometryEdit(path[i + 1])->setFocus(Qt::TabFocusReason);
+            }
+            EXPECT_EQ(s.Input.HeightLeft, third);
+            EXPECT_EQ(s.Input.PanelLength, 600.0f);
+            EXPECT_EQ(s.Input.VsThickness, 8.0f);
+            EXPECT_EQ(s.Input.InsulationThickness, 25.0f / 3);
+            EXPECT_EQ(s.Input.TsThickness, 14.0f);
+            EXPECT_EQ(s.Input.RectOpenings[1].X, 601.0f / 3);
+            EXPECT_EQ(s.Input.RectOpenings[1].Height, 100.0f);
+        }
+    }
+    EXPECT_EQ(prompts.MessageCount(), 0);
+
+    // A thickness left as shown is still checked against a lowered limit.
+    window.Document().ApplyInput(QString(), [](DesignState& st) {
+        st.Input.VsMaxThickness = 20;
+        st.Input.VsThickness = 15;
+    });
+    window.RefreshGeometryEdits();
+    window.GeometryEdit(4)->setFocus(Qt::MouseFocusReason);
+    window.Document().ApplyInput(QString(), [](DesignState& st) { st.Input.VsMaxThickness = 12; });
+    window.GeometryEdit(5)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(s.Input.VsThickness, 12.0f);
+    EXPECT_EQ(prompts.LastText(), window.Context().Messages.VsTooThickMessage);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +359,64 @@ TEST_F(MainWindowPositions, ClosingTheInputViewKeepsWhatWasEnteredToBeCalculated
     EXPECT_TRUE(reopened.GeometryEdit(1)->isEnabled());
     EXPECT_TRUE(reopened.close());
     EXPECT_EQ(again.QuestionCount(), 0);
+}
+
+// Passing through a field in inch changes nothing: the close asks nothing and
+// the design stays in the project; a calculation after passing through
+// every panel field stores the lengths as they were.
+TEST_F(MainWindowPositions, PassingThroughFieldsInInchKeepsThePositionAndItsRows)
+{
+    QTemporaryDir dir;
+    const QString project = QDir(dir.path()).filePath(QStringLiteral("Halle.prj"));
+    window.Services().ChooseProjectFile = [&](const QString&, bool) { return project; };
+    DialogDriver driver({{QStringLiteral("Form6"),
+                          [](QWidget* w) { w->findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click(); }}});
+    window.findChild<QAction*>(QStringLiteral("NeuesProjekt1"))->trigger();
+    ASSERT_TRUE(driver.WaitUntilDone());
+    const QString name = window.State().Input.PositionName[0];
+    window.Calculate();
+    ASSERT_TRUE(window.InResultView());
+    const size_t rows = ProjectTable::Open(project)->PositionRows(name)->size();
+    ASSERT_GT(rows, 1u);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString file = window.State().View.PositionFilePath;
+    const auto savedText = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    const QString saved = savedText();
+    ASSERT_TRUE(saved.contains(QStringLiteral("Holi=3000000")));
+
+    // Into the input view, into a field, the unit to inch, on through the
+    // panel's fields and calculated again: the same lengths.
+    Button(window, 7)->click();
+    ASSERT_FALSE(window.InResultView());
+    window.GeometryEdit(1)->setFocus(Qt::MouseFocusReason);
+    window.findChild<QAction*>(QStringLiteral("inch1"))->trigger();
+    ASSERT_EQ(window.GeometryEdit(1)->text().remove(QLatin1Char(',')).remove(QLatin1Char('.')),
+              QStringLiteral("11811"));
+    for (int edit = 2; edit <= 6; ++edit)
+        window.GeometryEdit(edit)->setFocus(Qt::TabFocusReason);
+    window.GeometryEdit(1)->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(DiffersFromSavedPosition(window.State()));
+    window.Calculate();
+    ASSERT_TRUE(window.InResultView());
+    EXPECT_EQ(window.State().Input.HeightLeft, 300.0f);
+    EXPECT_EQ(window.State().Input.PanelLength, 600.0f);
+    EXPECT_EQ(window.State().Input.VsThickness, 8.0f);
+    EXPECT_TRUE(savedText().contains(QStringLiteral("Holi=3000000")));
+    EXPECT_TRUE(savedText().contains(QStringLiteral("Lges=6000000")));
+
+    // Back in the input view, the focus left in a field: the close asks
+    // nothing and the design stays in the project's rows.
+    Button(window, 7)->click();
+    window.GeometryEdit(1)->setFocus(Qt::MouseFocusReason);
+    const int questions = prompts.QuestionCount();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(prompts.QuestionCount(), questions);
+    EXPECT_EQ(ProjectTable::Open(project)->PositionRows(name)->size(), rows);
+    EXPECT_TRUE(savedText().contains(QStringLiteral("Holi=3000000")));
 }
 
 // ---- Welcome dialog -----------------------------------------------------------
