@@ -92,7 +92,10 @@ public:
 private:
     FormControlState& Control(AnchorSettingsControl control) { return form_[control]; }
     bool German() const { return s_.View.LanguageFlag == 1; }
-    std::optional<float> TypedLength(const QString& text);
+    // The length a field gives, none when it gives no number or still
+    // shows `stored` (read back, the text would only add the display
+    // rounding).
+    std::optional<float> TypedLength(const QString& text, float stored);
 
     void ShowPinLength();
     void ShowEdgeDistances();
@@ -110,8 +113,10 @@ private:
     AnchorSettingsForm& form_;
 };
 
-std::optional<float> PinGroup::TypedLength(const QString& text)
+std::optional<float> PinGroup::TypedLength(const QString& text, float stored)
 {
+    if (text == FormatLength(in_, stored))
+        return std::nullopt;
     const ParsedNumber n = ParseEditInput(text, prompts_, InputTextsFor(s_.View.LanguageFlag));
     if (!n.valid)
         return std::nullopt;
@@ -334,7 +339,7 @@ void PinGroup::TakePinLength(const QString& text)
 
 void PinGroup::TakeSearchRange(size_t axis, const QString& text)
 {
-    if (const auto typed = TypedLength(text))
+    if (const auto typed = TypedLength(text, in_.PinSearchRange[axis]))
         in_.PinSearchRange[axis] = *typed;
     const FieldSpec& range = RegisteredField(u"PinSearchRange[]");
     in_.PinSearchRange[axis] =
@@ -344,7 +349,7 @@ void PinGroup::TakeSearchRange(size_t axis, const QString& text)
 
 void PinGroup::TakeEdgeDistance(size_t entry, const QString& text)
 {
-    if (const auto typed = TypedLength(text))
+    if (const auto typed = TypedLength(text, in_.PinEdgeDistance[entry]))
         in_.PinEdgeDistance[entry] = *typed;
     in_.PinEdgeDistance[entry] =
         std::clamp(in_.PinEdgeDistance[entry], in_.PinEdgeDistanceBounds[0], in_.PinEdgeDistanceBounds[1]);
@@ -429,7 +434,7 @@ void PinGroup::FixedGridChosen()
     s_.View.RecalcStoredPosition = 0;
     s_.Results.DesignPass = 1;
     s_.View.BearingChoiceState = 1;
-    if (const auto shown = TypedLength(Control(C::GridSpacingEdit).Text); shown && *shown > 0)
+    if (const auto shown = TypedLength(Control(C::GridSpacingEdit).Text, in_.PinGridSpacing); shown && *shown > 0)
         in_.PinGridSpacing = *shown;
     in_.PinEdgeDistance[kHorizontal] =
         FirstRasterEdge(in_.VsOffsetLeft, in_.PinGridOffset[0], in_.PinEdgeDistance[kHorizontal]);
@@ -444,7 +449,7 @@ void PinGroup::FixedGridChosen()
 
 void PinGroup::TakeGridSpacing(const QString& text)
 {
-    const auto typed = TypedLength(text);
+    const auto typed = TypedLength(text, in_.PinGridSpacing);
     if (typed && !(*typed > 0)) {
         // No grid has a step of 0 or less: keep the one there is.
         ShowErrorBox(prompts_, context_.Messages, context_.Messages.PinSpacingInvalidMessage);

@@ -145,8 +145,12 @@ void AnchorCoordinatesDialog::ShowEdits()
 void AnchorCoordinatesDialog::TakeEdit(int axis)
 {
     const DesignState& s = document_.State();
-    const ParsedNumber n =
-        ParseEditInput(coordinateEdits_[size_t(axis)]->text(), prompts_(), InputTextsFor(s.View.LanguageFlag));
+    // A field left as shown keeps the anchor's place: read back, its text
+    // would only add the display rounding.
+    const QString text = coordinateEdits_[size_t(axis)]->text();
+    if (text == FormatLength(s.Input, xy_[size_t(axis)]))
+        return;
+    const ParsedNumber n = ParseEditInput(text, prompts_(), InputTextsFor(s.View.LanguageFlag));
     if (n.valid) {
         const float cm = FromDisplay(s.Input, float(n.value));
         float& value = xy_[size_t(axis)];

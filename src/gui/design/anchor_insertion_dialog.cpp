@@ -224,8 +224,12 @@ void AnchorInsertionDialog::ShowEdit(int axis)
 void AnchorInsertionDialog::TakeEdit(int axis)
 {
     DesignState& s = State();
-    const ParsedNumber n =
-        ParseEditInput(coordinateEdits_[size_t(axis)]->text(), prompts_(), InputTextsFor(s.View.LanguageFlag));
+    // A field left as shown keeps the place: read back, its text would only
+    // add the display rounding.
+    const QString text = coordinateEdits_[size_t(axis)]->text();
+    if (text == FormatLength(s.Input, s.Input.AddedAnchorXY[size_t(axis)]))
+        return;
+    const ParsedNumber n = ParseEditInput(text, prompts_(), InputTextsFor(s.View.LanguageFlag));
     if (n.valid) {
         // The anchor stays inside the facing layer's extent.
         const CoordinateBounds b = FacingCoordinateBounds(s.Derived);

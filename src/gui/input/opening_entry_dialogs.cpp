@@ -280,6 +280,10 @@ void OpeningEntryDialogOf<Kind>::LeaveField(typename Kind::Field field)
 {
     using Rules = EntryRules<Kind>;
     QLineEdit* edit = FieldEdit(field);
+    // A field left as shown keeps its value: read back, its text would only
+    // add the display rounding.
+    if (edit->text() == Rules::Text(entry_, field, Units()))
+        return;
     Rules::Enter(entry_, field, Parse(edit), Units());
     edit->setText(Rules::Text(entry_, field, Units()));
 }

@@ -71,18 +71,26 @@ void StepWidthDialog::FillControls()
     stepEdit_->selectAll();
 }
 
-void StepWidthDialog::ShowStep()
+QString StepWidthDialog::StepText() const
 {
     const DesignState& s = document_.State();
     // The step is a length: shown in the display unit.
-    stepEdit_->setText(
-        FormatFixed(ToDisplay(s.Input, s.View.MoveStep), s.Input.DisplayPrecision, s.Input.DisplayDigits));
+    return FormatFixed(ToDisplay(s.Input, s.View.MoveStep), s.Input.DisplayPrecision, s.Input.DisplayDigits);
+}
+
+void StepWidthDialog::ShowStep()
+{
+    stepEdit_->setText(StepText());
 }
 
 void StepWidthDialog::TakeStep()
 {
+    // The step as shown stays as it is: read back, its text would only add
+    // the display rounding.
+    const bool typed = stepEdit_->text() != StepText();
     const ParsedNumber n =
-        ParseEditInput(stepEdit_->text(), prompts_(), InputTextsFor(document_.State().View.LanguageFlag));
+        typed ? ParseEditInput(stepEdit_->text(), prompts_(), InputTextsFor(document_.State().View.LanguageFlag))
+              : ParsedNumber{};
     if (n.valid) {
         const float cm = FromDisplay(document_.State().Input, float(n.value));
         if (cm > 0) {

@@ -26,6 +26,7 @@ protected:
     void FillControls() override;
 
 private:
+    QString StepText() const;
     void ShowStep();
     void TakeStep();
 

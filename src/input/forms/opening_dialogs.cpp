@@ -53,6 +53,18 @@ float LengthAsShown(const UnitSettings& units, float cm)
     return ok ? FromDisplay(units, float(v)) : cm;
 }
 
+// What OK stores of an edit: a value typed there as the edit shows it; the
+// opening's own value, which the edit still shows, exactly as it is.
+float StoredLength(const UnitSettings& units, float entered, float current)
+{
+    return entered == current ? current : LengthAsShown(units, entered);
+}
+
+float StoredAngle(const UnitSettings& units, float entered, float current)
+{
+    return entered == current ? current : AngleAsShown(units, entered);
+}
+
 float& RectMember(RectOpeningEntry& e, RectEntryField field)
 {
     switch (field) {
@@ -328,24 +340,6 @@ QString RoundFieldText(const RoundOpeningEntry& e, RoundEntryField field, const 
     return IsAngle(field) ? AngleText(units, v) : LengthText(units, v);
 }
 
-RectOpeningEntry RectEntryAsShown(const RectOpeningEntry& e, const UnitSettings& units)
-{
-    RectOpeningEntry r = e;
-    for (float* v : {&r.X, &r.Y, &r.Length, &r.Height})
-        *v = LengthAsShown(units, *v);
-    return r;
-}
-
-RoundOpeningEntry RoundEntryAsShown(const RoundOpeningEntry& e, const UnitSettings& units)
-{
-    RoundOpeningEntry r = e;
-    for (float* v : {&r.X, &r.Y, &r.Diameter})
-        *v = LengthAsShown(units, *v);
-    r.StartAngle = AngleAsShown(units, r.StartAngle);
-    r.EndAngle = AngleAsShown(units, r.EndAngle);
-    return r;
-}
-
 int RoundOpeningFullCircleFlag(float startAngle, float endAngle)
 {
     return endAngle - startAngle >= 360.0f ? 1 : 0;
@@ -353,14 +347,15 @@ int RoundOpeningFullCircleFlag(float startAngle, float endAngle)
 
 bool AcceptRectOpeningDialog(DesignState& s, const RectOpeningEntry& entry)
 {
-    const RectOpeningEntry e = RectEntryAsShown(entry, s.Input);
+    const RectOpeningEntry& e = entry;
+    const UnitSettings& units = s.Input;
     const int mode = s.View.OpeningDialogMode;
     RectOpening* o = TargetOpening(s.Input.RectOpenings, s.Input.RectOpeningCount, mode, s.View.RectOpeningSelected);
     if (o) {
-        o->X = e.X;
-        o->Y = e.Y;
-        o->Length = e.Length;
-        o->Height = e.Height;
+        o->X = StoredLength(units, e.X, o->X);
+        o->Y = StoredLength(units, e.Y, o->Y);
+        o->Length = StoredLength(units, e.Length, o->Length);
+        o->Height = StoredLength(units, e.Height, o->Height);
         o->Layer = e.Layer;
         if (mode == kOpeningDialogCorrect)
             s.View.RectOpeningMarks[size_t(o - s.Input.RectOpenings.data())].fill(1.0f);
@@ -374,17 +369,18 @@ bool AcceptRectOpeningDialog(DesignState& s, const RectOpeningEntry& entry)
 
 bool AcceptRoundOpeningDialog(DesignState& s, const RoundOpeningEntry& entry)
 {
-    const RoundOpeningEntry e = RoundEntryAsShown(entry, s.Input);
+    const RoundOpeningEntry& e = entry;
+    const UnitSettings& units = s.Input;
     const int mode = s.View.OpeningDialogMode;
     RoundOpening* o =
         TargetOpening(s.Input.RoundOpenings, s.Input.RoundOpeningCount, mode, s.View.RoundOpeningSelected);
     if (o) {
-        o->X = e.X;
-        o->Y = e.Y;
-        o->Diameter = e.Diameter;
-        o->StartAngle = e.StartAngle;
-        o->EndAngle = e.EndAngle;
-        o->FullCircle = RoundOpeningFullCircleFlag(e.StartAngle, e.EndAngle);
+        o->X = StoredLength(units, e.X, o->X);
+        o->Y = StoredLength(units, e.Y, o->Y);
+        o->Diameter = StoredLength(units, e.Diameter, o->Diameter);
+        o->StartAngle = StoredAngle(units, e.StartAngle, o->StartAngle);
+        o->EndAngle = StoredAngle(units, e.EndAngle, o->EndAngle);
+        o->FullCircle = RoundOpeningFullCircleFlag(o->StartAngle, o->EndAngle);
         o->Layer = e.Layer;
         if (mode == kOpeningDialogCorrect)
             s.View.RoundOpeningMarks[size_t(o - s.Input.RoundOpenings.data())].fill(1.0f);

@@ -103,16 +103,14 @@ void EnterRoundField(RoundOpeningEntry& entry, RoundEntryField field, const Pars
 // more than the sketch fields show.
 QString RectFieldText(const RectOpeningEntry& entry, RectEntryField field, const UnitSettings& units);
 QString RoundFieldText(const RoundOpeningEntry& entry, RoundEntryField field, const UnitSettings& units);
-// An entry as its edits show it (what OK stores).
-RectOpeningEntry RectEntryAsShown(const RectOpeningEntry& entry, const UnitSettings& units);
-RoundOpeningEntry RoundEntryAsShown(const RoundOpeningEntry& entry, const UnitSettings& units);
 
 // RoundOpeningMovable: an arc of 360 degrees or more is a full circle.
 int RoundOpeningFullCircleFlag(float startAngle, float endAngle);
 
 // OK: the opening the mode names takes the entry (correct: the selected
 // one; after "Details": opening 1; add: a new last opening, refused at
-// ten openings), the dimension edits are shown again and the mode goes
+// ten openings), a typed value as its edit shows it and a value the edit
+// still shows as the opening has it exactly; the dimension edits are shown again and the mode goes
 // back to add. Returns whether an opening took the values.
 bool AcceptRectOpeningDialog(DesignState& state, const RectOpeningEntry& entry);
 bool AcceptRoundOpeningDialog(DesignState& state, const RoundOpeningEntry& entry);

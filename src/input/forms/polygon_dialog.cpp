@@ -113,9 +113,11 @@ std::optional<PolygonDialogSession> BeginPolygonDialog(DesignState& state, Openi
     const int n = std::min(o.VertexCount, kMaxPolygonVertices);
     if (n > int(session.Rows.size()))
         session.Rows.resize(size_t(n));
-    for (int k = 1; k <= n; ++k)
+    for (int k = 1; k <= n; ++k) {
+        session.ShownPoints.push_back({o.VertexX[size_t(k)], o.VertexY[size_t(k)]});
         session.Rows[size_t(k - 1)] = {FormatPosition(state.Input, o.VertexX[size_t(k)]),
                                        FormatPosition(state.Input, o.VertexY[size_t(k)])};
+    }
     return session;
 }
 
@@ -127,6 +129,10 @@ QString ReferenceText(const PolygonDialogSession& session, int axis, const UnitS
 QString CommitReferenceText(PolygonDialogSession& session, int axis, const QString& text, const UnitSettings& units,
                             Prompts& prompts, int language)
 {
+    // A field left as shown keeps the point: read back, its text would only
+    // add the display rounding.
+    if (text == ReferenceText(session, axis, units))
+        return text;
     const ParsedNumber n = ParseEditInput(text, prompts, InputTextsFor(language));
     if (n.valid)
         (axis == 0 ? session.RefX : session.RefY) = std::fabs(FromDisplay(units, float(n.value)));
@@ -193,7 +199,13 @@ TableVertices ReadTableVertices(const PolygonDialogSession& session, const UnitS
             result.Vertices.clear();
             return result;
         }
-        result.Vertices.push_back({FromDisplay(units, *x), FromDisplay(units, *y)});
+        // A cell that still shows the opening's own point gives it exactly.
+        const auto cell = [&](const QString& text, float number, int axis) {
+            if (i < session.ShownPoints.size() && text == FormatPosition(units, session.ShownPoints[i][size_t(axis)]))
+                return session.ShownPoints[i][size_t(axis)];
+            return FromDisplay(units, number);
+        };
+        result.Vertices.push_back({cell(row.X, *x, 0), cell(row.Y, *y, 1)});
     }
     return result;
 }
@@ -210,6 +222,7 @@ PolygonEditResult StoreAndStartNewOpening(PolygonDialogSession& session, DesignS
         return r;
     session.Rows = StartRows();
     session.Rows[0] = {QStringLiteral("0"), QStringLiteral("0")};
+    session.ShownPoints.clear();
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct PolygonDialogSession {
     float RefY = 0;
     OpeningLayer Layer = OpeningLayer::Both;
     std::vector<PolygonTableRow> Rows;  // the point rows, vertex 1 first
+    // The opening's own points as the rows first showed them, cm: a cell
+    // that still shows its point gives it exactly, not its rounded text.
+    std::vector<std::array<float, 2>> ShownPoints;
     bool HasCopiedPoint = false;
     PolygonTableRow CopiedPoint;
     int StoredOpenings = 0;  // stored with "new" or "copy" while open

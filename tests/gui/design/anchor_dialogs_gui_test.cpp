@@ -95,6 +95,35 @@ TEST(AnchorDialogsGui, CoordinatesTypedInMmOrCmGiveTheSameAnchors)
     }
 }
 
+// In inch the y field shows 59.17 for 150.3 cm (150.29 read back): with
+// only x typed, the anchor keeps its height exactly.
+TEST(AnchorDialogsGui, ACoordinateLeftAsShownKeepsItsPlaceInInch)
+{
+    MainWindow window(ShippedResources());
+    RecordingPrompts prompts;
+    window.UsePrompts(&prompts);
+    DesignedKrtAnchors(window, int(LengthUnitCode::Inch));
+    window.Document().ApplyInput(QStringLiteral("height"), [](DesignState& s) {
+        s.Results.FlatAnchor1XY[1] = 150.3f;
+        s.Results.FlatAnchorXY[1] = 150.3f;
+    });
+    window.Document().ApplyView([](ViewState& v) { v.ActiveSlot = 2; });
+    window.findChild<QAction*>("Verschiebenerlauben1")->trigger();
+    AnchorCoordinatesDialog* dialog = window.AnchorCoordinatesDialogInstance();
+    QString shownY;
+    QTimer::singleShot(0, dialog, [dialog, &shownY] {
+        shownY = dialog->YEdit()->text();
+        dialog->XEdit()->setText(QStringLiteral("100"));
+        QTest::mouseClick(dialog->OkButton(), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    window.findChild<QAction*>("LagederAnker1")->trigger();
+    EXPECT_EQ(shownY, AsShown("59.17"));
+    EXPECT_FLOAT_EQ(window.State().Results.FlatAnchor1XY[0], 254.0f);
+    EXPECT_EQ(window.State().Results.FlatAnchor1XY[1], 150.3f);
+}
+
 TEST(AnchorDialogsGui, CancelLeavesThePositionAndOkAddsTheAnchor)
 {
     MainWindow window(ShippedResources());

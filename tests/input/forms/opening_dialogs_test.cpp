@@ -177,6 +177,31 @@ TEST_F(OpeningDialogs, CorrectingWithoutChangesKeepsTheOpening)
     EXPECT_EQ(s.Input.RoundOpeningCount, 1);
 }
 
+// In inch the edits show 47.44 for 120.5 cm (120.4976 read back): OK
+// without a change keeps every length exactly; a typed one is stored as
+// its edit shows it.
+TEST_F(OpeningDialogs, CorrectingInInchKeepsWhatWasNotTyped)
+{
+    ChangeLengthUnit(s.Input, int(LengthUnitCode::Inch));
+    AddRect(s, 120.5f, 40.25f, 80, 60, OpeningLayer::Both);
+    const int i = AddCircle(s, 300.3f, 150, 50.5f);
+    s.View.OpeningDialogMode = kOpeningDialogCorrect;
+    s.View.RectOpeningSelected = 1;
+    s.View.RoundOpeningSelected = i;
+    RectOpeningEntry rect = ProposeRectOpening(s, OpeningLayer::Both);
+    EnterRectField(rect, RectEntryField::Height, Typed(QStringLiteral("=100/3")), s.Input);
+    ASSERT_TRUE(AcceptRectOpeningDialog(s, rect));
+    const RectOpening& r = s.Input.RectOpenings[1];
+    EXPECT_EQ(r.X, 120.5f);
+    EXPECT_EQ(r.Y, 40.25f);
+    EXPECT_EQ(r.Length, 80.0f);
+    EXPECT_FLOAT_EQ(r.Height, 33.33f * 2.54f);  // 33.333 inch as shown
+    s.View.OpeningDialogMode = kOpeningDialogCorrect;
+    ASSERT_TRUE(AcceptRoundOpeningDialog(s, ProposeRoundOpening(s, OpeningLayer::Both)));
+    EXPECT_EQ(s.Input.RoundOpenings[size_t(i)].X, 300.3f);
+    EXPECT_EQ(s.Input.RoundOpenings[size_t(i)].Diameter, 50.5f);
+}
+
 TEST_F(OpeningDialogs, InvalidEntryKeepsThePreviousValue)
 {
     RectOpeningEntry e = ProposeRectOpening(s, OpeningLayer::Both);

@@ -139,6 +139,26 @@ TEST_F(PolygonDialog, CorrectStoresTableReferenceAndLayer)
     EXPECT_EQ(s.Input.PolyOpeningCount, 2);
 }
 
+// In inch a cell shows 3.94 for 10 cm (10.0076 read back): OK without a
+// change keeps the points and the reference exactly; a typed cell is read.
+TEST_F(PolygonDialog, CorrectingInInchKeepsWhatWasNotTyped)
+{
+    ChangeLengthUnit(s.Input, int(LengthUnitCode::Inch));
+    AddPolygon(100, 100.5f, 4);
+    s.View.PolyOpeningSelected = 1;
+    PolygonDialogSession session = Begin(Mode::Correct);
+    EXPECT_EQ(CommitReferenceText(session, 1, session.Rows.empty() ? QString() : ReferenceText(session, 1, s.Input),
+                                  s.Input, prompts, 2),
+              QStringLiteral("39.57"));
+    session.Rows[3].X = QStringLiteral("20");
+    ASSERT_EQ(AcceptPolygonDialog(session, s, s.Input).Outcome, PolygonEditOutcome::Done);
+    const PolygonOpening& o = s.Input.PolyOpenings[1];
+    EXPECT_EQ(o.Y, 100.5f);
+    EXPECT_EQ(o.VertexX[1], 10.0f);
+    EXPECT_EQ(o.VertexX[3], 30.0f);
+    EXPECT_FLOAT_EQ(o.VertexX[4], 20 * 2.54f);
+}
+
 TEST_F(PolygonDialog, CellThatIsNoNumberStoresNothing)
 {
     AddPolygon(100, 100);
