@@ -2,6 +2,7 @@
 
 #include "design/anchor_slot.h"
 #include "design/design_run.h"
+#include "design/overlay_pins.h"
 #include "model/design_state.h"
 
 #include <algorithm>
@@ -75,9 +76,17 @@ void PlanMainChain(const DesignState& s, const AnchorPlaces& places, const Drawi
     const float half = DoublePointSpacing(in) / 2;
     ChainStop a1 = At(places, 1);
     ChainStop a2 = At(places, 2);
+    // The two anchors of a double point stand across its anchors' lie: side
+    // by side along x where they lie along y, one above the other where
+    // they lie along x (turned), and then their spacing is measured on the
+    // point's height, not along the chain.
+    std::array<float, 3> upHalf{};
     for (ChainStop* a : {&a1, &a2}) {
-        a->Pair = MainPair(s, a->Slot, o);
+        const bool pair = MainPair(s, a->Slot, o);
+        const bool above = pair && AnchorAlongX(s, a->Slot);
+        a->Pair = pair && !above;
         a->Half = a->Pair ? half : 0.0f;
+        upHalf[size_t(a->Slot)] = above ? half : 0.0f;
     }
     const bool slot2Left = a1.At > a2.At;  // equal x: slot 1 is the left one
 
@@ -91,13 +100,16 @@ void PlanMainChain(const DesignState& s, const AnchorPlaces& places, const Drawi
             points.push_back(a);
     plan.Main = ChainOf(s, std::move(points));
 
-    // Heights are of single points; slot 1 is measured on the right where it
-    // lies right of slot 2, slot 2 on the right from equal x on.
+    // Slot 1 is measured on the right where it lies right of slot 2, slot 2
+    // on the right from equal x on; a point whose anchors stand one above
+    // the other is measured to its lower anchor, its spacing above it.
     const float rightBase = RightBase(s, o);
     for (int slot = 1; slot <= 2; ++slot) {
         AnchorHeight& h = plan.MainHeights[size_t(slot - 1)];
         h = HeightOf(places, slot, slot == 1 ? a1.At > a2.At : a2.At >= a1.At);
         h.Shown = !(o.HiddenSlotsLeaveChains && in.SlotHidden[size_t(slot)] != 0);
+        h.Half = upHalf[size_t(slot)];
+        h.PairShown = h.Half > 0;
         MeasureHeight(h, rightBase);
     }
 }

@@ -95,6 +95,45 @@ TEST_F(Plan, MainChainRunsLeftToRightWithItsPairs)
     }
 }
 
+// A turned double point lies along x: its two anchors stand one above the
+// other (as the pictures draw them), so the chain below the panel measures
+// it as one point and its height ends at the lower anchor with the spacing
+// above it; the chain still adds up to the panel's length.
+TEST_F(Plan, ATurnedPairStandsOneAboveTheOtherOnItsHeight)
+{
+    s->Results.AnchorGroupSize[2] = 2;
+    s->Input.SlotRotated[1] = 1;
+    s->Input.SlotRotated[2] = 1;
+    for (const DrawingOutput output : kOutputs) {
+        const AnchorChainPlan c = Chains(output);
+        ASSERT_EQ(c.Main.Points.size(), 2u);
+        EXPECT_FALSE(c.Main.Points[0].Pair);
+        EXPECT_EQ(c.Main.Values, (std::vector<float>{150, 300, 150}));
+        const AnchorHeight& h = c.MainHeights[1];  // slot 2, on the left
+        EXPECT_FALSE(h.Right);
+        EXPECT_TRUE(h.PairShown);
+        EXPECT_EQ(h.Value, 180.0f);  // 200 - 40 / 2
+        EXPECT_EQ(h.PairValue, 40.0f);
+        EXPECT_FALSE(c.MainHeights[0].PairShown);
+    }
+
+    // The sleeve anchor at 433 with the turned flat pair lined up under it
+    // (the window fixture moved and turned): 433 and 167, not 433, 40 and
+    // 147 (620 cm on a 600 cm panel).
+    s->Input.AnchorArrangement = ArrangementCode::BqWy;
+    s->Input.SlotRotated[1] = 0;
+    s->Results.SleeveAnchorXY = {433, 200};
+    s->Results.FlatAnchorXY = {433, 105};
+    const AnchorChainPlan c = Chains(DrawingOutput::View);
+    ASSERT_EQ(c.Main.Points.size(), 2u);
+    EXPECT_FALSE(c.Main.Points[1].Pair);
+    EXPECT_EQ(c.Main.Values, (std::vector<float>{433, 0, 167}));
+    EXPECT_TRUE(c.MainHeights[1].PairShown);
+    EXPECT_TRUE(c.MainHeights[1].Right);
+    EXPECT_EQ(c.MainHeights[1].Value, 85.0f);
+    EXPECT_EQ(c.MainHeights[1].PairValue, 40.0f);
+}
+
 // While an anchor is moved by hand the view's chains follow it; the page
 // and the DXF measure the design.
 TEST_F(Plan, TheViewMeasuresTheAnchorsWhereAMoveHasThem)
