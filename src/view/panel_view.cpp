@@ -65,13 +65,13 @@ QPoint CentroidPixel(const DesignState& s, const PanelTransform& t)
 
 }  // namespace
 
-PanelViewSetup PreparePanelView(const DesignState& s, const DesignTables& tables)
+PanelViewSetup PreparePanelView(const DesignState& s, const DesignTables& tables, int notesBottom)
 {
     PanelViewSetup setup;
     const PanelViewLayout layout = ImportedPanel(s)
                                        ? ComputeImportedPanelViewTransform(s.Derived.Import, CurrentImportedPart(s),
-                                                                           s.Input.DlxSymbolWidth, s.View)
-                                       : ComputePanelViewTransform(s.Input, s.Derived, s.View);
+                                                                           s.Input.DlxSymbolWidth, s.View, notesBottom)
+                                       : ComputePanelViewTransform(s.Input, s.Derived, s.View, notesBottom);
     setup.Transform = layout.Transform.ToArray();
     setup.DlxSymbolPixels = layout.DlxSymbolPixels;
     DrawingPlan plan = BuildDrawingPlan(s, tables, DrawingOutput::View);
@@ -485,6 +485,11 @@ ResultsStripTexts ShownResultsStripTexts(const DesignState& s, const DesignConte
 {
     return BuildResultsStripTexts(s, context, CollectPartAnchorResults(s, context),
                                   SlotsWithoutPicture(s, context.Tables), designed);
+}
+
+int ShownResultsStripNotesBottom(const DesignState& s, const DesignContext& context, const DesignedLayout* designed)
+{
+    return ResultsStripNotesBottom(ShownResultsStripTexts(s, context, designed));
 }
 
 QImage RenderPanelView(const DesignState& s, const DesignContext& context, QSize size, PanelChains chains,

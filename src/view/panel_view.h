@@ -36,7 +36,9 @@ struct PanelViewSetup {
     AnchorPlaces AnchorSlotXY{};
     std::vector<AnchorMarker> Markers;
 };
-PanelViewSetup PreparePanelView(const DesignState& state, const DesignTables& tables);
+// `notesBottom` is the lowest row of the strip's notes (0 for none), which
+// the drawing stays clear of.
+PanelViewSetup PreparePanelView(const DesignState& state, const DesignTables& tables, int notesBottom = 0);
 
 // Keeps a setup in the view's own fields, where the painting below, the
 // anchor pictures and the mouse read it until the next redraw.
@@ -60,6 +62,9 @@ QImage RenderPanelView(const DesignState& state, const DesignContext& context, Q
 // The texts of the result strip as the drawing shows them.
 ResultsStripTexts ShownResultsStripTexts(const DesignState& state, const DesignContext& context,
                                          const DesignedLayout* designed);
+// The lowest row of the notes those texts write beneath the strip; 0 for none.
+int ShownResultsStripNotesBottom(const DesignState& state, const DesignContext& context,
+                                 const DesignedLayout* designed);
 
 // The parts of the drawing, in the order PaintPanelView draws them.
 void DrawCentroidCross(QPainter& painter, const DesignState& state, const PanelTransform& transform);

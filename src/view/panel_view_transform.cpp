@@ -30,14 +30,24 @@ void ApplyAspectRule(float& sx, float& sy, float availableWidth, float width)
     }
 }
 
+// The upper margin: the drawing's top (area top + margin - inset) stays
+// kClearBelowNotes below `clearTop`.
+int TopMargin(const ViewState& v, int clearTop)
+{
+    if (clearTop <= 0)
+        return v.ViewMargins[3];
+    return std::max(v.ViewMargins[3], clearTop + kClearBelowNotes - v.DrawArea[1] + v.DrawAreaInsets[0]);
+}
+
 }  // namespace
 
-PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const DerivedData& d, const ViewState& v)
+PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const DerivedData& d, const ViewState& v,
+                                          int clearTop)
 {
     const auto& area = v.DrawArea;  // left, top, right, bottom
     const auto& m = v.ViewMargins;
     const float aw = float(area[2] - area[0] - m[0] - m[1]);
-    const float ah = float(area[3] - area[1] - m[2] - m[3]);
+    const float ah = float(area[3] - area[1] - m[2] - TopMargin(v, clearTop));
 
     const float w = in.PanelLength + std::max(in.VsOffsetLeft, 0.0f) + std::max(in.VsOffsetRight, 0.0f);
     const float below = std::max({0.0f, in.VsOffsetBottomLeft, in.VsOffsetBottomRight});
@@ -69,13 +79,13 @@ PanelViewLayout ComputePanelViewTransform(const PositionInput& in, const Derived
 }
 
 PanelViewLayout ComputeImportedPanelViewTransform(const ImportModel& model, int part, float dlxSymbolWidth,
-                                                  const ViewState& v)
+                                                  const ViewState& v, int clearTop)
 {
     const auto& area = v.DrawArea;  // left, top, right, bottom
     const auto& m = v.ViewMargins;
     const float aw = float(area[2] - area[0] - m[0] - m[1]);
-    // The upper margin counts twice.
-    const float ah = float(area[3] - area[1] - m[2] - 2 * m[3]);
+    // The upper margin counts twice; where the notes need more, that.
+    const float ah = float(area[3] - area[1] - m[2] - std::max(2 * m[3], TopMargin(v, clearTop)));
     const ImportExtentValues& e = model.Extent;
     const float w = e.MaxX - e.MinX;
     const float h = e.MaxY - e.MinY;

@@ -16,10 +16,14 @@ struct PanelViewLayout {
     int DlxSymbolPixels = 0;  // width of the pin-anchor symbol
 };
 
+// `clearTop` is the pixel row the drawing stays below (the notes beneath
+// the result strip; 0 for none): the upper margin grows so that the panel,
+// with what is drawn above its edge, starts kClearBelowNotes below it.
 // A panel without width or height (or a drawing area without room) draws
 // at 1 px/cm in that direction rather than dividing by zero.
-PanelViewLayout ComputePanelViewTransform(const PositionInput& input, const DerivedData& derived,
-                                          const ViewState& view);
+constexpr int kClearBelowNotes = 20;
+PanelViewLayout ComputePanelViewTransform(const PositionInput& input, const DerivedData& derived, const ViewState& view,
+                                          int clearTop = 0);
 
 // The element taken over from the CAD program: the scale comes from its
 // extent with twice the upper margin left free above it. The load-bearing
@@ -27,4 +31,4 @@ PanelViewLayout ComputePanelViewTransform(const PositionInput& input, const Deri
 // origin the current part's minimum corner (pins and anchors), and the
 // pin-grid chains run up to the current part's height.
 PanelViewLayout ComputeImportedPanelViewTransform(const ImportModel& model, int part, float dlxSymbolWidth,
-                                                  const ViewState& view);
+                                                  const ViewState& view, int clearTop = 0);

@@ -75,6 +75,12 @@ QString AnchorKind(const DesignState& s, int slot)
     return sleeve ? QStringLiteral("BQ") : QStringLiteral("WY");
 }
 
+bool ColumnNotes(const ResultsStripTexts& texts)
+{
+    return std::any_of(texts.Anchors.begin(), texts.Anchors.end(),
+                       [](const StripAnchorColumn& a) { return !a.Note.isEmpty(); });
+}
+
 int TextWidth(const QString& text, int height)
 {
     return PanelTextSize(text, PanelFont(height)).width();
@@ -304,11 +310,18 @@ void DrawResultsStrip(QPainter& painter, const DesignState& state, const DesignC
     strip.CellLine(x + g + wc);
 
     // Beneath the strip, below the notes of the columns when there are any.
-    const bool columnNotes = std::any_of(texts.Anchors.begin(), texts.Anchors.end(),
-                                         [](const StripAnchorColumn& a) { return !a.Note.isEmpty(); });
-    int line = columnNotes ? 1 : 0;
+    int line = ColumnNotes(texts) ? 1 : 0;
     for (const QString& note : texts.Notes)
         strip.NoteLine(10 + g, line++, note);
+}
+
+int ResultsStripNotesBottom(const ResultsStripTexts& texts)
+{
+    const int lines = (ColumnNotes(texts) ? 1 : 0) + int(texts.Notes.size());
+    if (lines == 0)
+        return 0;
+    const ResultsStripMeasures m = MeasureResultsStrip(QString());
+    return m.Top + m.Height + 3 + lines * (LineHeight(kNoteHeight) + 1);
 }
 
 ResultLabelPlaces PlaceResultLabels(const PanelTransform& t, int mouseYLabelHeight)

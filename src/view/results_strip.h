@@ -78,6 +78,10 @@ struct PositionNameFit {
 };
 PositionNameFit FitPositionName(const QString& name, int regularWidth);
 
+// The lowest pixel row of the notes beneath the strip (the columns' notes
+// and the red lines below them); 0 without notes.
+int ResultsStripNotesBottom(const ResultsStripTexts& texts);
+
 // Draws the strip; `pictureWidth` is the width of the picture. Lines in the
 // given pen colour (0xBBGGRR), texts in black; the note of an anchor
 // without picture in red just beneath its column.

@@ -50,6 +50,25 @@ TEST(PanelViewTransform, ScalesFollowTheLimitingSide)
     }
 }
 
+// The notes beneath the result strip: the drawing starts 20 px below
+// their last row. The tall panel reaches up to row 90 without them (area
+// top 40 + margin 90 - inset 40); notes down to row 100 take 30 px from its
+// height; notes that end above row 70, and a wide panel that stays low,
+// change nothing.
+TEST(PanelViewTransform, TheDrawingStaysClearOfTheStripsNotes)
+{
+    const DesignState tall = Panel(200, 400);
+    const float top = 600 - 400 * ComputePanelViewTransform(tall.Input, tall.Derived, tall.View).Transform.ScaleY;
+    EXPECT_FLOAT_EQ(top, 90);
+    const PanelTransform t = ComputePanelViewTransform(tall.Input, tall.Derived, tall.View, 100).Transform;
+    EXPECT_FLOAT_EQ(t.ScaleY, 480.0f / 400);
+    EXPECT_FLOAT_EQ(600 - 400 * t.ScaleY, 120);
+    EXPECT_FLOAT_EQ(t.FacingOriginY, 600);
+    EXPECT_FLOAT_EQ(ComputePanelViewTransform(tall.Input, tall.Derived, tall.View, 70).Transform.ScaleY, 510.0f / 400);
+    const DesignState wide = Panel(600, 100);
+    EXPECT_FLOAT_EQ(ComputePanelViewTransform(wide.Input, wide.Derived, wide.View, 100).Transform.ScaleY, 790.0f / 600);
+}
+
 TEST(PanelViewTransform, FacingOffsetsMoveTheOrigins)
 {
     // A facing layer projecting 10 cm on the left widens the panel to 610

@@ -236,7 +236,18 @@ void ResultEditor::RedrawPanelViewByService()
 
 void ResultEditor::RedrawPanelView(bool designed)
 {
+    LayOutPanelView(designed, PanelChains::Shown);
+}
+
+void ResultEditor::LayOutPanelView(bool designed, PanelChains chains, bool editing)
+{
     PositionDocument& document = shell_.Document();
+    // The drawing starts below the strip's notes. A design run's figures
+    // are those of the screen: no note says they are out of date.
+    {
+        const DesignedLayout now = designed ? NoteDesignedLayout(document.State(), shell_.Context()) : designed_;
+        notesBottom_ = ShownResultsStripNotesBottom(document.State(), shell_.Context(), &now);
+    }
     // The redraw reads the design as its run and the pin edits settled it;
     // it keeps its own setup in the view's fields and the current part's
     // row of the per-part results (what an export of the element writes
@@ -245,8 +256,9 @@ void ResultEditor::RedrawPanelView(bool designed)
     {
         const auto redraw = shell_.Undo().Redraw();
         const DesignContext& context = shell_.Context();
-        document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context](DesignState& s) {
-            PanelViewSetup setup = PreparePanelView(s, context.Tables);
+        const int notesBottom = notesBottom_;
+        document.ApplyInput(StepName(UndoStep::PanelView), [&markers, &context, notesBottom](DesignState& s) {
+            PanelViewSetup setup = PreparePanelView(s, context.Tables, notesBottom);
             KeepPanelViewSetup(setup, s.View);
             markers = std::move(setup.Markers);
             CollectCurrentPartResults(s, context);
@@ -262,7 +274,7 @@ void ResultEditor::RedrawPanelView(bool designed)
     const QSize screen = window->screen() ? window->screen()->size() : QSize(1920, 1080);
     picture->setGeometry(0, state.View.DrawArea[1], std::max(screen.width(), shell_.Surface()->width()),
                          std::max(screen.height(), shell_.Surface()->height()));
-    chains_ = PanelChains::Shown;
+    chains_ = chains;
     picture->SetImage(RenderPanelView(state, shell_.Context(), picture->size(), chains_, &designed_));
     picture->show();
     picture->lower();
@@ -276,8 +288,11 @@ void ResultEditor::RedrawPanelView(bool designed)
         for (OverlayPinPicture* pin : row)
             if (pin != nullptr)
                 pin->hide();
-    for (const AnchorMarker& m : markers)
+    for (AnchorMarker& m : markers) {
+        if (editing && m.Selected)
+            m.Number = 0;
         ShowAnchorPicture(m, true);
+    }
     const ResultLabelPlaces labels = PlaceResultLabels(t, mouseYLabel_->sizeHint().height());
     mouseXLabel_->move(labels.MouseXLabel);
     mouseYLabel_->move(labels.MouseYLabel);
@@ -295,6 +310,12 @@ void ResultEditor::RepaintPanelImage(PanelChains chains)
     auto* picture = static_cast<PanelViewPicture*>(PanelPicture());
     if (!shell_.InResultView() || picture->isHidden())
         return;
+    // Notes that come or go with a hand edit take their room from the
+    // drawing, or give it back: the drawing is laid out anew.
+    if (ShownResultsStripNotesBottom(shell_.Document().State(), shell_.Context(), &designed_) != notesBottom_) {
+        LayOutPanelView(false, chains, true);
+        return;
+    }
     chains_ = chains;
     picture->SetImage(
         RenderPanelView(shell_.Document().State(), shell_.Context(), picture->size(), chains_, &designed_));

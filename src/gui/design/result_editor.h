@@ -110,6 +110,10 @@ private:
     void ShowAnchorCoordinates();
     void ShowMouseCoordinates(QPoint position);
     void RedrawPanelViewByService();
+    // The drawing laid out anew for the notes the strip shows, with the
+    // chains as `chains`; in the middle of an edit (`editing`) the selected
+    // pictures keep the look the selection gave them, without a number.
+    void LayOutPanelView(bool designed, PanelChains chains, bool editing = false);
 
     MainWindowShell& shell_;
     InputViewPort& sketch_;
@@ -121,6 +125,7 @@ private:
     QLabel* mouseYLabel_ = nullptr;
     std::function<std::optional<QStringList>()> positionSelector_;
     PanelChains chains_{};  // as the panel picture shows them
+    int notesBottom_ = 0;   // the strip's notes the layout keeps clear of
     DesignedLayout designed_;
 
     AnchorInsertionDialog* anchorInsertionDialog_ = nullptr;

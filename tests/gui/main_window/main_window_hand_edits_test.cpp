@@ -17,6 +17,7 @@
 #include "support/shipped_resources.h"
 #include "tools/view_shot_edits.h"
 #include "view/panel_view.h"
+#include "view/results_strip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,6 +167,32 @@ TEST_F(HandEdits, ATurnThatPutsThePairOnOnePointIsRefused)
     EXPECT_EQ(Strip().Notes[1], Text(MessageText::PinCheckAssumesFullGrid).arg(1));
     for (const StripAnchorColumn& a : Strip().Anchors)
         EXPECT_TRUE(a.Note.isEmpty()) << a.Note.toStdString();
+}
+
+// Three notes beneath the strip (out of date, in the opening, what to
+// change): the drawing gives them room, its top edge and what stands above
+// it 20 px below their last row; once recalculated elsewhere, the room goes
+// back to the drawing.
+TEST_F(HandEdits, TheStripsNotesStandClearOfTheDrawing)
+{
+    const auto panelTop = [this] {
+        const PanelTransform t = PanelTransform::FromArray(window.State().View.PanelViewTransform);
+        return t.FacingOriginY - t.FacingLeftHeight * t.ScaleY;
+    };
+    const float calculatedTop = panelTop();
+    Edit("move 2 250 150; escape");
+    ASSERT_EQ(Strip().Notes.size(), 3u);
+    const int notesBottom = ResultsStripNotesBottom(Strip());
+    EXPECT_GE(panelTop(), notesBottom + 20);
+    EXPECT_GT(panelTop(), calculatedTop);
+    // The pictures stand where the drawing now has their anchors.
+    const PanelTransform t = PanelTransform::FromArray(window.State().View.PanelViewTransform);
+    QWidget* wy = window.findChild<ResultEditor*>()->Picture(ResultPicture::Slot2Anchor);
+    const QPoint centre = wy->geometry().center() - QPoint(0, window.State().View.DrawArea[1]);
+    EXPECT_NEAR(centre.y(), t.FacingOriginY - 105 * t.ScaleY, 3);
+    Edit("move 2 172.7 105; recalc");
+    EXPECT_TRUE(Strip().Notes.empty());
+    EXPECT_FLOAT_EQ(panelTop(), calculatedTop);
 }
 
 // An edit leaves the figures of the last run: they are cleared and the
